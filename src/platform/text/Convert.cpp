@@ -1,0 +1,114 @@
+#include "platform/text/Convert.h"
+
+#include "platform/Exceptions.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsTrimmed(unsigned char c) { return c <= 32; }
+
+}  // namespace
+
+std::optional<int32_t> TryStrToInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i == text.size()) return std::nullopt;
+
+    constexpr int64_t maxValue = std::numeric_limits<int32_t>::max();
+    const char first = text[i];
+    const bool hex = first == '$' || first == 'x' || first == 'X' ||
+                     (first == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X'));
+    if (hex) {
+        i += first == '0' ? 2 : 1;
+        if (i == text.size()) return std::nullopt;
+        int64_t value = 0;
+        for (; i < text.size(); ++i) {
+            const int d = HexDigit(text[i]);
+            if (d < 0) return std::nullopt;
+            value = value * 16 + d;
+            if (value > maxValue) return std::nullopt;
+        }
+        return static_cast<int32_t>(value);
+    }
+
+    bool negative = false;
+    if (first == '-' || first == '+') {
+        negative = first == '-';
+        ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > maxValue + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > maxValue) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+int32_t StrToInt(std::string_view text) {
+    if (auto value = TryStrToInt(text)) return *value;
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int32_t StrToIntDef(std::string_view text, int32_t fallback) {
+    return TryStrToInt(text).value_or(fallback);
+}
+
+std::string IntToStr(int64_t value) { return std::to_string(value); }
+
+std::string NumberText(int value) {
+    if (value >= 0 && value < 10) return "0" + std::to_string(value);
+    return std::to_string(value);
+}
+
+std::string TrimLeft(std::string_view text) {
+    size_t b = 0;
+    while (b < text.size() && IsTrimmed(static_cast<unsigned char>(text[b]))) ++b;
+    return std::string(text.substr(b));
+}
+
+std::string TrimRight(std::string_view text) {
+    size_t e = text.size();
+    while (e > 0 && IsTrimmed(static_cast<unsigned char>(text[e - 1]))) --e;
+    return std::string(text.substr(0, e));
+}
+
+std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Number and text conversions with the rules the program's texts are written in.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or "0X";
+// leading blanks skipped; the digits must run to the end; signed 32-bit range.
+std::optional<int32_t> TryStrToInt(std::string_view text);
+
+// As TryStrToInt; raises EConvertError "'<text>' is not a valid integer value".
+int32_t StrToInt(std::string_view text);
+
+int32_t StrToIntDef(std::string_view text, int32_t fallback);
+
+std::string IntToStr(int64_t value);
+
+// Two digits with a leading "0" below 10 ("05", "17"); larger values as they are.
+std::string NumberText(int value);
+
+// Removes blanks and control characters (bytes up to 32) at both ends.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+// ASCII letters only; other bytes stay.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
