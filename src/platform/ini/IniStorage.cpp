@@ -1,0 +1,82 @@
+#include "platform/ini/IniStorage.h"
+
+#include "platform/Exceptions.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void WriteFailed(const std::string& path) {
+    throw EFileError("Unable to write to " + path);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Creates a new, empty file beside `path` with a name no one else uses.
+int CreateTemporary(const std::string& path, std::string& tempPath) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+IniFileBytes ReadIniFileBytes(const std::string& path) {
+    IniFileBytes result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? IniFileBytes::Status::Missing : IniFileBytes::Status::Unreadable;
+        return result;
+    }
+    result.status = IniFileBytes::Status::Read;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.status = IniFileBytes::Status::Unreadable;
+            result.bytes.clear();
+            break;
+        }
+        if (got == 0) break;
+        result.bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return result;
+}
+
+void ReplaceIniFileBytes(const std::string& path, std::string_view bytes) {
+    if (path.empty()) WriteFailed(path);
+    std::string tempPath;
+    const int fd = CreateTemporary(path, tempPath);
+    if (fd < 0) WriteFailed(path);
+
+    struct stat existing {};
+    bool ok = true;
+    if (::stat(path.c_str(), &existing) == 0) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        WriteFailed(path);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reads and atomic whole-file replacement for the ini files.
+#include <string>
+#include <string_view>
+
+struct IniFileBytes {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::string bytes;
+};
+
+IniFileBytes ReadIniFileBytes(const std::string& path);
+
+// Writes a temporary file beside `path` and renames it over `path`, so a reader
+// sees either the old file or the new one. The file keeps its permissions.
+// Raises EFileError "Unable to write to <path>" and leaves no temporary file
+// behind when any step fails (a missing folder included).
+void ReplaceIniFileBytes(const std::string& path, std::string_view bytes);
