@@ -1,0 +1,15 @@
+#pragma once
+// Helpers shared by every part of the program.
+#include <string>
+#include <vector>
+
+// Turns a number-list text ("4 7 13 16 20-26") into its numbers, in the order
+// written, duplicates kept. Tokens are separated by single blanks (character 32
+// only); a token holding "-" is an inclusive range split at its first "-", and a
+// range whose low side is the larger gives nothing. "" and "null" give an empty
+// list; tokens after the 1,000,000th are ignored. Each piece is read by StrToInt.
+// Raises EConvertError "'<piece>' is not a valid integer value" for the first
+// piece that is not an integer (an edge or doubled blank gives an empty piece),
+// and "'<token>' is too large a range" for a range that would take the list
+// beyond 1,000,000 numbers; the check comes before anything is allocated for it.
+std::vector<int> ParseNumberList(const std::string& text);
