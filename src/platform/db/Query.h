@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
 class TADOConnection;
 class TADOQuery;
 
@@ -91,8 +92,8 @@ public:
     void Requery();
 
     // Cursor. RecNo is 1-based (0 when there are no rows); Eof is true on an empty
-    // dataset or after Next from the last row, Bof after Prior from the first.
-    // Moving while in dsEdit or dsInsert posts first.
+    // dataset or after Next from the last row, Bof after Prior from the first;
+    // First sets Bof and Last sets Eof. Moving while in dsEdit or dsInsert posts first.
     void First();
     void Last();
     void Next();
@@ -136,13 +137,25 @@ public:
 private:
     friend class TField;
     friend class TADOConnection;
-    struct Impl;
 
     const TValue& CurrentValue(int column) const;
     void SetCurrentValue(int column, const TValue& value);
     void CheckActive() const;
+    void CheckCanModify() const;
     void CheckBrowseMode();
     void MoveTo(int row);
+    void OpenRows();
+    void CloseRows();
+    void MakeFields(const std::vector<std::string>& names);
+    void BindParams(sqlite3_stmt* stmt) const;
+    void PostInsert();
+    void PostEdit();
+    std::vector<int> ChangedColumns() const;
+    std::string QualifiedTable() const;
+    int RowidAliasField();
+    sqlite3_stmt* CachedStatement(const std::string& sql);
+    void FinalizeStatements();
+    [[noreturn]] void Fail(const std::string& message) const;
     void NotifyChanged();
     void NotifyInserted(int row);
     void NotifyRemoved(int row);
@@ -154,19 +167,27 @@ private:
     std::string sql_;
     std::map<std::string, TValue> params_;
     bool active_ = false;
+    bool stale_ = false;  // SQL text or parameters changed since Open
     TDataSetState state_ = TDataSetState::dsInactive;
 
     // The buffer: one vector of cells per row, and the table's rowid of each row.
     std::vector<std::unique_ptr<TField>> fields_;
+    std::vector<std::unique_ptr<TField>> spareFields_;  // kept so old references stay valid
     std::vector<std::string> originColumns_;  // table column behind each field
     std::string table_;                       // empty: read-only result
+    std::string tableSchema_;                 // "main", "temp" or an attached name
     std::vector<std::vector<TValue>> rows_;
     std::vector<int64_t> rowids_;
     std::vector<TValue> editBuffer_;  // pending values of the current row
     std::vector<bool> editChanged_;
     int current_ = -1;
+    int rowBeforeAppend_ = -1;
+    int rowidAliasField_ = -2;  // field of the table's INTEGER PRIMARY KEY; -1 none, -2 not looked up
     bool eof_ = true;
     bool bof_ = true;
+
+    // Prepared INSERT/UPDATE/DELETE statements of the open result, by SQL text.
+    std::map<std::string, sqlite3_stmt*> statements_;
 
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
