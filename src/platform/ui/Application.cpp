@@ -1,0 +1,28 @@
+#include "platform/ui/Application.h"
+
+#include "platform/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverShowingExceptions(receiver, event);
+}
+
+void ShowException(const std::exception& error) {
+    ShowMessage(QApplication::activeWindow(), std::string(error.what()), std::string("Error"),
+                MsgIcon::Error, MsgButtons::Ok);
+}
+
+bool DeliverShowingExceptions(QObject* receiver, QEvent* event) {
+    auto* application = static_cast<QApplication*>(QCoreApplication::instance());
+    try {
+        return application->QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        // Anything else thrown is shown as an exception with an empty text.
+        ShowException(Exception(""));
+    }
+    return false;
+}

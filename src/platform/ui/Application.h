@@ -1,0 +1,23 @@
+#pragma once
+// The application object. Any exception that escapes an event handler is shown
+// in an "Error" box and the event loop goes on: a failure never ends the program
+// silently.
+#include <QApplication>
+
+#include <exception>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows an exception's text (Windows-1252) in a box captioned "Error" with the
+// error icon, owned by the active window.
+void ShowException(const std::exception& error);
+
+// Delivers an event through QApplication's own delivery; an exception that comes
+// out of it is shown with ShowException and the event counts as not handled.
+// TApplication::notify is this.
+bool DeliverShowingExceptions(QObject* receiver, QEvent* event);

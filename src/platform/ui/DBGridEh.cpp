@@ -1,0 +1,118 @@
+#include "platform/ui/DBGridEh.h"
+
+#include "platform/text/Convert.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+bool TDBGridEh::NoCase::operator()(const std::string& a, const std::string& b) const {
+    return UpperCase(a) < UpperCase(b);
+}
+
+TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+}
+
+void TDBGridEh::SetDataSource(TDataSource* source) {
+    source_ = source;
+    TDataSetModel* old = model_;
+    model_ = source && source->DataSet ? new TDataSetModel(source->DataSet, this) : nullptr;
+    if (model_) {
+        for (const auto& [field, title] : titles_) model_->SetColumnTitle(field, title);
+        model_->SetCheckBoxField(checkField_);
+        model_->SetCheckBoxUpdate(checkUpdate_);
+    }
+    QItemSelectionModel* oldSelection = selectionModel();
+    setModel(model_);
+    delete oldSelection;  // the view leaves the old one to its owner
+    delete old;
+    if (!model_) return;
+    // Connected after setModel, so that the header has rebuilt its sections
+    // before the settings are applied again.
+    connect(model_, &QAbstractItemModel::modelReset, this, &TDBGridEh::ApplyColumns);
+    connect(model_, &TDataSetModel::CurrentRowChanged, this, &TDBGridEh::FollowDataSet);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { MoveDataSet(current); });
+    ApplyColumns();
+    const TADOQuery* dataSet = model_->DataSet();
+    FollowDataSet(dataSet->Active() ? dataSet->RecNo() - 1 : -1);
+}
+
+void TDBGridEh::SetColumnTitle(const std::string& fieldName, const std::string& title) {
+    titles_[fieldName] = title;
+    if (model_) model_->SetColumnTitle(fieldName, title);
+}
+
+void TDBGridEh::SetColumnWidth(const std::string& fieldName, int width) {
+    widths_[fieldName] = width;
+    ApplyColumns();
+}
+
+void TDBGridEh::SetColumnVisible(const std::string& fieldName, bool visible) {
+    visible_[fieldName] = visible;
+    ApplyColumns();
+}
+
+void TDBGridEh::SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update) {
+    checkField_ = fieldName;
+    checkUpdate_ = std::move(update);
+    if (model_) {
+        model_->SetCheckBoxField(checkField_);
+        model_->SetCheckBoxUpdate(checkUpdate_);
+    }
+}
+
+void TDBGridEh::SetRowSelect(bool rowSelect) {
+    setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+std::string TDBGridEh::SelectedField() const {
+    return model_ ? model_->FieldName(currentIndex().column()) : std::string();
+}
+
+void TDBGridEh::SetSelectedField(const std::string& fieldName) {
+    if (!model_) return;
+    const int column = model_->ColumnOfField(fieldName);
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    if (column >= 0 && row < model_->rowCount()) setCurrentIndex(model_->index(row, column));
+}
+
+void TDBGridEh::ApplyColumns() {
+    if (!model_) return;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const std::string field = model_->FieldName(column);
+        const auto visible = visible_.find(field);
+        setColumnHidden(column, visible != visible_.end() && !visible->second);
+        const auto width = widths_.find(field);
+        if (width != widths_.end()) setColumnWidth(column, width->second);
+    }
+}
+
+int TDBGridEh::FirstVisibleColumn() const {
+    for (int column = 0; model_ && column < model_->columnCount(); ++column)
+        if (!isColumnHidden(column)) return column;
+    return 0;
+}
+
+void TDBGridEh::FollowDataSet(int row) {
+    following_ = true;
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clearCurrentIndex();
+    } else {
+        const int column = currentIndex().isValid() && !isColumnHidden(currentIndex().column())
+                               ? currentIndex().column()
+                               : FirstVisibleColumn();
+        setCurrentIndex(model_->index(row, column));
+    }
+    following_ = false;
+}
+
+void TDBGridEh::MoveDataSet(const QModelIndex& current) {
+    // Rows shifting under a dataset change move the view's current index too;
+    // the dataset reports its own cursor afterwards.
+    if (following_ || !model_ || model_->InDataSetCall() || !current.isValid()) return;
+    TADOQuery* dataSet = model_->DataSet();
+    if (dataSet->Active() && dataSet->RecNo() != current.row() + 1) dataSet->SetRecNo(current.row() + 1);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A data-aware grid: shows the dataset of a data source through a TDataSetModel
+// and keeps the view's current row and the dataset's cursor in step. Column
+// titles, widths, visibility and the check-box column are set by field name and
+// hold across reopening the dataset.
+#include "platform/db/Query.h"
+#include "platform/ui/DataSetModel.h"
+
+#include <QTableView>
+
+#include <map>
+#include <string>
+
+class TDBGridEh : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    explicit TDBGridEh(QWidget* parent = nullptr);
+    int Tag = 0;
+
+    // Binds the grid to a data source (nullptr: shows nothing). The source's
+    // dataset is taken as it is now.
+    void SetDataSource(TDataSource* source);
+    TDataSource* DataSource() const { return source_; }
+    TDataSetModel* Model() const { return model_; }
+
+    void SetColumnTitle(const std::string& fieldName, const std::string& title);
+    void SetColumnWidth(const std::string& fieldName, int width);
+    void SetColumnVisible(const std::string& fieldName, bool visible);
+    void SetCheckBoxField(const std::string& fieldName,
+                          TDataSetModel::CheckBoxUpdate update = nullptr);
+    // Whole rows selected instead of single cells.
+    void SetRowSelect(bool rowSelect);
+
+    // The field of the current column ("" when there is none); selecting a field
+    // makes its column current on the current row.
+    std::string SelectedField() const;
+    void SetSelectedField(const std::string& fieldName);
+
+private:
+    void ApplyColumns();
+    void FollowDataSet(int row);
+    void MoveDataSet(const QModelIndex& current);
+    int FirstVisibleColumn() const;
+
+    struct NoCase {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
+    TDataSource* source_ = nullptr;
+    TDataSetModel* model_ = nullptr;
+    std::map<std::string, std::string, NoCase> titles_;
+    std::map<std::string, int, NoCase> widths_;
+    std::map<std::string, bool, NoCase> visible_;
+    std::string checkField_;
+    TDataSetModel::CheckBoxUpdate checkUpdate_;
+    bool following_ = false;  // the view is being moved to the dataset's cursor
+};

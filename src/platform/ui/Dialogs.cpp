@@ -1,0 +1,178 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+TDialogs* installed = nullptr;
+
+TQtDialogs& DesktopDialogs() {
+    static TQtDialogs desktop;
+    return desktop;
+}
+
+QMessageBox::Icon QtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Warning: return QMessageBox::Warning;
+        case MsgIcon::Error: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Closing a box with its window button counts as its cancelling answer.
+MsgAnswer AnswerOf(int button, MsgButtons buttons) {
+    switch (button) {
+        case QMessageBox::Ok: return MsgAnswer::Ok;
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        default: break;
+    }
+    if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+    if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+    return MsgAnswer::Cancel;
+}
+
+QStringList Split(const std::string& text, char separator) {
+    QStringList parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts << ToQ(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+QUrl DocumentUrl(const std::string& target) {
+    const QString text = ToQ(target);
+    if (text.contains("://") || text.startsWith("mailto:", Qt::CaseInsensitive))
+        return QUrl(text);
+    // The desktop shell takes a bare "www." address for a web link.
+    if (text.startsWith("www.", Qt::CaseInsensitive)) return QUrl("http://" + text);
+    return QUrl::fromLocalFile(QFileInfo(PathToQ(target)).absoluteFilePath());
+}
+
+}  // namespace
+
+MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption,
+                            MsgIcon icon, MsgButtons buttons) {
+    return ShowMessageBox(owner, ToQ(text), ToQ(caption), icon, buttons);
+}
+
+MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& caption,
+                            MsgIcon icon, MsgButtons buttons) {
+    return ShowMessageBox(owner, text, caption, icon, buttons);
+}
+
+MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                     MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
+    return AnswerOf(box.exec(), buttons);
+}
+
+int TQtDialogs::ExecModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+std::optional<std::string> TQtDialogs::OpenFileName(QWidget* owner, const std::string& filter,
+                                                    const std::string& initialDir) {
+    const QString name =
+        QFileDialog::getOpenFileName(owner, QString(), PathToQ(initialDir), QtFileFilter(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return PathFromQ(name);
+}
+
+std::optional<std::string> TQtDialogs::SaveFileName(QWidget* owner, const std::string& filter,
+                                                    const std::string& initialDir) {
+    // The save commands ask before replacing a file themselves.
+    const QString name = QFileDialog::getSaveFileName(owner, QString(), PathToQ(initialDir),
+                                                      QtFileFilter(filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return PathFromQ(name);
+}
+
+bool TQtDialogs::OpenDocument(QWidget*, const std::string& target) {
+    return QDesktopServices::openUrl(DocumentUrl(target));
+}
+
+bool TQtDialogs::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    QStringList arguments;
+    for (const std::string& arg : args) arguments << ToQ(arg);
+    return QProcess::startDetached(PathToQ(program), arguments);
+}
+
+TDialogs& Dialogs() {
+    return installed ? *installed : DesktopDialogs();
+}
+
+void InstallDialogs(TDialogs* dialogs) {
+    installed = dialogs;
+}
+
+TDialogs* InstalledDialogs() {
+    return installed;
+}
+
+QString QtFileFilter(const std::string& windowsFilter) {
+    if (windowsFilter.empty()) return QString();
+    const QStringList parts = Split(windowsFilter, '|');
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString windowsPatterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString("*");
+        QString patterns = windowsPatterns;
+        patterns.replace(';', ' ');
+        const QString suffix = "(" + patterns + ")";
+        // Qt reads the patterns from the last parentheses of each entry; a
+        // description that already shows them keeps its text.
+        for (const QString& shown : {suffix, "(" + windowsPatterns + ")"}) {
+            if (description.endsWith(shown)) {
+                description.chop(shown.size());
+                description = description.trimmed();
+                break;
+            }
+        }
+        filters << (description.isEmpty() ? suffix : description + " " + suffix);
+    }
+    return filters.join(";;");
+}
+
+MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption,
+                      MsgIcon icon, MsgButtons buttons) {
+    return Dialogs().Message(owner, text, caption, icon, buttons);
+}
+
+MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, MsgIcon icon,
+                      MsgButtons buttons) {
+    return Dialogs().Message(owner, std::string(text), std::string(caption), icon, buttons);
+}
+
+MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                      MsgButtons buttons) {
+    return Dialogs().Message(owner, text, caption, icon, buttons);
+}

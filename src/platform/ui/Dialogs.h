@@ -1,0 +1,87 @@
+#pragma once
+// The seam between the windows and the desktop: message boxes, modal dialogs,
+// file dialogs and opening documents, links and programs. Windows call Dialogs()
+// and never QMessageBox, QFileDialog or QDesktopServices themselves, so that tests
+// can install a scripted stand-in and answer every request without a display.
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // A message box owned by owner (may be null). The std::string texts are
+    // Windows-1252 bytes; the QString form serves texts with characters outside
+    // that code page (full-width punctuation).
+    MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption,
+                      MsgIcon icon, MsgButtons buttons);
+    MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption,
+                      MsgIcon icon, MsgButtons buttons);
+
+    // Shows a dialog modally and returns its result (QDialog::Accepted, Rejected
+    // or the value given to done()).
+    virtual int ExecModal(QDialog& dialog) = 0;
+
+    // File dialogs. filter is in the Windows form "Text files (*.txt)|*.txt|All
+    // (*.*)|*.*"; the answer is the chosen path in the file system's encoding,
+    // nullopt when the user cancels.
+    virtual std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
+                                                    const std::string& initialDir) = 0;
+    virtual std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
+                                                    const std::string& initialDir) = 0;
+
+    // Opens a document, a folder, a web link ("http://...", "www...") or an e-mail
+    // link ("mailto:...") with the desktop's program for it.
+    virtual bool OpenDocument(QWidget* owner, const std::string& target) = 0;
+    // Starts a program without waiting for it.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+
+protected:
+    virtual MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                     MsgIcon icon, MsgButtons buttons) = 0;
+};
+
+// The desktop's own dialogs.
+class TQtDialogs : public TDialogs {
+public:
+    int ExecModal(QDialog& dialog) override;
+    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
+                                            const std::string& initialDir) override;
+    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
+                                            const std::string& initialDir) override;
+    bool OpenDocument(QWidget* owner, const std::string& target) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+
+protected:
+    MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                             MsgIcon icon, MsgButtons buttons) override;
+};
+
+// The installed seam; the desktop's dialogs unless a stand-in is installed.
+TDialogs& Dialogs();
+// Installs a stand-in (not owned); nullptr restores the desktop's dialogs.
+void InstallDialogs(TDialogs* dialogs);
+// The installed stand-in; nullptr while the desktop's dialogs serve.
+TDialogs* InstalledDialogs();
+
+// A Windows file-dialog filter in Qt's form: "Text files (*.txt);;All (*.*)".
+QString QtFileFilter(const std::string& windowsFilter);
+
+// The message box every window uses. Texts given as std::string or as literals
+// are Windows-1252 bytes.
+MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption,
+                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption,
+                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);

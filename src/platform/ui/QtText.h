@@ -1,0 +1,17 @@
+#pragma once
+// The window boundary for texts: the program keeps its texts as Windows-1252
+// bytes, Qt shows Unicode. Every text that goes into or comes out of a control
+// passes through here.
+#include <QString>
+
+#include <string>
+
+// A Windows-1252 byte text as a Qt string.
+QString ToQ(const std::string& ansi);
+// A Qt string as Windows-1252 bytes (characters the code page lacks become "?").
+std::string FromQ(const QString& text);
+
+// File paths are bytes in the file system's own encoding, not Windows-1252, so
+// that a name with accents opens the file it names.
+QString PathToQ(const std::string& path);
+std::string PathFromQ(const QString& path);

@@ -1,0 +1,117 @@
+#include "platform/ui/ScriptedDialogs.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QDialog>
+
+#include <stdexcept>
+
+namespace {
+
+bool Offers(MsgButtons buttons, MsgAnswer answer) {
+    switch (buttons) {
+        case MsgButtons::Ok: return answer == MsgAnswer::Ok;
+        case MsgButtons::OkCancel: return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
+        case MsgButtons::YesNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+        case MsgButtons::YesNoCancel: return answer != MsgAnswer::Ok;
+    }
+    return false;
+}
+
+MsgAnswer FirstButton(MsgButtons buttons) {
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                               : MsgAnswer::Ok;
+}
+
+}  // namespace
+
+void TScriptedDialogs::Clear() {
+    messageAnswers_.clear();
+    modalHandlers_.clear();
+    fileNames_.clear();
+    messages_.clear();
+    modals_.clear();
+    fileDialogs_.clear();
+    documents_.clear();
+    programs_.clear();
+    requests_.clear();
+}
+
+MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text,
+                                           const QString& caption, MsgIcon icon,
+                                           MsgButtons buttons) {
+    MessageRequest request{owner, FromQ(text), FromQ(caption), text, caption, icon, buttons,
+                           FirstButton(buttons)};
+    if (!messageAnswers_.empty()) {
+        request.Answer = messageAnswers_.front();
+        messageAnswers_.pop_front();
+    }
+    requests_.push_back({Request::RequestKind::Message, messages_.size()});
+    messages_.push_back(request);
+    if (!Offers(buttons, request.Answer))
+        throw std::logic_error("scripted answer is not a button of the box \"" + request.Caption +
+                               "\": " + request.Text);
+    return request.Answer;
+}
+
+int TScriptedDialogs::ExecModal(QDialog& dialog) {
+    ModalRequest request{dialog.metaObject()->className(), FromQ(dialog.objectName()),
+                         FromQ(dialog.windowTitle()), QDialog::Rejected};
+    requests_.push_back({Request::RequestKind::Modal, modals_.size()});
+    modals_.push_back(request);
+    if (modalHandlers_.empty()) return QDialog::Rejected;
+
+    const std::function<int(QDialog&)> handler = std::move(modalHandlers_.front());
+    modalHandlers_.pop_front();
+    // As exec() does: the dialog is shown (its show handlers run) and hidden when
+    // the modal show ends.
+    dialog.show();
+    const int result = handler(dialog);
+    if (dialog.isVisible()) dialog.done(result);
+    modals_.back().Result = result;
+    return result;
+}
+
+std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidget* owner,
+                                                      const std::string& filter,
+                                                      const std::string& initialDir) {
+    FileRequest request{kind, owner, filter, initialDir, std::nullopt};
+    if (!fileNames_.empty()) {
+        request.Answer = fileNames_.front();
+        fileNames_.pop_front();
+    }
+    requests_.push_back({Request::RequestKind::File, fileDialogs_.size()});
+    fileDialogs_.push_back(request);
+    return request.Answer;
+}
+
+std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget* owner, const std::string& filter,
+                                                          const std::string& initialDir) {
+    return FileName(FileDialogKind::Open, owner, filter, initialDir);
+}
+
+std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* owner, const std::string& filter,
+                                                          const std::string& initialDir) {
+    return FileName(FileDialogKind::Save, owner, filter, initialDir);
+}
+
+bool TScriptedDialogs::OpenDocument(QWidget*, const std::string& target) {
+    requests_.push_back({Request::RequestKind::Document, documents_.size()});
+    documents_.push_back(target);
+    return desktopResult_;
+}
+
+bool TScriptedDialogs::StartProgram(const std::string& program,
+                                    const std::vector<std::string>& args) {
+    requests_.push_back({Request::RequestKind::Program, programs_.size()});
+    programs_.push_back({program, args});
+    return desktopResult_;
+}
+
+TScriptedDialogsScope::TScriptedDialogsScope() : previous_(InstalledDialogs()) {
+    InstallDialogs(&dialogs_);
+}
+
+TScriptedDialogsScope::~TScriptedDialogsScope() {
+    InstallDialogs(previous_);
+}

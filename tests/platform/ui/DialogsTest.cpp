@@ -1,0 +1,185 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+using Kind = TScriptedDialogs::Request::RequestKind;
+
+TEST(ScriptedDialogsTest, RecordsMessagesAndAnswersFromTheQueue) {
+    TScriptedDialogsScope dialogs;
+    QWidget owner;
+    dialogs->QueueAnswer(MsgAnswer::No);
+
+    EXPECT_EQ(ShowMessage(&owner, "Delete all failed lines ?", "Tip", MsgIcon::Question, MsgButtons::YesNo),
+              MsgAnswer::No);
+    // Empty queue: the first button.
+    EXPECT_EQ(ShowMessage(&owner, std::string("Total Generates: 5"), "Tip"), MsgAnswer::Ok);
+    EXPECT_EQ(ShowMessage(nullptr, "Abort filtering?", "Tip!", MsgIcon::Warning, MsgButtons::YesNoCancel),
+              MsgAnswer::Yes);
+    EXPECT_EQ(ShowMessage(nullptr, "Sure?", "Tip", MsgIcon::None, MsgButtons::OkCancel), MsgAnswer::Ok);
+
+    const auto& messages = dialogs->Messages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].Owner, &owner);
+    EXPECT_EQ(messages[0].Text, "Delete all failed lines ?");
+    EXPECT_EQ(messages[0].Caption, "Tip");
+    EXPECT_EQ(messages[0].Icon, MsgIcon::Question);
+    EXPECT_EQ(messages[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages[0].Answer, MsgAnswer::No);
+    EXPECT_EQ(messages[1].Text, "Total Generates: 5");
+    EXPECT_EQ(messages[1].Icon, MsgIcon::Information);
+    EXPECT_EQ(messages[1].Buttons, MsgButtons::Ok);
+    EXPECT_EQ(messages[2].Caption, "Tip!");
+    EXPECT_EQ(dialogs->PendingAnswers(), 0u);
+}
+
+TEST(ScriptedDialogsTest, KeepsTextsOutsideTheCodePageAsShown) {
+    TScriptedDialogsScope dialogs;
+    ShowMessage(nullptr, QString::fromUtf8("Please select a drawing\xEF\xBC\x81"), QString("Tip"));
+    ShowMessage(nullptr, "Caf\xE9", "Tip");
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[0].QText, QString::fromUtf8("Please select a drawing\xEF\xBC\x81"));
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Please select a drawing?");
+    EXPECT_EQ(dialogs->Messages()[1].QText, QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(dialogs->Messages()[1].Text, "Caf\xE9");
+}
+
+TEST(ScriptedDialogsTest, AnAnswerThatIsNoButtonOfTheBoxIsAScriptError) {
+    TScriptedDialogsScope dialogs;
+    dialogs->QueueAnswer(MsgAnswer::Yes);
+    EXPECT_THROW(ShowMessage(nullptr, "Done", "Tip"), std::logic_error);
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
+}
+
+TEST(ScriptedDialogsTest, FileDialogsGetQueuedNamesThenCancel) {
+    TScriptedDialogsScope dialogs;
+    dialogs->QueueFileName(std::string("/tmp/a.Txt"));
+    dialogs->QueueFileName(std::nullopt);
+    dialogs->QueueFileName(std::string("/tmp/b.prj"));
+
+    const std::string filter = "Text files (*.Txt)|*.Txt";
+    EXPECT_EQ(Dialogs().OpenFileName(nullptr, filter, "/tmp"), std::optional<std::string>("/tmp/a.Txt"));
+    EXPECT_EQ(Dialogs().SaveFileName(nullptr, filter, ""), std::nullopt);
+    EXPECT_EQ(Dialogs().SaveFileName(nullptr, "Project (*.prj)|*.prj", ""),
+              std::optional<std::string>("/tmp/b.prj"));
+    EXPECT_EQ(Dialogs().OpenFileName(nullptr, filter, ""), std::nullopt);
+
+    const auto& files = dialogs->FileDialogs();
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files[0].Kind, TScriptedDialogs::FileDialogKind::Open);
+    EXPECT_EQ(files[0].Filter, filter);
+    EXPECT_EQ(files[0].InitialDir, "/tmp");
+    EXPECT_EQ(files[1].Kind, TScriptedDialogs::FileDialogKind::Save);
+    EXPECT_EQ(files[2].Filter, "Project (*.prj)|*.prj");
+}
+
+TEST(ScriptedDialogsTest, ModalHandlerWorksTheShownDialog) {
+    TScriptedDialogsScope dialogs;
+    QDialog dialog;
+    dialog.setObjectName("randomForm");
+    dialog.setWindowTitle("Input");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* edit = new TRzEdit(&dialog);
+    edit->setObjectName("RzEdit1");
+    auto* ok = new TRzBitBtn("OK", &dialog);
+    ok->setObjectName("BitBtnOk");
+    layout->addWidget(edit);
+    layout->addWidget(ok);
+    std::string typed;
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        typed = edit->Text();
+        dialog.accept();
+    });
+
+    bool shownDuringHandler = false;
+    dialogs->QueueModal([&](QDialog& shown) {
+        shownDuringHandler = shown.isVisible();
+        shown.findChild<TRzEdit*>("RzEdit1")->SetText("17");
+        shown.findChild<TRzBitBtn*>("BitBtnOk")->click();
+        return shown.result();
+    });
+
+    EXPECT_EQ(Dialogs().ExecModal(dialog), QDialog::Accepted);
+    EXPECT_TRUE(shownDuringHandler);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(typed, "17");
+
+    // Nothing queued: rejected without being shown.
+    bool shown = false;
+    QObject::connect(&dialog, &QDialog::finished, [&] { shown = true; });
+    EXPECT_EQ(Dialogs().ExecModal(dialog), QDialog::Rejected);
+    EXPECT_FALSE(shown);
+
+    ASSERT_EQ(dialogs->Modals().size(), 2u);
+    EXPECT_EQ(dialogs->Modals()[0].ClassName, "QDialog");
+    EXPECT_EQ(dialogs->Modals()[0].ObjectName, "randomForm");
+    EXPECT_EQ(dialogs->Modals()[0].Title, "Input");
+    EXPECT_EQ(dialogs->Modals()[0].Result, QDialog::Accepted);
+    EXPECT_EQ(dialogs->Modals()[1].Result, QDialog::Rejected);
+}
+
+TEST(ScriptedDialogsTest, AHandlerResultEndsADialogLeftOpen) {
+    TScriptedDialogsScope dialogs;
+    QDialog dialog;
+    dialogs->QueueModal([](QDialog&) { return QDialog::Accepted; });
+    EXPECT_EQ(Dialogs().ExecModal(dialog), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(ScriptedDialogsTest, RecordsDocumentsAndProgramsInOrderWithTheOtherRequests) {
+    TScriptedDialogsScope dialogs;
+    EXPECT_TRUE(Dialogs().OpenDocument(nullptr, "http://www.example.com/help"));
+    ShowMessage(nullptr, "Saved", "Tip");
+    dialogs->SetDesktopResult(false);
+    EXPECT_FALSE(Dialogs().StartProgram("notepad.exe", {"/tmp/x.txt"}));
+    EXPECT_FALSE(Dialogs().OpenDocument(nullptr, "mailto:someone@example.com"));
+
+    EXPECT_EQ(dialogs->Documents(),
+              (std::vector<std::string>{"http://www.example.com/help", "mailto:someone@example.com"}));
+    ASSERT_EQ(dialogs->Programs().size(), 1u);
+    EXPECT_EQ(dialogs->Programs()[0].Program, "notepad.exe");
+    EXPECT_EQ(dialogs->Programs()[0].Args, (std::vector<std::string>{"/tmp/x.txt"}));
+    std::vector<Kind> kinds;
+    for (const auto& request : dialogs->Requests()) kinds.push_back(request.Kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Document, Kind::Message, Kind::Program, Kind::Document}));
+}
+
+TEST(ScriptedDialogsTest, ScopesInstallAndRestoreInNestedOrder) {
+    TDialogs* desktop = &Dialogs();
+    EXPECT_EQ(InstalledDialogs(), nullptr);
+    {
+        TScriptedDialogsScope outer;
+        EXPECT_EQ(&Dialogs(), &*outer);
+        {
+            TScriptedDialogsScope inner;
+            EXPECT_EQ(&Dialogs(), &*inner);
+        }
+        EXPECT_EQ(&Dialogs(), &*outer);
+    }
+    EXPECT_EQ(&Dialogs(), desktop);
+    EXPECT_EQ(InstalledDialogs(), nullptr);
+}
+
+TEST(QtFileFilterTest, TurnsWindowsFiltersIntoQtForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Text files (*.txt)|*.txt|All (*.*)|*.*", "Text files (*.txt);;All (*.*)"},
+        {"Excel files|*.xls", "Excel files (*.xls)"},
+        {"Tickets (*.Txt;*.Tck)|*.Txt;*.Tck", "Tickets (*.Txt *.Tck)"},
+        {"Text (tab separated)|*.txt", "Text (tab separated) (*.txt)"},
+        {"*.prj|*.prj", "*.prj (*.prj)"},
+        {"Lonely", "Lonely (*)"},
+        {"", ""},
+    };
+    for (const auto& [windows, qt] : cases) EXPECT_EQ(QtFileFilter(windows), QString(qt)) << windows;
+}
+
+}  // namespace
