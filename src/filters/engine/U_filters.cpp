@@ -1,0 +1,124 @@
+#include "filters/engine/U_filters.h"
+
+#include "measures/SimpleMeasures.h"
+#include "shell/MainState.h"
+
+#include <array>
+
+TFilters_Structure NewFilterRecord(const std::string& caption, int filterType, int filterKind,
+                                   std::string_view holdRemove) {
+    TFilters_Structure record;
+    record.Caption = caption;
+    record.FilterType = filterType;
+    record.FilterKind = filterKind;
+    record.Hold = HoldFromText(holdRemove);
+    record.Hits = 0;
+    return record;
+}
+
+bool HoldFromText(std::string_view holdRemove) noexcept { return holdRemove == "1"; }
+
+bool ConnectorHolds(std::span<const int> connector, int satisfied, int items) noexcept {
+    if (connector.size() == 1 && connector[0] == LogicAnd) return satisfied == items;
+    if (connector.size() == 1 && connector[0] == LogicOr) return satisfied > 0;
+    for (int allowed : connector)
+        if (satisfied == allowed) return true;
+    return false;
+}
+
+std::size_t PickPositions(Numbers numbers, std::span<const int> positions, std::span<int> out) noexcept {
+    std::size_t count = 0;
+    for (int position : positions) {
+        if (count == out.size()) break;
+        if (position >= 1 && static_cast<std::size_t>(position) <= numbers.size())
+            out[count++] = numbers[static_cast<std::size_t>(position) - 1];
+    }
+    return count;
+}
+
+std::vector<int> PickPositions(Numbers numbers, std::span<const int> positions) {
+    std::vector<int> picked(positions.size());
+    picked.resize(PickPositions(numbers, positions, std::span<int>(picked)));
+    return picked;
+}
+
+namespace {
+
+// The prime test of every number below 128 (all ticket and drawing numbers).
+constexpr std::array<bool, 128> SmallPrimes = [] {
+    std::array<bool, 128> primes{};
+    for (int n = 2; n < 128; ++n) {
+        bool prime = true;
+        for (int d = 2; d * d <= n; ++d)
+            if (n % d == 0) prime = false;
+        primes[n] = prime;
+    }
+    return primes;
+}();
+
+}  // namespace
+
+bool IsPrimeNumber(int n) noexcept {
+    if (n >= 0 && n < 128) return SmallPrimes[n];
+    if (n % 2 == 0) return false;
+    // An odd n below 1 has no divisor between 2 and n - 1; for a larger odd n a
+    // divisor up to its square root decides.
+    for (int64_t d = 3; d * d <= n; d += 2)
+        if (n % d == 0) return false;
+    return true;
+}
+
+MeasureContext TicketMeasureContext() noexcept { return MeasureContext{HighestNumber, {}}; }
+
+bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values,
+                  const MeasureContext& context) {
+    const std::optional<int> value = measure(picked, context);
+    return value.has_value() && values.Contains(*value);
+}
+
+bool CheckMeasureAgainstLastDrawn(MeasureFn measure, Numbers picked, const AllowedValues& values,
+                                  std::span<const int> positions) {
+    MeasureContext context = TicketMeasureContext();
+    constexpr std::size_t BufferSize = 256;
+    if (positions.size() <= BufferSize) {
+        int buffer[BufferSize];
+        const std::size_t count = PickPositions(LastDrawnNumbers, positions, std::span<int>(buffer, BufferSize));
+        context.Partner = Numbers(buffer, count);
+        return CheckMeasure(measure, picked, values, context);
+    }
+    const std::vector<int> lastPicked = PickPositions(LastDrawnNumbers, positions);
+    context.Partner = lastPicked;
+    return CheckMeasure(measure, picked, values, context);
+}
+
+#define SIMPLE_PREDICATE(Name)                                                  \
+    bool Check##Name(Numbers picked, const AllowedValues& values) {             \
+        return CheckMeasure(Measure##Name, picked, values, TicketMeasureContext()); \
+    }
+
+SIMPLE_PREDICATE(Odd)
+SIMPLE_PREDICATE(Even)
+SIMPLE_PREDICATE(High)
+SIMPLE_PREDICATE(Low)
+SIMPLE_PREDICATE(Prime)
+SIMPLE_PREDICATE(NumberSum)
+SIMPLE_PREDICATE(AverageValue)
+SIMPLE_PREDICATE(UnitNumberSum)
+SIMPLE_PREDICATE(UnitNumberDifferentNumbers)
+SIMPLE_PREDICATE(Successive)
+SIMPLE_PREDICATE(SuccessiveGroups)
+SIMPLE_PREDICATE(OddSuccessive)
+SIMPLE_PREDICATE(EvenSuccessive)
+SIMPLE_PREDICATE(MinimumNumber)
+SIMPLE_PREDICATE(MaximumNumber)
+SIMPLE_PREDICATE(FirstLastDistance)
+SIMPLE_PREDICATE(MaxDistance)
+SIMPLE_PREDICATE(AverageDistance)
+SIMPLE_PREDICATE(DifferentDistance)
+SIMPLE_PREDICATE(AC)
+
+#undef SIMPLE_PREDICATE
+
+bool CheckSameLastDrawn(Numbers picked, const AllowedValues& values, std::span<const int> positions) {
+    return CheckMeasureAgainstLastDrawn(MeasureSameLastDrawn, picked, values, positions);
+}

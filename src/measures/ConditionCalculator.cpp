@@ -1,0 +1,99 @@
+#include "measures/ConditionCalculator.h"
+
+#include "filters/engine/U_filters.h"
+#include "measures/SimpleMeasures.h"
+#include "platform/text/Convert.h"
+#include "shell/MainState.h"
+#include "shell/U_generalunit.h"
+
+#include <stdexcept>
+
+std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions) {
+    std::vector<std::vector<int>> picks;
+    picks.reserve(drawings.size());
+    for (const std::string& drawing : drawings) picks.push_back(PickPositions(ParseNumberList(Trim(drawing)), positions));
+    return picks;
+}
+
+ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions,
+                              MeasureFn measure) {
+    const std::vector<std::vector<int>> picks = PickEachDrawing(drawings, positions);
+    const MeasureContext context{HighestNumber, {}};
+    ValueTexts values;
+    values.reserve(picks.size());
+    for (const std::vector<int>& pick : picks) values.push_back(IntToStr(measure(pick, context).value_or(0)));
+    return values;
+}
+
+ValueTexts MeasureNeighbourDrawings(const DrawingTexts& drawings, const std::vector<int>& positions,
+                                    MeasureFn measure) {
+    const std::vector<std::vector<int>> picks = PickEachDrawing(drawings, positions);
+    ValueTexts values;
+    for (size_t j = 0; j + 1 < picks.size(); ++j) {
+        const MeasureContext context{HighestNumber, picks[j]};
+        values.push_back(IntToStr(measure(picks[j + 1], context).value_or(0)));
+    }
+    return values;
+}
+
+#define CALCULATOR(Name)                                                               \
+    ValueTexts Calc##Name(const DrawingTexts& drawings, const std::vector<int>& positions) { \
+        return MeasureEachDrawing(drawings, positions, Measure##Name);                  \
+    }
+
+CALCULATOR(Odd)
+CALCULATOR(Even)
+CALCULATOR(High)
+CALCULATOR(Low)
+CALCULATOR(Prime)
+CALCULATOR(NumberSum)
+CALCULATOR(AverageValue)
+CALCULATOR(UnitNumberSum)
+CALCULATOR(UnitNumberDifferentNumbers)
+CALCULATOR(Successive)
+CALCULATOR(SuccessiveGroups)
+CALCULATOR(OddSuccessive)
+CALCULATOR(EvenSuccessive)
+CALCULATOR(MinimumNumber)
+CALCULATOR(MaximumNumber)
+CALCULATOR(FirstLastDistance)
+CALCULATOR(MaxDistance)
+CALCULATOR(AverageDistance)
+CALCULATOR(DifferentDistance)
+CALCULATOR(AC)
+CALCULATOR(PrimeSum)
+CALCULATOR(OddNumbersSum)
+CALCULATOR(EvenNumbersSum)
+CALCULATOR(HighNumbersSum)
+CALCULATOR(LowNumbersSum)
+
+#undef CALCULATOR
+
+ValueTexts CalcSameLastDrawn(const DrawingTexts& drawings, const std::vector<int>& positions) {
+    return MeasureNeighbourDrawings(drawings, positions, MeasureSameLastDrawn);
+}
+
+ValueTexts CalcCountInSet(const DrawingTexts& drawings, const std::vector<int>& set,
+                          const std::vector<int>& positions) {
+    ValueTexts values;
+    for (const std::vector<int>& pick : PickEachDrawing(drawings, positions))
+        values.push_back(IntToStr(CountInSet(pick, set)));
+    return values;
+}
+
+ValueTexts CalcSuccessiveK(const DrawingTexts& drawings, const std::vector<int>& positions, int k) {
+    ValueTexts values;
+    for (const std::vector<int>& pick : PickEachDrawing(drawings, positions))
+        values.push_back(IntToStr(CountSuccessiveRunsOfLength(pick, k)));
+    return values;
+}
+
+ValueTexts CalcNumberAtPosition(const DrawingTexts& drawings, const std::vector<int>& positions) {
+    ValueTexts values;
+    for (const std::vector<int>& pick : PickEachDrawing(drawings, positions)) {
+        const std::optional<int> first = MeasureNumberAtPosition(pick, MeasureContext{});
+        if (!first) throw std::out_of_range("vector");
+        values.push_back(IntToStr(*first));
+    }
+    return values;
+}
