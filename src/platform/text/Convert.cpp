@@ -18,44 +18,41 @@ bool IsTrimmed(unsigned char c) { return c <= 32; }
 
 }  // namespace
 
-std::optional<int32_t> TryStrToInt(std::string_view text) {
+std::optional<int64_t> TryStrToInt64(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     if (i == text.size()) return std::nullopt;
-
-    constexpr int64_t maxValue = std::numeric_limits<int32_t>::max();
     const char first = text[i];
     const bool hex = first == '$' || first == 'x' || first == 'X' ||
                      (first == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X'));
+    bool negative = false;
+    int base = 10;
     if (hex) {
         i += first == '0' ? 2 : 1;
-        if (i == text.size()) return std::nullopt;
-        int64_t value = 0;
-        for (; i < text.size(); ++i) {
-            const int d = HexDigit(text[i]);
-            if (d < 0) return std::nullopt;
-            value = value * 16 + d;
-            if (value > maxValue) return std::nullopt;
-        }
-        return static_cast<int32_t>(value);
-    }
-
-    bool negative = false;
-    if (first == '-' || first == '+') {
+        base = 16;
+    } else if (first == '-' || first == '+') {
         negative = first == '-';
         ++i;
     }
     if (i == text.size()) return std::nullopt;
+    // Accumulate as a negative number so that the minimum value fits.
     int64_t value = 0;
     for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > maxValue + 1) return std::nullopt;
+        const int d = base == 16 ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (d < 0) return std::nullopt;
+        if (__builtin_mul_overflow(value, base, &value) || __builtin_sub_overflow(value, d, &value))
+            return std::nullopt;
     }
-    if (negative) value = -value;
-    if (value > maxValue) return std::nullopt;
-    return static_cast<int32_t>(value);
+    if (negative) return value;
+    if (value == std::numeric_limits<int64_t>::min()) return std::nullopt;
+    return -value;
+}
+
+std::optional<int32_t> TryStrToInt(std::string_view text) {
+    const auto value = TryStrToInt64(text);
+    if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(*value);
 }
 
 int32_t StrToInt(std::string_view text) {

@@ -8,6 +8,8 @@
 // Decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or "0X";
 // leading blanks skipped; the digits must run to the end; signed 32-bit range.
 std::optional<int32_t> TryStrToInt(std::string_view text);
+// The same grammar over the signed 64-bit range.
+std::optional<int64_t> TryStrToInt64(std::string_view text);
 
 // As TryStrToInt; raises EConvertError "'<text>' is not a valid integer value".
 int32_t StrToInt(std::string_view text);
