@@ -12,5 +12,5 @@ CREATE TABLE Filters (
   "IncludePos"        TEXT,
   "HoldRemove"        TEXT,
   "Condition_Memo"    TEXT,
-  "Condition_Note"    TEXT
+  "Condition_Note"    TEXT  -- a free note on the filter: no command reads it, copies carry it
 );

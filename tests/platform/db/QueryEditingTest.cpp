@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 TEST_F(MainDatabaseTest, AppendedRowsArePostedAndSeenAfterReopen) {
+    connection.Execute("delete from Filters");
     TADOQuery filters("QueFilters", &connection);
     OpenQuery(filters, "Select * from Filters where Condition_Type = '1' order by ID asc");
     ASSERT_TRUE(filters.CanModify());
@@ -252,6 +253,7 @@ TEST_F(MainDatabaseTest, IntegerPrimaryKeyIsFilledInAfterAppend) {
 
 TEST_F(MainDatabaseTest, SetCellValuePostsAtOnce) {
     TADOQuery filters("QueFilters", &connection);
+    connection.Execute("delete from Filters");
     connection.Execute("insert into Filters (ID, Checked) values (1, '0'), (2, '0'), (3, '0')");
     OpenQuery(filters, "select * from Filters order by ID");
     const int checked = filters.FieldByName("Checked").Index();
