@@ -172,13 +172,13 @@ TEST_F(IniWriteTest, WriteIntoAMissingFolderRaisesAndLeavesNothing) {
 TEST_F(IniWriteTest, AFileThatCannotBeReadIsNotReplaced) {
     // A folder standing where the file should be: it reads as missing but must
     // not be replaced by a file holding only the new key.
-    fs::create_directories(folder.File("Current_Set.ini/inside"));
+    fs::create_directories(folder.File("Unreadable.ini/inside"));
     const auto before = FilesIn(folder.Path());
-    TIniFile ini(folder.File("Current_Set.ini"));
+    TIniFile ini(folder.File("Unreadable.ini"));
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", 5), 5);
     EXPECT_THROW(ini.WriteInteger("LotteryParam", "Run", 1), EFileError);
     EXPECT_THROW(ini.EraseSection("LotteryParam"), EFileError);
-    EXPECT_TRUE(folder.Exists("Current_Set.ini/inside"));
+    EXPECT_TRUE(folder.Exists("Unreadable.ini/inside"));
     EXPECT_EQ(FilesIn(folder.Path()), before);
 }
 
