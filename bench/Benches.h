@@ -1,0 +1,5 @@
+#pragma once
+// The benchmarks of tavelium_bench, one per first argument.
+
+// "store": the ticket store engine on a full wheel of 49 numbers taken 6.
+int RunStoreBench();

@@ -1,0 +1,197 @@
+// The ticket store engine on a full wheel of 49 numbers taken 6, in a temporary
+// folder: writing the wheel against a plain write of as many bytes, counting,
+// loading the first and the last page, and deleting one ticket against a plain
+// copy of the store.
+#include "Benches.h"
+
+#include "platform/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "shell/MainState.h"
+#include "tickets/TicketEdits.h"
+#include "tickets/TicketStore.h"
+#include "tickets/TicketsView.h"
+#include "wheels/WheelWriters.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WheelNumbers = 49;
+constexpr int WheelK = 6;
+constexpr int64_t WheelTickets = 13983816;
+constexpr int64_t WheelBytes = 279816159;
+constexpr int64_t WheelPages = 139839;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) throw Exception("check failed: " + what);
+}
+
+// A temporary folder removed with everything in it at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tavelium-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string File(const std::string& name) const { return (fs::path(path_) / name).string(); }
+
+private:
+    std::string path_;
+};
+
+// A database with the table Tickets of the main database.
+void CreateTicketsDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw Exception("cannot create " + path);
+    const int rc = sqlite3_exec(db, "CREATE TABLE Tickets (\"ID\" INTEGER, \"Tickets\" TEXT, \"Tag\" TEXT);",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw Exception("cannot create table Tickets");
+}
+
+// Writes size bytes to a new file from a ready buffer, in one buffered pass.
+void PlainWrite(const std::string& path, const std::vector<char>& buffer, int64_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    Check(fd >= 0, "open " + path);
+    for (int64_t done = 0; done < size;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
+        const ssize_t n = ::write(fd, buffer.data(), wanted);
+        Check(n > 0, "write " + path);
+        done += n;
+    }
+    Check(::close(fd) == 0, "close " + path);
+}
+
+// A virtual machine hands pages that have been free for a while back to its
+// host, and taking them again costs several times the work measured here.
+// Writing and removing a file of the store's size just before a timed write
+// gives that write pages in use a moment ago, as on a machine of its own.
+void WarmPageCache(const ScratchFolder& folder, const std::vector<char>& buffer) {
+    const std::string path = folder.File("warm.bin");
+    PlainWrite(path, buffer, WheelBytes);
+    fs::remove(path);
+}
+
+double LoadPageMs(TADOQuery& query, const std::string& store, int page, int expectedRows) {
+    EmptyTicketsTable(query);
+    CurrentTicketPage = page;
+    const auto start = Clock::now();
+    LoadTicketsPage(page, query, store, "Tickets");
+    const double ms = SecondsSince(start) * 1000.0;
+    Check(query.RecordCount() == expectedRows, "rows of page " + std::to_string(page));
+    return ms;
+}
+
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+}  // namespace
+
+int RunStoreBench() {
+    ScratchFolder folder;
+    const std::string store = folder.File("Tickets.Txt");
+
+    // The store's own bytes come from a buffer of its first tickets, ready
+    // before the clock starts; a buffer of the whole store would only add its
+    // size to the peak of memory.
+    std::vector<char> ready(4u << 20, 'p');
+
+    // 1. The full wheel.
+    std::vector<std::string> texts;
+    const char* slots[80] = {};
+    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
+    WarmPageCache(folder, ready);
+    auto start = Clock::now();
+    WriteFullWheel(slots, store, WheelNumbers, WheelK);
+    const double wheelSeconds = SecondsSince(start);
+    Check(static_cast<int64_t>(fs::file_size(store)) == WheelBytes, "store size");
+    {
+        std::ifstream first(store, std::ios::binary);
+        first.read(ready.data(), static_cast<std::streamsize>(ready.size()));
+    }
+
+    // 2. The same number of bytes in one plain write of a ready buffer.
+    WarmPageCache(folder, ready);
+    const std::string plain = folder.File("plain.bin");
+    start = Clock::now();
+    PlainWrite(plain, ready, WheelBytes);
+    const double plainSeconds = SecondsSince(start);
+    fs::remove(plain);
+
+    // 3. Counting, and the first and the last page.
+    start = Clock::now();
+    const int tickets = CountTickets(store);
+    const int pages = CountTicketPages(store);
+    const double countSeconds = SecondsSince(start);
+    Check(tickets == WheelTickets, "ticket count");
+    Check(pages == WheelPages, "page count");
+
+    const std::string database = folder.File("tickets.db");
+    CreateTicketsDatabase(database);
+    TADOConnection connection("daConnect");
+    connection.SetConnectionString("Data Source=" + database + ";");
+    connection.Open();
+    double firstPageMs = 0;
+    double lastPageMs = 0;
+    {
+        TADOQuery query("QueTickets", &connection);
+        firstPageMs = LoadPageMs(query, store, 1, 100);
+        lastPageMs = LoadPageMs(query, store, pages, static_cast<int>(WheelTickets - (WheelPages - 1) * 100));
+    }
+
+    // 4. Deleting one ticket in the middle, against a plain copy of the store.
+    const std::string copy = folder.File("copy.Txt");
+    start = Clock::now();
+    fs::copy_file(store, copy);
+    const double copySeconds = SecondsSince(start);
+    fs::remove(copy);
+
+    start = Clock::now();
+    DeleteTicketFromFile(store, WheelTickets / 2);
+    const double deleteSeconds = SecondsSince(start);
+    Check(CountTickets(store) == WheelTickets - 1, "tickets after the delete");
+
+    std::printf("full_wheel_s: %.3f\n", wheelSeconds);
+    std::printf("plain_write_s: %.3f\n", plainSeconds);
+    std::printf("wheel_vs_write_ratio: %.2f\n", wheelSeconds / plainSeconds);
+    std::printf("count_s: %.3f\n", countSeconds);
+    std::printf("first_page_ms: %.2f\n", firstPageMs);
+    std::printf("last_page_ms: %.2f\n", lastPageMs);
+    std::printf("delete_s: %.3f\n", deleteSeconds);
+    std::printf("copy_s: %.3f\n", copySeconds);
+    std::printf("delete_vs_copy_ratio: %.2f\n", deleteSeconds / copySeconds);
+    std::printf("peak_mib: %.1f\n", PeakMiB());
+    return 0;
+}

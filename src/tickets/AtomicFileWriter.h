@@ -1,0 +1,74 @@
+#pragma once
+// Writes a file whole through a large buffer into a temporary file beside it
+// ("<path>.tmp") and puts it in place of the file only when everything was
+// written: a failure at any step raises EFileError, removes the temporary file
+// and leaves the old file byte for byte as it was. A writer destroyed without
+// Commit abandons its work the same way.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <sys/uio.h>
+
+class AtomicFileWriter {
+public:
+    // Creates the temporary file; raises EFileError when it cannot.
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(const char* data, std::size_t size) {
+        if (size > capacity_ - used_) {
+            WriteLarge(data, size);
+            return;
+        }
+        std::memcpy(buffer_.get() + used_, data, size);
+        used_ += size;
+    }
+    void Put(char byte) {
+        if (used_ == capacity_) Flush();
+        buffer_[used_++] = byte;
+    }
+    // Room for at least size bytes at the end of the buffer (size at most
+    // BufferSize); Commit the bytes actually filled with Advance.
+    char* Reserve(std::size_t size) {
+        if (size > capacity_ - used_) Flush();
+        return buffer_.get() + used_;
+    }
+    void Advance(std::size_t size) { used_ += size; }
+
+    // Writes at a fixed place of the temporary file, bypassing the buffer; safe
+    // to call from several threads at once for separate ranges. Returns 0 or the
+    // system's error number. A writer uses either the buffered calls or this.
+    int WriteAt(uint64_t offset, const char* data, std::size_t size) const noexcept;
+    // The same for a list of blocks written one after another; the list is
+    // used up in the process.
+    int WriteAt(uint64_t offset, iovec* blocks, int count) const noexcept;
+    // Abandons the work and raises EFileError for the error number.
+    [[noreturn]] void Fail(int error);
+
+    // Writes what is left, closes the temporary file and renames it over the
+    // file. Raises EFileError on any failure (the old file stays).
+    void Commit();
+    // Drops the work: closes and removes the temporary file. Never throws.
+    void Abandon() noexcept;
+
+    const std::string& Path() const { return path_; }
+    const std::string& TempPath() const { return tempPath_; }
+    static constexpr std::size_t BufferSize = 4u << 20;
+
+private:
+    void Flush();
+    void WriteLarge(const char* data, std::size_t size);
+    void WriteOut(const char* data, std::size_t size);
+
+    std::string path_;
+    std::string tempPath_;
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = BufferSize;
+    std::size_t used_ = 0;
+};

@@ -1,0 +1,68 @@
+#include "tickets/TicketEdits.h"
+
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "tickets/StoreFile.h"
+#include "tickets/StoreRewrite.h"
+#include "tickets/TicketFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const ReadError = "Read File Error!";
+
+// Rewrites a store that must hold something by the rule.
+template <class Rule>
+void EditStore(const std::string& path, const char* errorText, Rule&& rule) {
+    StoreFile store(path);
+    if (!store.IsOpen()) throw Exception(errorText);
+    RewriteTicketStore(path, store, rule);
+    store.CloseInBackground();
+}
+
+}  // namespace
+
+void AddTicketToFile(const std::string& path, const std::vector<int>& numbers) {
+    if (numbers.size() > static_cast<std::size_t>(MaxTicketNumbers))
+        throw EConvertError("A ticket holds at most " + IntToStr(MaxTicketNumbers) + " numbers");
+    for (const int number : numbers)
+        if (number < 0 || number > 99) throw EConvertError("'" + IntToStr(number) + "' is not a valid ticket number");
+
+    StoreFile store(path);
+    if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadError);
+    RewriteTicketStore(
+        path, store, [](const Ticket& ticket, int64_t, auto& out) { out.Unchanged(ticket); }, &numbers);
+    store.CloseInBackground();
+}
+
+void DeleteTicketFromFile(const std::string& path, int64_t index) {
+    EditStore(path, ReadError, [index](const Ticket& ticket, int64_t at, auto& out) {
+        if (at != index) out.Unchanged(ticket);
+    });
+}
+
+void SortTicketNumbers(const std::string& path) {
+    EditStore(path, ReadError, [](const Ticket& ticket, int64_t, auto& out) {
+        if (std::is_sorted(ticket.Numbers.begin(), ticket.Numbers.end())) {
+            out.Unchanged(ticket);
+            return;
+        }
+        int sorted[MaxTicketNumbers];
+        const auto end = std::copy(ticket.Numbers.begin(), ticket.Numbers.end(), sorted);
+        std::sort(sorted, end);
+        out.Write({sorted, ticket.Numbers.size()}, ticket.Status);
+    });
+}
+
+void DeleteXTaggedTickets(const std::string& path) {
+    EditStore(path, ReadError, [](const Ticket& ticket, int64_t, auto& out) {
+        if (ticket.Status == TicketStatus::Passed) out.Unchanged(ticket);
+    });
+}
+
+void DeleteBlankTaggedTickets(const std::string& path) {
+    EditStore(path, "Read FileError!", [](const Ticket& ticket, int64_t, auto& out) {
+        if (ticket.Status == TicketStatus::Failed) out.Write(ticket.Numbers, TicketStatus::Passed);
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Edits of single tickets. Each reads the whole store and writes a complete new
+// one beside it, paged by its own count, which replaces the store only when it
+// was written whole; a failure leaves the store byte for byte as it was.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Appends one ticket (numbers in the order given, status passed). A missing or
+// empty store becomes a store of this one ticket. A number outside 0 to 99
+// (two digits cannot hold it) or more than MaxTicketNumbers numbers raise
+// EConvertError and change nothing. An unreadable store raises
+// "Read File Error!".
+void AddTicketToFile(const std::string& path, const std::vector<int>& numbers);
+
+// Removes the index-th ticket (1-based, over the whole store); an index of 0 or
+// beyond the last ticket removes nothing and only renews the paging.
+// A missing, empty or unreadable store raises "Read File Error!".
+void DeleteTicketFromFile(const std::string& path, int64_t index);
+
+// Sorts the numbers of every ticket ascending; statuses stay.
+// A missing, empty or unreadable store raises "Read File Error!".
+void SortTicketNumbers(const std::string& path);
+
+// Removes the failed tickets ("x"). Raises "Read File Error!" as above.
+void DeleteXTaggedTickets(const std::string& path);
+
+// Removes the passed tickets (" ") and writes the failed ones as passed.
+// Raises "Read FileError!" for a missing, empty or unreadable store.
+void DeleteBlankTaggedTickets(const std::string& path);

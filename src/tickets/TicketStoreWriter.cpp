@@ -1,0 +1,24 @@
+#include "tickets/TicketStoreWriter.h"
+
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "tickets/PageIndex.h"
+
+TicketStoreWriter::TicketStoreWriter(const std::string& storePath) : file_(storePath) {}
+
+void TicketStoreWriter::Write(std::span<const int> numbers, TicketStatus status) {
+    if (numbers.size() > static_cast<std::size_t>(MaxTicketNumbers))
+        throw EConvertError("A ticket holds at most " + IntToStr(MaxTicketNumbers) + " numbers");
+    for (const int number : numbers)
+        if (number < 0) throw EConvertError("'" + IntToStr(number) + "' is not a valid ticket number");
+    char* out = file_.Reserve(EncodedTicketSize(numbers));
+    file_.Advance(static_cast<std::size_t>(EncodeTicket(out, numbers, status) - out));
+    Counted();
+}
+
+void TicketStoreWriter::Commit() {
+    if (pages_.Partial()) file_.Put('p');
+    pages_ = PageCounter();
+    file_.Commit();
+    ForgetPageIndex(file_.Path());
+}

@@ -1,0 +1,35 @@
+#include "tickets/TicketsView.h"
+
+#include "platform/db/Query.h"
+#include "shell/MainState.h"
+#include "tickets/TicketStore.h"
+
+#include <exception>
+
+void EmptyTicketsTable(TADOQuery& query) {
+    query.Close();
+    query.SetSQL("delete from Tickets");
+    query.ExecSQL();
+}
+
+void RecountTicketStore() {
+    TotalTicketPages = CountTicketPages(TicketsFile);
+    TotalTickets = CountTickets(TicketsFile);
+}
+
+void ReloadCurrentTicketsPage(TADOQuery& query) {
+    EmptyTicketsTable(query);
+    LoadTicketsPage(CurrentTicketPage, query, TicketsFile, "Tickets");
+}
+
+bool RefreshTicketsStoreView(TADOQuery& query) {
+    EmptyTicketsTable(query);
+    RecountTicketStore();
+    CurrentTicketPage = 1;
+    try {
+        LoadTicketsPage(1, query, TicketsFile, "Tickets");
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
