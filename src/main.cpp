@@ -1,15 +1,40 @@
+// The program's start: the splash window, the resident windows in their fixed
+// order, the main window and the message loop.
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "shell/U_DataMod.h"
 #include "shell/ui/U_Main.h"
+#include "shell/ui/U_Video.h"
+#include "shell/ui/U_flash.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <exception>
+#include <memory>
+
+namespace {
+
+// Waits while events are processed, so that the splash stays painted and a
+// click on it is answered.
+void PauseWithEvents(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
+    std::unique_ptr<TFormVideo> residentVideo;
     try {
-        frmMaim = new TfrmMaim;
+        frmflash = new Tfrmflash(nullptr);
+        frmflash->ShowNow();
+        PauseWithEvents(1000);
+
+        frmMaim = new TfrmMaim;  // created first: the main window
         DataMod = new TDataMod;
         try {
             DataMod->DataModuleCreate();
@@ -17,6 +42,13 @@ int main(int argc, char** argv) {
             // The program goes on without its main database.
             ShowException(error);
         }
+        // The other resident windows, in their order; those of areas still to
+        // come (drawings editor, check winnings, filter report, number picker,
+        // formatted export, arranged numbers, prediction) join here.
+        residentVideo.reset(new TFormVideo(nullptr));
+        FormVideo = residentVideo.get();
+
+        if (frmflash) frmflash->close();  // a click may have closed it already
         frmMaim->show();
         app.exec();
     } catch (const std::exception& error) {
@@ -24,6 +56,8 @@ int main(int argc, char** argv) {
     } catch (...) {
         ShowException(Exception(""));
     }
+    if (FormVideo == residentVideo.get()) FormVideo = nullptr;
+    residentVideo.reset();
     delete frmMaim;
     frmMaim = nullptr;
     delete DataMod;

@@ -18,3 +18,5 @@ std::string DefaultConditionValue;
 int TotalTicketPages = 0;
 int TotalTickets = 0;
 int CurrentTicketPage = 1;
+
+bool StatisticsFormOpen = false;

@@ -26,7 +26,11 @@ extern std::vector<std::string> SelectedNumberList;
 // Smallest and largest value of the last measured distribution ("3-7" or "5").
 extern std::string DefaultConditionValue;
 
-// Ticket store counters.
+// Ticket store counters, restored at start and saved at shut-down with the
+// lottery's window state.
 extern int TotalTicketPages;
 extern int TotalTickets;
 extern int CurrentTicketPage;
+
+// True while the one statistics window exists.
+extern bool StatisticsFormOpen;

@@ -1,9 +1,235 @@
+// The main window's construction: menus, toolbar, status bar and the regions
+// of the work area. Handlers live in the U_Main_<area>.cpp files.
 #include "shell/ui/U_Main.h"
 
+#include "platform/ui/DBGridEh.h"
+#include "shell/MainState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 TfrmMaim* frmMaim = nullptr;
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* objectName, const char* caption,
+                 const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(objectName);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+QToolButton* AddToolButton(QToolBar* bar, const char* objectName, const char* caption,
+                           QStyle::StandardPixmap icon, const char* hint = nullptr) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(objectName);
+    button->setText(QString::fromLatin1(caption));
+    button->setIcon(bar->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (hint) button->setToolTip(QString::fromLatin1(hint));
+    bar->addWidget(button);
+    return button;
+}
+
+}  // namespace
 
 TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMaim");
     setWindowTitle("Tavelium");
+
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+
+    auto* central = new QWidget(this);
+    central->setObjectName("WorkArea");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(BuildLotteryRow());
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->setObjectName("WorkSplitter");
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(BuildGeneratorArea());
+    splitter->addWidget(BuildFilterRegion());
+    splitter->addWidget(BuildTicketsRegion());
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 1);
+    splitter->setSizes({320, 300, 276});
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName("Timer");
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
+
+    // Menus without items yet stay out of the menu bar; an area that adds items
+    // to one shows it.
+    for (QMenu* menu : {MainMenuFile, MainMenuTickets, MainMenuFilters, MainMenuStatistics,
+                        MainMenuSystem, MainMenuHelp}) {
+        menu->menuAction()->setVisible(!menu->actions().isEmpty());
+    }
+
     resize(904, 641);
+
+    CurrentTicketPage = 1;
+    StatisticsFormOpen = false;
+    DefaultConditionValue.clear();
+    qApp->installEventFilter(this);  // the hint handler
+    FormCreate();
+    Timer->start();  // enabled from the start: fires once the message loop runs
+}
+
+TfrmMaim::~TfrmMaim() {
+    if (frmMaim == this) frmMaim = nullptr;
+}
+
+void TfrmMaim::FormCreate() {
+    WheelOptionsEnabled = true;
+}
+
+void TfrmMaim::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    MainMenuFile = bar->addMenu("&File");
+    MainMenuFile->setObjectName("MainMenuFile");
+    MainMenuTickets = bar->addMenu("&Tickets(&T)");
+    MainMenuTickets->setObjectName("MainMenuTickets");
+    MainMenuFilters = bar->addMenu("&Filters(&F)");
+    MainMenuFilters->setObjectName("MainMenuFilters");
+    MainMenuStatistics = bar->addMenu("Statistics");
+    MainMenuStatistics->setObjectName("MainMenuStatistics");
+    MainMenuSystem = bar->addMenu("System");
+    MainMenuSystem->setObjectName("MainMenuSystem");
+    MainMenuHelp = bar->addMenu("Help");
+    MainMenuHelp->setObjectName("MainMenuHelp");
+
+    MnuExit = AddItem(MainMenuFile, "MnuExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
+
+    // The statistics commands open the statistics window on a page; their
+    // handlers come with that window.
+    QMenu* s = MainMenuStatistics;
+    ComprehensiveAnalyze1 = AddItem(s, "ComprehensiveAnalyze1", "Base", QKeySequence(Qt::CTRL | Qt::Key_A));
+    DrawingsDistributing1 = AddItem(s, "DrawingsDistributing1", "Drawings Distributing");
+    DrawingsNumber1 = AddItem(s, "DrawingsNumber1", "Drawings");
+    HotColdAnalyze1 = AddItem(s, "HotColdAnalyze1", "Hot-Cold");
+    OddEvenAnalyze1 = AddItem(s, "OddEvenAnalyze1", "Odd-Even");
+    BigSmallAnalyze1 = AddItem(s, "BigSmallAnalyze1", "Low-High");
+    BeJoinedAnalyze1 = AddItem(s, "BeJoinedAnalyze1", "Successive");
+    SumAnalyze1 = AddItem(s, "SumAnalyze1", "Sum");
+    ApartAnalyze1 = AddItem(s, "ApartAnalyze1", "Distance");
+    IntervalAnalyze1 = AddItem(s, "IntervalAnalyze1", "Range");
+    ACAnalyze1 = AddItem(s, "ACAnalyze1", "AC");
+    ResidueAnalyze1 = AddItem(s, "ResidueAnalyze1", "Divided");
+    MultipleAnalyze1 = AddItem(s, "MultipleAnalyze1", "Multiple");
+    SameTheTimeAppearCountAnalyze1 = AddItem(s, "SameTheTimeAppearCountAnalyze1", "Locked Number");
+    DraingsAnalyze1 = AddItem(s, "DraingsAnalyze1", "Prior Drawing");
+    UnitsNumber1 = AddItem(s, "UnitsNumber1", "Units Number");
+    ChartGraph1 = AddItem(s, "ChartGraph1", "Chart/Graph");
+    ChartGraph1->setVisible(false);
+    LottoNumberHits1 = AddItem(s, "LottoNumberHits1", "Lotto Number Hits ");
+
+    DisplaySet1 = AddItem(MainMenuSystem, "DisplaySet1", "System Set");
+    DisplaySet1->setVisible(false);
+    Notepad1 = AddItem(MainMenuSystem, "Notepad1", "Notepad...");
+    calculatorcounter1 = AddItem(MainMenuSystem, "calculatorcounter1", "Counter...");
+    connect(DisplaySet1, &QAction::triggered, this, &TfrmMaim::DisplaySet1Click);
+    connect(Notepad1, &QAction::triggered, this, &TfrmMaim::Notepad1Click);
+    connect(calculatorcounter1, &QAction::triggered, this, &TfrmMaim::calculatorcounter1Click);
+
+    QMenu* h = MainMenuHelp;
+    Manual1 = AddItem(h, "Manual1", "Manual(&H)", QKeySequence(Qt::Key_F1));
+    WatchVideoTutorial1 = AddItem(h, "WatchVideoTutorial1", "Watch Video Tutorial");
+    h->addSeparator();
+    Share1 = AddItem(h, "Share1", "Share");
+    VisitUsBlog1 = AddItem(h, "VisitUsBlog1", "Visit Us Blog");
+    VisitUsOnFacebook1 = AddItem(h, "VisitUsOnFacebook1", "Visit Us On Facebook");
+    VisitUsOnFacebook2 = AddItem(h, "VisitUsOnFacebook2", "Visit Us On Twitter");
+    h->addSeparator();
+    CheckUpdate1 = AddItem(h, "CheckUpdate1", "Check Update");
+    CheckUpdate1->setVisible(false);
+    VisitHomepage1 = AddItem(h, "VisitHomepage1", "Visit Homepage");
+    ContactUs1 = AddItem(h, "ContactUs1", "Contact Us");
+    SubmitBug1 = AddItem(h, "SubmitBug1", "Submit Bug...");
+    h->addSeparator();
+    About1 = AddItem(h, "About1", "About...");
+    connect(Manual1, &QAction::triggered, this, &TfrmMaim::Manual1Click);
+    connect(WatchVideoTutorial1, &QAction::triggered, this, &TfrmMaim::WatchVideoTutorial1Click);
+    connect(Share1, &QAction::triggered, this, &TfrmMaim::Share1Click);
+    connect(VisitUsBlog1, &QAction::triggered, this, &TfrmMaim::VisitUsBlog1Click);
+    connect(VisitUsOnFacebook1, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook1Click);
+    connect(VisitUsOnFacebook2, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook2Click);
+    connect(CheckUpdate1, &QAction::triggered, this, &TfrmMaim::CheckUpdate1Click);
+    connect(VisitHomepage1, &QAction::triggered, this, &TfrmMaim::VisitHomepage1Click);
+    connect(ContactUs1, &QAction::triggered, this, &TfrmMaim::ContactUs1Click);
+    connect(SubmitBug1, &QAction::triggered, this, &TfrmMaim::SubmitBug1Click);
+    connect(About1, &QAction::triggered, this, &TfrmMaim::About1Click);
+}
+
+void TfrmMaim::BuildToolBar() {
+    MainToolBar = addToolBar("Tools");
+    MainToolBar->setObjectName("MainToolBar");
+    MainToolBar->setMovable(false);
+    // The statistics and prediction buttons get their handlers with their windows.
+    BtnInsertImage = AddToolButton(MainToolBar, "BtnInsertImage", "Statistics",
+                                   QStyle::SP_FileDialogDetailedView, "Statistic Drawings");
+    BttPrediction = AddToolButton(MainToolBar, "BttPrediction", "Prediction",
+                                  QStyle::SP_FileDialogContentsView);
+    BtnVideo = AddToolButton(MainToolBar, "BtnVideo", "Video", QStyle::SP_MediaPlay);
+    MainToolBar->addSeparator();
+    BtnExit = AddToolButton(MainToolBar, "BtnExit", "Exit", QStyle::SP_DialogCloseButton);
+    connect(BtnVideo, &QToolButton::clicked, this, &TfrmMaim::BtnVideoClick);
+    connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
+}
+
+void TfrmMaim::BuildStatusBar() {
+    RzFieldStatus = new TRzLabel(this);
+    RzFieldStatus->setObjectName("RzFieldStatus");
+    RzFieldStatus->setMinimumWidth(200);
+    RzGlyphStatus1 = new TRzLabel(this);
+    RzGlyphStatus1->setObjectName("RzGlyphStatus1");
+    statusBar()->addWidget(RzFieldStatus, 1);
+    statusBar()->addWidget(RzGlyphStatus1, 2);
+}
+
+QWidget* TfrmMaim::BuildLotteryRow() {
+    auto* row = new QWidget(this);
+    row->setObjectName("LotteryRow");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 0, 2, 0);
+    LabelLotteryName = new TLabel("Lottery  Name: ", row);
+    LabelLotteryName->setObjectName("LabelLotteryName");
+    QFont bold = LabelLotteryName->font();
+    bold.setBold(true);
+    LabelLotteryName->setFont(bold);
+    LabelLastDrawing = new TLabel("Last Drawing:", row);
+    LabelLastDrawing->setObjectName("LabelLastDrawing");
+    ComboDrawndata = new TRzComboBox(row);
+    ComboDrawndata->setObjectName("ComboDrawndata");
+    ComboDrawndata->setToolTip("Last Drawn Index");
+    ComboDrawndata->setMaxVisibleItems(15);
+    ComboDrawndata->setMinimumContentsLength(10);
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Only the user's choice runs the change handler; code that sets the index
+    // runs it itself where it must.
+    connect(ComboDrawndata, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
+    layout->addWidget(LabelLotteryName);
+    layout->addStretch(1);
+    layout->addWidget(LabelLastDrawing);
+    layout->addWidget(ComboDrawndata);
+    return row;
 }

@@ -1,11 +1,274 @@
 #pragma once
+// The main window: the current lottery and its drawings list, the generator
+// pages with the number buttons, the filter panel, the tickets store, and the
+// menus, toolbar and status bar around them.
+//
+// One class for the whole window. Each area of the program adds its members and
+// handlers in its own section below and defines the handlers in its own folder
+// (U_Main_<area>.cpp). The frame built by the constructor gives each area a
+// region widget of its own (objectName in brackets):
+//   generator pages        GenRzPageControl: "Standard" (RzTabSheet1), "Position"
+//                          (RzTabSheet2), "Random" (TabSheet3)
+//   number selection       SelectionRegion ("SelectionRegion") on the Standard
+//                          page, holding the 80 number buttons
+//   bonus numbers          BonusRegion ("BonusRegion") on the Standard page
+//   build command          BuildRegion ("BuildRegion") under the generator pages
+//   filter panel           FilterRegion ("FilterRegion") with RzPageControl2 and
+//                          the logical-condition row (FilterCommandRow)
+//   tickets store          TicketsRegion ("TicketsRegion") with DBGridEhTickets,
+//                          LabelPage, LabelTotal and the tool column Panel12
+#include "filters/engine/U_filters.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/Controls.h"
+
 #include <QMainWindow>
 
-// The main window: lottery, drawings, number selection, tickets and filters.
+#include <array>
+#include <string>
+#include <vector>
+
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class TDBGridEh;
+
 class TfrmMaim : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMaim(QWidget* parent = nullptr);
+    ~TfrmMaim() override;
+
+    // ===== Window state ====================================================
+    // The ini component shared by the window's routines: LoadCurrentLottery
+    // points it at "Lottery_Set.ini", the first show and SaveCurrentSettings at
+    // the lottery's "Current_Set.ini". A user points it at its own file first.
+    TIniFile RzRegIniFile;
+
+    // Link texts, read from the lottery's "Current_Set.ini" at the first show.
+    std::string ProgramName;
+    std::string Websiteurl;
+    std::string Websitehelpurl;
+    std::string WatchVideoTutorialurl;
+    std::string Mailtourl;
+    std::string Facebook;
+    std::string Twritter;
+    std::string Blog;
+    std::string Websitemylotto;
+    std::string Websiteshare;
+
+    // Program starts in this lottery folder, counted by the first-run timer.
+    int Run = 0;
+    // Always true once the window is created; the wheel options follow it.
+    bool WheelOptionsEnabled = false;
+
+    // Owned by the areas that fill them; empty when the window is created.
+    std::vector<TFilters_Structure> CheckedFilters;       // filter engine
+    std::vector<std::vector<int>> BonusCombinations;      // bonus generator
+    std::vector<std::string> CustomWheelLines;            // wheel options
+    std::vector<std::string> ArrangedNumbers;             // wheel options
+    std::string SavedCombinationsLine;                    // wheel options
+
+    // ===== Frame: menus, toolbar, status bar ================================
+    QMenu* MainMenuFile;
+    QMenu* MainMenuTickets;     // "&Tickets(&T)"
+    QMenu* MainMenuFilters;     // "&Filters(&F)"
+    QMenu* MainMenuStatistics;  // "Statistics"
+    QMenu* MainMenuSystem;      // "System"
+    QMenu* MainMenuHelp;        // "Help"
+    QAction* MnuExit;           // "E&xit", Alt+F4
+
+    QToolBar* MainToolBar;
+    QToolButton* BtnInsertImage;  // "Statistics"
+    QToolButton* BttPrediction;   // "Prediction"
+    QToolButton* BtnVideo;        // "Video"
+    QToolButton* BtnExit;         // "Exit"
+
+    TRzLabel* RzFieldStatus;   // hints and the program name
+    TRzLabel* RzGlyphStatus1;  // the drawing chosen in the drawings list
+
+    // One-shot first-run timer (1000 ms, started with the window).
+    QTimer* Timer;
+
+    // ===== Current lottery and drawings list ===============================
+    TLabel* LabelLotteryName;
+    TLabel* LabelLastDrawing;     // "Last Drawing:"
+    TRzComboBox* ComboDrawndata;  // one item per line of the drawings file
+
+    // Reads "Lottery_Set.ini" into the current-lottery globals and applies the
+    // lottery to the window; creates the lottery folder and its "Current_Set.ini"
+    // when they are missing.
+    void LoadCurrentLottery();
+    // Refills ComboDrawndata from the drawings file and selects its last line.
+    void LoadDrawingsIndex();
+
+    // ===== Start-up restore and shut-down ==================================
+    // Writes the window state into the lottery's "Current_Set.ini".
+    void SaveCurrentSettings();
+
+    // ===== Command launchers ===============================================
+    // Statistics menu. Their handlers belong to the statistics window.
+    QAction* ComprehensiveAnalyze1;            // "Base", Ctrl+A
+    QAction* DrawingsDistributing1;
+    QAction* DrawingsNumber1;
+    QAction* HotColdAnalyze1;
+    QAction* OddEvenAnalyze1;
+    QAction* BigSmallAnalyze1;
+    QAction* BeJoinedAnalyze1;
+    QAction* SumAnalyze1;
+    QAction* ApartAnalyze1;
+    QAction* IntervalAnalyze1;
+    QAction* ACAnalyze1;
+    QAction* ResidueAnalyze1;
+    QAction* MultipleAnalyze1;
+    QAction* SameTheTimeAppearCountAnalyze1;
+    QAction* DraingsAnalyze1;
+    QAction* UnitsNumber1;
+    QAction* ChartGraph1;                      // hidden
+    QAction* LottoNumberHits1;
+    // System menu.
+    QAction* DisplaySet1;                      // hidden, no command
+    QAction* Notepad1;
+    QAction* calculatorcounter1;
+    // Help menu.
+    QAction* Manual1;                          // F1
+    QAction* WatchVideoTutorial1;
+    QAction* Share1;
+    QAction* VisitUsBlog1;
+    QAction* VisitUsOnFacebook1;
+    QAction* VisitUsOnFacebook2;               // "Visit Us On Twitter"
+    QAction* CheckUpdate1;                     // hidden
+    QAction* VisitHomepage1;
+    QAction* ContactUs1;
+    QAction* SubmitBug1;
+    QAction* About1;
+
+    // ===== Generator pages (generators) ====================================
+    QTabWidget* GenRzPageControl;
+    QWidget* RzTabSheet1;  // "Standard"
+    QWidget* RzTabSheet2;  // "Position"
+    QWidget* TabSheet3;    // "Random"
+    QVBoxLayout* StandardPageLayout;
+    QVBoxLayout* PositionPageLayout;
+    QVBoxLayout* RandomPageLayout;
+    // Random page: the number of random lines to draw ("1" ... "1000").
+    TRzComboBox* randomRzComboBox;
+
+    // ===== Number selection and build command (wheels) =====================
+    QWidget* SelectionRegion;
+    QVBoxLayout* SelectionLayout;
+    // RzButton1 ... RzButton80 (objectNames), Tag n and caption "01" ... "80" on
+    // button n; NumberButtons[n - 1] is button n.
+    std::array<TRzButton*, 80> NumberButtons{};
+    QWidget* BuildRegion;
+    QHBoxLayout* BuildLayout;
+
+    // ===== Bonus numbers (bonus generator) =================================
+    QWidget* BonusRegion;
+    TLabel* bounsLabel;
+    TRzMemo* bounsMemo;
+    TRzButton* bomclearButton;   // "Clear"
+    TRzButton* bounsselButton;   // "Pick"
+    TRzRadioButton* allbRadioButton;    // "All"
+    TRzRadioButton* inbRadioButton;     // "In turn"
+    TRzRadioButton* randonRadioButton;  // "Random"
+
+    // ===== Filter panel (filters) ==========================================
+    QWidget* FilterRegion;
+    QTabWidget* RzPageControl2;
+    QWidget* TabSheet4;  // "Base Filters"
+    QWidget* TabSheet5;  // "Advanced Filters"
+    QWidget* TabSheet6;  // "Advanced 2", tab hidden
+    QWidget* FilterCommandRow;
+    QHBoxLayout* FilterCommandLayout;
+    TLabel* LabelLogicalCondition;  // "Logical Condition:"
+    TRzComboBox* ComboRight;        // "AND" / "OR" or allowed counts
+
+    // ===== Tickets store (tickets) =========================================
+    QWidget* TicketsRegion;
+    TRzBitBtn* playRzBitBtn;  // "Play Online", right end of the title bar
+    TDBGridEh* DBGridEhTickets;
+    QWidget* Panel12;         // tool column beside the grid
+    QVBoxLayout* Panel12Layout;
+    TLabel* LabelPage;
+    TLabel* LabelTotal;
+
+public slots:
+    // ===== Start-up restore and shut-down ==================================
+    void FormCreate();
+    // The restore: runs every time the window is shown; running it again
+    // changes nothing further.
+    void FormShow();
+    void TimerTimer();
+    void BtnExitClick();
+    void SpeedButton7Click();
+
+    // ===== Current lottery and drawings list ===============================
+    // Also the change handler of randomRzComboBox; always reads ComboDrawndata.
+    void ComboDrawndataChange();
+
+    // ===== Command launchers ===============================================
+    void Notepad1Click();
+    void calculatorcounter1Click();
+    void Manual1Click();
+    void WatchVideoTutorial1Click();
+    void BtnVideoClick();
+    void Share1Click();
+    void VisitUsBlog1Click();
+    void VisitUsOnFacebook1Click();
+    void VisitUsOnFacebook2Click();
+    void RzBitBtn12Click();
+    void CheckUpdate1Click();
+    void VisitHomepage1Click();
+    void ContactUs1Click();
+    void SubmitBug1Click();
+    void About1Click();
+    void playRzBitBtnClick();
+    void DisplaySet1Click();
+
+    // ===== Filter panel (filters) ==========================================
+    // Reopens QueFilters on the rows of the filter page on show.
+    void RzPageControl2Change();
+
+public:
+    // ===== Generator panel state ===========================================
+    // Restore steps of the generator panel, run by FormShow with RzRegIniFile
+    // pointed at the file to read, and save steps run by SaveCurrentSettings.
+    void RestoreGeneratorSelection(const std::string& selectedNumbers);  // selection, generator
+    void RestoreGeneratorPages();       // page, position edits, check boxes, combos
+    void RestoreRandomLines();          // random list from "randomlines.txt"
+    void RestoreBonusAndWheelOptions(); // bonus radio buttons, memo, wheel options
+    void SaveGeneratorSelection();
+    void SaveGeneratorPages();
+    void SaveBonusMemo();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The application's hint handler: the hint under the mouse goes to RzFieldStatus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // OnClose: saves the window state.
+    void FormClose();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    QWidget* BuildLotteryRow();
+    QWidget* BuildGeneratorArea();
+    QWidget* BuildSelectionRegion();
+    QWidget* BuildBonusRegion();
+    QWidget* BuildFilterRegion();
+    QWidget* BuildTicketsRegion();
+    void OpenLink(const std::string& link);
+    void ShowVideoTutorial();
+    void ShowHint(const std::string& hint);
+
+    std::string shownHint_;
 };
 
 extern TfrmMaim* frmMaim;

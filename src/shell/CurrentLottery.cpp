@@ -1,0 +1,60 @@
+#include "shell/CurrentLottery.h"
+
+#include "platform/Exceptions.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/Convert.h"
+#include "shell/MainState.h"
+#include "shell/TextFileLines.h"
+#include "shell/U_generalunit.h"
+
+#include <filesystem>
+
+namespace {
+const char* const Section = "PlayLottery";
+}
+
+void ReadCurrentLottery(TIniFile& ini) {
+    AppPath = ProgramFileFolder();
+    TicketsFile = AppPath + "Data/Tickets.Txt";
+    ini.SetPath(AppPath + "Lottery_Set.ini");
+    CurrentLotteryName = ini.ReadString(Section, "LotteryName", "Powerball-PB553");
+    LotteryPath = AppPath + CurrentLotteryName + "/";
+    HighestNumber = ini.ReadInteger(Section, "From", 55);
+    BallsPerDrawing = ini.ReadInteger(Section, "Match", 5);
+    BonusBallCount = ini.ReadInteger(Section, "Bouns", 1);
+    HighestBonusNumber = ini.ReadInteger(Section, "BounsCount", 39);
+    BonusBallName = ini.ReadString(Section, "BounsName", "Poweball");
+    DrawingsFile = AppPath + "Drawings/" + ini.ReadString(Section, "LotteryFile", "PowerballPB553.Txt");
+}
+
+bool CreateLotteryFolder() {
+    if (DirectoryExists(LotteryPath)) return false;
+    std::error_code error;
+    return std::filesystem::create_directories(LotteryPath, error) && !error;
+}
+
+void CopySettingsTemplate() {
+    const std::string copy = LotteryPath + "Current_Set.ini";
+    if (FileExists(copy)) return;
+    std::error_code error;
+    std::filesystem::copy_file(AppPath + "Current_Set.ini", copy, error);
+}
+
+std::string DrawingLabel(const std::string& line) {
+    const size_t blank = line.find(' ');
+    return blank == std::string::npos ? std::string() : line.substr(0, blank);
+}
+
+std::string DrawingNumbersText(const std::string& line) {
+    const size_t blank = line.find(' ');
+    return blank == std::string::npos ? line : line.substr(blank + 1);
+}
+
+std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText) {
+    try {
+        return ParseNumberList(Trim(numbersText));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}

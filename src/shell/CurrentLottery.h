@@ -1,0 +1,31 @@
+#pragma once
+// The current lottery: section [PlayLottery] of "Lottery_Set.ini", the lottery
+// folder with its "Current_Set.ini", and the lines of the drawings file.
+#include <optional>
+#include <string>
+#include <vector>
+
+class TIniFile;
+
+// Sets AppPath and TicketsFile, points ini at AppPath + "Lottery_Set.ini" and
+// reads [PlayLottery] into CurrentLotteryName, LotteryPath, HighestNumber,
+// BallsPerDrawing, BonusBallCount, HighestBonusNumber, BonusBallName and
+// DrawingsFile; missing keys read their defaults (the lottery "Powerball-PB553").
+void ReadCurrentLottery(TIniFile& ini);
+
+// Creates the folder LotteryPath when it is missing; true when it was created.
+// A folder that cannot be created is not reported (false).
+bool CreateLotteryFolder();
+
+// Copies the template AppPath + "Current_Set.ini" into the lottery folder when
+// the folder holds none. A failed copy is not reported.
+void CopySettingsTemplate();
+
+// A drawings-file line: the label is the text before the first blank, the
+// numbers text the rest after that blank (the whole line without a blank).
+std::string DrawingLabel(const std::string& line);
+std::string DrawingNumbersText(const std::string& line);
+
+// The numbers of a drawing's numbers text, read after trimming its ends;
+// nullopt when the text still cannot be read as a number list.
+std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText);

@@ -1,0 +1,66 @@
+// The current lottery and the drawings list of the main window.
+#include "shell/ui/U_Main.h"
+
+#include "platform/text/Convert.h"
+#include "platform/ui/QtText.h"
+#include "shell/CurrentLottery.h"
+#include "shell/MainState.h"
+#include "shell/TextFileLines.h"
+
+void TfrmMaim::LoadCurrentLottery() {
+    ReadCurrentLottery(RzRegIniFile);
+
+    for (QObject* component : FormComponents(this)) {
+        if (!IsComponentOfClass(component, "TRzButton")) continue;
+        const int tag = ComponentTag(component);
+        if (tag < 1 || tag > 80) continue;
+        static_cast<QWidget*>(component)->setVisible(tag <= HighestNumber);
+    }
+
+    LabelLotteryName->SetCaption("Lottery  Name: " + CurrentLotteryName);
+    LoadDrawingsIndex();
+
+    QWidget* const bonusControls[] = {bounsLabel, bounsMemo, bomclearButton, bounsselButton,
+                                      allbRadioButton, inbRadioButton, randonRadioButton};
+    const bool hasBonus = BonusBallCount > 0;
+    for (QWidget* control : bonusControls) control->setVisible(hasBonus);
+    if (hasBonus) {
+        if (Trim(BonusBallName).empty()) BonusBallName = "Bouns";
+        bounsLabel->SetCaption(BonusBallName + ":");
+    }
+
+    if (CreateLotteryFolder()) {
+        // A new lottery folder gets default conditions from the last 20
+        // drawings: BuildDefaultConditions(20) is called here once the
+        // default-conditions generator is part of the program.
+    }
+    CopySettingsTemplate();
+}
+
+void TfrmMaim::LoadDrawingsIndex() {
+    if (!FileExists(DrawingsFile)) return;
+    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    ComboDrawndata->clear();
+    for (const std::string& line : lines) ComboDrawndata->addItem(ToQ(DrawingLabel(line)));
+    ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
+    ComboDrawndataChange();
+}
+
+void TfrmMaim::ComboDrawndataChange() {
+    if (!FileExists(DrawingsFile)) return;
+    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const int index = ComboDrawndata->currentIndex();
+    if (index < 0 || index >= static_cast<int>(lines.size())) return;
+
+    const std::string numbersText = DrawingNumbersText(lines[index]);
+    const std::string shown = ComboDrawndata->Text() + " - " + numbersText;
+    if (const auto numbers = ReadDrawnNumbers(numbersText)) {
+        LastDrawnNumbers = *numbers;
+        RzGlyphStatus1->SetCaption(shown);
+    } else {
+        // The filters that compare with the last drawing must not go on with
+        // the numbers of another drawing.
+        LastDrawnNumbers.clear();
+        RzGlyphStatus1->SetCaption(shown + "   (this drawing line could not be read)");
+    }
+}
