@@ -5,6 +5,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/MainState.h"
 #include "support/ProgramFolder.h"
+#include "support/UiEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 
 namespace {
 
-void Click(QWidget* widget) {
-    const QPointF inside(1, 1);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, widget->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
 
 // A program folder and a main window whose link texts the windows read.
 class LinkWindowTest : public ProgramFolderTest {

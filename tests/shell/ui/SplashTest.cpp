@@ -3,6 +3,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/MainState.h"
 #include "support/ProgramFolder.h"
+#include "support/UiEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,6 @@ protected:
     QPointer<Tfrmflash> splash_;
 };
 
-void Click(QWidget* widget) {
-    const QPointF inside(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, widget->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
 
 }  // namespace
 
