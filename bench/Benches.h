@@ -3,3 +3,5 @@
 
 // "store": the ticket store engine on a full wheel of 49 numbers taken 6.
 int RunStoreBench();
+// "filter": the filtering run with twenty filters on the same wheel.
+int RunFilterBench();

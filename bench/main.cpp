@@ -15,6 +15,7 @@ struct Bench {
 
 const Bench Benches[] = {
     {"store", RunStoreBench},
+    {"filter", RunFilterBench},
 };
 
 int Usage() {

@@ -1,5 +1,6 @@
 // The program's start: the splash window, the resident windows in their fixed
 // order, the main window and the message loop.
+#include "filters/definitions/ui/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "shell/U_DataMod.h"
@@ -28,6 +29,7 @@ void PauseWithEvents(int milliseconds) {
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
+    std::unique_ptr<TfilterrepForm> residentFilterReport;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
         frmflash = new Tfrmflash(nullptr);
@@ -43,8 +45,10 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (drawings editor, check winnings, filter report, number picker,
-        // formatted export, arranged numbers, prediction) join here.
+        // come (drawings editor, check winnings, number picker, formatted
+        // export, arranged numbers, prediction) join here.
+        residentFilterReport.reset(new TfilterrepForm(frmMaim));
+        filterrepForm = residentFilterReport.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
 
@@ -58,6 +62,8 @@ int main(int argc, char** argv) {
     }
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
+    if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
+    residentFilterReport.reset();
     delete frmMaim;
     frmMaim = nullptr;
     delete DataMod;

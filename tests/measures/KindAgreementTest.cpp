@@ -3,11 +3,11 @@
 // predicate allows (or 0 and never allowed where the numbers give no measure).
 #include "assistant/MeasureTable.h"
 #include "filters/engine/FilterKinds.h"
+#include "filters/engine/SimpleFilter.h"
 #include "measures/MeasureKinds.h"
 #include "platform/text/Convert.h"
 #include "shell/MainState.h"
 #include "shell/U_generalunit.h"
-#include "support/KindPredicates.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ private:
 };
 
 TEST_F(KindAgreement, PredicateAllowsExactlyTheCalculatorsValue) {
-    for (const KindPredicate& k : SimpleKindPredicates) {
+    for (const SimpleKindPredicate& k : SimpleKindPredicates()) {
         const ConditionMeasure* row = FindConditionMeasure(k.Kind);
         ASSERT_NE(row, nullptr) << k.Kind;
         const MeasureFn measure = MeasureOfKind(k.Kind);
@@ -80,7 +80,7 @@ TEST_F(KindAgreement, PredicateAllowsExactlyTheCalculatorsValue) {
 
 TEST_F(KindAgreement, EverySimpleKindIsUnderTest) {
     std::vector<int> tested;
-    for (const KindPredicate& k : SimpleKindPredicates) tested.push_back(k.Kind);
+    for (const SimpleKindPredicate& k : SimpleKindPredicates()) tested.push_back(k.Kind);
     std::vector<int> simple;
     for (int kind = 1; kind <= 69; ++kind)
         if (IsSimpleKind(kind)) simple.push_back(kind);

@@ -34,7 +34,8 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
 QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
         case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MsgButtons::Ok: break;
     }
@@ -51,7 +52,7 @@ MsgAnswer AnswerOf(int button, MsgButtons buttons) {
         default: break;
     }
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-    if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
     return MsgAnswer::Cancel;
 }
 
@@ -91,6 +92,7 @@ MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& 
 MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
                                      MsgIcon icon, MsgButtons buttons) {
     QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
+    if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     return AnswerOf(box.exec(), buttons);
 }
 

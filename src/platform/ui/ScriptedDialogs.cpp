@@ -12,15 +12,23 @@ bool Offers(MsgButtons buttons, MsgAnswer answer) {
     switch (buttons) {
         case MsgButtons::Ok: return answer == MsgAnswer::Ok;
         case MsgButtons::OkCancel: return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
-        case MsgButtons::YesNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
         case MsgButtons::YesNoCancel: return answer != MsgAnswer::Ok;
     }
     return false;
 }
 
-MsgAnswer FirstButton(MsgButtons buttons) {
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                               : MsgAnswer::Ok;
+// The answer of a box nobody scripted: its default button.
+MsgAnswer DefaultButton(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+        case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel: break;
+    }
+    return MsgAnswer::Ok;
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text,
                                            const QString& caption, MsgIcon icon,
                                            MsgButtons buttons) {
     MessageRequest request{owner, FromQ(text), FromQ(caption), text, caption, icon, buttons,
-                           FirstButton(buttons)};
+                           DefaultButton(buttons)};
     if (!messageAnswers_.empty()) {
         request.Answer = messageAnswers_.front();
         messageAnswers_.pop_front();

@@ -2,7 +2,8 @@
 // A stand-in for the desktop's dialogs: records every request in order and
 // answers from queues the test fills. It never shows a box and never blocks.
 //
-// Answers when a queue is empty: a message box gets its first button (Ok or Yes),
+// Answers when a queue is empty: a message box gets its default button (Ok or Yes;
+// No where No is the default),
 // a modal dialog is rejected without being shown, a file dialog is cancelled.
 // Opening documents and starting programs succeed without doing anything.
 #include "platform/ui/Dialogs.h"

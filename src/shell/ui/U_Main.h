@@ -188,6 +188,15 @@ public:
     TLabel* LabelLogicalCondition;  // "Logical Condition:"
     TRzComboBox* ComboRight;        // "AND" / "OR" or allowed counts
 
+    // ===== Filtering run (filter engine) ===================================
+    // The start command: the button beside ComboRight, FilteringNow1 in the
+    // filter panel's popup, FilteringNow2 in the Filters menu.
+    TRzBitBtn* BitBtnFiltering;     // "Start Filtering >>"
+    QMenu* PopupMenu2;              // the filter panel's popup
+    QAction* FilteringNow1;         // "Start Filtering..."
+    QAction* FiltersReport1;        // "Filtering Report"
+    QAction* FilteringNow2;         // "Start Filtering "
+
     // ===== Tickets store (tickets) =========================================
     QWidget* TicketsRegion;
     TRzBitBtn* playRzBitBtn;  // "Play Online", right end of the title bar
@@ -196,6 +205,7 @@ public:
     QVBoxLayout* Panel12Layout;
     TLabel* LabelPage;
     TLabel* LabelTotal;
+    TRzBitBtn* RzBitBtn10;    // "Delete 'x' Tag Tickets", in Panel12
 
 public slots:
     // ===== Start-up restore and shut-down ==================================
@@ -233,6 +243,18 @@ public slots:
     // ===== Filter panel (filters) ==========================================
     // Reopens QueFilters on the rows of the filter page on show.
     void RzPageControl2Change();
+    // Shows the report window without waiting.
+    void ShowLastFilteringReport1Click();
+
+    // ===== Filtering run (filter engine) ===================================
+    // Checks the logical condition and the checked rows of table Filters,
+    // builds CheckedFilters, runs the filtering dialog, reloads page 1 of the
+    // store and shows the report; then offers to delete the failed tickets.
+    void BitBtnFilteringClick();
+
+    // ===== Tickets store (tickets) =========================================
+    // Removes the failed tickets from the store and shows page 1.
+    void DeleteTagX1Click();
 
 public:
     // ===== Generator panel state ===========================================
@@ -263,6 +285,8 @@ private:
     QWidget* BuildSelectionRegion();
     QWidget* BuildBonusRegion();
     QWidget* BuildFilterRegion();
+    // The filtering run's button and menu items, in the filter region.
+    void BuildFilteringCommands();
     QWidget* BuildTicketsRegion();
     void OpenLink(const std::string& link);
     void ShowVideoTutorial();

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -182,6 +183,7 @@ QWidget* TfrmMaim::BuildFilterRegion() {
     FilterCommandLayout->addWidget(LabelLogicalCondition);
     FilterCommandLayout->addWidget(ComboRight);
     FilterCommandLayout->addStretch(1);
+    BuildFilteringCommands();
     layout->addWidget(FilterCommandRow);
     return FilterRegion;
 }
@@ -212,6 +214,13 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     Panel12 = Region("Panel12", TicketsRegion);
     Panel12Layout = new QVBoxLayout(Panel12);
     Panel12Layout->setContentsMargins(0, 0, 0, 0);
+    // An image button of the tool column, known by its hint.
+    RzBitBtn10 = new TRzBitBtn(Panel12);
+    RzBitBtn10->setObjectName("RzBitBtn10");
+    RzBitBtn10->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    RzBitBtn10->setToolTip("Delete 'x' Tag Tickets");
+    connect(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
+    Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
     body->addWidget(DBGridEhTickets, 1);
     body->addWidget(Panel12);

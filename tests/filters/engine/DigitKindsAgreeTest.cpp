@@ -1,7 +1,7 @@
 // The ticket predicate and the drawing calculator of each kind 41 to 69 apply one
 // measure: the value a calculator gives a drawing is exactly the value that the
 // predicate accepts for a ticket holding the same numbers.
-#include "filters/engine/DigitKindChecks.h"
+#include "filters/engine/SimpleKindChecks.h"
 #include "filters/engine/U_filters.h"
 #include "measures/DigitCalculators.h"
 #include "platform/text/Convert.h"
@@ -94,8 +94,8 @@ TEST(DigitKindsAgreeTest, PredicateAcceptsExactlyTheCalculatorsValue) {
             ASSERT_EQ(values.size(), 1u);
             const int value = StrToInt(values[0]);
             const std::vector<int> picked = PickPositions(s.numbers, s.positions);
-            EXPECT_TRUE(CheckDigitKind(kind, picked, AllowedValues{value}, s.positions));
-            EXPECT_FALSE(CheckDigitKind(kind, picked, AllowedValues{value - 1, value + 1}, s.positions));
+            EXPECT_TRUE(CheckSimpleKind(kind, picked, AllowedValues{value}, s.positions));
+            EXPECT_FALSE(CheckSimpleKind(kind, picked, AllowedValues{value - 1, value + 1}, s.positions));
         }
     }
 }

@@ -1,4 +1,5 @@
-#include "filters/engine/DigitKindChecks.h"
+#include "filters/engine/DigitPredicates.h"
+#include "filters/engine/SimpleKindChecks.h"
 #include "filters/engine/U_filters.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +52,10 @@ TEST(DigitPredicateTest, HoldsExactlyWhenTheMeasureIsAllowed) {
         const std::vector<int> picked = PickPositions(c.ticket, c.positions);
         for (auto [kind, measure] : c.kindAndMeasure) {
             SCOPED_TRACE(c.what + ", kind " + std::to_string(kind));
-            EXPECT_TRUE(CheckDigitKind(kind, picked, AllowedValues{measure}, c.positions));
-            EXPECT_TRUE(CheckDigitKind(kind, picked, AllowedValues{90, measure, measure + 2}, c.positions));
-            EXPECT_FALSE(CheckDigitKind(kind, picked, AllowedValues{measure - 1, measure + 1}, c.positions));
-            EXPECT_FALSE(CheckDigitKind(kind, picked, AllowedValues{}, c.positions));
+            EXPECT_TRUE(CheckSimpleKind(kind, picked, AllowedValues{measure}, c.positions));
+            EXPECT_TRUE(CheckSimpleKind(kind, picked, AllowedValues{90, measure, measure + 2}, c.positions));
+            EXPECT_FALSE(CheckSimpleKind(kind, picked, AllowedValues{measure - 1, measure + 1}, c.positions));
+            EXPECT_FALSE(CheckSimpleKind(kind, picked, AllowedValues{}, c.positions));
         }
     }
 }
@@ -68,8 +69,8 @@ TEST(DigitPredicateTest, EmptyPickMeasuresZero) {
         const std::vector<int> picked = PickPositions(ticket, positions);
         for (int kind = 41; kind <= 69; ++kind) {
             SCOPED_TRACE(kind);
-            EXPECT_TRUE(CheckDigitKind(kind, picked, AllowedValues{0}, positions));
-            EXPECT_FALSE(CheckDigitKind(kind, picked, AllowedValues{1}, positions));
+            EXPECT_TRUE(CheckSimpleKind(kind, picked, AllowedValues{0}, positions));
+            EXPECT_FALSE(CheckSimpleKind(kind, picked, AllowedValues{1}, positions));
         }
     }
 }

@@ -1,9 +1,11 @@
 // The filtering run calls the predicates for every ticket and filter: once the
-// allowed values are prepared, a call allocates nothing.
+// allowed values are prepared, a call allocates nothing, and neither does the
+// run for a ticket.
 #include "filters/engine/AllowedValues.h"
+#include "filters/engine/FilteringRunFixture.h"
+#include "filters/engine/SimpleFilter.h"
 #include "filters/engine/U_filters.h"
 #include "shell/MainState.h"
-#include "support/KindPredicates.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +44,43 @@ TEST(NoAllocation, PredicatesOnTicketsAllocateNothing) {
     for (const std::vector<int>& ticket : tickets) {
         const std::size_t count = PickPositions(ticket, positions, buffer);
         const Numbers picked(buffer.data(), count);
-        for (const KindPredicate& p : SimpleKindPredicates) sink ^= p.Check(picked, values, positions);
+        for (const SimpleKindPredicate& p : SimpleKindPredicates()) sink ^= p.Check(picked, values, positions);
         sink ^= values.Contains(static_cast<int>(count));
     }
     const long allocations = Allocations.load() - before;
     HighestNumber = savedHighest;
     LastDrawnNumbers = savedLast;
     EXPECT_EQ(allocations, 0) << sink;
+}
+
+// The run allocates what it needs when it starts and when it ends, never per
+// ticket: a store ten times as long costs no more allocations.
+TEST_F(FilteringRunTest, AllocatesNothingPerTicket) {
+    TFilters_Structure groups = NewFilterRecord("Number Groups Filter", 3, 26, "1");
+    groups.ItemGroups = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {40, 41, 42}};
+    groups.ItemPositions = {{1, 2, 3, 4, 5}, {2, 4}};
+    groups.ItemValues = {{0, 1, 2}, {0}};
+    groups.Connector = {LogicAnd};
+    TFilters_Structure history = NewFilterRecord("Delete History Drawings", 3, 38, "1");
+    history.ItemGroups = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {3, 13, 23, 33, 43}};
+    history.Positions = {1, 2, 3, 4, 5};
+    history.ItemValues = {{3, 4, 5}};
+    const std::vector<TFilters_Structure> filters = {
+        SimpleRecord("Odd", 1, {1, 2, 3}, {1, 2, 3, 4, 5}), SimpleRecord("Sum", 6, {100, 101, 102}, {5, 4, 1}),
+        SimpleRecord("Same", 21, {0, 1}, {1, 2, 3}), groups, history};
+
+    const auto allocationsOfARun = [&](int tickets) {
+        WriteBytes(Store(), Paged(SampleTickets(tickets)));
+        const long before = Allocations.load();
+        const FilteringResult result = Run(filters, "2-4");
+        const long allocations = Allocations.load() - before;
+        EXPECT_EQ(result.Outcome, FilteringOutcome::Completed) << result.Message;
+        EXPECT_EQ(result.TicketsRead, tickets);
+        return allocations;
+    };
+    const long small = allocationsOfARun(1000);
+    const long large = allocationsOfARun(10000);
+    EXPECT_LT(large - small, 50) << small << " allocations for 1000 tickets, " << large << " for 10000";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include "filters/engine/SimpleFilter.h"
 #include "filters/engine/U_filters.h"
 #include "shell/MainState.h"
-#include "support/KindPredicates.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-const KindPredicate& PredicateOfKind(int kind) { return *FindKindPredicate(kind); }
+const SimpleKindPredicate& PredicateOfKind(int kind) { return *FindSimplePredicate(kind); }
 
 std::vector<int> OneTo(int n) {
     std::vector<int> positions(n);
@@ -31,7 +31,7 @@ protected:
     // The predicate is true for exactly the one measure among its neighbours.
     static void ExpectMeasure(int kind, const std::vector<int>& picked, int measure,
                               const std::vector<int>& positions) {
-        const KindPredicate& p = PredicateOfKind(kind);
+        const SimpleKindPredicate& p = PredicateOfKind(kind);
         EXPECT_TRUE(p.Check(picked, AllowedValues{measure}, positions)) << p.Name << " expected " << measure;
         EXPECT_TRUE(p.Check(picked, AllowedValues{measure - 5, measure, 90}, positions)) << p.Name;
         EXPECT_FALSE(p.Check(picked, AllowedValues{measure - 1, measure + 1}, positions)) << p.Name << " not " << measure;
@@ -42,7 +42,7 @@ protected:
     static void ExpectNoMeasure(int kind, const std::vector<int>& picked) {
         std::vector<int> everything(2001);
         std::iota(everything.begin(), everything.end(), -1000);
-        const KindPredicate& p = PredicateOfKind(kind);
+        const SimpleKindPredicate& p = PredicateOfKind(kind);
         EXPECT_FALSE(p.Check(picked, AllowedValues(everything), {})) << p.Name << " on " << picked.size() << " numbers";
     }
 

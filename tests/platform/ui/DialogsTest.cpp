@@ -20,14 +20,15 @@ TEST(ScriptedDialogsTest, RecordsMessagesAndAnswersFromTheQueue) {
 
     EXPECT_EQ(ShowMessage(&owner, "Delete all failed lines ?", "Tip", MsgIcon::Question, MsgButtons::YesNo),
               MsgAnswer::No);
-    // Empty queue: the first button.
+    // Empty queue: the default button.
     EXPECT_EQ(ShowMessage(&owner, std::string("Total Generates: 5"), "Tip"), MsgAnswer::Ok);
     EXPECT_EQ(ShowMessage(nullptr, "Abort filtering?", "Tip!", MsgIcon::Warning, MsgButtons::YesNoCancel),
               MsgAnswer::Yes);
     EXPECT_EQ(ShowMessage(nullptr, "Sure?", "Tip", MsgIcon::None, MsgButtons::OkCancel), MsgAnswer::Ok);
+    EXPECT_EQ(ShowMessage(nullptr, "Stop?", "Tip", MsgIcon::Question, MsgButtons::YesNoDefaultNo), MsgAnswer::No);
 
     const auto& messages = dialogs->Messages();
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages[0].Owner, &owner);
     EXPECT_EQ(messages[0].Text, "Delete all failed lines ?");
     EXPECT_EQ(messages[0].Caption, "Tip");

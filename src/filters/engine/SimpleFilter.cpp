@@ -1,19 +1,15 @@
-#pragma once
-// The ticket predicate of every simple filter kind in one shape, for tests that
-// run over kinds. The positions matter only to the kinds that compare the ticket
-// with the last drawing (21 and 45).
+#include "filters/engine/SimpleFilter.h"
+
 #include "filters/engine/DigitPredicates.h"
-#include "filters/engine/U_filters.h"
+#include "filters/engine/FilterKinds.h"
+#include "filters/engine/FilterRoute.h"
+#include "filters/engine/PickedNumbers.h"
+#include "measures/MeasureKinds.h"
+#include "shell/MainState.h"
 
-#include <span>
+#include <algorithm>
 
-using TicketPredicate = bool (*)(Numbers picked, const AllowedValues& values, std::span<const int> positions);
-
-struct KindPredicate {
-    int Kind;
-    const char* Name;
-    TicketPredicate Check;
-};
+namespace {
 
 #define TAVELIUM_SIMPLE(kind, Check) \
     {kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v); }}
@@ -22,7 +18,7 @@ struct KindPredicate {
 #define TAVELIUM_WITH_DIGIT(kind, Check) \
     {kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v, (kind) - 58); }}
 
-inline constexpr KindPredicate SimpleKindPredicates[] = {
+constexpr SimpleKindPredicate Predicates[] = {
     TAVELIUM_SIMPLE(1, CheckOdd),
     TAVELIUM_SIMPLE(2, CheckEven),
     TAVELIUM_SIMPLE(3, CheckHigh),
@@ -79,9 +75,45 @@ inline constexpr KindPredicate SimpleKindPredicates[] = {
 #undef TAVELIUM_WITH_POSITIONS
 #undef TAVELIUM_WITH_DIGIT
 
-// nullptr for a kind that is no simple kind.
-inline const KindPredicate* FindKindPredicate(int kind) {
-    for (const KindPredicate& p : SimpleKindPredicates)
-        if (p.Kind == kind) return &p;
-    return nullptr;
+}  // namespace
+
+std::span<const SimpleKindPredicate> SimpleKindPredicates() { return Predicates; }
+
+const SimpleKindPredicate* FindSimplePredicate(int kind) {
+    const auto found = std::lower_bound(std::begin(Predicates), std::end(Predicates), kind,
+                                        [](const SimpleKindPredicate& p, int k) { return p.Kind < k; });
+    return found != std::end(Predicates) && found->Kind == kind ? found : nullptr;
+}
+
+namespace {
+
+bool LeadingPositions(const std::vector<int>& positions) {
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        if (positions[i] != static_cast<int>(i) + 1) return false;
+    return true;
+}
+
+MeasureFn MeasureOfFilter(const TFilters_Structure& record) {
+    if (FindSimplePredicate(record.FilterKind) == nullptr)
+        throw EFilterKindError("Filter Name: [" + record.Caption + "] unknown filter kind!");
+    return MeasureOfKind(record.FilterKind);
+}
+
+}  // namespace
+
+SimpleFilter::SimpleFilter(const TFilters_Structure& record)
+    : measure_(MeasureOfFilter(record)),
+      positions_(record.Positions),
+      leadingPositions_(LeadingPositions(record.Positions)),
+      values_(record.Values),
+      highest_(HighestNumber) {
+    const FilterKindInfo* kind = FindFilterKind(record.FilterKind);
+    if (kind != nullptr && kind->Shape == FilterShape::SimpleWithPositions)
+        partner_ = PickPositions(LastDrawnNumbers, positions_);
+}
+
+bool SimpleFilter::Evaluate(Numbers ticket) const {
+    // Most filters look at the first numbers of a ticket in order: no picking.
+    if (leadingPositions_ && positions_.size() <= ticket.size()) return Allowed(ticket.first(positions_.size()));
+    return WithPickedNumbers(ticket, positions_, [&](Numbers picked) { return Allowed(picked); });
 }

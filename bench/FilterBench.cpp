@@ -1,0 +1,192 @@
+// The filtering run on a full wheel of 49 numbers taken 6, in a temporary
+// program folder: a plain copy of the store (the floor), then one run with
+// twenty checked filters of many kinds under "AND", built from the rows of the
+// filter table as the start command builds them.
+#include "Benches.h"
+
+#include "filters/engine/FilterRecordBuilder.h"
+#include "filters/engine/U_ThreadFiltering.h"
+#include "platform/Exceptions.h"
+#include "shell/MainState.h"
+#include "tickets/TicketStore.h"
+#include "wheels/WheelWriters.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WheelNumbers = 49;
+constexpr int WheelK = 6;
+constexpr int64_t WheelTickets = 13983816;
+constexpr int HistoryDrawings = 500;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) throw Exception("check failed: " + what);
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tavelium-filter-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
+        path_ = pattern + "/";
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A virtual machine hands pages that have been free for a while back to its
+// host, and taking them again costs several times the work measured here.
+// Writing and removing a file of the store's size just before a timed step
+// gives that step pages in use a moment ago, as on a machine of its own.
+void WarmPageCache(const std::string& folder, int64_t size) {
+    const std::string path = folder + "warm.bin";
+    std::vector<char> buffer(4u << 20, 'p');
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    Check(fd >= 0, "open " + path);
+    for (int64_t done = 0; done < size;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
+        const ssize_t n = ::write(fd, buffer.data(), wanted);
+        Check(n > 0, "write " + path);
+        done += n;
+    }
+    ::close(fd);
+    fs::remove(path);
+}
+
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::string AllPositions() { return "1 2 3 4 5 6"; }
+std::string ItemPositions() { return "[1 2 3 4 5 6 ]"; }
+
+// Five hundred drawings of six numbers, ascending, the same at every run.
+std::string HistoryMemo() {
+    std::mt19937 random(20240607);
+    std::string memo;
+    for (int d = 0; d < HistoryDrawings; ++d) {
+        std::vector<int> pool(WheelNumbers);
+        for (int i = 0; i < WheelNumbers; ++i) pool[i] = i + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        pool.resize(WheelK);
+        std::sort(pool.begin(), pool.end());
+        for (int i = 0; i < WheelK; ++i) memo += (i ? " " : "") + std::to_string(pool[i]);
+        memo += "|";
+    }
+    return memo + "1 2 3 4 5 6&4 5 6";
+}
+
+// The twenty checked rows: each keeps most tickets, together they keep about
+// a tenth.
+std::vector<FilterRowTexts> BenchRows() {
+    const auto simple = [](const char* caption, int kind, const char* condition) {
+        return FilterRowTexts{"1", caption, condition, std::to_string(kind), AllPositions(), "1", ""};
+    };
+    const auto advanced = [](const char* type, const char* caption, int kind, std::string memo, const char* hold) {
+        return FilterRowTexts{type, caption, "......", std::to_string(kind), "", hold, std::move(memo)};
+    };
+    const std::string items = ItemPositions();
+    return {
+        simple("Odd", 1, "2-4"),
+        simple("Even", 2, "1-5"),
+        simple("High", 3, "2-4"),
+        simple("Prime", 5, "0-3"),
+        simple("Number Sum", 6, "110-190"),
+        simple("Average Value", 7, "14-35"),
+        simple("Successive", 10, "0-3"),
+        simple("First-Last Distance", 16, "22-48"),
+        simple("Max Distance", 17, "6-30"),
+        simple("AC", 20, "5-10"),
+        simple("Sum Value Even Odd", 41, "0-1"),
+        simple("Different Decade Count", 44, "2-5"),
+        simple("Odd Units Count", 47, "1-5"),
+        simple("Successive End Units", 56, "0-3"),
+        simple("Root Sum", 68, "1-9"),
+        advanced("2", "Adv Number Count", 22,
+                 "Odd" + items + "[1-5]|Prime" + items + "[0-3]|Low" + items + "[1-5]|$1AND", "1"),
+        advanced("3", "Number Groups Filter", 26,
+                 "01-12" + items + "[0-3]|13-30" + items + "[1-5]|31-49" + items + "[0-4]|$1AND", "1"),
+        advanced("3", "Must Contain the Numbers", 27, "07 14" + items + "|$1AND", "0"),
+        advanced("3", "Locked Numbers", 28, "07[14 21 28]" + items + "[0-1]|$1AND", "1"),
+        advanced("3", "Delete History Drawings", 38, HistoryMemo(), "1"),
+    };
+}
+
+}  // namespace
+
+int RunFilterBench() {
+    ScratchFolder folder;
+    const std::string store = folder.Path() + "Tickets.Txt";
+    const std::string lottery = folder.Path() + "Lottery/";
+    fs::create_directories(lottery);
+
+    std::vector<std::string> texts;
+    const char* slots[80] = {};
+    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
+    WriteFullWheel(slots, store, WheelNumbers, WheelK);
+    const int64_t storeBytes = static_cast<int64_t>(fs::file_size(store));
+
+    // 1. The floor: a plain copy of the store.
+    const std::string copy = folder.Path() + "copy.Txt";
+    WarmPageCache(folder.Path(), storeBytes);
+    auto start = Clock::now();
+    fs::copy_file(store, copy);
+    const double copySeconds = SecondsSince(start);
+    fs::remove(copy);
+
+    // 2. The filtering run, as the start command and the dialog make it.
+    HighestNumber = WheelNumbers;
+    LastDrawnNumbers = {3, 11, 19, 26, 38, 45};
+    std::vector<TFilters_Structure> filters;
+    for (const FilterRowTexts& row : BenchRows()) filters.push_back(*BuildFilterRecord(row, WheelK));
+    Check(filters.size() == 20, "twenty filters");
+
+    WarmPageCache(folder.Path(), storeBytes);
+    StopFiltering = false;
+    start = Clock::now();
+    TBeginFiltering run(filters, "AND", store, lottery);
+    run.WaitFor();
+    const double filterSeconds = SecondsSince(start);
+    Check(run.FilteringDone.load(), "done flag");
+    Check(run.Outcome() == FilteringOutcome::Completed, "the run completed: " + run.Message());
+    Check(run.TicketsRead() == WheelTickets, "tickets read");
+    Check(CountTickets(store) == WheelTickets, "tickets in the store after the run");
+    Check(!fs::exists(lottery + "tmp.Txt"), "the copy is deleted");
+
+    const int64_t kept = run.TicketsPassed();
+    Check(kept >= WheelTickets / 100 && kept <= WheelTickets / 5, "between 1% and 20% kept, not " + std::to_string(kept));
+
+    std::printf("copy_s: %.3f\n", copySeconds);
+    std::printf("filter_s: %.3f\n", filterSeconds);
+    std::printf("filter_vs_copy_ratio: %.2f\n", filterSeconds / copySeconds);
+    std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));
+    std::printf("peak_mib: %.1f\n", PeakMiB());
+    return 0;
+}
