@@ -206,6 +206,9 @@ public:
     TLabel* LabelPage;
     TLabel* LabelTotal;
     TRzBitBtn* RzBitBtn10;    // "Delete 'x' Tag Tickets", in Panel12
+    QMenu* PopupMenu3;           // the tickets grid's popup
+    QAction* StatNumbersCont1;   // "Numbers Hits", in PopupMenu3
+    QAction* NumbersFrequency1;  // "Numbers Frequency", in the Tickets menu
 
 public slots:
     // ===== Start-up restore and shut-down ==================================
@@ -255,6 +258,8 @@ public slots:
     // ===== Tickets store (tickets) =========================================
     // Removes the failed tickets from the store and shows page 1.
     void DeleteTagX1Click();
+    // The number-hits report of the store.
+    void StatNumbersCont1Click();
 
 public:
     // ===== Generator panel state ===========================================
@@ -288,6 +293,7 @@ private:
     // The filtering run's button and menu items, in the filter region.
     void BuildFilteringCommands();
     QWidget* BuildTicketsRegion();
+    void BuildTicketCommands();
     void OpenLink(const std::string& link);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);

@@ -222,6 +222,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     connect(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
+    BuildTicketCommands();
     body->addWidget(DBGridEhTickets, 1);
     body->addWidget(Panel12);
     layout->addLayout(body, 1);

@@ -8,6 +8,27 @@
 #include "shell/U_DataMod.h"
 #include "tickets/TicketEdits.h"
 #include "tickets/TicketsView.h"
+#include "tickets/ui/U_NumbersFrequency.h"
+
+#include <QMenu>
+
+// The tickets grid's popup and the Tickets menu.
+void TfrmMaim::BuildTicketCommands() {
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName("PopupMenu3");
+    StatNumbersCont1 = PopupMenu3->addAction(QStringLiteral("Numbers Hits"));
+    StatNumbersCont1->setObjectName("StatNumbersCont1");
+    connect(StatNumbersCont1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
+    DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at)); });
+
+    NumbersFrequency1 = MainMenuTickets->addAction(QStringLiteral("Numbers Frequency"));
+    NumbersFrequency1->setObjectName("NumbersFrequency1");
+    connect(NumbersFrequency1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
+}
+
+void TfrmMaim::StatNumbersCont1Click() { ShowNumberHitsReport(this); }
 
 // Delete 'x' Tag Tickets: the tickets that failed the last filtering run leave
 // the store; page 1 is shown. Nothing happens while table Tickets is empty.
