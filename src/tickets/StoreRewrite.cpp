@@ -3,10 +3,19 @@
 #include "platform/Exceptions.h"
 #include "tickets/AtomicFileWriter.h"
 #include "tickets/ByteCount.h"
-#include "tickets/OrderedTurn.h"
 #include "tickets/PageIndex.h"
 #include "tickets/ParallelFor.h"
 
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <sys/mman.h>
 
 namespace store_rewrite_detail {
 
@@ -18,26 +27,42 @@ constexpr uint64_t ChunkBytes = 1u << 20;
 constexpr uint64_t MaxChunkBytes = 4u << 20;
 // Smaller stores are rewritten in one pass.
 constexpr uint64_t SmallStoreBytes = 2 * ChunkBytes;
+// A chunk ends just past a page mark that follows a ticket end within this
+// many bytes, else just past the ticket end: a store as the writers write it
+// is then cut at page marks, and its chunks are written as they were read.
+constexpr uint64_t PageMarkSearchBytes = 64u << 10;
+// Chunks read, worked on or waiting for their write, per worker.
+constexpr std::size_t ChunksInFlightPerWorker = 2;
 
 struct ChunkWriteFailure {
     int Error;
 };
 
-// Just past the first "w" at or after from; 0 when there is none before the
-// end of the file, or none within MaxChunkBytes (then tooFar is set).
-uint64_t TicketEndAfter(const StoreFile& store, uint64_t from, bool& tooFar) {
-    char window[64 * 1024];
-    for (uint64_t at = from; at < store.Size(); at += sizeof(window)) {
+// Just past the first "wp" at or after from when one lies within
+// PageMarkSearchBytes, else just past the first "w"; 0 when there is no "w"
+// before the end of the file, or none within MaxChunkBytes (then tooFar is set).
+uint64_t ChunkEndAfter(const StoreFile& store, uint64_t from, bool& tooFar) {
+    constexpr std::size_t WindowBytes = 4096;
+    char window[WindowBytes + 1];  // one byte more: the one after a "w" at the window's end
+    uint64_t ticketEnd = 0;
+    for (uint64_t at = from; at < store.Size(); at += WindowBytes) {
         if (at - from > MaxChunkBytes) {
             tooFar = true;
             return 0;
         }
         const std::size_t got = store.ReadAt(at, window, sizeof(window));
-        if (const void* found = std::memchr(window, 'w', got))
-            return at + static_cast<uint64_t>(static_cast<const char*>(found) - window) + 1;
-        if (got < sizeof(window)) break;
+        const std::size_t scanned = std::min(got, WindowBytes);
+        for (const char* p = window; (p = static_cast<const char*>(std::memchr(p, 'w', scanned - (p - window))));
+             ++p) {
+            const uint64_t end = at + static_cast<uint64_t>(p - window) + 1;
+            if (ticketEnd == 0) ticketEnd = end;
+            if (end - from > PageMarkSearchBytes) return ticketEnd;
+            if (static_cast<std::size_t>(p - window) + 1 < got && p[1] == 'p') return end + 1;
+        }
+        if (ticketEnd != 0 && at + scanned - from > PageMarkSearchBytes) return ticketEnd;
+        if (got <= WindowBytes) break;  // the end of the file
     }
-    return 0;
+    return ticketEnd;
 }
 
 void FinishRewrite(AtomicFileWriter& file, int64_t kept, uint64_t offset, const std::vector<int>* appended) {
@@ -60,16 +85,15 @@ void FinishRewrite(AtomicFileWriter& file, int64_t kept, uint64_t offset, const 
 std::size_t BlocksWithPageMarks(const ChunkOutput& output, int64_t keptBefore, std::vector<iovec>& blocks) {
     static char mark = 'p';
     blocks.clear();
-    const std::vector<uint64_t>& ends = output.Ends();
+    const std::vector<uint32_t>& ends = output.Ends();
     // The tickets after which a mark follows: the first completes the current
     // page, then every 100th.
     std::size_t nextMark = static_cast<std::size_t>(TicketsPerPage - 1 - keptBefore % TicketsPerPage);
     std::size_t marks = 0;
     uint64_t position = 0;  // output offset where the current block begins
-    for (const ChunkOutput::Block& block : output.Blocks()) {
-        const char* bytes = (block.Encoded ? output.EncodedBytes().data() : output.Input()) + block.Begin;
+    output.ForEachBlock([&](const char* bytes, std::size_t size) {
         uint64_t done = 0;
-        while (nextMark < ends.size() && ends[nextMark] <= position + block.Size) {
+        while (nextMark < ends.size() && ends[nextMark] <= position + size) {
             const uint64_t upTo = ends[nextMark] - position;
             if (upTo > done) blocks.push_back({const_cast<char*>(bytes + done), static_cast<std::size_t>(upTo - done)});
             blocks.push_back({&mark, 1});
@@ -77,11 +101,211 @@ std::size_t BlocksWithPageMarks(const ChunkOutput& output, int64_t keptBefore, s
             nextMark += TicketsPerPage;
             ++marks;
         }
-        if (block.Size > done) blocks.push_back({const_cast<char*>(bytes + done), static_cast<std::size_t>(block.Size - done)});
-        position += block.Size;
-    }
+        if (size > done) blocks.push_back({const_cast<char*>(bytes + done), static_cast<std::size_t>(size - done)});
+        position += size;
+    });
     return marks;
 }
+
+// The bytes of one chunk, in memory taken in pages as large as the system
+// gives (fresh memory is costly to take page by page, on a virtual machine
+// above all, and every chunk in flight has a buffer of its own).
+class ChunkBuffer {
+public:
+    ChunkBuffer() = default;
+    explicit ChunkBuffer(std::size_t size) {
+        constexpr std::size_t LargePage = 2u << 20;
+        const std::size_t rounded = (size + LargePage - 1) / LargePage * LargePage;
+        bytes_.reset(static_cast<char*>(std::aligned_alloc(LargePage, rounded)));
+        if (!bytes_) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        ::madvise(bytes_.get(), rounded, MADV_HUGEPAGE);
+#endif
+    }
+    char* get() const { return bytes_.get(); }
+
+private:
+    struct Free {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, Free> bytes_;
+};
+
+// The chunks of one rewrite, worked on by several threads. A worker takes the
+// next chunk when fewer than window chunks are taken and not yet written,
+// reads it into the chunk's slot, counts its tickets (which numbers the first
+// ticket of every later chunk), runs the rule over it once the chunks before
+// it are counted, and, when the chunk is the next to be written, writes it
+// and every chunk after it that is ready. A failure stops the taking of
+// chunks; the failure of the lowest chunk is the one reported.
+class ChunkRun {
+public:
+    ChunkRun(const StoreFile& store, const std::vector<uint64_t>& bounds, const ChunkScan& scan,
+             const AtomicFileWriter& file, std::size_t workers)
+        : store_(store),
+          bounds_(bounds),
+          scan_(scan),
+          file_(file),
+          chunks_(bounds.size() - 1),
+          window_(std::min(chunks_, workers * ChunksInFlightPerWorker)),
+          slots_(window_),
+          ready_(chunks_, 0),
+          tickets_(chunks_, -1),
+          firstIndex_(chunks_ + 1, 0) {}
+
+    // One worker's loop; never throws.
+    void Work() noexcept {
+        for (;;) {
+            std::size_t chunk;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return failed() || next_ >= chunks_ || next_ < written_ + window_; });
+                if (failed() || next_ >= chunks_) return;
+                chunk = next_++;
+            }
+            try {
+                Process(chunk);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                Fail(chunk, std::current_exception());
+                return;
+            }
+        }
+    }
+
+    // After every worker has ended: raises the failure, if any.
+    void RaiseFailure(AtomicFileWriter& file) {
+        if (!failure_) return;
+        try {
+            std::rethrow_exception(failure_);
+        } catch (const ChunkWriteFailure& failure) {
+            file.Fail(failure.Error);
+        }
+    }
+
+    int64_t Kept() const { return kept_; }
+    uint64_t Written() const { return offset_; }
+
+private:
+    struct Slot {
+        ChunkBuffer input;
+        std::size_t capacity = 0;
+        std::size_t size = 0;
+        ChunkOutput output;
+        std::vector<iovec> blocks;
+    };
+
+    bool failed() const { return failedAt_ != NoFailure; }
+
+    void Fail(std::size_t chunk, std::exception_ptr failure) {
+        if (chunk < failedAt_) {
+            failedAt_ = chunk;
+            failure_ = std::move(failure);
+        }
+        changed_.notify_all();
+    }
+
+    void Read(std::size_t chunk, Slot& slot) {
+        const std::size_t length = static_cast<std::size_t>(bounds_[chunk + 1] - bounds_[chunk]);
+        if (slot.capacity < length) {
+            slot.input = ChunkBuffer(length);
+            slot.capacity = length;
+        }
+        slot.size = length;
+        if (store_.ReadAt(bounds_[chunk], slot.input.get(), length) != length)
+            throw EFileError("Read File Error: " + store_.Path() + " (the file changed while it was read)");
+    }
+
+    void Process(std::size_t chunk) {
+        Slot& slot = slots_[chunk % window_];
+        Read(chunk, slot);
+        // Every "w" ends a ticket.
+        const int64_t tickets = static_cast<int64_t>(CountByte(slot.input.get(), slot.size, 'w'));
+        int64_t firstIndex;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            tickets_[chunk] = tickets;
+            const std::size_t counted = counted_;
+            for (; counted_ < chunks_ && tickets_[counted_] >= 0; ++counted_)
+                firstIndex_[counted_ + 1] = firstIndex_[counted_] + tickets_[counted_];
+            if (counted_ != counted) changed_.notify_all();
+            changed_.wait(lock, [&] { return counted_ >= chunk || failedAt_ < chunk; });
+            if (counted_ < chunk) return;  // a chunk before it failed
+            firstIndex = firstIndex_[chunk];
+        }
+        scan_(slot.input.get(), slot.size, firstIndex, chunk + 1 == chunks_, slot.output);
+
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_[chunk] = 1;
+        if (writing_ || written_ != chunk) return;  // the writing worker takes it up
+        writing_ = true;
+        while (!failed() && written_ < chunks_ && ready_[written_]) {
+            const std::size_t next = written_;
+            lock.unlock();
+            int error = 0;
+            try {
+                error = Write(slots_[next % window_]);
+            } catch (...) {  // out of memory for the block list
+                lock.lock();
+                writing_ = false;
+                throw;
+            }
+            lock.lock();
+            if (error != 0) {
+                Fail(next, std::make_exception_ptr(ChunkWriteFailure{error}));
+                break;
+            }
+            ++written_;
+            changed_.notify_all();
+        }
+        writing_ = false;
+    }
+
+    // Writes the chunk's output where the one before it ended; 0 or the
+    // system's error number.
+    int Write(Slot& slot) {
+        const ChunkOutput& output = slot.output;
+        int error;
+        std::size_t marks;
+        if (output.Verbatim() && kept_ % TicketsPerPage == 0) {
+            // Its page marks fall where the chunk has them.
+            marks = output.VerbatimMarks();
+            error = file_.WriteAt(offset_, slot.input.get(), output.VerbatimSize());
+        } else {
+            marks = BlocksWithPageMarks(output, kept_, slot.blocks);
+            error = file_.WriteAt(offset_, slot.blocks.data(), static_cast<int>(slot.blocks.size()));
+        }
+        if (error != 0) return error;
+        kept_ += static_cast<int64_t>(output.Ends().size());
+        offset_ += output.Size() + marks;
+        return 0;
+    }
+
+    static constexpr std::size_t NoFailure = std::numeric_limits<std::size_t>::max();
+
+    const StoreFile& store_;
+    const std::vector<uint64_t>& bounds_;
+    const ChunkScan& scan_;
+    const AtomicFileWriter& file_;
+    const std::size_t chunks_;
+    const std::size_t window_;
+    std::vector<Slot> slots_;  // chunk i in slot i % window_
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t next_ = 0;             // the next chunk to take
+    std::size_t written_ = 0;          // chunks written
+    bool writing_ = false;             // a worker is writing
+    std::vector<char> ready_;          // per chunk: worked on, waiting for its write
+    std::vector<int64_t> tickets_;     // per chunk: its tickets, -1 until counted
+    std::size_t counted_ = 0;          // the chunks before this one are counted
+    std::vector<int64_t> firstIndex_;  // per chunk up to counted_: tickets before it
+    std::size_t failedAt_ = NoFailure;
+    std::exception_ptr failure_;
+    // The writing worker's: tickets and bytes written.
+    int64_t kept_ = 0;
+    uint64_t offset_ = 0;
+};
 
 }  // namespace
 
@@ -91,7 +315,7 @@ std::vector<uint64_t> ChunkBounds(const StoreFile& store) {
     for (uint64_t nominal = ChunkBytes; nominal < store.Size(); nominal += ChunkBytes) {
         if (nominal < bounds.back()) continue;
         bool tooFar = false;
-        const uint64_t bound = TicketEndAfter(store, nominal, tooFar);
+        const uint64_t bound = ChunkEndAfter(store, nominal, tooFar);
         if (tooFar) return {};
         if (bound == 0) break;
         if (bound < store.Size()) bounds.push_back(bound);
@@ -103,63 +327,21 @@ std::vector<uint64_t> ChunkBounds(const StoreFile& store) {
 }
 
 void RunChunks(const std::string& path, const StoreFile& store, const std::vector<uint64_t>& bounds,
-               const std::function<void(const char*, const char*, int64_t, ChunkOutput&)>& scan,
-               const std::vector<int>* appended) {
-    // One per worker, each on cache lines of its own: the output's vectors
-    // change with every ticket.
-    struct alignas(128) Slot {
-        std::vector<char> input;
-        ChunkOutput output;
-        std::vector<iovec> blocks;
-    };
+               const ChunkScan& scan, const std::vector<int>* appended) {
     AtomicFileWriter file(path);
-    const auto readChunk = [&](std::size_t chunk, std::vector<char>& input) {
-        const std::size_t length = static_cast<std::size_t>(bounds[chunk + 1] - bounds[chunk]);
-        input.resize(length);
-        if (store.ReadAt(bounds[chunk], input.data(), length) != length)
-            throw EFileError("Read File Error: " + path + " (the file changed while it was read)");
-    };
-
-    std::vector<Slot> slots(WorkerCount());
-
-    // Every "w" ends a ticket, so counting them gives each chunk's first index.
-    std::vector<int64_t> firstIndex(bounds.size());
-    ParallelFor(bounds.size() - 1, [&](std::size_t chunk, std::size_t worker) {
-        std::vector<char>& input = slots[worker].input;
-        readChunk(chunk, input);
-        firstIndex[chunk + 1] = static_cast<int64_t>(CountByte(input.data(), input.size(), 'w'));
-    });
-    for (std::size_t chunk = 1; chunk < firstIndex.size(); ++chunk) firstIndex[chunk] += firstIndex[chunk - 1];
-
-    // Chunks are read and run through the rule side by side and written in
-    // file order: each waits for the one before it to be written, which tells
-    // its place and page phase.
-    OrderedTurn writeTurn;
-    std::atomic<bool> failed{false};
-    int64_t keptBefore = 0;  // these two belong to the chunk whose turn it is
-    uint64_t offset = 0;
+    const std::size_t workers = std::min(WorkerCount(), bounds.size() - 1);
+    ChunkRun run(store, bounds, scan, file, workers);
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
     try {
-        ParallelFor(bounds.size() - 1, [&](std::size_t chunk, std::size_t worker) {
-            Slot& own = slots[worker];
-            try {
-                readChunk(chunk, own.input);
-                scan(own.input.data(), own.input.data() + own.input.size(), firstIndex[chunk], own.output);
-                if (!writeTurn.Await(chunk, failed)) return;
-                const std::size_t marks = BlocksWithPageMarks(own.output, keptBefore, own.blocks);
-                if (const int error = file.WriteAt(offset, own.blocks.data(), static_cast<int>(own.blocks.size())))
-                    throw ChunkWriteFailure{error};
-                keptBefore += static_cast<int64_t>(own.output.Ends().size());
-                offset += own.output.Size() + marks;
-                writeTurn.Pass(chunk);
-            } catch (...) {
-                failed = true;
-                throw;
-            }
-        });
-    } catch (const ChunkWriteFailure& failure) {
-        file.Fail(failure.Error);
+        for (std::size_t worker = 1; worker < workers; ++worker) threads.emplace_back([&run] { run.Work(); });
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for: the ones started share the work.
     }
-    FinishRewrite(file, keptBefore, offset, appended);
+    run.Work();
+    for (std::thread& thread : threads) thread.join();
+    run.RaiseFailure(file);
+    FinishRewrite(file, run.Kept(), run.Written(), appended);
     ForgetPageIndex(path);
 }
 

@@ -33,8 +33,6 @@ void AllowedValues::Prepare(std::span<const int> values) {
     Outside.erase(std::unique(Outside.begin(), Outside.end()), Outside.end());
 }
 
-bool AllowedValues::Contains(int value) const noexcept {
-    const int64_t offset = value - Low;
-    if (offset >= 0 && offset < Width) return (Bits[offset >> 6] >> (offset & 63)) & 1;
-    return !Outside.empty() && std::binary_search(Outside.begin(), Outside.end(), value);
+bool AllowedValues::ContainsOutside(int value) const noexcept {
+    return std::binary_search(Outside.begin(), Outside.end(), value);
 }

@@ -15,11 +15,17 @@ public:
     explicit AllowedValues(std::span<const int> values);
     AllowedValues(std::initializer_list<int> values);
 
-    bool Contains(int value) const noexcept;
+    bool Contains(int value) const noexcept {
+        // Below Low the offset wraps to a huge value: one test for both ends.
+        const uint64_t offset = static_cast<uint64_t>(static_cast<int64_t>(value) - Low);
+        if (offset < Width) return (Bits[offset >> 6] >> (offset & 63)) & 1;
+        return !Outside.empty() && ContainsOutside(value);
+    }
     bool Empty() const noexcept { return Width == 0 && Outside.empty(); }
 
 private:
     void Prepare(std::span<const int> values);
+    bool ContainsOutside(int value) const noexcept;
 
     int64_t Low = 0;           // the value of bit 0
     uint32_t Width = 0;        // bits in the window

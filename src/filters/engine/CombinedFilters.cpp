@@ -1,6 +1,6 @@
 #include "filters/engine/CombinedFilters.h"
 
-#include "filters/engine/PickedNumbers.h"
+#include "filters/engine/LeadingPositions.h"
 #include "measures/MeasureKinds.h"
 #include "measures/SimpleMeasures.h"
 #include "platform/Exceptions.h"
@@ -23,10 +23,11 @@ bool EvalCombinedItems(Numbers ticket, const CombinedFilter& filter) {
     const MeasureContext context = TicketMeasureContext();
     int met = 0;
     for (const CombinedItem& item : filter.Items) {
-        const bool itemMet = WithPickedNumbers(ticket, item.Positions, [&](Numbers picked) {
-            return CheckMeasure(item.Measure, picked, item.Values, context);
+        met += WithNumbersAt(ticket, item.Positions, item.Leading, [&](Numbers picked) {
+            // CheckMeasure, with the look-up inline
+            const std::optional<int> value = item.Measure(picked, context);
+            return value.has_value() && item.Values.Contains(*value);
         });
-        if (itemMet) ++met;
     }
     return ConnectorHolds(filter.Connector, met, static_cast<int>(filter.Items.size()));
 }
@@ -95,7 +96,8 @@ CombinedFilter PrepareCombinedFilter(const TFilters_Structure& record) {
         if (measure == nullptr)
             throw Exception("Filter Name: [" + record.Caption + "] item code " + IntToStr(record.ItemCodes[i]) +
                             " is unknown");
-        filter.Items.push_back({measure, record.ItemPositions[i], AllowedValues(record.ItemValues[i])});
+        filter.Items.push_back({measure, record.ItemPositions[i], LeadingPositionCount(record.ItemPositions[i]),
+                                AllowedValues(record.ItemValues[i])});
     }
     filter.Connector = record.Connector;
     return filter;

@@ -7,6 +7,7 @@
 #include "filters/engine/AllowedValues.h"
 #include "filters/engine/U_filters.h"
 
+#include <cstdint>
 #include <vector>
 
 // The measures only items use, as predicates of the picked numbers. The high
@@ -29,6 +30,7 @@ MeasureFn ItemMeasure(int kind, int code);
 struct CombinedItem {
     MeasureFn Measure = nullptr;
     std::vector<int> Positions;
+    std::size_t Leading = SIZE_MAX;  // LeadingPositionCount of Positions
     AllowedValues Values;
 };
 

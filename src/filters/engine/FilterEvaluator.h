@@ -3,10 +3,14 @@
 // asked, for each ticket, whether the ticket meets it. The record's kind
 // chooses the evaluator once, when the run starts.
 #include "filters/engine/AdvancedFilter.h"
+#include "filters/engine/CombinedFilters.h"
 #include "filters/engine/SimpleFilter.h"
 #include "filters/engine/U_filters.h"
 
+#include <cstdint>
+#include <optional>
 #include <variant>
+#include <vector>
 
 class FilterEvaluator {
 public:
@@ -29,4 +33,62 @@ public:
 private:
     std::variant<std::monostate, SimpleFilter, AdvancedFilter> evaluator_;
     bool hold_;
+};
+
+// The checked filters of a run, asked together about each ticket with the
+// same results as their FilterEvaluators. Every distinct measure that a
+// simple filter or an item of a combined filter (kinds 22 to 24) takes is
+// taken once per ticket, all of them first (which keeps the processor busier
+// than taking and looking up one by one); then the simple and combined
+// filters look their values up, and the other filters are asked. A filter of
+// a kind no evaluator serves is met by no ticket and not asked. One instance
+// per thread, as for FilterEvaluator.
+class FilterBank {
+public:
+    // Raises as FilterEvaluator does.
+    explicit FilterBank(const std::vector<TFilters_Structure>& filters);
+
+    // Adds 1 to hits[i] for every filter i (in the order given) that the
+    // ticket meets, and returns how many it meets. Allocates nothing.
+    int CountMet(Numbers ticket, int64_t* hits) {
+        const std::size_t measureCount = measures_.size();
+        for (std::size_t i = 0; i < measureCount; ++i) values_[i] = measures_[i].Take(ticket);
+        int met = 0;
+        const auto count = [&](std::size_t index, bool filterMet) {
+            hits[index] += filterMet;
+            met += filterMet;
+        };
+        for (const SimpleSlot& simple : simple_)
+            count(simple.Index, FilterMet(simple.Filter.Allows(values_[simple.Measure]), simple.Hold));
+        for (const CombinedSlot& combined : combined_) count(combined.Index, CombinedMet(combined));
+        for (OtherSlot& other : others_) count(other.Index, other.Evaluator.Met(ticket));
+        return met;
+    }
+
+private:
+    struct SimpleSlot {
+        SimpleFilter Filter;
+        std::size_t Measure;  // in measures_
+        bool Hold;
+        std::size_t Index;
+    };
+    struct CombinedSlot {
+        CombinedFilter Filter;
+        std::vector<std::size_t> Measures;  // per item, in measures_
+        bool Hold;
+        std::size_t Index;
+    };
+    struct OtherSlot {
+        FilterEvaluator Evaluator;
+        std::size_t Index;
+    };
+
+    std::size_t MeasureIndex(PickedMeasure measure);
+    bool CombinedMet(const CombinedSlot& combined) const;
+
+    std::vector<PickedMeasure> measures_;     // distinct
+    std::vector<std::optional<int>> values_;  // scratch: one per measure
+    std::vector<SimpleSlot> simple_;
+    std::vector<CombinedSlot> combined_;
+    std::vector<OtherSlot> others_;
 };

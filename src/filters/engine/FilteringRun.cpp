@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <type_traits>
+#include <optional>
 
 #include <unistd.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 // What one thread counts, with evaluators of its own (some keep scratch).
 struct WorkerTally {
-    std::vector<FilterEvaluator> Evaluators;
+    std::optional<FilterBank> Filters;
     std::vector<int64_t> Hits;
     int64_t Read = 0;
     int64_t Failed = 0;
@@ -32,8 +32,8 @@ struct WorkerTally {
 // thread has its own.
 class Tallies {
 public:
-    explicit Tallies(std::vector<FilterEvaluator> prototype)
-        : prototype_(std::move(prototype)), serial_(NextSerial()) {}
+    Tallies(FilterBank prototype, std::size_t filterCount)
+        : prototype_(std::move(prototype)), filterCount_(filterCount), serial_(NextSerial()) {}
 
     WorkerTally& Own() {
         thread_local uint64_t ownSerial = 0;
@@ -41,8 +41,8 @@ public:
         if (ownSerial != serial_) {
             std::lock_guard<std::mutex> lock(mutex_);
             tallies_.push_back(std::make_unique<WorkerTally>());
-            tallies_.back()->Evaluators = prototype_;
-            tallies_.back()->Hits.assign(prototype_.size(), 0);
+            tallies_.back()->Filters.emplace(prototype_);
+            tallies_.back()->Hits.assign(filterCount_, 0);
             own = tallies_.back().get();
             ownSerial = serial_;
         }
@@ -56,7 +56,8 @@ private:
         static std::atomic<uint64_t> serial{0};
         return ++serial;
     }
-    const std::vector<FilterEvaluator> prototype_;
+    const FilterBank prototype_;
+    const std::size_t filterCount_;
     const uint64_t serial_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<WorkerTally>> tallies_;
@@ -86,13 +87,6 @@ private:
     int64_t latestBegun_ = 0;
 };
 
-std::vector<FilterEvaluator> PrepareEvaluators(const std::vector<TFilters_Structure>& filters) {
-    std::vector<FilterEvaluator> evaluators;
-    evaluators.reserve(filters.size());
-    for (const TFilters_Structure& filter : filters) evaluators.emplace_back(filter);
-    return evaluators;
-}
-
 FilteringResult Failure(FilteringResult result, const std::string& reason) {
     result.Outcome = FilteringOutcome::Failed;
     result.Message = "Filtering failed: " + reason + "\nThe ticket store is unchanged.";
@@ -106,7 +100,7 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
 
     const std::vector<int> matchCounts = ReadLogicalCondition(inputs.LogicalText);
     const int filterCount = static_cast<int>(result.Filters.size());
-    Tallies tallies(PrepareEvaluators(result.Filters));
+    Tallies tallies(FilterBank(result.Filters), result.Filters.size());
     StopGate gate(stopRequested);
 
     const std::string copyPath = inputs.LotteryPath + "tmp.Txt";
@@ -117,31 +111,17 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
 
     RewriteTicketStore(inputs.TicketsFile, copy, [&](const Ticket& ticket, int64_t index, auto& out) {
         WorkerTally& own = tallies.Own();
-        if constexpr (std::is_same_v<std::decay_t<decltype(out)>, store_rewrite_detail::ChunkOutput>) {
-            if (out.Ends().empty()) own.Evaluating = gate.Begin(index);  // a chunk's first ticket
-        } else {
-            own.Evaluating = gate.Begin(index);
-        }
+        if (out.BeginsStretch(index)) own.Evaluating = gate.Begin(index);
         if (!own.Evaluating) {
             ++own.Kept;
             out.Unchanged(ticket);
             return;
         }
-        int met = 0;
-        for (std::size_t i = 0; i < own.Evaluators.size(); ++i) {
-            if (own.Evaluators[i].Met(ticket.Numbers)) {
-                ++own.Hits[i];
-                ++met;
-            }
-        }
+        const int met = own.Filters->CountMet(ticket.Numbers, own.Hits.data());
         ++own.Read;
-        const TicketStatus status =
-            TicketPasses(matchCounts, met, filterCount) ? TicketStatus::Passed : TicketStatus::Failed;
-        if (status == TicketStatus::Failed) ++own.Failed;
-        if (status == ticket.Status)
-            out.Unchanged(ticket);
-        else
-            out.Write(ticket.Numbers, status);
+        const bool passes = TicketPasses(matchCounts, met, filterCount);
+        own.Failed += !passes;
+        out.Restatus(ticket, passes ? TicketStatus::Passed : TicketStatus::Failed);
     });
 
     int64_t read = 0;

@@ -1,6 +1,6 @@
 #include "filters/engine/GroupFilters.h"
 
-#include "filters/engine/PickedNumbers.h"
+#include "filters/engine/LeadingPositions.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ template <class Satisfied>
 bool CountSatisfied(Numbers ticket, const GroupFilter& filter, Satisfied satisfied) {
     int count = 0;
     for (const GroupItem& item : filter.Items)
-        if (WithPickedNumbers(ticket, item.Positions, [&](Numbers picked) { return satisfied(picked, item); }))
-            ++count;
+        count += WithNumbersAt(ticket, item.Positions, item.Leading,
+                               [&](Numbers picked) { return satisfied(picked, item); });
     return ConnectorHolds(filter.Connector, count, static_cast<int>(filter.Items.size()));
 }
 
@@ -30,7 +30,8 @@ GroupFilter PrepareNumberGroupsFilter(const TFilters_Structure& record) {
     GroupFilter filter;
     for (std::size_t i = 0; i < items; ++i)
         filter.Items.push_back(
-            {NumberGroup(record.ItemGroups[i]), record.ItemPositions[i], AllowedValues(record.ItemValues[i]), 0});
+            {NumberGroup(record.ItemGroups[i]), record.ItemPositions[i], LeadingPositionCount(record.ItemPositions[i]),
+             AllowedValues(record.ItemValues[i]), 0});
     filter.Connector = record.Connector;
     return filter;
 }
@@ -40,7 +41,8 @@ GroupFilter PrepareMustContainFilter(const TFilters_Structure& record) {
     CheckAligned(record, items, true, false);
     GroupFilter filter;
     for (std::size_t i = 0; i < items; ++i)
-        filter.Items.push_back({NumberGroup(record.ItemGroups[i]), record.ItemPositions[i], AllowedValues(), 0});
+        filter.Items.push_back({NumberGroup(record.ItemGroups[i]), record.ItemPositions[i],
+                                LeadingPositionCount(record.ItemPositions[i]), AllowedValues(), 0});
     filter.Connector = record.Connector;
     return filter;
 }
@@ -51,7 +53,8 @@ GroupFilter PrepareLockedNumbersFilter(const TFilters_Structure& record) {
     GroupFilter filter;
     for (std::size_t i = 0; i < items; ++i)
         filter.Items.push_back({NumberGroup(record.ItemGroups[i]), record.ItemPositions[i],
-                                AllowedValues(record.ItemValues[i]), record.ItemCodes[i]});
+                                LeadingPositionCount(record.ItemPositions[i]), AllowedValues(record.ItemValues[i]),
+                                record.ItemCodes[i]});
     filter.Connector = record.Connector;
     return filter;
 }

@@ -12,12 +12,14 @@
 #include "filters/engine/NumberGroup.h"
 #include "filters/engine/U_filters.h"
 
+#include <cstdint>
 #include <vector>
 
 struct GroupItem {
     NumberGroup Group;
     std::vector<int> Positions;
-    AllowedValues Counts;  // number groups and locked numbers
+    std::size_t Leading = SIZE_MAX;  // LeadingPositionCount of Positions
+    AllowedValues Counts;     // number groups and locked numbers
     int Locked = 0;        // locked numbers
 };
 

@@ -2,19 +2,129 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <map>
 
 namespace {
 
+using Word = HistoryDrawingsIndex::Word;
 constexpr int WordBits = 64;
-constexpr int64_t MaxRowTable = int64_t{1} << 16;
+constexpr int BlockWords = HistoryDrawingsIndex::BlockWords;
+constexpr int64_t MaxTableSpan = int64_t{1} << 16;
+
+// One word of each of BlockWords sets side by side: 512 drawings.
+using Block = Word __attribute__((vector_size(BlockWords * sizeof(Word))));
+
+// What the counting looks at for one ticket.
+struct CountQuery {
+    const Word* const* Sets;  // the picked sets
+    const int* Times;         // the weight of each
+    int Picked;
+    int Reach;                // the sum of the weights: the largest count
+    const Word* Present;
+    int Blocks;               // of BlockWords words
+    int Planes;
+    bool UnitTimes;           // every weight is 1
+    const int* Allowed;       // ascending
+    int AllowedCount;
+};
+
+[[gnu::always_inline]] inline void LoadBlock(Block& block, const Word* words) {
+    std::memcpy(&block, words, sizeof block);
+}
+
+// Adds times copies of the set to the bit-sliced counts.
+template <int Planes, bool UnitTimes>
+[[gnu::always_inline]] inline void AddWeighted(Block (&counts)[Planes], const Block& set, int times) {
+    for (int k = 0; k < Planes; ++k) {
+        if (!UnitTimes && !((times >> k) & 1)) continue;
+        Block carry = set;
+        for (int j = k; j + 1 < Planes; ++j) {
+            const Block next = counts[j] & carry;
+            counts[j] ^= carry;
+            carry = next;
+        }
+        counts[Planes - 1] ^= carry;  // no count overflows the planes
+        if (UnitTimes) break;
+    }
+}
+
+// True when some drawing's count is one of the allowed counts.
+template <int Planes, bool UnitTimes>
+[[gnu::always_inline]] inline bool AnyAllowedCountIn(const CountQuery& q) {
+    for (int b = 0; b < q.Blocks; ++b) {
+        const std::size_t at = static_cast<std::size_t>(b) * BlockWords;
+        Block counts[Planes] = {};
+        for (int i = 0; i < q.Picked; ++i) {
+            Block set;
+            LoadBlock(set, q.Sets[i] + at);
+            AddWeighted<Planes, UnitTimes>(counts, set, q.Times[i]);
+        }
+        // The drawings whose count equals an allowed count: those whose bits
+        // agree with the count's in every plane.
+        Block hit = {};
+        for (int a = 0; a < q.AllowedCount && q.Allowed[a] <= q.Reach; ++a) {
+            Block equal;
+            LoadBlock(equal, q.Present + at);
+            for (int k = 0; k < Planes; ++k) equal &= ((q.Allowed[a] >> k) & 1) ? counts[k] : ~counts[k];
+            hit |= equal;
+        }
+        Word any = 0;
+        for (int w = 0; w < BlockWords; ++w) any |= hit[w];
+        if (any != 0) return true;
+    }
+    return false;
+}
+
+template <int Planes>
+[[gnu::always_inline]] inline bool AnyAllowedCountOf(const CountQuery& q) {
+    return q.UnitTimes ? AnyAllowedCountIn<Planes, true>(q) : AnyAllowedCountIn<Planes, false>(q);
+}
+
+// The counting compiled for each instruction set it may run on; counts of up to
+// six bits keep their planes in registers.
+#define TAVELIUM_HISTORY_KERNEL(Name, ...)                       \
+    __VA_ARGS__ bool Name(const CountQuery& q) {                 \
+        switch (q.Planes) {                                      \
+        case 1: return AnyAllowedCountOf<1>(q);                  \
+        case 2: return AnyAllowedCountOf<2>(q);                  \
+        case 3: return AnyAllowedCountOf<3>(q);                  \
+        case 4: return AnyAllowedCountOf<4>(q);                  \
+        case 5: return AnyAllowedCountOf<5>(q);                  \
+        case 6: return AnyAllowedCountOf<6>(q);                  \
+        default: return AnyAllowedCountIn<31, false>(q);         \
+        }                                                        \
+    }
+
+TAVELIUM_HISTORY_KERNEL(AnyAllowedCountPlain)
+#if defined(__x86_64__) && defined(__GNUC__)
+TAVELIUM_HISTORY_KERNEL(AnyAllowedCountAvx2, [[gnu::target("avx2")]])
+TAVELIUM_HISTORY_KERNEL(AnyAllowedCountAvx512, [[gnu::target("avx512f")]])
+#endif
+#undef TAVELIUM_HISTORY_KERNEL
+
+using CountKernel = bool (*)(const CountQuery&);
+
+CountKernel ChooseKernel() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx512f")) return AnyAllowedCountAvx512;
+    if (__builtin_cpu_supports("avx2")) return AnyAllowedCountAvx2;
+#endif
+    return AnyAllowedCountPlain;
+}
+
+bool AnyAllowedCount(const CountQuery& query) {
+    static const CountKernel kernel = ChooseKernel();
+    return kernel(query);
+}
 
 }  // namespace
 
 HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record) {
     const std::vector<std::vector<int>>& drawings = record.ItemGroups;
     const int drawingCount = static_cast<int>(drawings.size());
-    words_ = (drawingCount + WordBits - 1) / WordBits;
+    const int usedWords = (drawingCount + WordBits - 1) / WordBits;
+    words_ = (usedWords + BlockWords - 1) / BlockWords * BlockWords;
     present_.assign(words_, 0);
     for (int d = 0; d < drawingCount; ++d) present_[d / WordBits] |= Word{1} << (d % WordBits);
 
@@ -25,6 +135,7 @@ HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record) {
     int64_t largestCount = 0;
     for (const auto& [position, count] : times) {
         largestCount += count;
+        if (count != 1) unitTimes_ = false;
         PositionSets at{position, count, {}, {}, 0, {}};
         for (const std::vector<int>& drawing : drawings)
             if (static_cast<std::size_t>(position) <= drawing.size()) at.Numbers.push_back(drawing[position - 1]);
@@ -40,18 +151,18 @@ HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record) {
         }
         if (!at.Numbers.empty()) {
             const int64_t span = static_cast<int64_t>(at.Numbers.back()) - at.Numbers.front() + 1;
-            if (span <= MaxRowTable) {
+            if (span <= MaxTableSpan) {
                 at.Low = at.Numbers.front();
-                at.Rows.assign(static_cast<std::size_t>(span), -1);
+                at.Starts.assign(static_cast<std::size_t>(span), -1);
                 for (std::size_t row = 0; row < at.Numbers.size(); ++row)
-                    at.Rows[static_cast<int64_t>(at.Numbers[row]) - at.Low] = static_cast<int>(row);
+                    at.Starts[at.Numbers[row] - at.Low] = static_cast<int64_t>(row) * words_;
             }
         }
         positions_.push_back(std::move(at));
     }
     planes_ = std::max(1, static_cast<int>(std::bit_width(static_cast<uint64_t>(largestCount))));
-    counts_.assign(static_cast<std::size_t>(planes_) * words_, 0);
-    carry_.assign(words_, 0);
+    pickedSets_.resize(positions_.size());
+    pickedTimes_.resize(positions_.size());
 
     if (!record.ItemValues.empty())
         for (int count : record.ItemValues.front())
@@ -60,60 +171,31 @@ HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record) {
     allowed_.erase(std::unique(allowed_.begin(), allowed_.end()), allowed_.end());
 }
 
-const HistoryDrawingsIndex::Word* HistoryDrawingsIndex::SetOf(const PositionSets& at, int number) const {
-    std::size_t row;
-    if (!at.Rows.empty()) {
-        const int64_t offset = static_cast<int64_t>(number) - at.Low;
-        if (offset < 0 || offset >= static_cast<int64_t>(at.Rows.size()) || at.Rows[offset] < 0) return nullptr;
-        row = static_cast<std::size_t>(at.Rows[offset]);
-    } else {
-        const auto found = std::lower_bound(at.Numbers.begin(), at.Numbers.end(), number);
-        if (found == at.Numbers.end() || *found != number) return nullptr;
-        row = static_cast<std::size_t>(found - at.Numbers.begin());
-    }
-    return at.Sets.data() + row * words_;
-}
-
-// Adds 2^firstPlane to the count of every drawing in the set. Plane by plane over
-// all words, so that the compiler can work on several words at once.
-void HistoryDrawingsIndex::Add(const Word* set, int firstPlane) {
-    Word* carry = carry_.data();
-    std::copy(set, set + words_, carry);
-    for (int k = firstPlane; k < planes_; ++k) {
-        Word* plane = counts_.data() + static_cast<std::size_t>(k) * words_;
-        for (int w = 0; w < words_; ++w) {
-            const Word next = plane[w] & carry[w];
-            plane[w] ^= carry[w];
-            carry[w] = next;
-        }
-    }
+const HistoryDrawingsIndex::Word* HistoryDrawingsIndex::SearchSetOf(const PositionSets& at, int number) const {
+    const auto found = std::lower_bound(at.Numbers.begin(), at.Numbers.end(), number);
+    if (found == at.Numbers.end() || *found != number) return nullptr;
+    return at.Sets.data() + static_cast<std::size_t>(found - at.Numbers.begin()) * words_;
 }
 
 bool HistoryDrawingsIndex::Evaluate(Numbers ticket) {
     if (allowed_.empty() || words_ == 0) return true;
-    std::fill(counts_.begin(), counts_.end(), 0);
+    // A position the ticket lacks, or whose number no drawing holds there, adds
+    // to no count.
+    int picked = 0;
+    int reach = 0;
     for (const PositionSets& at : positions_) {
         if (static_cast<std::size_t>(at.Position) > ticket.size()) continue;
         const Word* set = SetOf(at, ticket[at.Position - 1]);
         if (set == nullptr) continue;
-        for (int k = 0; k < planes_; ++k)
-            if ((at.Times >> k) & 1) Add(set, k);
+        pickedSets_[picked] = set;
+        pickedTimes_[picked] = at.Times;
+        reach += at.Times;
+        ++picked;
     }
-    // The drawings whose count equals an allowed count: those whose bits agree
-    // with the count's in every plane.
-    Word* equal = carry_.data();
-    for (int count : allowed_) {
-        std::copy(present_.begin(), present_.end(), equal);
-        for (int k = 0; k < planes_; ++k) {
-            const Word* plane = counts_.data() + static_cast<std::size_t>(k) * words_;
-            const Word want = ((count >> k) & 1) ? ~Word{0} : Word{0};
-            for (int w = 0; w < words_; ++w) equal[w] &= ~(plane[w] ^ want);
-        }
-        Word found = 0;
-        for (int w = 0; w < words_; ++w) found |= equal[w];
-        if (found != 0) return false;
-    }
-    return true;
+    const CountQuery query{pickedSets_.data(), pickedTimes_.data(), picked,     reach,
+                           present_.data(),    words_ / BlockWords,  planes_,    unitTimes_,
+                           allowed_.data(),    static_cast<int>(allowed_.size())};
+    return !AnyAllowedCount(query);
 }
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index) { return index.Evaluate(ticket); }

@@ -8,8 +8,10 @@
 // position and each number, the set of drawings holding that number there, as a
 // bit set. A ticket then adds one set per position into per-drawing counters
 // kept bit-sliced (bit k of every drawing's count in one plane), and the allowed
-// counts are looked for plane-wise: a few word operations per 64 drawings and
-// position, whatever the drawings look like, and no allocation.
+// counts are looked for plane-wise. The drawings are taken 512 at a time, so
+// that a plane of them is one vector register wide: a few dozen vector
+// operations per 512 drawings and ticket, whatever the drawings look like, and
+// no allocation.
 #include "filters/engine/U_filters.h"
 
 #include <cstdint>
@@ -21,32 +23,45 @@ public:
     // ItemValues (the allowed counts; none when ItemValues is empty).
     explicit HistoryDrawingsIndex(const TFilters_Structure& record);
 
-    // Not for two threads at once: one index per run, whose scratch counters it uses.
+    // Not for two threads at once: one index per run, whose scratch it uses.
     bool Evaluate(Numbers ticket);
 
-private:
     using Word = uint64_t;
+    static constexpr int BlockWords = 8;  // 512 drawings
+
+private:
     struct PositionSets {
         int Position;              // 1-based
         int Times;                 // how often the position is chosen
         std::vector<int> Numbers;  // the numbers some drawing holds there, ascending
         std::vector<Word> Sets;    // per entry of Numbers, words_ words: its drawings
-        // Row of number n in Numbers is Rows[n - Low] (-1: none), when the numbers
-        // lie close enough together for a table; a binary search otherwise.
-        int Low = 0;
-        std::vector<int> Rows;
+        // The set of number n starts at word Starts[n - Low] of Sets (-1: none),
+        // when the numbers lie close enough together for a table; a binary
+        // search finds it otherwise.
+        int64_t Low = 0;
+        std::vector<int64_t> Starts;
     };
 
-    const Word* SetOf(const PositionSets& at, int number) const;
-    void Add(const Word* set, int firstPlane);
+    const Word* SetOf(const PositionSets& at, int number) const {
+        if (!at.Starts.empty()) {
+            // Below Low the offset wraps to a huge value: one test for both ends.
+            const uint64_t offset = static_cast<uint64_t>(number - at.Low);
+            if (offset >= at.Starts.size() || at.Starts[offset] < 0) return nullptr;
+            return at.Sets.data() + at.Starts[offset];
+        }
+        return SearchSetOf(at, number);
+    }
+    const Word* SearchSetOf(const PositionSets& at, int number) const;
 
     std::vector<PositionSets> positions_;
-    std::vector<int> allowed_;  // the distinct allowed counts that a count can reach
-    int words_ = 0;             // words per drawing set
+    std::vector<int> allowed_;  // the distinct allowed counts that a count can reach, ascending
+    int words_ = 0;             // words per drawing set, a multiple of BlockWords
     int planes_ = 0;            // bits of the largest count
+    bool unitTimes_ = true;     // no position is chosen twice
     std::vector<Word> present_; // every listed drawing
-    std::vector<Word> counts_;  // planes_ planes of words_ words: scratch of Evaluate
-    std::vector<Word> carry_;   // words_ words: scratch of Evaluate and Add
+    // Scratch of Evaluate: the sets the ticket's numbers pick, and their weights.
+    std::vector<const Word*> pickedSets_;
+    std::vector<int> pickedTimes_;
 };
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index);

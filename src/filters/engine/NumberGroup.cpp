@@ -10,15 +10,23 @@ bool InTable(int n, int size) { return n >= 0 && n < size; }
 
 NumberGroup::NumberGroup(std::span<const int> entries) : size_(static_cast<int>(entries.size())) {
     for (int entry : entries) {
-        if (InTable(entry, TableSize))
-            ++listed_[entry];
-        else
+        if (InTable(entry, TableSize)) {
+            if (++listed_[entry] > 1) repeats_ = true;
+            members_[entry >> 6] |= uint64_t{1} << (entry & 63);
+        } else {
             outside_.push_back(entry);
+        }
     }
     std::sort(outside_.begin(), outside_.end());
 }
 
-int NumberGroup::CountIn(Numbers picked) const noexcept {
+int NumberGroup::ListedAmong(uint64_t bits, int base) const noexcept {
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1) count += listed_[base + __builtin_ctzll(bits)];
+    return count;
+}
+
+int NumberGroup::CountAnyIn(Numbers picked) const noexcept {
     uint64_t seen[TableSize / 64] = {};
     int count = 0;
     for (std::size_t i = 0; i < picked.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "filters/engine/DigitPredicates.h"
 #include "filters/engine/FilterKinds.h"
 #include "filters/engine/FilterRoute.h"
+#include "filters/engine/LeadingPositions.h"
 #include "filters/engine/PickedNumbers.h"
 #include "measures/MeasureKinds.h"
 #include "shell/MainState.h"
@@ -87,33 +88,32 @@ const SimpleKindPredicate* FindSimplePredicate(int kind) {
 
 namespace {
 
-bool LeadingPositions(const std::vector<int>& positions) {
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        if (positions[i] != static_cast<int>(i) + 1) return false;
-    return true;
-}
-
 MeasureFn MeasureOfFilter(const TFilters_Structure& record) {
     if (FindSimplePredicate(record.FilterKind) == nullptr)
         throw EFilterKindError("Filter Name: [" + record.Caption + "] unknown filter kind!");
     return MeasureOfKind(record.FilterKind);
 }
 
-}  // namespace
-
-SimpleFilter::SimpleFilter(const TFilters_Structure& record)
-    : measure_(MeasureOfFilter(record)),
-      positions_(record.Positions),
-      leadingPositions_(LeadingPositions(record.Positions)),
-      values_(record.Values),
-      highest_(HighestNumber) {
+std::vector<int> PartnerOf(const TFilters_Structure& record) {
     const FilterKindInfo* kind = FindFilterKind(record.FilterKind);
     if (kind != nullptr && kind->Shape == FilterShape::SimpleWithPositions)
-        partner_ = PickPositions(LastDrawnNumbers, positions_);
+        return PickPositions(LastDrawnNumbers, record.Positions);
+    return {};
 }
 
-bool SimpleFilter::Evaluate(Numbers ticket) const {
-    // Most filters look at the first numbers of a ticket in order: no picking.
-    if (leadingPositions_ && positions_.size() <= ticket.size()) return Allowed(ticket.first(positions_.size()));
-    return WithPickedNumbers(ticket, positions_, [&](Numbers picked) { return Allowed(picked); });
+}  // namespace
+
+PickedMeasure::PickedMeasure(MeasureFn measure, std::vector<int> positions, int highest, std::vector<int> partner)
+    : measure_(measure),
+      positions_(std::move(positions)),
+      leadingCount_(LeadingPositionCount(positions_)),
+      highest_(highest),
+      partner_(std::move(partner)) {}
+
+std::optional<int> PickedMeasure::TakePicked(Numbers ticket) const {
+    return WithPickedNumbers(ticket, positions_,
+                             [&](Numbers picked) { return measure_(picked, MeasureContext{highest_, partner_}); });
 }
+
+SimpleFilter::SimpleFilter(const TFilters_Structure& record)
+    : measure_(MeasureOfFilter(record), record.Positions, HighestNumber, PartnerOf(record)), values_(record.Values) {}

@@ -27,31 +27,58 @@ std::span<const SimpleKindPredicate> SimpleKindPredicates();
 // nullptr for a kind that is no simple kind.
 const SimpleKindPredicate* FindSimplePredicate(int kind);
 
+// A measure of the numbers at some positions of a ticket, taken in a fixed
+// context (the lottery's HighestNumber, the drawing compared with).
+class PickedMeasure {
+public:
+    PickedMeasure(MeasureFn measure, std::vector<int> positions, int highest, std::vector<int> partner);
+
+    std::optional<int> Take(Numbers ticket) const {
+        // Most filters look at the first numbers of a ticket in order: no picking.
+        if (leadingCount_ <= ticket.size())
+            return measure_(ticket.first(leadingCount_), MeasureContext{highest_, partner_});
+        return TakePicked(ticket);
+    }
+    // The same function at the same positions in the same context: the same
+    // value for every ticket.
+    bool operator==(const PickedMeasure& other) const {
+        return measure_ == other.measure_ && positions_ == other.positions_ && highest_ == other.highest_ &&
+               partner_ == other.partner_;
+    }
+
+private:
+    std::optional<int> TakePicked(Numbers ticket) const;
+
+    MeasureFn measure_;
+    std::vector<int> positions_;
+    std::size_t leadingCount_;  // LeadingPositionCount of the positions
+    int highest_;
+    std::vector<int> partner_;
+};
+
 // One simple filter of a run: the kind's measure, the record's positions and
 // allowed values prepared once, with the lottery's HighestNumber and, for the
 // kinds that compare with the last drawing, LastDrawnNumbers picked at the
 // positions, both read when the filter is made (nothing changes them during a
 // run). Evaluate gives what the kind's predicate gives, allocates nothing for
 // up to 256 positions and changes nothing, so one instance may serve several
-// threads.
+// threads. Evaluate is Allows(Measure(ticket)): a run that asks many filters
+// about one ticket takes all the measures first, then looks them up.
 class SimpleFilter {
 public:
     // Raises EFilterKindError naming the filter when its kind is no simple kind.
     explicit SimpleFilter(const TFilters_Structure& record);
 
     // The predicate's result for the ticket's numbers (in stored order).
-    bool Evaluate(Numbers ticket) const;
+    bool Evaluate(Numbers ticket) const { return Allows(Measure(ticket)); }
+
+    // The measure of the ticket's numbers at the filter's positions.
+    std::optional<int> Measure(Numbers ticket) const { return measure_.Take(ticket); }
+    const PickedMeasure& Measured() const { return measure_; }
+    // The predicate's result for a value of Measure.
+    bool Allows(std::optional<int> value) const { return value.has_value() && values_.Contains(*value); }
 
 private:
-    bool Allowed(Numbers picked) const {
-        const std::optional<int> value = measure_(picked, MeasureContext{highest_, partner_});
-        return value.has_value() && values_.Contains(*value);
-    }
-
-    MeasureFn measure_;
-    std::vector<int> positions_;
-    bool leadingPositions_;     // positions are 1, 2, ... in this order
+    PickedMeasure measure_;
     AllowedValues values_;
-    int highest_;
-    std::vector<int> partner_;  // the last drawing at the positions, or none
 };

@@ -72,24 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"1 2 3|1 2 3&3 3", {1, 2, 3}, false}, HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}));
 
 // The index gives what the plain rule gives, ticket after ticket, with repeated
-// and missing positions, drawings and tickets of different lengths, count 0, and
-// numbers spread too wide for a look-up table.
+// and missing positions, drawings and tickets of different lengths, count 0,
+// numbers spread too wide for a look-up table, more drawings than one vector
+// of counters holds, and counts of many bits.
 TEST(AdvHistoryIndex, AgreesWithThePlainRuleOnRandomData) {
     std::mt19937 random(20240611);
     const auto number = [&](int highest) { return std::uniform_int_distribution<int>(1, highest)(random); };
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
         TFilters_Structure record = NewFilterRecord("Delete History Drawings", 3, 38, "1");
         const int scale = round % 2 == 0 ? 1 : 40000;
-        const int drawings = number(60);
+        const bool manyPositions = round % 5 == 4;
+        const int drawings = round % 4 == 3 ? 500 + number(800) : number(60);
         for (int d = 0; d < drawings; ++d) {
             std::vector<int> drawing(number(8));
             for (int& n : drawing) n = number(12) * scale;
             record.ItemGroups.push_back(drawing);
         }
-        const int positions = number(8);
+        const int positions = manyPositions ? 60 + number(20) : number(8);
         for (int p = 0; p < positions; ++p) record.Positions.push_back(number(10) - 2);
         std::vector<int> allowed(number(3));
-        for (int& a : allowed) a = number(4) - 1;
+        for (int& a : allowed) a = manyPositions ? number(24) - 1 : number(4) - 1;
         record.ItemValues = {allowed};
 
         HistoryDrawingsIndex index(record);
