@@ -2,6 +2,7 @@
 // program folder: a plain copy of the store (the floor), then one run with
 // twenty checked filters of many kinds under "AND", built from the rows of the
 // filter table as the start command builds them.
+#include "BenchSupport.h"
 #include "Benches.h"
 
 #include "filters/engine/FilterRecordBuilder.h"
@@ -12,7 +13,6 @@
 #include "wheels/WheelWriters.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,68 +20,12 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WheelNumbers = 49;
-constexpr int WheelK = 6;
-constexpr int64_t WheelTickets = 13983816;
 constexpr int HistoryDrawings = 500;
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-void Check(bool ok, const std::string& what) {
-    if (!ok) throw Exception("check failed: " + what);
-}
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavelium-filter-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// A virtual machine hands pages that have been free for a while back to its
-// host, and taking them again costs several times the work measured here.
-// Writing and removing a file of the store's size just before a timed step
-// gives that step pages in use a moment ago, as on a machine of its own.
-void WarmPageCache(const std::string& folder, int64_t size) {
-    const std::string path = folder + "warm.bin";
-    std::vector<char> buffer(4u << 20, 'p');
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    Check(fd >= 0, "open " + path);
-    for (int64_t done = 0; done < size;) {
-        const std::size_t wanted = static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
-        const ssize_t n = ::write(fd, buffer.data(), wanted);
-        Check(n > 0, "write " + path);
-        done += n;
-    }
-    ::close(fd);
-    fs::remove(path);
-}
-
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::string AllPositions() { return "1 2 3 4 5 6"; }
 std::string ItemPositions() { return "[1 2 3 4 5 6 ]"; }
@@ -155,7 +99,7 @@ int RunFilterBench() {
 
     // 1. The floor: a plain copy of the store.
     const std::string copy = folder.Path() + "copy.Txt";
-    WarmPageCache(folder.Path(), storeBytes);
+    WarmPageCache(folder, storeBytes);
     auto start = Clock::now();
     fs::copy_file(store, copy);
     const double copySeconds = SecondsSince(start);
@@ -168,7 +112,7 @@ int RunFilterBench() {
     for (const FilterRowTexts& row : BenchRows()) filters.push_back(*BuildFilterRecord(row, WheelK));
     Check(filters.size() == 20, "twenty filters");
 
-    WarmPageCache(folder.Path(), storeBytes);
+    WarmPageCache(folder, storeBytes);
     StopFiltering = false;
     start = Clock::now();
     TBeginFiltering run(filters, "AND", store, lottery);

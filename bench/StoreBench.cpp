@@ -2,6 +2,7 @@
 // folder: writing the wheel against a plain write of as many bytes, counting,
 // loading the first and the last page, and deleting one ticket against a plain
 // copy of the store.
+#include "BenchSupport.h"
 #include "Benches.h"
 
 #include "platform/Exceptions.h"
@@ -15,7 +16,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -24,47 +24,10 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int WheelNumbers = 49;
-constexpr int WheelK = 6;
-constexpr int64_t WheelTickets = 13983816;
-constexpr int64_t WheelBytes = 279816159;
-constexpr int64_t WheelPages = 139839;
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void Check(bool ok, const std::string& what) {
-    if (!ok) throw Exception("check failed: " + what);
-}
-
-// A temporary folder removed with everything in it at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavelium-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return (fs::path(path_) / name).string(); }
-
-private:
-    std::string path_;
-};
 
 // A database with the table Tickets of the main database.
 void CreateTicketsDatabase(const std::string& path) {
@@ -77,29 +40,6 @@ void CreateTicketsDatabase(const std::string& path) {
     if (rc != SQLITE_OK) throw Exception("cannot create table Tickets");
 }
 
-// Writes size bytes to a new file from a ready buffer, in one buffered pass.
-void PlainWrite(const std::string& path, const std::vector<char>& buffer, int64_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    Check(fd >= 0, "open " + path);
-    for (int64_t done = 0; done < size;) {
-        const std::size_t wanted = static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
-        const ssize_t n = ::write(fd, buffer.data(), wanted);
-        Check(n > 0, "write " + path);
-        done += n;
-    }
-    Check(::close(fd) == 0, "close " + path);
-}
-
-// A virtual machine hands pages that have been free for a while back to its
-// host, and taking them again costs several times the work measured here.
-// Writing and removing a file of the store's size just before a timed write
-// gives that write pages in use a moment ago, as on a machine of its own.
-void WarmPageCache(const ScratchFolder& folder, const std::vector<char>& buffer) {
-    const std::string path = folder.File("warm.bin");
-    PlainWrite(path, buffer, WheelBytes);
-    fs::remove(path);
-}
-
 double LoadPageMs(TADOQuery& query, const std::string& store, int page, int expectedRows) {
     EmptyTicketsTable(query);
     CurrentTicketPage = page;
@@ -108,12 +48,6 @@ double LoadPageMs(TADOQuery& query, const std::string& store, int page, int expe
     const double ms = SecondsSince(start) * 1000.0;
     Check(query.RecordCount() == expectedRows, "rows of page " + std::to_string(page));
     return ms;
-}
-
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 
 }  // namespace
@@ -132,7 +66,7 @@ int RunStoreBench() {
     const char* slots[80] = {};
     for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
-    WarmPageCache(folder, ready);
+    WarmPageCache(folder, WheelBytes);
     auto start = Clock::now();
     WriteFullWheel(slots, store, WheelNumbers, WheelK);
     const double wheelSeconds = SecondsSince(start);
@@ -143,7 +77,7 @@ int RunStoreBench() {
     }
 
     // 2. The same number of bytes in one plain write of a ready buffer.
-    WarmPageCache(folder, ready);
+    WarmPageCache(folder, WheelBytes);
     const std::string plain = folder.File("plain.bin");
     start = Clock::now();
     PlainWrite(plain, ready, WheelBytes);
