@@ -8,6 +8,12 @@
 
 #include <stdexcept>
 
+namespace {
+
+int ValueOrZero(int value) { return value == NoMeasureValue ? 0 : value; }
+
+}  // namespace
+
 std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions) {
     std::vector<std::vector<int>> picks;
     picks.reserve(drawings.size());
@@ -21,7 +27,7 @@ ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<in
     const MeasureContext context{HighestNumber, {}};
     ValueTexts values;
     values.reserve(picks.size());
-    for (const std::vector<int>& pick : picks) values.push_back(IntToStr(measure(pick, context).value_or(0)));
+    for (const std::vector<int>& pick : picks) values.push_back(IntToStr(ValueOrZero(measure(pick, context))));
     return values;
 }
 
@@ -31,7 +37,7 @@ ValueTexts MeasureNeighbourDrawings(const DrawingTexts& drawings, const std::vec
     ValueTexts values;
     for (size_t j = 0; j + 1 < picks.size(); ++j) {
         const MeasureContext context{HighestNumber, picks[j]};
-        values.push_back(IntToStr(measure(picks[j + 1], context).value_or(0)));
+        values.push_back(IntToStr(ValueOrZero(measure(picks[j + 1], context))));
     }
     return values;
 }
@@ -91,9 +97,9 @@ ValueTexts CalcSuccessiveK(const DrawingTexts& drawings, const std::vector<int>&
 ValueTexts CalcNumberAtPosition(const DrawingTexts& drawings, const std::vector<int>& positions) {
     ValueTexts values;
     for (const std::vector<int>& pick : PickEachDrawing(drawings, positions)) {
-        const std::optional<int> first = MeasureNumberAtPosition(pick, MeasureContext{});
-        if (!first) throw std::out_of_range("vector");
-        values.push_back(IntToStr(*first));
+        const int first = MeasureNumberAtPosition(pick, MeasureContext{});
+        if (first == NoMeasureValue) throw std::out_of_range("vector");
+        values.push_back(IntToStr(first));
     }
     return values;
 }

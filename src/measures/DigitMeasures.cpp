@@ -94,59 +94,59 @@ int DigitSum(long long n) {
 bool IsOneTwoThree(int digit) { return digit >= 1 && digit <= 3; }
 
 template <int Digit>
-std::optional<int> MeasureUnitsNumberCount(Numbers picked, const MeasureContext&) {
+int MeasureUnitsNumberCount(Numbers picked, const MeasureContext&) {
     return UnitsNumberCount(picked, Digit);
 }
 
 }  // namespace
 
-std::optional<int> MeasureSumValueEvenOdd(Numbers picked, const MeasureContext&) {
+int MeasureSumValueEvenOdd(Numbers picked, const MeasureContext&) {
     int parity = 0;
     for (int n : picked) parity ^= n & 1;
     return parity;
 }
 
-std::optional<int> MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext&) {
+int MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext&) {
     return GroupCount(UnitDigitSet(picked));
 }
 
-std::optional<int> MeasureDecadeGroupCount(Numbers picked, const MeasureContext&) {
+int MeasureDecadeGroupCount(Numbers picked, const MeasureContext&) {
     return GroupCount(DecadeSet(picked));
 }
 
-std::optional<int> MeasureDifferentDecadeCount(Numbers picked, const MeasureContext&) {
+int MeasureDifferentDecadeCount(Numbers picked, const MeasureContext&) {
     return std::popcount(DecadeSet(picked));
 }
 
-std::optional<int> MeasureSameEndUnitsWithLastDrawn(Numbers picked, const MeasureContext& context) {
+int MeasureSameEndUnitsWithLastDrawn(Numbers picked, const MeasureContext& context) {
     return std::popcount(static_cast<std::uint16_t>(UnitDigitSet(picked) & UnitDigitSet(context.Partner)));
 }
 
-std::optional<int> MeasureHighUnitsCount(Numbers picked, const MeasureContext&) {
+int MeasureHighUnitsCount(Numbers picked, const MeasureContext&) {
     int count = 0;
     for (int n : picked)
         if (DigitsOf(n).Unit >= 6) ++count;
     return count;
 }
 
-std::optional<int> MeasureOddUnitsCount(Numbers picked, const MeasureContext&) {
+int MeasureOddUnitsCount(Numbers picked, const MeasureContext&) {
     constexpr std::uint16_t OddDigits = DigitBit(1) | DigitBit(3) | DigitBit(5) | DigitBit(7) | DigitBit(9);
     return std::popcount(static_cast<std::uint16_t>(DigitSet(picked) & OddDigits));
 }
 
-std::optional<int> MeasureLowest4UnitsCount(Numbers picked, const MeasureContext&) {
+int MeasureLowest4UnitsCount(Numbers picked, const MeasureContext&) {
     constexpr std::uint16_t OneToFour = DigitBit(1) | DigitBit(2) | DigitBit(3) | DigitBit(4);
     return std::popcount(static_cast<std::uint16_t>(DigitSet(picked) & OneToFour));
 }
 
-std::optional<int> MeasureSuccessivePairedUnitsCount(Numbers picked, const MeasureContext&) {
+int MeasureSuccessivePairedUnitsCount(Numbers picked, const MeasureContext&) {
     int count = 0;
     for (std::size_t i = 1; i < picked.size(); ++i)
         if (DigitsOf(picked[i]).Unit == DigitsOf(picked[i - 1]).Unit + 1) ++count;
     return count;
 }
 
-std::optional<int> MeasurePairsCountOddAndEvenUnits(Numbers picked, const MeasureContext&) {
+int MeasurePairsCountOddAndEvenUnits(Numbers picked, const MeasureContext&) {
     int count = 0;
     for (int n : picked) {
         NumberDigits digits = DigitsOf(n);
@@ -155,7 +155,7 @@ std::optional<int> MeasurePairsCountOddAndEvenUnits(Numbers picked, const Measur
     return count;
 }
 
-std::optional<int> MeasureInterChangeableUnitsCount(Numbers picked, const MeasureContext& context) {
+int MeasureInterChangeableUnitsCount(Numbers picked, const MeasureContext& context) {
     int count = 0;
     for (int n : picked) {
         if (n < 0) continue;
@@ -169,7 +169,7 @@ std::optional<int> MeasureInterChangeableUnitsCount(Numbers picked, const Measur
     return count;
 }
 
-std::optional<int> MeasureCountFor123Units(Numbers picked, const MeasureContext&) {
+int MeasureCountFor123Units(Numbers picked, const MeasureContext&) {
     int count = 0;
     for (int n : picked) {
         NumberDigits digits = DigitsOf(n);
@@ -178,16 +178,16 @@ std::optional<int> MeasureCountFor123Units(Numbers picked, const MeasureContext&
     return count;
 }
 
-std::optional<int> MeasureEvenUnitsCount(Numbers picked, const MeasureContext&) {
+int MeasureEvenUnitsCount(Numbers picked, const MeasureContext&) {
     constexpr std::uint16_t EvenNonZero = DigitBit(2) | DigitBit(4) | DigitBit(6) | DigitBit(8);
     return std::popcount(static_cast<std::uint16_t>(DigitSet(picked) & EvenNonZero));
 }
 
-std::optional<int> MeasurePairsCountEvenUnitsOnly(Numbers picked, const MeasureContext&) {
+int MeasurePairsCountEvenUnitsOnly(Numbers picked, const MeasureContext&) {
     return CountMembers(picked, IsEvenOnlyPair);
 }
 
-std::optional<int> MeasurePairsCountFor123Units(Numbers picked, const MeasureContext&) {
+int MeasurePairsCountFor123Units(Numbers picked, const MeasureContext&) {
     int count = 0;
     for (int n : picked) {
         if (n < 10 || n > 99) continue;
@@ -197,21 +197,21 @@ std::optional<int> MeasurePairsCountFor123Units(Numbers picked, const MeasureCon
     return count;
 }
 
-std::optional<int> MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext&) {
+int MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext&) {
     return LongestRun(UnitDigitSet(picked));
 }
 
-std::optional<int> MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext&) {
+int MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext&) {
     return CountMembers(picked, IsOddOnlyPair);
 }
 
-std::optional<int> MeasureRootSum(Numbers picked, const MeasureContext&) {
+int MeasureRootSum(Numbers picked, const MeasureContext&) {
     long long sum = 0;
     for (int n : picked) sum += n;
     return DigitSum(sum);
 }
 
-std::optional<int> MeasureFirstAndSecondUnitSum(Numbers picked, const MeasureContext&) {
+int MeasureFirstAndSecondUnitSum(Numbers picked, const MeasureContext&) {
     int sum = 0;
     for (int n : picked)
         if (n > 0) sum += DigitSum(n);

@@ -8,7 +8,8 @@
 // text as its tens digit and the second as its unit digit; a number below 10 is
 // its own unit digit and reads as having the tens digit 0. A negative number,
 // which no ticket or drawing holds, has no digits: it adds nothing to a digit
-// count or a digit set. Every measure here has a value for every list, the empty one included.
+// count or a digit set. Every measure here has a value (0 or more) for every
+// list, the empty one included.
 #include "measures/Measure.h"
 
 #include <array>
@@ -23,25 +24,25 @@ inline constexpr std::array<int, 25> OddOnlyPairNumbers = {
 // One measure per kind. The context is read by kind 45 (Partner: the numbers of
 // the drawing compared with, picked at the same positions) and kind 51
 // (HighestNumber); the others read the picked numbers alone.
-std::optional<int> MeasureSumValueEvenOdd(Numbers picked, const MeasureContext& context);              // 41
-std::optional<int> MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext& context);         // 42
-std::optional<int> MeasureDecadeGroupCount(Numbers picked, const MeasureContext& context);             // 43
-std::optional<int> MeasureDifferentDecadeCount(Numbers picked, const MeasureContext& context);         // 44
-std::optional<int> MeasureSameEndUnitsWithLastDrawn(Numbers picked, const MeasureContext& context);    // 45
-std::optional<int> MeasureHighUnitsCount(Numbers picked, const MeasureContext& context);               // 46
-std::optional<int> MeasureOddUnitsCount(Numbers picked, const MeasureContext& context);                // 47
-std::optional<int> MeasureLowest4UnitsCount(Numbers picked, const MeasureContext& context);            // 48
-std::optional<int> MeasureSuccessivePairedUnitsCount(Numbers picked, const MeasureContext& context);   // 49
-std::optional<int> MeasurePairsCountOddAndEvenUnits(Numbers picked, const MeasureContext& context);    // 50
-std::optional<int> MeasureInterChangeableUnitsCount(Numbers picked, const MeasureContext& context);    // 51
-std::optional<int> MeasureCountFor123Units(Numbers picked, const MeasureContext& context);             // 52
-std::optional<int> MeasureEvenUnitsCount(Numbers picked, const MeasureContext& context);               // 53
-std::optional<int> MeasurePairsCountEvenUnitsOnly(Numbers picked, const MeasureContext& context);      // 54
-std::optional<int> MeasurePairsCountFor123Units(Numbers picked, const MeasureContext& context);        // 55
-std::optional<int> MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext& context);           // 56
-std::optional<int> MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext& context);       // 57
-std::optional<int> MeasureRootSum(Numbers picked, const MeasureContext& context);                      // 68
-std::optional<int> MeasureFirstAndSecondUnitSum(Numbers picked, const MeasureContext& context);        // 69
+int MeasureSumValueEvenOdd(Numbers picked, const MeasureContext& context);              // 41
+int MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext& context);         // 42
+int MeasureDecadeGroupCount(Numbers picked, const MeasureContext& context);             // 43
+int MeasureDifferentDecadeCount(Numbers picked, const MeasureContext& context);         // 44
+int MeasureSameEndUnitsWithLastDrawn(Numbers picked, const MeasureContext& context);    // 45
+int MeasureHighUnitsCount(Numbers picked, const MeasureContext& context);               // 46
+int MeasureOddUnitsCount(Numbers picked, const MeasureContext& context);                // 47
+int MeasureLowest4UnitsCount(Numbers picked, const MeasureContext& context);            // 48
+int MeasureSuccessivePairedUnitsCount(Numbers picked, const MeasureContext& context);   // 49
+int MeasurePairsCountOddAndEvenUnits(Numbers picked, const MeasureContext& context);    // 50
+int MeasureInterChangeableUnitsCount(Numbers picked, const MeasureContext& context);    // 51
+int MeasureCountFor123Units(Numbers picked, const MeasureContext& context);             // 52
+int MeasureEvenUnitsCount(Numbers picked, const MeasureContext& context);               // 53
+int MeasurePairsCountEvenUnitsOnly(Numbers picked, const MeasureContext& context);      // 54
+int MeasurePairsCountFor123Units(Numbers picked, const MeasureContext& context);        // 55
+int MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext& context);           // 56
+int MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext& context);       // 57
+int MeasureRootSum(Numbers picked, const MeasureContext& context);                      // 68
+int MeasureFirstAndSecondUnitSum(Numbers picked, const MeasureContext& context);        // 69
 
 // Kinds 58 to 67: how often the digit d occurs among the two digits of every
 // picked number (a number below 10 gives itself and 0); 0 for a d outside 0 to 9.

@@ -9,7 +9,9 @@
 
 namespace {
 
-// Sums and differences follow 32-bit arithmetic without overflowing in C++.
+// Sums and differences follow 32-bit arithmetic without overflowing in C++. A
+// measure hands a wrapped value (or a picked number) back through MeasureValue:
+// one that wraps to NoMeasureValue is given as NoMeasureValue + 1.
 int Wrap(int64_t value) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
 
 int64_t Distance(int a, int b) {
@@ -96,112 +98,112 @@ int UnitDigit(int n) noexcept {
     return n % 10;
 }
 
-std::optional<int> MeasureOdd(Numbers picked, const MeasureContext&) {
+int MeasureOdd(Numbers picked, const MeasureContext&) {
     return CountWhere(picked, IsOdd);
 }
 
-std::optional<int> MeasureEven(Numbers picked, const MeasureContext&) {
+int MeasureEven(Numbers picked, const MeasureContext&) {
     return CountWhere(picked, [](int n) { return !IsOdd(n); });
 }
 
-std::optional<int> MeasureHigh(Numbers picked, const MeasureContext& context) {
+int MeasureHigh(Numbers picked, const MeasureContext& context) {
     const int64_t threshold = static_cast<int64_t>(Half(context)) + 1;
     return CountWhere(picked, [threshold](int n) { return n >= threshold; });
 }
 
-std::optional<int> MeasureLow(Numbers picked, const MeasureContext& context) {
+int MeasureLow(Numbers picked, const MeasureContext& context) {
     const int half = Half(context);
     return CountWhere(picked, [half](int n) { return n <= half; });
 }
 
-std::optional<int> MeasurePrime(Numbers picked, const MeasureContext&) {
+int MeasurePrime(Numbers picked, const MeasureContext&) {
     return CountWhere(picked, IsPrimeNumber);
 }
 
-std::optional<int> MeasureNumberSum(Numbers picked, const MeasureContext&) {
-    return SumWhere(picked, [](int) { return true; });
+int MeasureNumberSum(Numbers picked, const MeasureContext&) {
+    return MeasureValue(SumWhere(picked, [](int) { return true; }));
 }
 
-std::optional<int> MeasureAverageValue(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
-    return Wrap(SumWhere(picked, [](int) { return true; }) / static_cast<int64_t>(picked.size()));
+int MeasureAverageValue(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
+    return MeasureValue(Wrap(SumWhere(picked, [](int) { return true; }) / static_cast<int64_t>(picked.size())));
 }
 
-std::optional<int> MeasureUnitNumberSum(Numbers picked, const MeasureContext&) {
+int MeasureUnitNumberSum(Numbers picked, const MeasureContext&) {
     int64_t sum = 0;
     for (int n : picked) sum += UnitDigit(n);
-    return Wrap(sum);
+    return MeasureValue(Wrap(sum));
 }
 
-std::optional<int> MeasureUnitNumberDifferentNumbers(Numbers picked, const MeasureContext&) {
+int MeasureUnitNumberDifferentNumbers(Numbers picked, const MeasureContext&) {
     DistinctValues digits;
     for (int n : picked) digits.Add(UnitDigit(n));
     return digits.Count();
 }
 
-std::optional<int> MeasureSuccessive(Numbers picked, const MeasureContext&) {
+int MeasureSuccessive(Numbers picked, const MeasureContext&) {
     return LongestRun(picked, Successive);
 }
 
-std::optional<int> MeasureSuccessiveGroups(Numbers picked, const MeasureContext&) {
+int MeasureSuccessiveGroups(Numbers picked, const MeasureContext&) {
     int runs = 0;
     ForEachRun(picked, Successive, [&](int) { ++runs; });
     return runs;
 }
 
-std::optional<int> MeasureOddSuccessive(Numbers picked, const MeasureContext&) {
+int MeasureOddSuccessive(Numbers picked, const MeasureContext&) {
     return LongestRun(picked, BothOdd);
 }
 
-std::optional<int> MeasureEvenSuccessive(Numbers picked, const MeasureContext&) {
+int MeasureEvenSuccessive(Numbers picked, const MeasureContext&) {
     return LongestRun(picked, BothEven);
 }
 
-std::optional<int> MeasureMinimumNumber(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
-    return *std::min_element(picked.begin(), picked.end());
+int MeasureMinimumNumber(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
+    return MeasureValue(*std::min_element(picked.begin(), picked.end()));
 }
 
-std::optional<int> MeasureMaximumNumber(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
-    return *std::max_element(picked.begin(), picked.end());
+int MeasureMaximumNumber(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
+    return MeasureValue(*std::max_element(picked.begin(), picked.end()));
 }
 
-std::optional<int> MeasureFirstLastDistance(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
+int MeasureFirstLastDistance(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
     const auto [smallest, largest] = std::minmax_element(picked.begin(), picked.end());
-    return Wrap(static_cast<int64_t>(*largest) - *smallest);
+    return MeasureValue(Wrap(static_cast<int64_t>(*largest) - *smallest));
 }
 
-std::optional<int> MeasureMaxDistance(Numbers picked, const MeasureContext&) {
-    if (picked.size() < 2) return std::nullopt;
+int MeasureMaxDistance(Numbers picked, const MeasureContext&) {
+    if (picked.size() < 2) return NoMeasureValue;
     int64_t largest = 0;
     for (size_t i = 0; i + 1 < picked.size(); ++i) largest = std::max(largest, Distance(picked[i], picked[i + 1]));
-    return Wrap(largest);
+    return MeasureValue(Wrap(largest));
 }
 
-std::optional<int> MeasureAverageDistance(Numbers picked, const MeasureContext&) {
-    if (picked.size() < 2) return std::nullopt;
+int MeasureAverageDistance(Numbers picked, const MeasureContext&) {
+    if (picked.size() < 2) return NoMeasureValue;
     int64_t sum = 0;
     for (size_t i = 0; i + 1 < picked.size(); ++i) sum += Distance(picked[i], picked[i + 1]);
-    return Wrap(sum / static_cast<int64_t>(picked.size() - 1));
+    return MeasureValue(Wrap(sum / static_cast<int64_t>(picked.size() - 1)));
 }
 
-std::optional<int> MeasureDifferentDistance(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
+int MeasureDifferentDistance(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
     DistinctValues gaps;
     for (size_t i = 0; i + 1 < picked.size(); ++i) gaps.Add(Distance(picked[i], picked[i + 1]));
     return gaps.Count();
 }
 
-std::optional<int> MeasureAC(Numbers picked, const MeasureContext&) {
+int MeasureAC(Numbers picked, const MeasureContext&) {
     DistinctValues differences;
     for (size_t a = 0; a < picked.size(); ++a)
         for (size_t b = a + 1; b < picked.size(); ++b) differences.Add(Distance(picked[a], picked[b]));
-    return Wrap(static_cast<int64_t>(differences.Count()) - (static_cast<int64_t>(picked.size()) - 1));
+    return MeasureValue(Wrap(static_cast<int64_t>(differences.Count()) - (static_cast<int64_t>(picked.size()) - 1)));
 }
 
-std::optional<int> MeasureSameLastDrawn(Numbers picked, const MeasureContext& context) {
+int MeasureSameLastDrawn(Numbers picked, const MeasureContext& context) {
     // Which of the values 0 to 127 were picked; others are looked up one by one.
     uint64_t seen[2] = {0, 0};
     bool pickedOthers = false;
@@ -222,31 +224,31 @@ std::optional<int> MeasureSameLastDrawn(Numbers picked, const MeasureContext& co
     return shared;
 }
 
-std::optional<int> MeasurePrimeSum(Numbers picked, const MeasureContext&) {
-    return SumWhere(picked, IsPrimeNumber);
+int MeasurePrimeSum(Numbers picked, const MeasureContext&) {
+    return MeasureValue(SumWhere(picked, IsPrimeNumber));
 }
 
-std::optional<int> MeasureOddNumbersSum(Numbers picked, const MeasureContext&) {
-    return SumWhere(picked, IsOdd);
+int MeasureOddNumbersSum(Numbers picked, const MeasureContext&) {
+    return MeasureValue(SumWhere(picked, IsOdd));
 }
 
-std::optional<int> MeasureEvenNumbersSum(Numbers picked, const MeasureContext&) {
-    return SumWhere(picked, [](int n) { return !IsOdd(n); });
+int MeasureEvenNumbersSum(Numbers picked, const MeasureContext&) {
+    return MeasureValue(SumWhere(picked, [](int n) { return !IsOdd(n); }));
 }
 
-std::optional<int> MeasureHighNumbersSum(Numbers picked, const MeasureContext& context) {
+int MeasureHighNumbersSum(Numbers picked, const MeasureContext& context) {
     const int64_t threshold = static_cast<int64_t>(Half(context)) + 1;
-    return SumWhere(picked, [threshold](int n) { return n >= threshold; });
+    return MeasureValue(SumWhere(picked, [threshold](int n) { return n >= threshold; }));
 }
 
-std::optional<int> MeasureLowNumbersSum(Numbers picked, const MeasureContext& context) {
+int MeasureLowNumbersSum(Numbers picked, const MeasureContext& context) {
     const int half = Half(context);
-    return SumWhere(picked, [half](int n) { return n <= half; });
+    return MeasureValue(SumWhere(picked, [half](int n) { return n <= half; }));
 }
 
-std::optional<int> MeasureNumberAtPosition(Numbers picked, const MeasureContext&) {
-    if (picked.empty()) return std::nullopt;
-    return picked.front();
+int MeasureNumberAtPosition(Numbers picked, const MeasureContext&) {
+    if (picked.empty()) return NoMeasureValue;
+    return MeasureValue(picked.front());
 }
 
 int CountInSet(Numbers picked, Numbers set) noexcept {

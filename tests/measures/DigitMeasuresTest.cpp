@@ -118,7 +118,7 @@ TEST(DigitMeasureTest, GivesTheMeasureOfEachCase) {
             SCOPED_TRACE(c.what + ", kind " + std::to_string(kind));
             MeasureFn measure = DigitMeasureOfKind(kind);
             ASSERT_NE(measure, nullptr);
-            EXPECT_EQ(measure(c.picked, context), std::optional<int>(expected));
+            EXPECT_EQ(measure(c.picked, context), expected);
         }
     }
 }
@@ -127,7 +127,7 @@ TEST(DigitMeasureTest, EmptyPickMeasuresZeroInEveryKind) {
     const std::vector<int> partner = {8, 17, 22};
     for (int kind = 41; kind <= 69; ++kind) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(DigitMeasureOfKind(kind)({}, MeasureContext{80, partner}), std::optional<int>(0));
+        EXPECT_EQ(DigitMeasureOfKind(kind)({}, MeasureContext{80, partner}), 0);
     }
 }
 
@@ -143,11 +143,11 @@ TEST(DigitMeasureTest, StrayNumbersStayInRange) {
     const std::vector<int> stray = {INT_MIN, -91, -1, 0, 100, 4567, INT_MAX};
     for (int kind = 41; kind <= 69; ++kind) {
         SCOPED_TRACE(kind);
-        std::optional<int> value = DigitMeasureOfKind(kind)(stray, MeasureContext{80, stray});
-        ASSERT_TRUE(value.has_value());
-        EXPECT_GE(*value, 0);
+        const int value = DigitMeasureOfKind(kind)(stray, MeasureContext{80, stray});
+        ASSERT_NE(value, NoMeasureValue);
+        EXPECT_GE(value, 0);
         if (kind != 68 && kind != 69) {
-            EXPECT_LE(*value, 2 * static_cast<int>(stray.size()));
+            EXPECT_LE(value, 2 * static_cast<int>(stray.size()));
         }
     }
 }
@@ -168,8 +168,8 @@ TEST(DigitMeasureTest, DigitCountsSplitEveryNumber) {
     MeasureContext context{};
     for (int n : all) {
         Numbers one(&n, 1);
-        EXPECT_EQ(*MeasurePairsCountOddAndEvenUnits(one, context) + *MeasurePairsCountEvenUnitsOnly(one, context) +
-                      *MeasurePairsCountOddUnitsOnly(one, context),
+        EXPECT_EQ(MeasurePairsCountOddAndEvenUnits(one, context) + MeasurePairsCountEvenUnitsOnly(one, context) +
+                      MeasurePairsCountOddUnitsOnly(one, context),
                   1)
             << n;
     }

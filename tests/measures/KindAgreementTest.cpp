@@ -68,12 +68,12 @@ TEST_F(KindAgreement, PredicateAllowsExactlyTheCalculatorsValue) {
 
                         const std::vector<int> picked = PickPositions(ParseNumberList(ticket), positions);
                         const std::vector<int> lastPicked = PickPositions(LastDrawnNumbers, positions);
-                        const std::optional<int> measured =
+                        const int measured =
                             measure(picked, MeasureContext{highest, row->Neighbour ? lastPicked : std::vector<int>{}});
 
-                        EXPECT_EQ(k.Check(picked, AllowedValues{value}, positions), measured.has_value());
+                        EXPECT_EQ(k.Check(picked, AllowedValues{value}, positions), measured != NoMeasureValue);
                         EXPECT_FALSE(k.Check(picked, AllowedValues{value - 1, value + 1}, positions));
-                        EXPECT_EQ(measured.value_or(0), value);
+                        EXPECT_EQ(measured == NoMeasureValue ? 0 : measured, value);
                     }
     }
 }

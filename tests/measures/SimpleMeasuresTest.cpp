@@ -46,6 +46,34 @@ TEST(SimpleMeasures, ValuesOutsideTheUsualNumbers) {
     }
 }
 
+// A real value that wraps into 32 bits as the "no value" sentinel, or a picked
+// number equal to it, is given as the sentinel + 1; the kinds that have no
+// value for too few numbers give the sentinel.
+TEST(SimpleMeasures, NoRealValueReadsAsNoValue) {
+    const struct {
+        int kind;
+        std::vector<int> picked;
+    } wrapped[] = {
+        {6, {INT_MAX, 1}},  {6, {INT_MIN}},         {7, {INT_MIN}},         {8, {INT_MIN}},
+        {14, {INT_MIN, 5}}, {15, {INT_MIN}},        {16, {-1, INT_MAX}},    {17, {-1, INT_MAX}},
+        {18, {-1, INT_MAX}},
+    };
+    for (const auto& c : wrapped)
+        EXPECT_EQ(MeasureOfKind(c.kind)(c.picked, MeasureContext{}), NoMeasureValue + 1) << "kind " << c.kind;
+    const MeasureContext context{};
+    const std::vector<int> oddSum = {INT_MAX, 1};
+    const std::vector<int> lowest = {INT_MIN};
+    EXPECT_EQ(MeasureOddNumbersSum(oddSum, context), NoMeasureValue + 1);
+    EXPECT_EQ(MeasureHighNumbersSum(oddSum, context), NoMeasureValue + 1);
+    EXPECT_EQ(MeasureEvenNumbersSum(lowest, context), NoMeasureValue + 1);
+    EXPECT_EQ(MeasureLowNumbersSum(lowest, context), NoMeasureValue + 1);
+    EXPECT_EQ(MeasureNumberAtPosition(lowest, context), NoMeasureValue + 1);
+
+    for (int kind : {7, 14, 15, 16, 17, 18, 19})
+        EXPECT_EQ(MeasureOfKind(kind)({}, context), NoMeasureValue) << "kind " << kind;
+    EXPECT_EQ(MeasureNumberAtPosition({}, context), NoMeasureValue);
+}
+
 TEST(MeasureOfKind, CoversTheSimpleKindsOnly) {
     for (int kind = 1; kind <= 69; ++kind) {
         const bool simple = kind <= 21 || kind >= 41;

@@ -11,7 +11,7 @@
 namespace {
 
 template <int Length>
-std::optional<int> MeasureRunsOfLength(Numbers picked, const MeasureContext&) {
+int MeasureRunsOfLength(Numbers picked, const MeasureContext&) {
     return CountSuccessiveRunsOfLength(picked, Length);
 }
 
@@ -25,8 +25,8 @@ bool EvalCombinedItems(Numbers ticket, const CombinedFilter& filter) {
     for (const CombinedItem& item : filter.Items) {
         met += WithNumbersAt(ticket, item.Positions, item.Leading, [&](Numbers picked) {
             // CheckMeasure, with the look-up inline
-            const std::optional<int> value = item.Measure(picked, context);
-            return value.has_value() && item.Values.Contains(*value);
+            const int value = item.Measure(picked, context);
+            return value != NoMeasureValue && item.Values.Contains(value);
         });
     }
     return ConnectorHolds(filter.Connector, met, static_cast<int>(filter.Items.size()));

@@ -66,8 +66,8 @@ bool FilterBank::CombinedMet(const CombinedSlot& combined) const {
     const std::vector<CombinedItem>& items = combined.Filter.Items;
     int itemsMet = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::optional<int>& value = values_[combined.Measures[i]];
-        itemsMet += value.has_value() && items[i].Values.Contains(*value);
+        const int value = values_[combined.Measures[i]];
+        itemsMet += value != NoMeasureValue && items[i].Values.Contains(value);
     }
     const bool result = ConnectorHolds(combined.Filter.Connector, itemsMet, static_cast<int>(items.size()));
     return FilterMet(result, combined.Hold);

@@ -8,7 +8,6 @@
 #include "filters/engine/U_filters.h"
 
 #include <cstdint>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -87,7 +86,7 @@ private:
     bool CombinedMet(const CombinedSlot& combined) const;
 
     std::vector<PickedMeasure> measures_;     // distinct
-    std::vector<std::optional<int>> values_;  // scratch: one per measure
+    std::vector<int> values_;                 // scratch: one per measure (NoMeasureValue: none)
     std::vector<SimpleSlot> simple_;
     std::vector<CombinedSlot> combined_;
     std::vector<OtherSlot> others_;

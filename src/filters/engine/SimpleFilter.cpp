@@ -110,7 +110,7 @@ PickedMeasure::PickedMeasure(MeasureFn measure, std::vector<int> positions, int 
       highest_(highest),
       partner_(std::move(partner)) {}
 
-std::optional<int> PickedMeasure::TakePicked(Numbers ticket) const {
+int PickedMeasure::TakePicked(Numbers ticket) const {
     return WithPickedNumbers(ticket, positions_,
                              [&](Numbers picked) { return measure_(picked, MeasureContext{highest_, partner_}); });
 }

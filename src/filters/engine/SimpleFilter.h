@@ -6,7 +6,6 @@
 #include "filters/engine/U_filters.h"
 #include "measures/Measure.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,7 +32,7 @@ class PickedMeasure {
 public:
     PickedMeasure(MeasureFn measure, std::vector<int> positions, int highest, std::vector<int> partner);
 
-    std::optional<int> Take(Numbers ticket) const {
+    int Take(Numbers ticket) const {
         // Most filters look at the first numbers of a ticket in order: no picking.
         if (leadingCount_ <= ticket.size())
             return measure_(ticket.first(leadingCount_), MeasureContext{highest_, partner_});
@@ -47,7 +46,7 @@ public:
     }
 
 private:
-    std::optional<int> TakePicked(Numbers ticket) const;
+    int TakePicked(Numbers ticket) const;
 
     MeasureFn measure_;
     std::vector<int> positions_;
@@ -73,10 +72,12 @@ public:
     bool Evaluate(Numbers ticket) const { return Allows(Measure(ticket)); }
 
     // The measure of the ticket's numbers at the filter's positions.
-    std::optional<int> Measure(Numbers ticket) const { return measure_.Take(ticket); }
+    // NoMeasureValue when it has none.
+    int Measure(Numbers ticket) const { return measure_.Take(ticket); }
     const PickedMeasure& Measured() const { return measure_; }
-    // The predicate's result for a value of Measure.
-    bool Allows(std::optional<int> value) const { return value.has_value() && values_.Contains(*value); }
+    // The predicate's result for a value of Measure: false for no value, even
+    // when NoMeasureValue is among the allowed values.
+    bool Allows(int value) const { return value != NoMeasureValue && values_.Contains(value); }
 
 private:
     PickedMeasure measure_;

@@ -72,8 +72,8 @@ MeasureContext TicketMeasureContext() noexcept { return MeasureContext{HighestNu
 
 bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values,
                   const MeasureContext& context) {
-    const std::optional<int> value = measure(picked, context);
-    return value.has_value() && values.Contains(*value);
+    const int value = measure(picked, context);
+    return value != NoMeasureValue && values.Contains(value);
 }
 
 bool CheckMeasureAgainstLastDrawn(MeasureFn measure, Numbers picked, const AllowedValues& values,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -38,10 +39,11 @@ protected:
         EXPECT_FALSE(p.Check(picked, AllowedValues{}, positions)) << p.Name << " with no allowed value";
     }
 
-    // No measure: false whatever is allowed.
+    // No measure: false whatever is allowed, the value that stands for "no value" included.
     static void ExpectNoMeasure(int kind, const std::vector<int>& picked) {
         std::vector<int> everything(2001);
         std::iota(everything.begin(), everything.end(), -1000);
+        everything.push_back(NoMeasureValue);
         const SimpleKindPredicate& p = PredicateOfKind(kind);
         EXPECT_FALSE(p.Check(picked, AllowedValues(everything), {})) << p.Name << " on " << picked.size() << " numbers";
     }
@@ -129,6 +131,14 @@ TEST_F(SimplePredicates, SameLastDrawnComparesByValueWithTheLastDrawingAtTheSame
         LastDrawnNumbers = c.last;
         ExpectMeasure(21, c.picked, c.measure, c.positions);
     }
+}
+
+// A sum that wraps to the "no value" sentinel is a real value, given as the
+// sentinel + 1: the predicate allows that, never the sentinel.
+TEST_F(SimplePredicates, ASumWrappingToTheSentinelIsAValue) {
+    const std::vector<int> picked = {INT_MAX, 1};
+    EXPECT_TRUE(CheckNumberSum(picked, AllowedValues{NoMeasureValue + 1}));
+    EXPECT_FALSE(CheckNumberSum(picked, AllowedValues{NoMeasureValue}));
 }
 
 TEST_F(SimplePredicates, NoLastDrawingMakesZeroTrueForEveryTicket) {
