@@ -1,4 +1,5 @@
 #include "measures/ConditionCalculator.h"
+#include "support/LotteryState.h"
 #include "platform/Exceptions.h"
 #include "shell/MainState.h"
 
@@ -25,9 +26,6 @@ struct CalcCase {
 
 class Calculators : public ::testing::Test {
 protected:
-    void SetUp() override { SavedHighest = HighestNumber; }
-    void TearDown() override { HighestNumber = SavedHighest; }
-
     static void Expect(std::span<const CalcCase> cases) {
         for (const CalcCase& c : cases) {
             HighestNumber = c.highest;
@@ -38,7 +36,7 @@ protected:
     }
 
 private:
-    int SavedHighest = 0;
+    LotteryStateScope saved_;
 };
 
 TEST_F(Calculators, BasicDrawingMeasures) {

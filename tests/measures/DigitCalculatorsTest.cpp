@@ -1,4 +1,5 @@
 #include "measures/DigitCalculators.h"
+#include "support/LotteryState.h"
 
 #include "platform/Exceptions.h"
 #include "shell/MainState.h"
@@ -15,14 +16,6 @@ namespace {
 const std::vector<int> OneToSix = {1, 2, 3, 4, 5, 6};
 const std::vector<int> OneToNine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-class HighestNumberScope {
-public:
-    explicit HighestNumberScope(int highest) : Saved(HighestNumber) { HighestNumber = highest; }
-    ~HighestNumberScope() { HighestNumber = Saved; }
-
-private:
-    int Saved;
-};
 
 struct PlainCase {
     const char* name;
@@ -92,7 +85,7 @@ const std::vector<PlainCase> PlainCases = {
 TEST(DigitCalculatorTest, GivesOneValuePerDrawing) {
     for (const PlainCase& c : PlainCases) {
         SCOPED_TRACE(std::string(c.name) + " on " + ::testing::PrintToString(c.drawings));
-        HighestNumberScope highest(c.highest);
+        LotteryStateScope highest(c.highest);
         EXPECT_EQ(c.calculator(c.drawings, c.positions), c.values);
     }
 }

@@ -2,6 +2,7 @@
 // rule: for the same numbers, the calculator's value is the one value the
 // predicate allows (or 0 and never allowed where the numbers give no measure).
 #include "assistant/MeasureTable.h"
+#include "support/LotteryState.h"
 #include "filters/engine/FilterKinds.h"
 #include "filters/engine/SimpleFilter.h"
 #include "measures/MeasureKinds.h"
@@ -31,19 +32,8 @@ const std::vector<int> PositionLists[] = {
 const int HighestNumbers[] = {45, 49, 80};
 
 class KindAgreement : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SavedHighest = HighestNumber;
-        SavedLast = LastDrawnNumbers;
-    }
-    void TearDown() override {
-        HighestNumber = SavedHighest;
-        LastDrawnNumbers = SavedLast;
-    }
-
 private:
-    int SavedHighest = 0;
-    std::vector<int> SavedLast;
+    LotteryStateScope saved_;
 };
 
 TEST_F(KindAgreement, PredicateAllowsExactlyTheCalculatorsValue) {

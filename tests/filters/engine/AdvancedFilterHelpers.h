@@ -2,6 +2,7 @@
 // Test helpers for the advanced filters: a record read from a condition text the
 // way the start command reads it, and its result for tickets the way the run asks.
 #include "filters/engine/AdvancedFilter.h"
+#include "support/LotteryState.h"
 #include "filters/engine/FilterKinds.h"
 #include "filters/engine/FilterRoute.h"
 #include "shell/MainState.h"
@@ -34,11 +35,3 @@ inline bool AdvancedResult(int kind, const std::string& memo, const std::vector<
 }
 
 // Sets the lottery's highest number for a test and puts the old one back.
-class HighestNumberScope {
-public:
-    explicit HighestNumberScope(int highest) : saved_(HighestNumber) { HighestNumber = highest; }
-    ~HighestNumberScope() { HighestNumber = saved_; }
-
-private:
-    int saved_;
-};

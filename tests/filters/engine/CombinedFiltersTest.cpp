@@ -11,7 +11,7 @@ namespace {
 
 class AdvCombined : public ::testing::Test {
 protected:
-    HighestNumberScope lottery{55};  // high from 28
+    LotteryStateScope lottery{55};  // high from 28
 };
 
 TEST_F(AdvCombined, SumsSplitAtTheHighThreshold) {
@@ -28,7 +28,7 @@ TEST_F(AdvCombined, SumsSplitAtTheHighThreshold) {
 
 TEST_F(AdvCombined, HighThresholdFollowsTheLottery) {
     for (const auto& [highest, threshold] : std::vector<std::pair<int, int>>{{55, 28}, {80, 41}, {49, 25}}) {
-        HighestNumberScope scope(highest);
+        LotteryStateScope scope(highest);
         const std::vector<int> picked = {threshold - 1, threshold};
         EXPECT_TRUE(CheckHighNumbersSum(picked, {threshold})) << highest;
         EXPECT_TRUE(CheckLowNumbersSum(picked, {threshold - 1})) << highest;
@@ -55,7 +55,7 @@ struct HeadCase {
 
 class AdvCombinedHeads : public ::testing::TestWithParam<HeadCase> {
 protected:
-    HighestNumberScope lottery{55};
+    LotteryStateScope lottery{55};
 };
 
 // Each name measures what it says: the item is met with its measure allowed and
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AdvCombinedNothingPicked : public ::testing::TestWithParam<HeadCase> {
 protected:
-    HighestNumberScope lottery{55};
+    LotteryStateScope lottery{55};
 };
 
 // An item whose positions all lie beyond the ticket picks nothing: every count and

@@ -2,6 +2,7 @@
 // Test helpers for the simple kinds: a kind's production predicate called with
 // the arguments the filtering run gives it, and the lottery state it reads.
 #include "filters/engine/SimpleFilter.h"
+#include "support/LotteryState.h"
 #include "shell/MainState.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,3 @@ inline bool CheckSimpleKind(int kind, Numbers picked, const AllowedValues& value
 }
 
 // Sets HighestNumber and LastDrawnNumbers for one test and restores them after.
-class LotteryStateScope {
-public:
-    LotteryStateScope(int highest, std::vector<int> lastDrawn)
-        : SavedHighest(HighestNumber), SavedLastDrawn(std::move(LastDrawnNumbers)) {
-        HighestNumber = highest;
-        LastDrawnNumbers = std::move(lastDrawn);
-    }
-    ~LotteryStateScope() {
-        HighestNumber = SavedHighest;
-        LastDrawnNumbers = std::move(SavedLastDrawn);
-    }
-    LotteryStateScope(const LotteryStateScope&) = delete;
-    LotteryStateScope& operator=(const LotteryStateScope&) = delete;
-
-private:
-    int SavedHighest;
-    std::vector<int> SavedLastDrawn;
-};

@@ -1,4 +1,5 @@
 #include "filters/engine/SimpleFilter.h"
+#include "support/LotteryState.h"
 #include "filters/engine/U_filters.h"
 #include "shell/MainState.h"
 
@@ -20,15 +21,6 @@ std::vector<int> OneTo(int n) {
 
 class SimplePredicates : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SavedHighest = HighestNumber;
-        SavedLast = LastDrawnNumbers;
-    }
-    void TearDown() override {
-        HighestNumber = SavedHighest;
-        LastDrawnNumbers = SavedLast;
-    }
-
     // The predicate is true for exactly the one measure among its neighbours.
     static void ExpectMeasure(int kind, const std::vector<int>& picked, int measure,
                               const std::vector<int>& positions) {
@@ -49,8 +41,7 @@ protected:
     }
 
 private:
-    int SavedHighest = 0;
-    std::vector<int> SavedLast;
+    LotteryStateScope saved_;
 };
 
 TEST_F(SimplePredicates, WorkedExample) {
