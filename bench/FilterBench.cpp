@@ -8,7 +8,7 @@
 #include "filters/engine/FilterRecordBuilder.h"
 #include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "tickets/TicketStore.h"
 #include "wheels/WheelWriters.h"
 

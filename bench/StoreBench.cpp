@@ -8,7 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "tickets/TicketEdits.h"
 #include "tickets/TicketStore.h"
 #include "tickets/TicketsView.h"

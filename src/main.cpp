@@ -3,7 +3,7 @@
 #include "filters/definitions/ui/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
-#include "shell/U_DataMod.h"
+#include "base/U_DataMod.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"

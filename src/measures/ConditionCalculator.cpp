@@ -1,10 +1,10 @@
 #include "measures/ConditionCalculator.h"
 
-#include "filters/engine/U_filters.h"
+#include "measures/PickedNumbers.h"
 #include "measures/SimpleMeasures.h"
 #include "platform/text/Convert.h"
-#include "shell/MainState.h"
-#include "shell/U_generalunit.h"
+#include "base/MainState.h"
+#include "base/U_generalunit.h"
 
 #include <stdexcept>
 

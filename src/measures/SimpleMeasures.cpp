@@ -1,6 +1,6 @@
 #include "measures/SimpleMeasures.h"
 
-#include "filters/engine/U_filters.h"
+#include "measures/PickedNumbers.h"
 
 #include <algorithm>
 #include <bit>

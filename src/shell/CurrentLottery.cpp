@@ -4,9 +4,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "shell/TextFileLines.h"
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 
 #include <filesystem>
 

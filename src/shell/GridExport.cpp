@@ -1,6 +1,6 @@
 #include "shell/GridExport.h"
 
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 
 #include <algorithm>
 #include <cstdint>

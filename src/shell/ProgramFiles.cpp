@@ -1,6 +1,6 @@
 #include "shell/ProgramFiles.h"
 
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "tickets/StoreFile.h"
 
 #include "platform/Exceptions.h"
-#include "tickets/BackgroundClose.h"
+#include "platform/BackgroundClose.h"
 
 #include <cerrno>
 #include <cstring>

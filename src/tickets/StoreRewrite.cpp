@@ -1,7 +1,7 @@
 #include "tickets/StoreRewrite.h"
 
 #include "platform/Exceptions.h"
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "tickets/ByteCount.h"
 #include "tickets/PageIndex.h"
 #include "tickets/ParallelFor.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "tickets/StoreFile.h"
 #include "tickets/StoreScan.h"
 #include "tickets/TicketFormat.h"

@@ -4,7 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "tickets/ByteCount.h"
 #include "tickets/PageIndex.h"
 #include "tickets/StoreFile.h"

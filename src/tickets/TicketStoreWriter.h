@@ -4,7 +4,7 @@
 // last partial page), writes into a temporary file beside the store and
 // replaces the store only on Commit, after every byte was written. Destroyed
 // without Commit, it leaves the store as it was. Write failures raise EFileError.
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "tickets/TicketEncoding.h"
 #include "tickets/TicketFormat.h"
 

@@ -1,7 +1,7 @@
 #include "tickets/TicketsView.h"
 
 #include "platform/db/Query.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "tickets/TicketStore.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 #include "tickets/TicketStoreWriter.h"
 #include "wheels/WheelSlots.h"
 #include "wheels/WheelWriters.h"

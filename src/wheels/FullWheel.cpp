@@ -1,6 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "tickets/OrderedTurn.h"
 #include "tickets/ParallelFor.h"
 #include "tickets/PageIndex.h"

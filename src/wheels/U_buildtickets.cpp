@@ -1,6 +1,6 @@
 #include "wheels/U_buildtickets.h"
 
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <algorithm>
 #include <array>

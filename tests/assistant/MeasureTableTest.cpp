@@ -1,6 +1,6 @@
 #include "assistant/MeasureTable.h"
 #include "measures/DigitCalculators.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

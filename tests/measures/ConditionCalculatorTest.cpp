@@ -1,7 +1,7 @@
 #include "measures/ConditionCalculator.h"
 #include "support/LotteryState.h"
 #include "platform/Exceptions.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

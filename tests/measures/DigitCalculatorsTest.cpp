@@ -2,7 +2,7 @@
 #include "support/LotteryState.h"
 
 #include "platform/Exceptions.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 
 #include "platform/Exceptions.h"
 

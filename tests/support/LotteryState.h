@@ -1,7 +1,7 @@
 #pragma once
 // Sets the lottery values that measures and filters read (HighestNumber,
 // LastDrawnNumbers) for the life of a scope, and puts the old ones back.
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <utility>
 #include <vector>

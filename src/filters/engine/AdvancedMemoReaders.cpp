@@ -3,7 +3,7 @@
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/ItemVocabulary.h"
 #include "platform/text/Convert.h"
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 
 namespace {
 

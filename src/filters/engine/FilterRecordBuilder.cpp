@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 
 namespace {
 

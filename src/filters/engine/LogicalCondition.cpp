@@ -2,7 +2,7 @@
 
 #include "filters/engine/U_filters.h"
 #include "platform/text/Convert.h"
-#include "shell/U_generalunit.h"
+#include "base/U_generalunit.h"
 
 std::vector<int> ReadLogicalCondition(const std::string& text) {
     const std::string trimmed = Trim(text);

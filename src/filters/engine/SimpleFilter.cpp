@@ -6,7 +6,7 @@
 #include "filters/engine/LeadingPositions.h"
 #include "filters/engine/PickedNumbers.h"
 #include "measures/MeasureKinds.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <algorithm>
 

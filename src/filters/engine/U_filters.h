@@ -1,9 +1,10 @@
 #pragma once
 // The filter record, the connector codes and the rules that combine results,
-// the position picker, the prime test and the predicates of the simple measures
+// and the predicates of the simple measures
 // of kinds 1 to 21.
 #include "filters/engine/AllowedValues.h"
 #include "measures/Measure.h"
+#include "measures/PickedNumbers.h"
 
 #include <cstddef>
 #include <span>
@@ -50,17 +51,6 @@ inline bool FilterMet(bool result, bool hold) noexcept { return result == hold; 
 inline bool TicketPasses(std::span<const int> matchCounts, int metFilters, int filterCount) noexcept {
     return ConnectorHolds(matchCounts, metFilters, filterCount);
 }
-
-// The numbers at the 1-based positions, in the order of the positions; a position
-// below 1 or past the last number is skipped, a position named twice gives its
-// number twice. Writes at most out.size() numbers (give it room for
-// positions.size()) and returns how many it wrote. No allocation.
-std::size_t PickPositions(Numbers numbers, std::span<const int> positions, std::span<int> out) noexcept;
-std::vector<int> PickPositions(Numbers numbers, std::span<const int> positions);
-
-// 1 is not prime, 2 is; other even numbers (0 included) are not; any other number
-// is prime when no d with 2 <= d <= n - 1 divides it.
-bool IsPrimeNumber(int n) noexcept;
 
 // The measure of the picked numbers is one of the allowed values; false when the
 // measure has no value for these numbers.

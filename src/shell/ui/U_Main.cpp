@@ -3,7 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "platform/ui/DBGridEh.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "platform/ui/Dialogs.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/U_AboutForm.h"

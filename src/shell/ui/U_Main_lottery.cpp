@@ -4,7 +4,7 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
 #include "shell/CurrentLottery.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "shell/TextFileLines.h"
 
 void TfrmMaim::LoadCurrentLottery() {

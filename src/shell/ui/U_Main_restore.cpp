@@ -8,10 +8,10 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
-#include "shell/U_DataMod.h"
+#include "base/U_DataMod.h"
 #include "tickets/TicketsView.h"
 
 #include <QApplication>

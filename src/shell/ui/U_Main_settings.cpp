@@ -3,7 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "platform/ui/Application.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
 #include "shell/ui/U_Video.h"
 
 #include "platform/ui/Dialogs.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "shell/VideoTutorials.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/U_Main.h"

@@ -1,7 +1,7 @@
 #include "tickets/ui/U_NumbersFrequency.h"
 
 #include "platform/ui/Dialogs.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "tickets/NumberHits.h"
 
 #include <QHBoxLayout>

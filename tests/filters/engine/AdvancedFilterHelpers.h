@@ -5,7 +5,7 @@
 #include "support/LotteryState.h"
 #include "filters/engine/FilterKinds.h"
 #include "filters/engine/FilterRoute.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "filters/engine/FilteringRunFixture.h"
 #include "filters/engine/SimpleFilter.h"
 #include "filters/engine/U_filters.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

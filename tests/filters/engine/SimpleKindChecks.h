@@ -3,7 +3,7 @@
 // the arguments the filtering run gives it, and the lottery state it reads.
 #include "filters/engine/SimpleFilter.h"
 #include "support/LotteryState.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

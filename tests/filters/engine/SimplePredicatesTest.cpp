@@ -1,7 +1,7 @@
 #include "filters/engine/SimpleFilter.h"
 #include "support/LotteryState.h"
 #include "filters/engine/U_filters.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 #include <gtest/gtest.h>
 

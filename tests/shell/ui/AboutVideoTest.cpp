@@ -3,7 +3,7 @@
 #include "shell/ui/U_Video.h"
 
 #include "platform/ui/ScriptedDialogs.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "support/ProgramFolder.h"
 #include "support/UiEvents.h"
 

@@ -2,8 +2,8 @@
 // A main window over a fresh program folder, with the data module connected
 // and the desktop's dialogs replaced by a scripted stand-in.
 #include "platform/ui/ScriptedDialogs.h"
-#include "shell/MainState.h"
-#include "shell/U_DataMod.h"
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
 #include "shell/ui/U_Main.h"
 #include "support/ProgramFolder.h"
 

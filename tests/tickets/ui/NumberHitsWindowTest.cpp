@@ -2,7 +2,7 @@
 #include "tickets/ui/U_NumbersFrequency.h"
 
 #include "platform/ui/ScriptedDialogs.h"
-#include "shell/MainState.h"
+#include "base/MainState.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

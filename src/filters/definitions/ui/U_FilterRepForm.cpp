@@ -2,7 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
-#include "shell/U_DataMod.h"
+#include "base/U_DataMod.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
 

@@ -3,8 +3,8 @@
 #include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/MainState.h"
-#include "shell/U_DataMod.h"
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

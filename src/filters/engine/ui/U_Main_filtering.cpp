@@ -12,9 +12,9 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/MainState.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_generalunit.h"
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "base/U_generalunit.h"
 #include "tickets/TicketStore.h"
 #include "tickets/TicketsView.h"
 

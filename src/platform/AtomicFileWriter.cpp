@@ -1,7 +1,7 @@
-#include "tickets/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 
 #include "platform/Exceptions.h"
-#include "tickets/BackgroundClose.h"
+#include "platform/BackgroundClose.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "shell/U_DataMod.h"
+#include "base/U_DataMod.h"
 
 #include "platform/ProgramFolder.h"
 

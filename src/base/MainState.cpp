@@ -1,4 +1,4 @@
-#include "shell/MainState.h"
+#include "base/MainState.h"
 
 std::string AppPath;
 std::string TicketsFile;

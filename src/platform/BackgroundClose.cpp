@@ -1,4 +1,4 @@
-#include "tickets/BackgroundClose.h"
+#include "platform/BackgroundClose.h"
 
 #include <system_error>
 #include <thread>

@@ -7,8 +7,8 @@
 #include "filters/engine/SimpleFilter.h"
 #include "measures/MeasureKinds.h"
 #include "platform/text/Convert.h"
-#include "shell/MainState.h"
-#include "shell/U_generalunit.h"
+#include "base/MainState.h"
+#include "base/U_generalunit.h"
 
 #include <gtest/gtest.h>
 
