@@ -67,7 +67,8 @@ TEST(MatchCounts, EachDistinctWinningNumberCountsOnce) {
         {{}, {1, 2, 3, 4, 5, 6}, 6, 0, 0, 0},
         // Five main and one bonus: the sixth of each list is its bonus part.
         {{1, 2, 3, 10, 11, 20}, {1, 2, 3, 4, 5, 20}, 5, 1, 3, 1},
-        {{1, 2, 3, 10, 11, 20}, {1, 2, 3, 4, 20, 7}, 5, 1, 4, 0},
+        // The winning bonus number among the ticket's main numbers is no match.
+        {{1, 2, 3, 10, 11, 20}, {1, 2, 3, 4, 20, 7}, 5, 1, 3, 0},
         // A ticket of five numbers is all main part; its bonus count is 0.
         {{1, 2, 3, 10, 11, 20}, {1, 2, 3, 4, 5}, 5, 1, 3, 0},
         // A winning text of five numbers has no bonus part.
