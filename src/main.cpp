@@ -7,6 +7,7 @@
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
+#include "wheels/ui/U_ArrangeNumbers.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
     std::unique_ptr<TfilterrepForm> residentFilterReport;
+    std::unique_ptr<TcustomwheelForm> residentArrange;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
         frmflash = new Tfrmflash(nullptr);
@@ -46,9 +48,11 @@ int main(int argc, char** argv) {
         }
         // The other resident windows, in their order; those of areas still to
         // come (drawings editor, check winnings, number picker, formatted
-        // export, arranged numbers, prediction) join here.
+        // export, prediction) join here.
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
         filterrepForm = residentFilterReport.get();
+        residentArrange.reset(new TcustomwheelForm(frmMaim));
+        customwheelForm = residentArrange.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
 
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
     }
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
+    if (customwheelForm == residentArrange.get()) customwheelForm = nullptr;
+    residentArrange.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
     residentFilterReport.reset();
     delete frmMaim;
