@@ -5,6 +5,7 @@
 
 #include "base/MainState.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/ui/Dialogs.h"
 
 // Generator panel state: the generator page with its position, random and
 // bonus controls, the random list file, the bonus radio buttons and memo.
@@ -38,6 +39,12 @@ std::string TfrmMaim::GeneratePositionLines() {
 // page build by the bonus generator, which replaces this with the attachment.
 void TfrmMaim::AttachBonusNumbers() {}
 
-// Filter panel: reopening QueFilters on the rows of the filter page on show.
-// Until the filter panel lands QueFilters keeps every row of table Filters.
-void TfrmMaim::RzPageControl2Change() {}
+// Filter panel: the condition editors opened from the condition edit's button,
+// and the filter assistant opened by a double click on a simple filter. Until
+// they are part of the program the user is told so.
+void TfrmMaim::condDBEditEhEditButtons0Click() {
+    ShowMessage(this, "The condition editors are not available in this version.", "Tip");
+}
+void TfrmMaim::DBGridEhFBaseDblClick() {
+    ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
+}
