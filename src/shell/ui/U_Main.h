@@ -269,6 +269,18 @@ public:
     // (AllDrawingsCount: every drawing).
     void LoadDrawingsAsTickets(int count);
 
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    QAction* NumbersStatistics1;  // "Tickets Numbers Statistics", in PopupMenu3
+    QAction* FormateExport1;      // "Formate Export...", in PopupMenu3
+    QAction* PrintTickets1;       // "Print Tickets", in PopupMenu3
+    QAction* PrintTickets2;       // "Print Tickets", in the Tickets menu
+    QAction* CheckWinning1;       // "Check Winning", F12, in the Tickets menu
+    TRzBitBtn* RzBitBtn1;         // "Check Win", in Panel12
+    TRzBitBtn* RzBitBtn7;         // "Tickets Numbers Statistics", in Panel12
+    TRzBitBtn* RzBitBtn9;         // "Formate Export", in Panel12
+    TRzBitBtn* RzBitBtn3;         // "Print to paper", in Panel12
+    QToolButton* BtnOK;           // "Check Win" on the tool bar
+
 public slots:
     // ===== Start-up restore and shut-down ==================================
     void FormCreate();
@@ -344,6 +356,15 @@ public slots:
     void Last500Drawings1Click();
     void AllDrawings1Click();
 
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    // Each opens its window modally, owned by the main window, and frees it.
+    void NumbersStatistics1Click();
+    void FormateExport1Click();
+    // Refuses with "Tickets is emptry!" while table Tickets is empty.
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void BtnOKClick();
+
 public:
     // ===== Generator panel state ===========================================
     // Restore steps of the generator panel, run by FormShow with RzRegIniFile
@@ -383,6 +404,9 @@ private:
     void ShowTicketTotals();
     void FinishTicketsView();
     bool AskOverwrite(const std::string& path);
+    // The launchers of the ticket tool windows, in the popup, menu, tool column
+    // and tool bar.
+    void BuildTicketToolCommands();
     void OpenLink(const std::string& link);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);

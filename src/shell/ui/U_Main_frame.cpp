@@ -223,6 +223,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
     BuildTicketCommands();
+    BuildTicketToolCommands();
     body->addWidget(DBGridEhTickets, 1);
     body->addWidget(Panel12);
     layout->addLayout(body, 1);

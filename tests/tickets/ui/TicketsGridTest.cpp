@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <filesystem>
 #include <string>
@@ -437,6 +438,17 @@ TEST_F(TicketsGridTest, EveryColumnAndBothTotalsFitAtTheDefaultSize) {
     EXPECT_FALSE(w.LabelPage->geometry().intersects(w.LabelTotal->geometry()));
     for (TLabel* label : {w.LabelPage, w.LabelTotal})
         EXPECT_GE(label->width(), label->sizeHint().width()) << FromQ(label->text());
+}
+
+TEST_F(TicketsGridTest, ToolColumnHoldsTheCommandsInOrder) {
+    std::vector<std::string> hints;
+    QLayout* column = Window().Panel12Layout;
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget* widget = column->itemAt(i)->widget()) hints.push_back(FromQ(widget->toolTip()));
+    EXPECT_EQ(hints, (std::vector<std::string>{"Check Win", "Tickets Numbers Statistics", "Delete 'x' Tag Tickets",
+                                               "Load Tickets From Txt File", "Save Tickets to Txt File",
+                                               "Formate Export", "Add Ticket", "Delete Ticket", "Clear All Tickets",
+                                               "Print to paper"}));
 }
 
 // ===== Ticket files ========================================================
