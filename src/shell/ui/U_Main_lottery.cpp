@@ -33,11 +33,8 @@ void TfrmMaim::LoadCurrentLottery() {
         bounsLabel->SetCaption(BonusBallName + ":");
     }
 
-    if (CreateLotteryFolder()) {
-        // A new lottery folder gets default conditions from the last 20
-        // drawings: BuildDefaultConditions(20) is called here once the
-        // default-conditions generator is part of the program.
-    }
+    // A new lottery folder gets default conditions from the last 20 drawings.
+    if (CreateLotteryFolder()) BuildDefaultConditions(20);
     CopySettingsTemplate();
 }
 
