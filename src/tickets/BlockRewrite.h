@@ -40,10 +40,12 @@ struct PassBlockOutput {
 // rule(const TicketBlock& block, int64_t firstIndex, BlockStretch stretch,
 // TicketDecision* decisions): firstIndex is the number of tickets in the store
 // before the block; the rule sets decisions[i] for every ticket of the block.
-// It may run on several threads at once, each with a block of its own.
+// It may run on several threads at once, each with a block of its own. The
+// rewrite holds the store's lock, as RewriteTicketStore does.
 template <class BlockRule>
 void RewriteTicketStoreByBlocks(const std::string& path, const StoreFile& store, BlockRule&& rule) {
     using namespace store_rewrite_detail;
+    const StoreLock lock(path);
     const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
     if (!bounds.empty()) {
         RunChunks(path, store, bounds,

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "tickets/BlockRewrite.h"
+#include "tickets/StoreLock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -108,6 +109,7 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
     StopGate gate(stopRequested);
 
     const std::string copyPath = inputs.LotteryPath + "tmp.Txt";
+    const StoreLock lock(inputs.TicketsFile);  // from the copy until the new store is in place
     MakeStoreSnapshot(inputs.TicketsFile, copyPath);
     StoreFile copy(copyPath);
     if (copy.GetState() == StoreFile::State::Failed || copy.GetState() == StoreFile::State::Missing)
