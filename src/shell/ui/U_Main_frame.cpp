@@ -228,6 +228,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     RzBitBtn10->setObjectName("RzBitBtn10");
     RzBitBtn10->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     RzBitBtn10->setToolTip("Delete 'x' Tag Tickets");
+    RzBitBtn10->setAccessibleName("Delete 'x' Tag Tickets");
     connect(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
@@ -237,15 +238,34 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     body->addWidget(Panel12);
     layout->addLayout(body, 1);
 
+    // Under the grid: the page buttons, then the two totals one above the
+    // other, so that long counts never run into each other.
     auto* counts = new QHBoxLayout;
+    counts->setContentsMargins(2, 0, 4, 2);
+    BitBtnPrior = new TRzBitBtn(TicketsRegion);
+    BitBtnPrior->setObjectName("BitBtnPrior");
+    BitBtnPrior->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    BitBtnPrior->setToolTip("Prior Page");
+    BitBtnPrior->setAccessibleName("Prior Page");
+    BitBtnNext = new TRzBitBtn(TicketsRegion);
+    BitBtnNext->setObjectName("BitBtnNext");
+    BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    BitBtnNext->setToolTip("Next Page");
+    BitBtnNext->setAccessibleName("Next Page");
+    connect(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
+    connect(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
     LabelPage = new TLabel("Total: 0 Page.", TicketsRegion);
     LabelPage->setObjectName("LabelPage");
     LabelTotal = new TLabel("Total: 0 Tickets.", TicketsRegion);
     LabelTotal->setObjectName("LabelTotal");
-    counts->setContentsMargins(4, 0, 4, 2);
-    counts->addWidget(LabelPage);
-    counts->addStretch(1);
-    counts->addWidget(LabelTotal);
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(0);
+    totals->addWidget(LabelPage);
+    totals->addWidget(LabelTotal);
+    counts->addWidget(BitBtnPrior);
+    counts->addWidget(BitBtnNext);
+    counts->addSpacing(4);
+    counts->addLayout(totals, 1);
     layout->addLayout(counts);
     return TicketsRegion;
 }
