@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "base/U_DataMod.h"
+#include "shell/ui/U_AddInsert.h"
+#include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
@@ -29,6 +31,8 @@ void PauseWithEvents(int milliseconds) {
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
+    std::unique_ptr<TDrawingsForm> residentDrawings;
+    std::unique_ptr<TAddInsertForm> residentAddInsert;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
@@ -45,8 +49,12 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (drawings editor, check winnings, number picker, formatted
-        // export, arranged numbers, prediction) join here.
+        // come (check winnings, number picker, formatted export, arranged
+        // numbers, prediction) join here.
+        residentDrawings.reset(new TDrawingsForm(frmMaim));
+        DrawingsForm = residentDrawings.get();
+        residentAddInsert.reset(new TAddInsertForm(frmMaim));
+        AddInsertForm = residentAddInsert.get();
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
         filterrepForm = residentFilterReport.get();
         residentVideo.reset(new TFormVideo(nullptr));
@@ -64,6 +72,8 @@ int main(int argc, char** argv) {
     residentVideo.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
     residentFilterReport.reset();
+    residentAddInsert.reset();
+    residentDrawings.reset();
     delete frmMaim;
     frmMaim = nullptr;
     delete DataMod;
