@@ -127,6 +127,8 @@ void ReadFilterSetDatabase(const std::string& path) {
 bool SaveFilterSet() {
     const std::string templatePath = FilterSetTemplatePath();
     WriteFilterSetDatabase(templatePath);
+    // Without a current lottery there is no folder to keep the set in.
+    if (LotteryPath.empty()) return false;
     try {
         CopyFileReplacing(templatePath, LotteryPath + "Filters_Data.mdb");
     } catch (const EFileError&) {
