@@ -5,3 +5,5 @@
 int RunStoreBench();
 // "filter": the filtering run with twenty filters on the same wheel.
 int RunFilterBench();
+// "tools": check winnings and combination statistics on the same wheel.
+int RunToolsBench();

@@ -16,6 +16,7 @@ struct Bench {
 const Bench Benches[] = {
     {"store", RunStoreBench},
     {"filter", RunFilterBench},
+    {"tools", RunToolsBench},
 };
 
 int Usage() {

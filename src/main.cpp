@@ -9,6 +9,8 @@
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
+#include "tickets/ui/U_CheckWinningForm.h"
+#include "tickets/ui/U_formateexp.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -33,7 +35,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tavelium");
     std::unique_ptr<TDrawingsForm> residentDrawings;
     std::unique_ptr<TAddInsertForm> residentAddInsert;
+    std::unique_ptr<TcheckForm> residentCheck;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
+    std::unique_ptr<TforexpForm> residentFormattedExport;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
         frmflash = new Tfrmflash(nullptr);
@@ -49,14 +53,17 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (check winnings, number picker, formatted export, arranged
-        // numbers, prediction) join here.
-        residentDrawings.reset(new TDrawingsForm(frmMaim));
+        // come (number picker, arranged numbers, prediction) join here.
+        residentDrawings.reset(new TDrawingsForm(nullptr));
         DrawingsForm = residentDrawings.get();
-        residentAddInsert.reset(new TAddInsertForm(frmMaim));
+        residentAddInsert.reset(new TAddInsertForm(nullptr));
         AddInsertForm = residentAddInsert.get();
+        residentCheck.reset(new TcheckForm(nullptr));
+        checkForm = residentCheck.get();
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
         filterrepForm = residentFilterReport.get();
+        residentFormattedExport.reset(new TforexpForm(nullptr));
+        forexpForm = residentFormattedExport.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
 
@@ -70,8 +77,12 @@ int main(int argc, char** argv) {
     }
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
+    if (forexpForm == residentFormattedExport.get()) forexpForm = nullptr;
+    residentFormattedExport.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
     residentFilterReport.reset();
+    if (checkForm == residentCheck.get()) checkForm = nullptr;
+    residentCheck.reset();
     residentAddInsert.reset();
     residentDrawings.reset();
     delete frmMaim;

@@ -4,6 +4,7 @@
 #include "tickets/OrderedTurn.h"
 #include "tickets/ParallelFor.h"
 #include "tickets/PageIndex.h"
+#include "tickets/StoreLock.h"
 #include "tickets/TicketEncoding.h"
 #include "wheels/U_buildtickets.h"
 #include "wheels/WheelSlots.h"
@@ -113,6 +114,7 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
     const std::size_t chunks = static_cast<std::size_t>((tickets + ChunkTickets - 1) / ChunkTickets);
     // The chunks are built side by side and written in file order, so that
     // the writes do not queue for the file's lock.
+    const StoreLock lock(path);
     AtomicFileWriter file(path);
     std::vector<std::vector<char>> buffers(WorkerCount());
     OrderedTurn writeTurn;

@@ -35,6 +35,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+class TDBEditEh;
 class TDBGridEh;
 
 class TfrmMaim : public QMainWindow {
@@ -179,10 +180,39 @@ public:
 
     // ===== Filter panel (filters) ==========================================
     QWidget* FilterRegion;
+    QHBoxLayout* FilterTitleLayout;  // the heading "  Setup 2: Filter."
+    QToolButton* MenuButtonTwo;      // "Menu" in the heading, drops down PopupMenu2
     QTabWidget* RzPageControl2;
     QWidget* TabSheet4;  // "Base Filters"
     QWidget* TabSheet5;  // "Advanced Filters"
     QWidget* TabSheet6;  // "Advanced 2", tab hidden
+    TDBGridEh* DBGridEhFBase;   // simple filters, on TabSheet4
+    TDBGridEh* DBGridEhAdv1;    // advanced filters, on TabSheet5
+    // Read-only edit over the selected condition cell of the grid on show; its
+    // ellipsis button opens the filter's condition editor.
+    TDBEditEh* condDBEditEh;
+    // PopupMenu2's entries before the filtering run's (FilteringNow1 ...).
+    QAction* UnselectAllFilters1;       // "Unselect All Filters"
+    QAction* SaveFilters1;              // "Save All Filters ..."
+    QAction* LoadFilters1;              // "Load All Filters..."
+    QAction* ClearFiltersValue1;        // "Clear All Filter Conditions"
+    QAction* Default1;                  // "Generate Default Conditions - Last 20 Drawings"
+    QAction* GenerateDefaultConditionLea1;              // names the selected drawing
+    QAction* GenerateDefaultConditionLeast1Drawings1;   // last 2 drawings
+    QAction* GenerateDefaultConditionLeast3Drawings1;
+    QAction* GenerateDefaultConditionLeast5Drawings1;
+    QAction* GenerateDefaultConditionLeast10Drawings1;
+    QAction* GenerateDefaultConditionLeast30Drawings1;
+    QAction* GenerateDefaultConditionTheLast50Drawings1;
+    // "&Filters(&F)" menu and the tickets grid's popup.
+    QAction* BuildDefaultValue1;        // "Generate Default Condition"
+    QAction* UnselectAllFilters2;       // "Unselect All Filters"
+    QAction* ClearAllFilterCondition1;  // "Clear All Filter Condition"
+    QAction* FiltersReport2;            // "Filters Report", in PopupMenu3
+
+    // Default conditions of the rows QueFilters holds from the last n drawings
+    // ending at the drawing selected in ComboDrawndata; shows "Base Filters".
+    void BuildDefaultConditions(int n);
     QWidget* FilterCommandRow;
     QHBoxLayout* FilterCommandLayout;
     TLabel* LabelLogicalCondition;  // "Logical Condition:"
@@ -209,6 +239,18 @@ public:
     QMenu* PopupMenu3;           // the tickets grid's popup
     QAction* StatNumbersCont1;   // "Numbers Hits", in PopupMenu3
     QAction* NumbersFrequency1;  // "Numbers Frequency", in the Tickets menu
+
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    QAction* NumbersStatistics1;  // "Tickets Numbers Statistics", in PopupMenu3
+    QAction* FormateExport1;      // "Formate Export...", in PopupMenu3
+    QAction* PrintTickets1;       // "Print Tickets", in PopupMenu3
+    QAction* PrintTickets2;       // "Print Tickets", in the Tickets menu
+    QAction* CheckWinning1;       // "Check Winning", F12, in the Tickets menu
+    TRzBitBtn* RzBitBtn1;         // "Check Win", in Panel12
+    TRzBitBtn* RzBitBtn7;         // "Tickets Numbers Statistics", in Panel12
+    TRzBitBtn* RzBitBtn9;         // "Formate Export", in Panel12
+    TRzBitBtn* RzBitBtn3;         // "Print to paper", in Panel12
+    QToolButton* BtnOK;           // "Check Win" on the tool bar
 
     // ===== Lotteries, drawings, projects and filter sets ====================
     QAction* MnuWelcome;          // File: "Select Lottery", Ctrl+Alt+S
@@ -268,6 +310,30 @@ public slots:
     void RzPageControl2Change();
     // Shows the report window without waiting.
     void ShowLastFilteringReport1Click();
+    // The entered page takes the condition edit.
+    void TabSheet4Enter();
+    void TabSheet5Enter();
+    // Places the condition edit over the selected cell of grid when it is a
+    // condition cell, hides it otherwise.
+    void DBGridEhFBaseDrawColumnCell(TDBGridEh* grid);
+    void DBGridEhFBaseCellClick(TDBGridEh* grid, int column);
+    // A tick in the check-box column: stores it and shows the count of ticked
+    // filters of the whole table in the grid's hint.
+    void DBGridEhFBaseColumns1UpdateData(const std::string& newText);
+    void DBGridEhFBaseDblClick();
+    void condDBEditEhEditButtons0Click();
+    void DBGridEhTicketsColEnter();
+    void UnselectAllFilters1Click();
+    void ClearFiltersValue1Click();
+    void PopupMenu2Popup();
+    void Default1Click();
+    void GenerateDefaultConditionLea1Click();
+    void GenerateDefaultConditionLeast1Drawings1Click();
+    void GenerateDefaultConditionLeast3Drawings1Click();
+    void GenerateDefaultConditionLeast5Drawings1Click();
+    void GenerateDefaultConditionLeast10Drawings1Click();
+    void GenerateDefaultConditionLeast30Drawings1Click();
+    void GenerateDefaultConditionTheLast50Drawings1Click();
 
     // ===== Filtering run (filter engine) ===================================
     // Checks the logical condition and the checked rows of table Filters,
@@ -280,6 +346,15 @@ public slots:
     void DeleteTagX1Click();
     // The number-hits report of the store.
     void StatNumbersCont1Click();
+
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    // Each opens its window modally, owned by the main window, and frees it.
+    void NumbersStatistics1Click();
+    void FormateExport1Click();
+    // Refuses with "Tickets is emptry!" while table Tickets is empty.
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void BtnOKClick();
 
     // ===== Lotteries, drawings, projects and filter sets ====================
     void MnuWelcomeClick();
@@ -322,8 +397,18 @@ private:
     QWidget* BuildFilterRegion();
     // The filtering run's button and menu items, in the filter region.
     void BuildFilteringCommands();
+    // The filter grids, the condition edit and PopupMenu2's panel entries.
+    void BuildFilterPanel();
+    // The panel's entries in the main menu and the tickets grid's popup.
+    void BuildFilterPanelMenus();
+    // Binds the grids and the condition edit to the data module's FiltersSource.
+    void BindFilterPanel();
     QWidget* BuildTicketsRegion();
     void BuildTicketCommands();
+    // The launchers of the ticket tool windows, in the popup, menu, tool column
+    // and tool bar.
+    void BuildTicketToolCommands();
+
     // The lottery, drawings, project and filter-set commands in the menus,
     // the toolbar, the drawings row and the filter panel's popup.
     void BuildLotteryCommands();
