@@ -262,8 +262,6 @@ public:
     QToolButton* BtnOpen;         // "Load "
     QToolButton* BtnSave;         // "Save"
     TRzBitBtn* BttEditDrawings;   // "Edit", beside the drawings list
-    QAction* SaveFilters1;        // "Save All Filters ...", in PopupMenu2
-    QAction* LoadFilters1;        // "Load All Filters...", in PopupMenu2
 
     // The filter set follows the lottery: saved into the current lottery's
     // folder, loaded from a "Filters_Data.mdb" (the filter grid then shows the

@@ -87,11 +87,9 @@ void TfrmMaim::BuildLotteryCommands() {
     if (auto* rowLayout = qobject_cast<QHBoxLayout*>(lotteryRow->layout())) rowLayout->addWidget(BttEditDrawings);
     connect(BttEditDrawings, &QPushButton::clicked, this, &TfrmMaim::BttDrawingsClick);
 
-    PopupMenu2->addSeparator();
-    SaveFilters1 = PopupMenu2->addAction(QStringLiteral("Save All Filters ..."));
-    SaveFilters1->setObjectName("SaveFilters1");
-    LoadFilters1 = PopupMenu2->addAction(QStringLiteral("Load All Filters..."));
-    LoadFilters1->setObjectName("LoadFilters1");
+    // The filter panel's popup holds the two filter-set entries.
+    SaveFilters1->setEnabled(true);
+    LoadFilters1->setEnabled(true);
     connect(SaveFilters1, &QAction::triggered, this, &TfrmMaim::SaveFilters1Click);
     connect(LoadFilters1, &QAction::triggered, this, &TfrmMaim::LoadFilters1Click);
 }
