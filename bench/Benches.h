@@ -7,3 +7,5 @@ int RunStoreBench();
 int RunFilterBench();
 // "tools": check winnings and combination statistics on the same wheel.
 int RunToolsBench();
+// "defaults": default conditions of the fifty simple filters over 50 and 2,000 drawings.
+int RunDefaultsBench();

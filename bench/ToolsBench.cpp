@@ -88,11 +88,20 @@ int RunToolsBench() {
     Check(steps <= 200, "progress steps");
     checkQuery.Close();
 
+    // The walk alone, rows only counted: what the table's rows add.
+    WarmPageCache(folder, storeBytes);
+    start = Clock::now();
+    int64_t scanned = 0;
+    ScanWinningTickets(store, check, [&](const CheckWinningRow&) { ++scanned; });
+    const double scanSeconds = SecondsSince(start);
+    Check(scanned == rows, "rows of the walk");
+
     // 2. Combination statistics of 3 numbers: counting and the rows of nsStat.
     TADOQuery nsQuery("nsADOQuery", &connection);
     WarmPageCache(folder, storeBytes);
     start = Clock::now();
     const std::vector<int64_t> counts = CountTicketCombinations(store, WheelNumbers, 3);
+    const double countSeconds = SecondsSince(start);
     WriteCombinationStats(nsQuery, WheelNumbers, 3, counts);
     const double statsSeconds = SecondsSince(start);
     Check(counts.size() == 18424, "triples of 49");
@@ -104,7 +113,9 @@ int RunToolsBench() {
 
     std::printf("check_winnings_s: %.3f\n", checkSeconds);
     std::printf("check_winnings_rows: %lld\n", static_cast<long long>(rows));
+    std::printf("check_walk_s: %.3f\n", scanSeconds);
     std::printf("combination_stats_s: %.3f\n", statsSeconds);
+    std::printf("combination_count_s: %.3f\n", countSeconds);
     std::printf("peak_mib: %.1f\n", PeakMiB());
     return 0;
 }

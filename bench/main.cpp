@@ -17,6 +17,7 @@ const Bench Benches[] = {
     {"store", RunStoreBench},
     {"filter", RunFilterBench},
     {"tools", RunToolsBench},
+    {"defaults", RunDefaultsBench},
 };
 
 int Usage() {

@@ -11,6 +11,7 @@
 #include "shell/ui/U_flash.h"
 #include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_formateexp.h"
+#include "wheels/ui/U_ArrangeNumbers.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<TcheckForm> residentCheck;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
     std::unique_ptr<TforexpForm> residentFormattedExport;
+    std::unique_ptr<TcustomwheelForm> residentArrange;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
         frmflash = new Tfrmflash(nullptr);
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (number picker, arranged numbers, prediction) join here.
+        // come (number picker, prediction) join here.
         residentDrawings.reset(new TDrawingsForm(nullptr));
         DrawingsForm = residentDrawings.get();
         residentAddInsert.reset(new TAddInsertForm(nullptr));
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
         filterrepForm = residentFilterReport.get();
         residentFormattedExport.reset(new TforexpForm(nullptr));
         forexpForm = residentFormattedExport.get();
+        residentArrange.reset(new TcustomwheelForm(frmMaim));
+        customwheelForm = residentArrange.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
 
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
     }
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
+    if (customwheelForm == residentArrange.get()) customwheelForm = nullptr;
+    residentArrange.reset();
     if (forexpForm == residentFormattedExport.get()) forexpForm = nullptr;
     residentFormattedExport.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;

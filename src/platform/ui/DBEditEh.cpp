@@ -3,13 +3,30 @@
 #include "platform/ui/QtText.h"
 
 #include <QAction>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The "..." of an ellipsis button, drawn in the edit's text colour.
+QIcon EllipsisIcon(const QWidget& edit) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(edit.palette().color(QPalette::Text));
+    for (int dot = 0; dot < 3; ++dot) painter.drawEllipse(QPointF(3.5 + dot * 4.5, 11.5), 1.5, 1.5);
+    return QIcon(pixmap);
+}
+
+}  // namespace
 
 TDBEditEh::TDBEditEh(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     EditButtons0 = new QAction(this);
     EditButtons0->setObjectName("EditButtons0");
-    EditButtons0->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    EditButtons0->setIcon(EllipsisIcon(*this));
     EditButtons0->setText(QStringLiteral("..."));
     addAction(EditButtons0, QLineEdit::TrailingPosition);
 }

@@ -163,10 +163,41 @@ public:
     QWidget* SelectionRegion;
     QVBoxLayout* SelectionLayout;
     // RzButton1 ... RzButton80 (objectNames), Tag n and caption "01" ... "80" on
-    // button n; NumberButtons[n - 1] is button n.
+    // button n; NumberButtons[n - 1] is button n. A button is selected while its
+    // font colour is SelectedNumberColor, unselected at 0.
     std::array<TRzButton*, 80> NumberButtons{};
+    static constexpr int SelectedNumberColor = 17919;  // 0x45FF, orange red
+    TRzButton* RzButton81;     // "Random"
+    TRzButton* RzButton82;     // "Input"
+    TRzButton* RzButton83;     // "Clear"
+    TRzButton* MenuButtonOne;  // "Menu": drops down PopupMenu1
+    QMenu* PopupMenu1;
+    QAction* SaveSelectedNumbers1;  // "Save Selected"
+    QAction* LoadSelectedNumbers1;  // "Load Selected"
+    QAction* SelectAllNumbers1;     // "Select All"
+    QAction* ClearAllNumbers1;      // "Clear All..."
+    QAction* RandomNumbers1;        // "Random Numbers"
+    QAction* InputNumbers1;         // "Input Numbers..."
+    QAction* FullWheels1;           // "Full Generator"
+    QAction* Wheels1;               // "Wheels..."
+    QAction* BuildeTickets1;        // "Generate Tickets"
+    TRzEdit* RzEditSel;             // hidden: the selection as text
+    TRzMemo* MemInfo;               // the three summary lines
+    // Wheel options. The advanced options are in force while their font
+    // colour is OptionInForceColor, not at OptionOffColor.
+    static constexpr int OptionInForceColor = 255;      // red
+    static constexpr int OptionOffColor = 0x800000;     // navy
+    TRzRadioButton* RadFullWheels;        // "Full Generator"
+    TRzRadioButton* RadWheels;            // "Wheels Generator"
+    TLabel* LabFormula;                   // "Formula:"
+    TRzComboBox* ComFormula;              // the formulas for the key
+    TRzCheckBox* advwheelCheckBox;        // "Advanced Wheel"
+    TRzButton* arrangeButton;             // "Arrange Numbers"
+    TRzCheckBox* customwheelCheckBox;     // "Use Custom Wheel"
     QWidget* BuildRegion;
     QHBoxLayout* BuildLayout;
+    TRzBitBtn* BitBtnBuild;               // the build command
+    QAction* buildTickets1;               // Tickets menu "Generate Tickets", F9
 
     // ===== Bonus numbers (bonus generator) =================================
     QWidget* BonusRegion;
@@ -303,6 +334,32 @@ public slots:
     void playRzBitBtnClick();
     void DisplaySet1Click();
 
+    // ===== Generator pages (generators) ====================================
+    // Captions the Build button for the page on show ("Generate Tickets >>" or
+    // "Add to Tickets >>").
+    void GenRzPageControlChange();
+
+    // ===== Number selection and build command (wheels) =====================
+    // A number button's click: toggles its number.
+    void RzButton1Click(TRzButton* sender);
+    void RzButton83Click();            // Clear
+    void RzButton81Click();            // Random
+    void RzButton82Click();            // Input
+    void SaveSelectedNumbers1Click();
+    void LoadSelectedNumbers1Click();
+    void SelectAllNumbers1Click();
+    void RadFullWheelsClick();
+    void RadWheelsClick();
+    void ComFormulaChange();
+    void FullWheels1Click();
+    void Wheels1Click();
+    void advwheelCheckBoxClick();
+    void arrangeButtonClick();
+    void customwheelCheckBoxClick();
+    void bomclearButtonClick();        // the bonus memo's "Clear"
+    // The build command: the generator page on show becomes the ticket store.
+    void BitBtnBuildClick();
+
     // ===== Filter panel (filters) ==========================================
     // Reopens QueFilters on the rows of the filter page on show.
     void RzPageControl2Change();
@@ -372,6 +429,7 @@ public:
     void RestoreGeneratorPages();       // page, position edits, check boxes, combos
     void RestoreRandomLines();          // random list from "randomlines.txt"
     void RestoreBonusAndWheelOptions(); // bonus radio buttons, memo, wheel options
+    void RestoreBonusOptions();         // bonus radio buttons and memo
     void SaveGeneratorSelection();
     void SaveGeneratorPages();
     void SaveBonusMemo();
@@ -392,6 +450,14 @@ private:
     QWidget* BuildGeneratorArea();
     QWidget* BuildSelectionRegion();
     QWidget* BuildBonusRegion();
+    // The selection commands, summary and wheel options under the number
+    // buttons, and the build command with its menu items.
+    void BuildSelectionCommands();
+    void BuildBuildCommand();
+    // The lines of the position page and of the random list, and the bonus
+    // numbers, for the build command.
+    std::string GeneratePositionLines();
+    void AttachBonusNumbers();
     QWidget* BuildFilterRegion();
     // The filtering run's button and menu items, in the filter region.
     void BuildFilteringCommands();

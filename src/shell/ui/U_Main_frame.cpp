@@ -82,6 +82,7 @@ QWidget* TfrmMaim::BuildGeneratorArea() {
     BuildRegion = Region("BuildRegion", area);
     BuildLayout = new QHBoxLayout(BuildRegion);
     BuildLayout->setContentsMargins(0, 0, 0, 0);
+    BuildBuildCommand();
     layout->addWidget(BuildRegion);
     return area;
 }
@@ -111,6 +112,7 @@ QWidget* TfrmMaim::BuildSelectionRegion() {
         NumberButtons[number - 1] = button;
     }
     SelectionLayout->addWidget(panel, 0, Qt::AlignLeft);
+    BuildSelectionCommands();
     return SelectionRegion;
 }
 

@@ -177,6 +177,11 @@ void TcheckForm::FormShow() {
         checkSource.DataSet = &query;
         checkDBGridEh->SetDataSource(&checkSource);
     }
+    // Wide enough for a ticket of six numbers and its bonus numbers.
+    checkDBGridEh->SetColumnWidth("MatchNo", 70);
+    checkDBGridEh->SetColumnWidth("TicketNo", 70);
+    checkDBGridEh->SetColumnWidth("TicketNumbers", 260);
+    checkDBGridEh->SetColumnWidth("Matched", 80);
     query.Close();
     query.SetSQL("select * from CheckWinning");
     query.Open();

@@ -40,6 +40,7 @@ TRzBitBtn* ToolColumnButton(QWidget* parent, const char* name, const char* hint,
     button->setObjectName(name);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolTip(QString::fromLatin1(hint));
+    button->setAccessibleName(QString::fromLatin1(hint));
     return button;
 }
 

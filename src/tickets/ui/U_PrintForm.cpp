@@ -210,7 +210,8 @@ void TprintForm::BuildPrintFile() {
 
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
-    Dialogs().OpenDocument(this, LayoutPath());
+    if (!Dialogs().OpenDocument(this, LayoutPath()))
+        ShowMessage(this, "No program opens the file " + LayoutPath(), "Error!", MsgIcon::Error);
 }
 
 void TprintForm::RzBitBtn2Click() {

@@ -6,7 +6,9 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "shell/ProgramFiles.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_ProgressForm.h"
@@ -127,6 +129,7 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
 
     connect(statBitBtn, &QPushButton::clicked, this, &TnumstatForm::statBitBtnClick);
     connect(onlyCheckBox, &QCheckBox::clicked, this, &TnumstatForm::onlyCheckBoxClick);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn3Click);
     connect(SaveGridToHtmlH1, &QAction::triggered, this, &TnumstatForm::SaveGridToHtmlH1Click);
     connect(SaveGridToTxtT1, &QAction::triggered, this, &TnumstatForm::SaveGridToTxtT1Click);
@@ -237,7 +240,8 @@ void TnumstatForm::ShowStatRows() {
     query.Close();
     query.SetSQL(CombinationStatsSQL(onlyCheckBox->isChecked()));
     query.Open();
-    nsDBGridEh->SetColumnWidth("StatNo", 40);
+    // The first column keeps its title readable in the desktop's font.
+    nsDBGridEh->SetColumnWidth("StatNo", std::max(40, nsDBGridEh->fontMetrics().horizontalAdvance("StatNo") + 12));
     nsDBGridEh->SetColumnWidth("Combination", 110);
     nsDBGridEh->SetColumnWidth("AppearCount", 110);
     nsDBGridEh->SetColumnWidth("AppearRate", 110);
@@ -254,6 +258,8 @@ void TnumstatForm::nsDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOpti
     if (index.column() == 2 && index.data(Qt::DisplayRole).toString().toLongLong() > 0)
         option.palette.setColor(QPalette::Text, QColor(128, 0, 0));
 }
+
+void TnumstatForm::RzBitBtn2Click() { Dialogs().OpenDocument(this, HelpFilePath()); }
 
 void TnumstatForm::RzBitBtn3Click() { close(); }
 

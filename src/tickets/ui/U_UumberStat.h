@@ -24,7 +24,7 @@ public:
 
     TRzBitBtn* statBitBtn;           // "Stat. "
     QToolButton* MenuButtonOne;      // "Export", drops down editPopupMenu
-    TRzBitBtn* RzBitBtn2;            // "Help", no action
+    TRzBitBtn* RzBitBtn2;            // "Help": the manual
     TRzBitBtn* RzBitBtn3;            // "Close"
     QTabWidget* RzPageControl1;
     QWidget* TabSheet1;              // "Multi-Number Combination of Stat."
@@ -53,6 +53,8 @@ public slots:
     // Counts the chosen combinations over the store into table nsStat.
     void statBitBtnClick();
     void onlyCheckBoxClick();
+    // Opens the manual through the desktop.
+    void RzBitBtn2Click();
     void RzBitBtn3Click();
     void SaveGridToHtmlH1Click();
     void SaveGridToTxtT1Click();

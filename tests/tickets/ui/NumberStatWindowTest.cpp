@@ -2,6 +2,7 @@
 // lottery, the count into table nsStat, the zero-count rows hidden or shown,
 // the cell colours and the launchers.
 #include "platform/ui/DBGridEh.h"
+#include "shell/ProgramFiles.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "tickets/ui/TicketToolsFixture.h"
 #include "tickets/ui/U_UumberStat.h"
@@ -52,6 +53,9 @@ TEST_F(NumberStatWindowTest, CaptionsCountTheCombinationsAndANewLotteryStartsWit
     for (QAction* action : w.MenuButtonOne->menu()->actions())
         if (action->isVisible()) menu << action->text();
     EXPECT_EQ(menu, (QStringList{"Save To Html", "Save To Txt", "Save To Excel"}));
+
+    w.RzBitBtn2->click();
+    EXPECT_EQ(dialogs->Documents(), (std::vector<std::string>{HelpFilePath()}));
 
     // Toggling the box before any count shows nothing.
     w.onlyCheckBox->click();

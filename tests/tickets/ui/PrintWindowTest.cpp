@@ -76,6 +76,12 @@ TEST_F(PrintWindowTest, PreviewLaysOutTheStoreAndCloseRemovesTheFilesAndKeepsThe
               "\r\n    1. 01 05 12 23 34       2. 02 07 14 25 36   \r\n    3. 03 08   \r\n");
     EXPECT_TRUE(folder.Exists("Test/tmp_print.Txt"));
 
+    // A desktop without a program for text files: said so.
+    dialogs->SetDesktopResult(false);
+    w.RzBitBtn1->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "No program opens the file " + LotteryPath + "Tickets_Print.Txt");
+
     form_->close();
     EXPECT_FALSE(folder.Exists("Test/Tickets_Print.Txt"));
     EXPECT_FALSE(folder.Exists("Test/tmp_print.Txt"));

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -72,7 +73,8 @@ TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int
     grid->setObjectName(name);
     grid->setToolTip(QStringLiteral("Filters"));
     grid->SetColumnWidth("ID", 20);
-    grid->SetColumnWidth("Checked", 48);
+    // At least wide enough for its title.
+    grid->SetColumnWidth("Checked", std::max(48, grid->fontMetrics().horizontalAdvance(QStringLiteral("Checked")) + 12));
     grid->SetColumnTitle("Condition_Caption", "Filter Name");
     grid->SetColumnWidth("Condition_Caption", captionWidth);
     grid->SetColumnWidth("Condition", conditionWidth);

@@ -6,10 +6,12 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
+#include "shell/ui/U_ProgressForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -281,6 +283,15 @@ TEST_F(FilterPanelTest, TheConditionEditCoversTheSelectedConditionCell) {
     EXPECT_FALSE(edit->isHidden());
 }
 
+TEST_F(FilterPanelTest, TheEditorAndAssistantCommandsSayTheyAreNotThereYet) {
+    Show();
+    W().condDBEditEh->EditButtons0->trigger();
+    emit W().DBGridEhFBase->doubleClicked(W().DBGridEhFBase->model()->index(0, 0));
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "The condition editors are not available in this version.");
+    EXPECT_EQ(dialogs->Messages()[1].Text, "The filter assistant is not available in this version.");
+}
+
 TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {
     Show();
     TDBGridEh* grid = W().DBGridEhFBase;
@@ -312,6 +323,49 @@ TEST_F(FilterPanelTest, PopupEntriesInTheirOrder) {
                             "Filtering Report"}));
     EXPECT_EQ(FromQ(W().FiltersReport2->text()), "Filters Report");
     EXPECT_TRUE(W().PopupMenu3->actions().contains(W().FiltersReport2));
+}
+
+// Watches the progress dialog of a run: what it shows when it appears and how
+// far its bar got when it was last painted.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    int Shown = 0;
+    std::string PanelText;
+    bool PanelVisible = false;
+    int Maximum = -1;
+    int LastPosition = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<TprogresForm*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            ++Shown;
+            PanelText = FromQ(dialog->Panel->text());
+            PanelVisible = dialog->Panel->isVisibleTo(dialog);
+        }
+        // The bar paints at once whenever a step moves it.
+        auto* bar = qobject_cast<QProgressBar*>(watched);
+        if (bar && event->type() == QEvent::Paint && qobject_cast<TprogresForm*>(bar->window())) {
+            Maximum = bar->maximum();
+            LastPosition = bar->value();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(FilterPanelTest, TheRunShowsTheProgressDialogWithItsTextAndCountsMeasuredRows) {
+    Show(30);
+    ProgressWatch watch;
+    W().Default1->trigger();
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_TRUE(watch.PanelVisible);
+    EXPECT_EQ(watch.PanelText, "Building filters default value now, please wait...");
+    // 50 measured rows on a bar of 21: full from the 21st on
+    EXPECT_EQ(watch.Maximum, 21);
+    EXPECT_EQ(watch.LastPosition, 21);
+    EXPECT_EQ(Column(14, "Condition"), "11-30");
 }
 
 }  // namespace
