@@ -120,7 +120,18 @@ void AtomicFileWriter::Abandon() noexcept {
     capacity_ = 0;  // any later write reaches Flush, which refuses
 }
 
+void AtomicFileWriter::Written(std::size_t size) const noexcept {
+    const uint64_t before = notStarted_.fetch_add(size, std::memory_order_relaxed);
+    if (before + size < WritebackBytes || before >= WritebackBytes) return;
+    // The one write that took the count past the mark starts the writeback of
+    // everything written so far (pages already on their way are skipped) and
+    // only starts it: errors show in the flush.
+    notStarted_.fetch_sub(before + size, std::memory_order_relaxed);
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void AtomicFileWriter::WriteOut(const char* data, std::size_t size) {
+    Written(size);
     while (size > 0) {
         const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
@@ -135,6 +146,7 @@ void AtomicFileWriter::WriteOut(const char* data, std::size_t size) {
 
 int AtomicFileWriter::WriteAt(uint64_t offset, const char* data, std::size_t size) const noexcept {
     if (fd_ < 0) return EBADF;
+    Written(size);
     while (size > 0) {
         const ssize_t written = ::pwrite(fd_, data, size, static_cast<off_t>(offset));
         if (written < 0) {
@@ -159,6 +171,7 @@ int AtomicFileWriter::WriteAt(uint64_t offset, struct iovec* blocks, int count) 
             return errno;
         }
         if (written == 0) return ENOSPC;
+        Written(static_cast<std::size_t>(written));
         offset += static_cast<uint64_t>(written);
         // Skip what was written, partly written blocks included.
         std::size_t left = static_cast<std::size_t>(written);

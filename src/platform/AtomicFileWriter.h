@@ -10,6 +10,7 @@
 // writer of the same file never shares it: a temporary file that no one holds
 // is what a killed writer left, and is removed; one held by a writer that is
 // still at work makes the second writer fail with "being written".
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -75,10 +76,16 @@ private:
     void Flush();
     void WriteLarge(const char* data, std::size_t size);
     void WriteOut(const char* data, std::size_t size);
+    // Counts bytes written and, every WritebackBytes, has the system start
+    // writing them to the disk, so that the flush on Commit finds little left
+    // to do. Safe from several threads at once.
+    void Written(std::size_t size) const noexcept;
+    static constexpr uint64_t WritebackBytes = 32u << 20;
 
     std::string path_;
     std::string tempPath_;
     int fd_ = -1;
+    mutable std::atomic<uint64_t> notStarted_{0};  // bytes written since the last start of writeback
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = BufferSize;
     std::size_t used_ = 0;
