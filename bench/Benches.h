@@ -5,3 +5,7 @@
 int RunStoreBench();
 // "filter": the filtering run with twenty filters on the same wheel.
 int RunFilterBench();
+// "tools": check winnings and combination statistics on the same wheel.
+int RunToolsBench();
+// "defaults": default conditions of the fifty simple filters over 50 and 2,000 drawings.
+int RunDefaultsBench();

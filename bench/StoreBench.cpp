@@ -1,7 +1,9 @@
 // The ticket store engine on a full wheel of 49 numbers taken 6, in a temporary
 // folder: writing the wheel against a plain write of as many bytes, counting,
 // loading the first and the last page, and deleting one ticket against a plain
-// copy of the store.
+// copy of the store. The store's writers flush the new store to the disk
+// before it replaces the old one, so the plain write and the copy are timed
+// once more with the same flush.
 #include "BenchSupport.h"
 #include "Benches.h"
 
@@ -24,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 
 namespace fs = std::filesystem;
 
@@ -38,6 +43,15 @@ void CreateTicketsDatabase(const std::string& path) {
                                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
     if (rc != SQLITE_OK) throw Exception("cannot create table Tickets");
+}
+
+// Flushes a written file and its folder to the disk, as the store's writers do.
+void SyncToDisk(const std::string& path) {
+    for (const std::string& name : {path, fs::path(path).parent_path().string()}) {
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        Check(fd >= 0 && ::fsync(fd) == 0, "flush " + name);
+        ::close(fd);
+    }
 }
 
 double LoadPageMs(TADOQuery& query, const std::string& store, int page, int expectedRows) {
@@ -83,6 +97,12 @@ int RunStoreBench() {
     PlainWrite(plain, ready, WheelBytes);
     const double plainSeconds = SecondsSince(start);
     fs::remove(plain);
+    WarmPageCache(folder, WheelBytes);
+    start = Clock::now();
+    PlainWrite(plain, ready, WheelBytes);
+    SyncToDisk(plain);
+    const double syncedPlainSeconds = SecondsSince(start);
+    fs::remove(plain);
 
     // 3. Counting, and the first and the last page.
     start = Clock::now();
@@ -111,6 +131,11 @@ int RunStoreBench() {
     fs::copy_file(store, copy);
     const double copySeconds = SecondsSince(start);
     fs::remove(copy);
+    start = Clock::now();
+    fs::copy_file(store, copy);
+    SyncToDisk(copy);
+    const double syncedCopySeconds = SecondsSince(start);
+    fs::remove(copy);
 
     start = Clock::now();
     DeleteTicketFromFile(store, WheelTickets / 2);
@@ -120,12 +145,16 @@ int RunStoreBench() {
     std::printf("full_wheel_s: %.3f\n", wheelSeconds);
     std::printf("plain_write_s: %.3f\n", plainSeconds);
     std::printf("wheel_vs_write_ratio: %.2f\n", wheelSeconds / plainSeconds);
+    std::printf("synced_write_s: %.3f\n", syncedPlainSeconds);
+    std::printf("wheel_vs_synced_write_ratio: %.2f\n", wheelSeconds / syncedPlainSeconds);
     std::printf("count_s: %.3f\n", countSeconds);
     std::printf("first_page_ms: %.2f\n", firstPageMs);
     std::printf("last_page_ms: %.2f\n", lastPageMs);
     std::printf("delete_s: %.3f\n", deleteSeconds);
     std::printf("copy_s: %.3f\n", copySeconds);
     std::printf("delete_vs_copy_ratio: %.2f\n", deleteSeconds / copySeconds);
+    std::printf("synced_copy_s: %.3f\n", syncedCopySeconds);
+    std::printf("delete_vs_synced_copy_ratio: %.2f\n", deleteSeconds / syncedCopySeconds);
     std::printf("peak_mib: %.1f\n", PeakMiB());
     return 0;
 }

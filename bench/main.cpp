@@ -16,6 +16,8 @@ struct Bench {
 const Bench Benches[] = {
     {"store", RunStoreBench},
     {"filter", RunFilterBench},
+    {"tools", RunToolsBench},
+    {"defaults", RunDefaultsBench},
 };
 
 int Usage() {

@@ -7,6 +7,9 @@
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
+#include "tickets/ui/U_CheckWinningForm.h"
+#include "tickets/ui/U_formateexp.h"
+#include "wheels/ui/U_ArrangeNumbers.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -29,7 +32,10 @@ void PauseWithEvents(int milliseconds) {
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
+    std::unique_ptr<TcheckForm> residentCheck;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
+    std::unique_ptr<TforexpForm> residentFormattedExport;
+    std::unique_ptr<TcustomwheelForm> residentArrange;
     std::unique_ptr<TFormVideo> residentVideo;
     try {
         frmflash = new Tfrmflash(nullptr);
@@ -45,10 +51,15 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (drawings editor, check winnings, number picker, formatted
-        // export, arranged numbers, prediction) join here.
+        // come (drawings editor, number picker, prediction) join here.
+        residentCheck.reset(new TcheckForm(nullptr));
+        checkForm = residentCheck.get();
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
         filterrepForm = residentFilterReport.get();
+        residentFormattedExport.reset(new TforexpForm(nullptr));
+        forexpForm = residentFormattedExport.get();
+        residentArrange.reset(new TcustomwheelForm(frmMaim));
+        customwheelForm = residentArrange.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
 
@@ -62,8 +73,14 @@ int main(int argc, char** argv) {
     }
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
+    if (customwheelForm == residentArrange.get()) customwheelForm = nullptr;
+    residentArrange.reset();
+    if (forexpForm == residentFormattedExport.get()) forexpForm = nullptr;
+    residentFormattedExport.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
     residentFilterReport.reset();
+    if (checkForm == residentCheck.get()) checkForm = nullptr;
+    residentCheck.reset();
     delete frmMaim;
     frmMaim = nullptr;
     delete DataMod;

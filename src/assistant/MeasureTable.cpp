@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr ConditionMeasure Plain(int kind, PlainCalculator measure, const char* title, int waitMs = 0) {
-    return {kind, measure, nullptr, -1, false, title, true, waitMs};
+constexpr ConditionMeasure Plain(int kind, PlainCalculator measure, const char* title) {
+    return {kind, measure, nullptr, -1, false, title, true};
 }
 
 constexpr ConditionMeasure Neighbour(int kind, PlainCalculator measure, const char* title) {
-    return {kind, measure, nullptr, -1, true, title, true, 0};
+    return {kind, measure, nullptr, -1, true, title, true};
 }
 
 constexpr ConditionMeasure Digit(int kind, const char* title) {
-    return {kind, nullptr, CalcUnitsNumberCount, kind - 58, false, title, true, 0};
+    return {kind, nullptr, CalcUnitsNumberCount, kind - 58, false, title, true};
 }
 
 // Ascending by kind.
@@ -30,7 +30,7 @@ constexpr std::array<ConditionMeasure, 51> Rows = {{
     Plain(5, CalcPrime, "Prime"),
     Plain(6, CalcNumberSum, "Number Sum"),
     Plain(7, CalcAverageValue, "Average Value"),
-    Plain(8, CalcUnitNumberSum, "The Unit Number Sum", 200),
+    Plain(8, CalcUnitNumberSum, "The Unit Number Sum"),
     Plain(9, CalcUnitNumberDifferentNumbers, "The Unit Number Different Numbers"),
     Plain(10, CalcSuccessive, "Successive"),
     Plain(11, CalcSuccessiveGroups, "Successive Groups"),
@@ -41,7 +41,7 @@ constexpr std::array<ConditionMeasure, 51> Rows = {{
     Plain(16, CalcFirstLastDistance, "First-Last Distance"),
     Plain(17, CalcMaxDistance, "Max Distance"),
     Plain(18, CalcAverageDistance, "Average Distance"),
-    Plain(19, CalcDifferentDistance, "Different Distance", 200),
+    Plain(19, CalcDifferentDistance, "Different Distance"),
     Plain(20, CalcAC, "AC"),
     Neighbour(21, CalcSameLastDrawn, "Same Last Drawn"),
     Plain(41, CalcSumValueEvenOdd, "Sum Value Even Odd"),
@@ -73,7 +73,7 @@ constexpr std::array<ConditionMeasure, 51> Rows = {{
     Digit(67, "Units (9) number count"),
     Plain(68, CalcRootSum, "Root Sum"),
     Plain(69, CalcFirstAndSecondUnitSum, "First and Second Unit Sum"),
-    {PositionAnalysisTag, CalcNumberAtPosition, nullptr, -1, false, "Position ", false, 0},
+    {PositionAnalysisTag, CalcNumberAtPosition, nullptr, -1, false, "Position ", false},
 }};
 
 }  // namespace

@@ -18,7 +18,6 @@ struct ConditionMeasure {
     bool Neighbour;               // n - 1 values for n drawings (kinds 21 and 45)
     const char* Title;            // the chart title; row 109 builds its own (ConditionMeasureTitle)
     bool Generator;               // the default conditions compute this kind
-    int GeneratorWaitMs;          // how long the default conditions wait before this kind
 };
 
 // The row of a kind, or nullptr for a kind without one.

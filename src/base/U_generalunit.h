@@ -13,3 +13,14 @@
 // and "'<token>' is too large a range" for a range that would take the list
 // beyond 1,000,000 numbers; the check comes before anything is allocated for it.
 std::vector<int> ParseNumberList(const std::string& text);
+
+// The most numbers a drawing, a ticket or a group of a lottery's numbers holds.
+constexpr int MaxListedNumbers = 80;
+
+// The numbers of a text that stands for a drawing, a ticket or a group of
+// numbers: ParseNumberList, except that a text giving more than
+// MaxListedNumbers numbers raises EConvertError
+// "<what> holds more than 80 numbers: "<text>"" (a long text cut short) as soon
+// as the list passes that count, before a range is expanded: the measures
+// over such lists take time that grows with the square of their length.
+std::vector<int> ParseListedNumbers(const std::string& text, const std::string& what);

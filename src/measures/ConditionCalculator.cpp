@@ -17,7 +17,10 @@ int ValueOrZero(int value) { return value == NoMeasureValue ? 0 : value; }
 std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions) {
     std::vector<std::vector<int>> picks;
     picks.reserve(drawings.size());
-    for (const std::string& drawing : drawings) picks.push_back(PickPositions(ParseNumberList(Trim(drawing)), positions));
+    for (std::size_t j = 0; j < drawings.size(); ++j)
+        picks.push_back(
+            PickPositions(ParseListedNumbers(Trim(drawings[j]), "Drawing " + IntToStr(static_cast<int>(j + 1))),
+                          positions));
     return picks;
 }
 

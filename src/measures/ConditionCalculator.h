@@ -1,8 +1,9 @@
 #pragma once
 // Condition calculators: the value of one filter measure for each past drawing.
 // Every member runs the same frame: each drawing text is trimmed, read with
-// ParseNumberList (its conversion error ends the whole call, before any value is
-// computed) and reduced with PickPositions to the numbers at the positions; then
+// ParseListedNumbers (its conversion error, or "Drawing <j> holds more than 80
+// numbers", j counted from 1 in the list, ends the whole call before any value
+// is computed) and reduced with PickPositions to the numbers at the positions; then
 // each pick is measured and its value written as a decimal text, one per drawing.
 // A pick on which the measure has no value (too few numbers) gets the value 0.
 // Neighbour members compare drawing j with drawing j + 1 and give one value per
@@ -22,7 +23,7 @@ using DigitCalculator = ValueTexts (*)(const DrawingTexts& drawings, const std::
 
 // The steps of the frame, for every member of the family.
 // The picks of all drawings, in list order; raises the parse error of the first
-// drawing that is no number list.
+// drawing that is no number list or holds more than 80 numbers.
 std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions);
 // One value per drawing: measure(pick, {HighestNumber}), 0 where it has none.
 ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions,

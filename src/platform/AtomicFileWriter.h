@@ -1,9 +1,16 @@
 #pragma once
 // Writes a file whole through a large buffer into a temporary file beside it
 // ("<path>.tmp") and puts it in place of the file only when everything was
-// written: a failure at any step raises EFileError, removes the temporary file
-// and leaves the old file byte for byte as it was. A writer destroyed without
-// Commit abandons its work the same way.
+// written and flushed to the disk: a failure at any step raises EFileError,
+// removes the temporary file and leaves the old file byte for byte as it was.
+// A writer destroyed without Commit abandons its work the same way.
+//
+// The temporary file is created afresh (never opened when it exists) and stays
+// locked (flock) by its writer until the writer is done with it, so a second
+// writer of the same file never shares it: a temporary file that no one holds
+// is what a killed writer left, and is removed; one held by a writer that is
+// still at work makes the second writer fail with "being written".
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,11 +57,16 @@ public:
     // Abandons the work and raises EFileError for the error number.
     [[noreturn]] void Fail(int error);
 
-    // Writes what is left, closes the temporary file and renames it over the
-    // file. Raises EFileError on any failure (the old file stays).
+    // Writes what is left, flushes the temporary file to the disk, renames it
+    // over the file and flushes the folder. Raises EFileError on any failure,
+    // a failed flush included (the old file stays).
     void Commit();
     // Drops the work: closes and removes the temporary file. Never throws.
     void Abandon() noexcept;
+
+    // Removes "<path>.tmp" when a writer that was killed left it: a file that
+    // no writer holds. Never throws; true when it was removed.
+    static bool RemoveLeftover(const std::string& path);
 
     const std::string& Path() const { return path_; }
     const std::string& TempPath() const { return tempPath_; }
@@ -64,10 +76,16 @@ private:
     void Flush();
     void WriteLarge(const char* data, std::size_t size);
     void WriteOut(const char* data, std::size_t size);
+    // Counts bytes written and, every WritebackBytes, has the system start
+    // writing them to the disk, so that the flush on Commit finds little left
+    // to do. Safe from several threads at once.
+    void Written(std::size_t size) const noexcept;
+    static constexpr uint64_t WritebackBytes = 32u << 20;
 
     std::string path_;
     std::string tempPath_;
     int fd_ = -1;
+    mutable std::atomic<uint64_t> notStarted_{0};  // bytes written since the last start of writeback
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = BufferSize;
     std::size_t used_ = 0;

@@ -53,7 +53,7 @@ std::string DrawingNumbersText(const std::string& line) {
 
 std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText) {
     try {
-        return ParseNumberList(Trim(numbersText));
+        return ParseListedNumbers(Trim(numbersText), "The drawing");
     } catch (const EConvertError&) {
         return std::nullopt;
     }

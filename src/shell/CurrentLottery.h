@@ -27,5 +27,6 @@ std::string DrawingLabel(const std::string& line);
 std::string DrawingNumbersText(const std::string& line);
 
 // The numbers of a drawing's numbers text, read after trimming its ends;
-// nullopt when the text still cannot be read as a number list.
+// nullopt when the text still cannot be read as a number list, or holds more
+// than 80 numbers.
 std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText);

@@ -88,8 +88,12 @@ std::string GridExportFilter(int kind) {
 std::string GridExportTarget(const std::string& chosenPath, int kind) {
     const KindFormat* format = FormatOf(kind);
     if (!format) return chosenPath;
+    // The file's own name: a dot in a folder name ("my.data/report") says
+    // nothing about the file's extension.
+    const std::size_t slash = chosenPath.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     std::string extension;
-    const std::size_t dot = chosenPath.find('.');
+    const std::size_t dot = chosenPath.find('.', nameStart);
     if (dot != std::string::npos) extension = chosenPath.substr(dot, 5);
     for (const char* spelling : format->Spellings)
         if (extension == spelling) return chosenPath;

@@ -19,10 +19,11 @@ enum GridExportKind { GridExportText = 1, GridExportExcel = 2, GridExportHtml = 
 std::string GridExportFilter(int kind);
 
 // The file written for the path chosen in the save dialog. The extension text is
-// the (at most five) characters from the first "." of the whole path, folders
-// included; when it is exactly one of the kind's three spellings (".txt", ".Txt",
-// ".TXT" and so on) the path is taken as it is, otherwise the kind's extension
-// (".txt", ".xls", ".html") is added. Any other kind gives the path unchanged.
+// the (at most five) characters from the first "." of the file's name (folder
+// names play no part); when it is exactly one of the kind's three spellings
+// (".txt", ".Txt", ".TXT" and so on) the path is taken as it is, otherwise the
+// kind's extension (".txt", ".xls", ".html") is added. Any other kind gives the
+// path unchanged.
 std::string GridExportTarget(const std::string& chosenPath, int kind);
 
 // Titles and rows as lines of texts joined by tabs, each line ended by CR LF.
@@ -34,7 +35,8 @@ std::string GridAsExcel(const GridTable& table);
 // escaped.
 std::string GridAsHtml(const GridTable& table);
 
-// Writes the table to path in the kind's format, replacing the file. Raises
-// EFileError naming the file when it cannot be written whole; writes nothing for
-// a kind outside 1 to 3.
+// Writes the table to path in the kind's format: the new file is written
+// beside the old one and takes its place only when it was written whole. Raises
+// EFileError naming the file when it cannot be written, the old file left as it
+// was; writes nothing for a kind outside 1 to 3.
 void WriteGridFile(const std::string& path, int kind, const GridTable& table);

@@ -15,6 +15,7 @@
 // which the rule keeps whole (at most changing status letters, which are
 // changed in place) is written as it was read, in one piece.
 #include "tickets/StoreFile.h"
+#include "tickets/StoreLock.h"
 #include "tickets/StoreScan.h"
 #include "tickets/TicketEncoding.h"
 #include "tickets/TicketScanner.h"
@@ -232,11 +233,14 @@ void RunChunks(const std::string& path, const StoreFile& store, const std::vecto
 // rule may run on several threads at once. appended, when given, is written
 // after the last ticket. A store that is missing or empty (not open) gives a
 // store of the appended ticket alone. A damaged store raises the reader's
-// error and leaves the store as it was.
+// error and leaves the store as it was. The rewrite holds the store's lock
+// (see StoreLock.h); a caller that reads the store to rewrite should take the
+// lock before it opens store, so that no other rewrite comes in between.
 template <class Rule>
 void RewriteTicketStore(const std::string& path, const StoreFile& store, Rule&& rule,
                         const std::vector<int>* appended = nullptr) {
     using namespace store_rewrite_detail;
+    const StoreLock lock(path);
     const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
     if (!bounds.empty()) {
         RunChunks(path, store, bounds,

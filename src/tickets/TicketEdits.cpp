@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "tickets/StoreFile.h"
+#include "tickets/StoreLock.h"
 #include "tickets/StoreRewrite.h"
 #include "tickets/TicketFormat.h"
 
@@ -15,6 +16,7 @@ const char* const ReadError = "Read File Error!";
 // Rewrites a store that must hold something by the rule.
 template <class Rule>
 void EditStore(const std::string& path, const char* errorText, Rule&& rule) {
+    const StoreLock lock(path);
     StoreFile store(path);
     if (!store.IsOpen()) throw Exception(errorText);
     RewriteTicketStore(path, store, rule);
@@ -29,6 +31,7 @@ void AddTicketToFile(const std::string& path, const std::vector<int>& numbers) {
     for (const int number : numbers)
         if (number < 0 || number > 99) throw EConvertError("'" + IntToStr(number) + "' is not a valid ticket number");
 
+    const StoreLock lock(path);
     StoreFile store(path);
     if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadError);
     RewriteTicketStore(

@@ -1,7 +1,9 @@
 #pragma once
 // Edits of single tickets. Each reads the whole store and writes a complete new
 // one beside it, paged by its own count, which replaces the store only when it
-// was written whole; a failure leaves the store byte for byte as it was.
+// was written whole; a failure leaves the store byte for byte as it was. Each
+// holds the store's lock throughout: while another rewrite holds it, an edit
+// waits a moment and then raises EFileError (StoreBusyText), changing nothing.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/text/Convert.h"
 #include "tickets/PageIndex.h"
 
-TicketStoreWriter::TicketStoreWriter(const std::string& storePath) : file_(storePath) {}
+TicketStoreWriter::TicketStoreWriter(const std::string& storePath) : lock_(storePath), file_(storePath) {}
 
 void TicketStoreWriter::Write(std::span<const int> numbers, TicketStatus status) {
     if (numbers.size() > static_cast<std::size_t>(MaxTicketNumbers))

@@ -4,7 +4,9 @@
 // last partial page), writes into a temporary file beside the store and
 // replaces the store only on Commit, after every byte was written. Destroyed
 // without Commit, it leaves the store as it was. Write failures raise EFileError.
+// It holds the store's lock from its construction to its end (see StoreLock.h).
 #include "platform/AtomicFileWriter.h"
+#include "tickets/StoreLock.h"
 #include "tickets/TicketEncoding.h"
 #include "tickets/TicketFormat.h"
 
@@ -42,6 +44,7 @@ private:
         if (pages_.Count()) file_.Put('p');
     }
 
+    StoreLock lock_;
     AtomicFileWriter file_;
     PageCounter pages_;
     int64_t count_ = 0;

@@ -4,6 +4,7 @@
 #include "tickets/OrderedTurn.h"
 #include "tickets/ParallelFor.h"
 #include "tickets/PageIndex.h"
+#include "tickets/StoreLock.h"
 #include "tickets/TicketEncoding.h"
 #include "wheels/U_buildtickets.h"
 #include "wheels/WheelSlots.h"
@@ -87,15 +88,15 @@ char* WriteChunk(char* out, int64_t first, int64_t count, int n, int k, const ch
 
 }  // namespace
 
-void WriteFullWheel(const char* const slots[80], const std::string& path, int n, int k) {
-    if (n < k) return;
+namespace {
+
+// The refusals of WriteFullWheel, and the two digits of every selected number.
+// Returns the ticket count.
+int64_t CheckedFullWheel(const char* const slots[80], int n, int k, char (*digits)[2]) {
     if (k < MinFullK || k > MaxFullK)
         throw Exception("A full wheel takes 2 to 16 numbers per ticket, not " + IntToStr(k) + ".");
     if (n > SlotCount)
         throw Exception("A full wheel takes at most 80 selected numbers, not " + IntToStr(n) + ".");
-
-    // The two digits of every selected number, checked before anything is written.
-    char digits[SlotCount][2];
     for (int i = 0; i < n; ++i) {
         const std::optional<int> number = SlotNumber(slots[i]);
         if (!number) throw Exception("Selected number " + IntToStr(i + 1) + " has no number text.");
@@ -106,6 +107,22 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
     if (tickets > std::numeric_limits<int32_t>::max())
         throw Exception("The full wheel of " + IntToStr(n) + " numbers taken " + IntToStr(k) + " holds " +
                         IntToStr(tickets) + " tickets, more than 2147483647.");
+    return tickets;
+}
+
+}  // namespace
+
+void CheckFullWheel(const char* const slots[80], int n, int k) {
+    if (n < k) return;
+    char digits[SlotCount][2];
+    CheckedFullWheel(slots, n, k, digits);
+}
+
+void WriteFullWheel(const char* const slots[80], const std::string& path, int n, int k) {
+    if (n < k) return;
+    // The two digits of every selected number, checked before anything is written.
+    char digits[SlotCount][2];
+    const int64_t tickets = CheckedFullWheel(slots, n, k, digits);
 
     // Every ticket has the same size, so each chunk's place in the file is
     // known: the chunks are built and written side by side.
@@ -113,6 +130,7 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
     const std::size_t chunks = static_cast<std::size_t>((tickets + ChunkTickets - 1) / ChunkTickets);
     // The chunks are built side by side and written in file order, so that
     // the writes do not queue for the file's lock.
+    const StoreLock lock(path);
     AtomicFileWriter file(path);
     std::vector<std::vector<char>> buffers(WorkerCount());
     OrderedTurn writeTurn;

@@ -29,6 +29,13 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
 void WriteAbbreviatedWheel(int k, const char* const slots[80], const std::string& path,
                            const std::vector<std::string>& lines, int n);
 
+// Raise what WriteFullWheel and WriteAbbreviatedWheel would refuse, the same
+// exceptions with the same texts, without touching any file: the build
+// command checks its wheel before it empties anything. n < k passes the full
+// wheel's check, as the writer then writes nothing.
+void CheckFullWheel(const char* const slots[80], int n, int k);
+void CheckAbbreviatedWheel(int k, const char* const slots[80], const std::vector<std::string>& lines, int n);
+
 // The texts as numbers in ascending order, turned back into texts: a value
 // whose text has two characters stays as it is, any other gets "0" in front
 // (5 gives "05"). A text that is "0" plus one character loses that "0" before

@@ -101,11 +101,10 @@ TEST(ConditionMeasureTable, RowsRunTheirOwnCalculator) {
     EXPECT_EQ(RunConditionMeasure(*FindConditionMeasure(6), drawings, positions), (ValueTexts{"65", "89"}));
 }
 
-TEST(ConditionMeasureTable, TheGeneratorComputesEverySimpleKindAndWaitsBeforeKinds8And19) {
+TEST(ConditionMeasureTable, TheGeneratorComputesEverySimpleKind) {
     for (int kind : TableKinds()) {
         const ConditionMeasure& row = *FindConditionMeasure(kind);
         EXPECT_EQ(row.Generator, kind != PositionAnalysisTag) << kind;
-        EXPECT_EQ(row.GeneratorWaitMs, kind == 8 || kind == 19 ? 200 : 0) << kind;
     }
 }
 

@@ -256,6 +256,27 @@ TEST_F(Calculators, AnUnreadableDrawingEndsTheWholeCall) {
     EXPECT_THROW(CalcSuccessiveK({"1 2", "a"}, Six, 2), EConvertError);
 }
 
+TEST_F(Calculators, ADrawingOfMoreThanEightyNumbersIsRefusedByName) {
+    // Measured, "1-1000000" would take time and memory growing with the
+    // square of its count (the AC value above all).
+    const PlainCalculator calculators[] = {CalcAC, CalcNumberSum, CalcSameLastDrawn, CalcDifferentDistance};
+    for (const PlainCalculator calc : calculators) {
+        try {
+            calc({"1 2 3 4 5 6", "1-1000000", "7 8"}, Six);
+            ADD_FAILURE() << "no refusal";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "Drawing 2 holds more than 80 numbers: \"1-1000000\"");
+        }
+    }
+    try {
+        CalcSuccessiveK({"1-81"}, Six, 2);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "Drawing 1 holds more than 80 numbers: \"1-81\"");
+    }
+    EXPECT_EQ(CalcAC({"1-80"}, {}).size(), 1u);  // as many as a ticket can hold
+}
+
 TEST_F(Calculators, NumberAtPositionNeedsAPickedNumber) {
     const struct {
         DrawingTexts drawings;

@@ -84,6 +84,46 @@ TEST_P(ParseNumberListCase, GivesNumbersOrConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberListCase, ::testing::ValuesIn(Cases));
 
+struct ListedCase {
+    std::string text;
+    std::size_t count;  // numbers expected; 0 with refused
+    bool refused;
+};
+
+// Texts for a drawing, a ticket or a group stop at 80 numbers: a longer one is
+// refused before any range is expanded (a range of two thousand million
+// numbers could not be).
+TEST(ParseListedNumbers, TakesUpToEightyNumbersAndRefusesMoreNamingTheText) {
+    std::string eightyOnes;
+    for (int i = 0; i < 80; ++i) eightyOnes += "1 ";
+    const ListedCase cases[] = {
+        {"", 0, false},
+        {"1-80", 80, false},
+        {eightyOnes + "2", 0, true},
+        {eightyOnes.substr(0, eightyOnes.size() - 1), 80, false},
+        {"1-81", 0, true},
+        {"5 1-79 80", 0, true},
+        {"1-1000000", 0, true},
+        {"0-2147483647", 0, true},
+        {"1-80 x", 0, false},  // the piece that is no number comes first
+    };
+    for (const ListedCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        try {
+            EXPECT_EQ(ParseListedNumbers(c.text, "Drawing 7").size(), c.count);
+            EXPECT_FALSE(c.refused);
+        } catch (const EConvertError& e) {
+            const std::string message = e.what();
+            if (c.refused) {
+                const std::string shown = c.text.size() <= 40 ? c.text : c.text.substr(0, 40) + "...";
+                EXPECT_EQ(message, "Drawing 7 holds more than 80 numbers: \"" + shown + "\"");
+            } else {
+                EXPECT_EQ(message, NotAnInteger("x"));
+            }
+        }
+    }
+}
+
 TEST(ParseNumberList, ReadsOnlyTheFirstMillionTokens) {
     std::string text;
     for (int i = 1; i <= 1000000; ++i) text += std::to_string(i) + " ";

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Wheels, FullWheelPaging,
 
 TEST_F(WheelWritersTest, FewerNumbersThanATicketHoldsLeaveTheStoreUntouched) {
     const Slots slots({"01", "02"});
+    EXPECT_NO_THROW(CheckFullWheel(slots.Table(), 2, 3));
     WriteFullWheel(slots.Table(), Store(), 2, 3);
     ExpectStoreUntouched();
 }
@@ -128,6 +129,7 @@ class FullWheelRefusal : public WheelWritersTest, public ::testing::WithParamInt
 TEST_P(FullWheelRefusal, IsReportedAndTheStoreStays) {
     Slots slots(NumberTexts(1, 80));
     if (GetParam().clearedSlot >= 0) slots.Clear(GetParam().clearedSlot);
+    EXPECT_THROW(CheckFullWheel(slots.Table(), GetParam().n, GetParam().k), Exception);
     EXPECT_THROW(WriteFullWheel(slots.Table(), Store(), GetParam().n, GetParam().k), Exception);
     ExpectStoreUntouched();
 }
@@ -243,6 +245,12 @@ class AbbreviatedWheelRefusal : public WheelWritersTest, public ::testing::WithP
 
 TEST_P(AbbreviatedWheelRefusal, NamesTheLineAndLeavesTheStore) {
     const LineRefusal& c = GetParam();
+    try {
+        CheckAbbreviatedWheel(c.k, ExampleSlots.Table(), c.lines, c.n);
+        FAIL() << "the check let it pass";
+    } catch (const Exception& error) {
+        EXPECT_NE(std::string(error.what()).find(c.inMessage), std::string::npos) << error.what();
+    }
     try {
         WriteAbbreviatedWheel(c.k, ExampleSlots.Table(), Store(), c.lines, c.n);
         FAIL() << "no error";

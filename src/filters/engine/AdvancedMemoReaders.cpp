@@ -11,6 +11,11 @@ using IntLists = std::vector<std::vector<int>>;
 
 std::vector<int> TrimmedList(const std::string& text) { return ParseNumberList(Trim(text)); }
 
+// A group of the lottery's numbers (the index-th item's, from 0): at most 80.
+std::vector<int> GroupList(const std::string& text, std::size_t index) {
+    return ParseListedNumbers(text, "Number group " + IntToStr(static_cast<int>(index + 1)));
+}
+
 // How the items combine: no tail, no connector; digit 1 with "AND" or nothing,
 // every item; "OR", at least one; any other text, the allowed counts it lists;
 // any other digit, every item.
@@ -59,7 +64,7 @@ void ParseGroupConditionMemo(const std::string& memo, TFilters_Structure& record
     IntLists groups, positions, counts;
     for (const MemoItem& item : read.Items) {
         const bool empty = item.Parts.empty();
-        groups.push_back(ParseNumberList(item.Head));
+        groups.push_back(GroupList(item.Head, groups.size()));
         positions.push_back(empty ? std::vector<int>{} : TrimmedList(item.Parts[0]));
         counts.push_back(empty ? std::vector<int>{} : TrimmedList(item.Parts[1]));
     }
@@ -74,7 +79,7 @@ void ParseMustContainMemo(const std::string& memo, TFilters_Structure& record) {
     const ItemListMemo read = ReadItemListMemo(memo, 1);
     IntLists groups, positions;
     for (const MemoItem& item : read.Items) {
-        groups.push_back(ParseNumberList(item.Head));
+        groups.push_back(GroupList(item.Head, groups.size()));
         positions.push_back(item.Parts.empty() ? std::vector<int>{} : TrimmedList(item.Parts[0]));
     }
     std::vector<int> connector = ConnectorOfTail(read);
@@ -89,7 +94,7 @@ void ParseLockedNumbersMemo(const std::string& memo, TFilters_Structure& record)
     IntLists groups, positions, counts;
     for (const MemoItem& item : read.Items) {
         locked.push_back(LockedNumber(item.Head));  // an empty item has none: it fails here
-        groups.push_back(TrimmedList(item.Parts[0]));
+        groups.push_back(GroupList(Trim(item.Parts[0]), groups.size()));
         positions.push_back(TrimmedList(item.Parts[1]));
         counts.push_back(TrimmedList(item.Parts[2]));
     }
@@ -104,7 +109,9 @@ void ParseLockedNumbersMemo(const std::string& memo, TFilters_Structure& record)
 void ParseHistoryDrawingsMemo(const std::string& memo, TFilters_Structure& record) {
     const HistoryMemo read = ReadHistoryMemo(memo);
     IntLists drawings;
-    for (const std::string& drawing : read.Drawings) drawings.push_back(TrimmedList(drawing));
+    for (const std::string& drawing : read.Drawings)
+        drawings.push_back(
+            ParseListedNumbers(Trim(drawing), "Drawing line " + IntToStr(static_cast<int>(drawings.size() + 1))));
     std::vector<int> positions = ParseNumberList(read.PositionsText);
     IntLists counts{ParseNumberList(read.MatchCountsText)};
     record.ItemGroups = std::move(drawings);

@@ -2,8 +2,10 @@
 // The readers of the advanced filters' condition texts, run by the start command
 // once for each checked filter of kinds 22 to 39. Each fills the members of the
 // record that its kind uses and leaves the record untouched when it raises: the
-// conversion error of ParseNumberList for a piece that is no number list, or
-// EConditionMemoError for a text whose frame cannot be read.
+// conversion error of ParseNumberList for a piece that is no number list (or of
+// ParseListedNumbers for a number group or a past drawing of more than 80
+// numbers: "Number group <i> ..." or "Drawing line <i> ...", counted from 1),
+// or EConditionMemoError for a text whose frame cannot be read.
 #include "filters/engine/U_filters.h"
 
 #include <string>

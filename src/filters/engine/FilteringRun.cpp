@@ -5,6 +5,7 @@
 #include "filters/engine/StoreSnapshot.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "tickets/StoreLock.h"
 #include "tickets/StoreRewrite.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
     StopGate gate(stopRequested);
 
     const std::string copyPath = inputs.LotteryPath + "tmp.Txt";
+    const StoreLock lock(inputs.TicketsFile);  // from the copy until the new store is in place
     MakeStoreSnapshot(inputs.TicketsFile, copyPath);
     StoreFile copy(copyPath);
     if (copy.GetState() == StoreFile::State::Failed || copy.GetState() == StoreFile::State::Missing)

@@ -123,3 +123,21 @@ void TTransaction::Commit() {
     connection_.CommitTrans();
     done_ = true;
 }
+
+TCommitScope::TCommitScope(TADOConnection& connection) : connection_(connection) {
+    if (!connection_.Connected() || connection_.InTransaction()) return;
+    connection_.BeginTrans();
+    began_ = true;
+}
+
+TCommitScope::~TCommitScope() {
+    if (!began_ || !connection_.InTransaction()) return;
+    try {
+        connection_.CommitTrans();
+    } catch (...) {
+        try {
+            connection_.RollbackTrans();
+        } catch (...) {
+        }
+    }
+}

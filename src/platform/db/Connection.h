@@ -60,3 +60,19 @@ private:
     TADOConnection& connection_;
     bool done_ = false;
 };
+
+// Row-by-row edits of one command in one transaction: what was posted is
+// committed when the scope ends, also when the work ends by an exception (the
+// rows passed keep their new values). Inside an open transaction, or without a
+// connection, it does nothing.
+class TCommitScope {
+public:
+    explicit TCommitScope(TADOConnection& connection);
+    ~TCommitScope();
+    TCommitScope(const TCommitScope&) = delete;
+    TCommitScope& operator=(const TCommitScope&) = delete;
+
+private:
+    TADOConnection& connection_;
+    bool began_ = false;
+};

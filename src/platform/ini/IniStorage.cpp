@@ -1,6 +1,7 @@
 #include "platform/ini/IniStorage.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSync.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,11 +73,12 @@ void ReplaceIniFileBytes(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     bool ok = true;
     if (::stat(path.c_str(), &existing) == 0) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && WriteAll(fd, bytes) && SyncFile(fd, tempPath) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
         WriteFailed(path);
     }
+    // In place and lasting, or the old file stays.
+    if (ReplaceFile(tempPath, path) != 0) WriteFailed(path);
 }

@@ -11,8 +11,9 @@ struct IniFileBytes {
 
 IniFileBytes ReadIniFileBytes(const std::string& path);
 
-// Writes a temporary file beside `path` and renames it over `path`, so a reader
-// sees either the old file or the new one. The file keeps its permissions.
+// Writes a temporary file beside `path`, flushes it to the disk and renames it
+// over `path`, then flushes the folder, so a reader (and a power cut) finds
+// either the old file or the new one. The file keeps its permissions.
 // Raises EFileError "Unable to write to <path>" and leaves no temporary file
 // behind when any step fails (a missing folder included).
 void ReplaceIniFileBytes(const std::string& path, std::string_view bytes);

@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 GridTable GridContent(const TDBGridEh& grid, bool saveAll) {
@@ -58,7 +57,7 @@ void SaveGridToFile(TDBGridEh* grid, bool saveAll, int kind) {
         if (Dialogs().Message(nullptr, question, QStringLiteral("Tip!"), MsgIcon::Warning, MsgButtons::YesNo) !=
             MsgAnswer::Yes)
             return;
-        std::remove(target.c_str());  // a failure shows when the file is written
+        // The old file stays until the new one has been written whole.
     }
     WriteGridFile(target, kind, GridContent(*grid, saveAll));
 }

@@ -12,7 +12,8 @@ GridTable GridContent(const TDBGridEh& grid, bool saveAll);
 // Asks for a file name in a save dialog (the kind's filter; no owner window),
 // settles its extension (GridExportTarget), asks "File：<target>Exists Replace ？"
 // ("Tip!", Yes/No) when the target exists, and writes the grid there in the
-// kind's format (1 text, 2 Excel, 3 HTML). Cancel, or No to the question, writes
-// nothing. A target that cannot be written raises EFileError. Any other kind
-// shows the dialog without a filter and writes nothing.
+// kind's format (1 text, 2 Excel, 3 HTML), replacing an existing file only once
+// the new one is written whole. Cancel, or No to the question, writes nothing.
+// A target that cannot be written raises EFileError and leaves an existing file
+// as it was. Any other kind shows the dialog without a filter and writes nothing.
 void SaveGridToFile(TDBGridEh* grid, bool saveAll, int kind);

@@ -65,6 +65,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     splitter->addWidget(BuildGeneratorArea());
     splitter->addWidget(BuildFilterRegion());
     splitter->addWidget(BuildTicketsRegion());
+    BuildFilterPanelMenus();
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setStretchFactor(2, 1);

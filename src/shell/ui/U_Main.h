@@ -35,6 +35,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+class TDBEditEh;
 class TDBGridEh;
 
 class TfrmMaim : public QMainWindow {
@@ -162,10 +163,41 @@ public:
     QWidget* SelectionRegion;
     QVBoxLayout* SelectionLayout;
     // RzButton1 ... RzButton80 (objectNames), Tag n and caption "01" ... "80" on
-    // button n; NumberButtons[n - 1] is button n.
+    // button n; NumberButtons[n - 1] is button n. A button is selected while its
+    // font colour is SelectedNumberColor, unselected at 0.
     std::array<TRzButton*, 80> NumberButtons{};
+    static constexpr int SelectedNumberColor = 17919;  // 0x45FF, orange red
+    TRzButton* RzButton81;     // "Random"
+    TRzButton* RzButton82;     // "Input"
+    TRzButton* RzButton83;     // "Clear"
+    TRzButton* MenuButtonOne;  // "Menu": drops down PopupMenu1
+    QMenu* PopupMenu1;
+    QAction* SaveSelectedNumbers1;  // "Save Selected"
+    QAction* LoadSelectedNumbers1;  // "Load Selected"
+    QAction* SelectAllNumbers1;     // "Select All"
+    QAction* ClearAllNumbers1;      // "Clear All..."
+    QAction* RandomNumbers1;        // "Random Numbers"
+    QAction* InputNumbers1;         // "Input Numbers..."
+    QAction* FullWheels1;           // "Full Generator"
+    QAction* Wheels1;               // "Wheels..."
+    QAction* BuildeTickets1;        // "Generate Tickets"
+    TRzEdit* RzEditSel;             // hidden: the selection as text
+    TRzMemo* MemInfo;               // the three summary lines
+    // Wheel options. The advanced options are in force while their font
+    // colour is OptionInForceColor, not at OptionOffColor.
+    static constexpr int OptionInForceColor = 255;      // red
+    static constexpr int OptionOffColor = 0x800000;     // navy
+    TRzRadioButton* RadFullWheels;        // "Full Generator"
+    TRzRadioButton* RadWheels;            // "Wheels Generator"
+    TLabel* LabFormula;                   // "Formula:"
+    TRzComboBox* ComFormula;              // the formulas for the key
+    TRzCheckBox* advwheelCheckBox;        // "Advanced Wheel"
+    TRzButton* arrangeButton;             // "Arrange Numbers"
+    TRzCheckBox* customwheelCheckBox;     // "Use Custom Wheel"
     QWidget* BuildRegion;
     QHBoxLayout* BuildLayout;
+    TRzBitBtn* BitBtnBuild;               // the build command
+    QAction* buildTickets1;               // Tickets menu "Generate Tickets", F9
 
     // ===== Bonus numbers (bonus generator) =================================
     QWidget* BonusRegion;
@@ -179,10 +211,39 @@ public:
 
     // ===== Filter panel (filters) ==========================================
     QWidget* FilterRegion;
+    QHBoxLayout* FilterTitleLayout;  // the heading "  Setup 2: Filter."
+    QToolButton* MenuButtonTwo;      // "Menu" in the heading, drops down PopupMenu2
     QTabWidget* RzPageControl2;
     QWidget* TabSheet4;  // "Base Filters"
     QWidget* TabSheet5;  // "Advanced Filters"
     QWidget* TabSheet6;  // "Advanced 2", tab hidden
+    TDBGridEh* DBGridEhFBase;   // simple filters, on TabSheet4
+    TDBGridEh* DBGridEhAdv1;    // advanced filters, on TabSheet5
+    // Read-only edit over the selected condition cell of the grid on show; its
+    // ellipsis button opens the filter's condition editor.
+    TDBEditEh* condDBEditEh;
+    // PopupMenu2's entries before the filtering run's (FilteringNow1 ...).
+    QAction* UnselectAllFilters1;       // "Unselect All Filters"
+    QAction* SaveFilters1;              // "Save All Filters ..."
+    QAction* LoadFilters1;              // "Load All Filters..."
+    QAction* ClearFiltersValue1;        // "Clear All Filter Conditions"
+    QAction* Default1;                  // "Generate Default Conditions - Last 20 Drawings"
+    QAction* GenerateDefaultConditionLea1;              // names the selected drawing
+    QAction* GenerateDefaultConditionLeast1Drawings1;   // last 2 drawings
+    QAction* GenerateDefaultConditionLeast3Drawings1;
+    QAction* GenerateDefaultConditionLeast5Drawings1;
+    QAction* GenerateDefaultConditionLeast10Drawings1;
+    QAction* GenerateDefaultConditionLeast30Drawings1;
+    QAction* GenerateDefaultConditionTheLast50Drawings1;
+    // "&Filters(&F)" menu and the tickets grid's popup.
+    QAction* BuildDefaultValue1;        // "Generate Default Condition"
+    QAction* UnselectAllFilters2;       // "Unselect All Filters"
+    QAction* ClearAllFilterCondition1;  // "Clear All Filter Condition"
+    QAction* FiltersReport2;            // "Filters Report", in PopupMenu3
+
+    // Default conditions of the rows QueFilters holds from the last n drawings
+    // ending at the drawing selected in ComboDrawndata; shows "Base Filters".
+    void BuildDefaultConditions(int n);
     QWidget* FilterCommandRow;
     QHBoxLayout* FilterCommandLayout;
     TLabel* LabelLogicalCondition;  // "Logical Condition:"
@@ -209,6 +270,18 @@ public:
     QMenu* PopupMenu3;           // the tickets grid's popup
     QAction* StatNumbersCont1;   // "Numbers Hits", in PopupMenu3
     QAction* NumbersFrequency1;  // "Numbers Frequency", in the Tickets menu
+
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    QAction* NumbersStatistics1;  // "Tickets Numbers Statistics", in PopupMenu3
+    QAction* FormateExport1;      // "Formate Export...", in PopupMenu3
+    QAction* PrintTickets1;       // "Print Tickets", in PopupMenu3
+    QAction* PrintTickets2;       // "Print Tickets", in the Tickets menu
+    QAction* CheckWinning1;       // "Check Winning", F12, in the Tickets menu
+    TRzBitBtn* RzBitBtn1;         // "Check Win", in Panel12
+    TRzBitBtn* RzBitBtn7;         // "Tickets Numbers Statistics", in Panel12
+    TRzBitBtn* RzBitBtn9;         // "Formate Export", in Panel12
+    TRzBitBtn* RzBitBtn3;         // "Print to paper", in Panel12
+    QToolButton* BtnOK;           // "Check Win" on the tool bar
 
 public slots:
     // ===== Start-up restore and shut-down ==================================
@@ -243,11 +316,61 @@ public slots:
     void playRzBitBtnClick();
     void DisplaySet1Click();
 
+    // ===== Generator pages (generators) ====================================
+    // Captions the Build button for the page on show ("Generate Tickets >>" or
+    // "Add to Tickets >>").
+    void GenRzPageControlChange();
+
+    // ===== Number selection and build command (wheels) =====================
+    // A number button's click: toggles its number.
+    void RzButton1Click(TRzButton* sender);
+    void RzButton83Click();            // Clear
+    void RzButton81Click();            // Random
+    void RzButton82Click();            // Input
+    void SaveSelectedNumbers1Click();
+    void LoadSelectedNumbers1Click();
+    void SelectAllNumbers1Click();
+    void RadFullWheelsClick();
+    void RadWheelsClick();
+    void ComFormulaChange();
+    void FullWheels1Click();
+    void Wheels1Click();
+    void advwheelCheckBoxClick();
+    void arrangeButtonClick();
+    void customwheelCheckBoxClick();
+    void bomclearButtonClick();        // the bonus memo's "Clear"
+    // The build command: the generator page on show becomes the ticket store.
+    void BitBtnBuildClick();
+
     // ===== Filter panel (filters) ==========================================
     // Reopens QueFilters on the rows of the filter page on show.
     void RzPageControl2Change();
     // Shows the report window without waiting.
     void ShowLastFilteringReport1Click();
+    // The entered page takes the condition edit.
+    void TabSheet4Enter();
+    void TabSheet5Enter();
+    // Places the condition edit over the selected cell of grid when it is a
+    // condition cell, hides it otherwise.
+    void DBGridEhFBaseDrawColumnCell(TDBGridEh* grid);
+    void DBGridEhFBaseCellClick(TDBGridEh* grid, int column);
+    // A tick in the check-box column: stores it and shows the count of ticked
+    // filters of the whole table in the grid's hint.
+    void DBGridEhFBaseColumns1UpdateData(const std::string& newText);
+    void DBGridEhFBaseDblClick();
+    void condDBEditEhEditButtons0Click();
+    void DBGridEhTicketsColEnter();
+    void UnselectAllFilters1Click();
+    void ClearFiltersValue1Click();
+    void PopupMenu2Popup();
+    void Default1Click();
+    void GenerateDefaultConditionLea1Click();
+    void GenerateDefaultConditionLeast1Drawings1Click();
+    void GenerateDefaultConditionLeast3Drawings1Click();
+    void GenerateDefaultConditionLeast5Drawings1Click();
+    void GenerateDefaultConditionLeast10Drawings1Click();
+    void GenerateDefaultConditionLeast30Drawings1Click();
+    void GenerateDefaultConditionTheLast50Drawings1Click();
 
     // ===== Filtering run (filter engine) ===================================
     // Checks the logical condition and the checked rows of table Filters,
@@ -261,6 +384,15 @@ public slots:
     // The number-hits report of the store.
     void StatNumbersCont1Click();
 
+    // ===== Ticket tools (check winnings, statistics, export, print) ========
+    // Each opens its window modally, owned by the main window, and frees it.
+    void NumbersStatistics1Click();
+    void FormateExport1Click();
+    // Refuses with "Tickets is emptry!" while table Tickets is empty.
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void BtnOKClick();
+
 public:
     // ===== Generator panel state ===========================================
     // Restore steps of the generator panel, run by FormShow with RzRegIniFile
@@ -269,6 +401,7 @@ public:
     void RestoreGeneratorPages();       // page, position edits, check boxes, combos
     void RestoreRandomLines();          // random list from "randomlines.txt"
     void RestoreBonusAndWheelOptions(); // bonus radio buttons, memo, wheel options
+    void RestoreBonusOptions();         // bonus radio buttons and memo
     void SaveGeneratorSelection();
     void SaveGeneratorPages();
     void SaveBonusMemo();
@@ -289,11 +422,28 @@ private:
     QWidget* BuildGeneratorArea();
     QWidget* BuildSelectionRegion();
     QWidget* BuildBonusRegion();
+    // The selection commands, summary and wheel options under the number
+    // buttons, and the build command with its menu items.
+    void BuildSelectionCommands();
+    void BuildBuildCommand();
+    // The lines of the position page and of the random list, and the bonus
+    // numbers, for the build command.
+    std::string GeneratePositionLines();
+    void AttachBonusNumbers();
     QWidget* BuildFilterRegion();
     // The filtering run's button and menu items, in the filter region.
     void BuildFilteringCommands();
+    // The filter grids, the condition edit and PopupMenu2's panel entries.
+    void BuildFilterPanel();
+    // The panel's entries in the main menu and the tickets grid's popup.
+    void BuildFilterPanelMenus();
+    // Binds the grids and the condition edit to the data module's FiltersSource.
+    void BindFilterPanel();
     QWidget* BuildTicketsRegion();
     void BuildTicketCommands();
+    // The launchers of the ticket tool windows, in the popup, menu, tool column
+    // and tool bar.
+    void BuildTicketToolCommands();
     void OpenLink(const std::string& link);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);

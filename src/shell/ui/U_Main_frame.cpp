@@ -82,6 +82,7 @@ QWidget* TfrmMaim::BuildGeneratorArea() {
     BuildRegion = Region("BuildRegion", area);
     BuildLayout = new QHBoxLayout(BuildRegion);
     BuildLayout->setContentsMargins(0, 0, 0, 0);
+    BuildBuildCommand();
     layout->addWidget(BuildRegion);
     return area;
 }
@@ -111,6 +112,7 @@ QWidget* TfrmMaim::BuildSelectionRegion() {
         NumberButtons[number - 1] = button;
     }
     SelectionLayout->addWidget(panel, 0, Qt::AlignLeft);
+    BuildSelectionCommands();
     return SelectionRegion;
 }
 
@@ -156,7 +158,13 @@ QWidget* TfrmMaim::BuildFilterRegion() {
     auto* layout = new QVBoxLayout(FilterRegion);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(TitleBar("FilterTitle", "  Setup 2: Filter.", FilterRegion));
+    auto* titleRow = Region("FilterTitleBar", FilterRegion);
+    titleRow->setAutoFillBackground(true);
+    titleRow->setBackgroundRole(QPalette::Mid);
+    FilterTitleLayout = new QHBoxLayout(titleRow);
+    FilterTitleLayout->setContentsMargins(0, 0, 2, 0);
+    FilterTitleLayout->addWidget(TitleBar("FilterTitle", "  Setup 2: Filter.", titleRow), 1);
+    layout->addWidget(titleRow);
 
     RzPageControl2 = new QTabWidget(FilterRegion);
     RzPageControl2->setObjectName("RzPageControl2");
@@ -184,6 +192,7 @@ QWidget* TfrmMaim::BuildFilterRegion() {
     FilterCommandLayout->addWidget(ComboRight);
     FilterCommandLayout->addStretch(1);
     BuildFilteringCommands();
+    BuildFilterPanel();
     layout->addWidget(FilterCommandRow);
     return FilterRegion;
 }
@@ -223,6 +232,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
     BuildTicketCommands();
+    BuildTicketToolCommands();
     body->addWidget(DBGridEhTickets, 1);
     body->addWidget(Panel12);
     layout->addLayout(body, 1);

@@ -3,19 +3,48 @@
 // definitions here with its own when it lands.
 #include "shell/ui/U_Main.h"
 
-// Generator panel state: the selection and generator choice, the generator
-// page with its position, random and bonus controls, the random list file,
-// the bonus radio buttons and memo, and the wheel options.
-void TfrmMaim::RestoreGeneratorSelection(const std::string& selectedNumbers) {
-    (void)selectedNumbers;
-}
+#include "base/MainState.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/ui/Dialogs.h"
+
+// Generator panel state: the generator page with its position, random and
+// bonus controls, the random list file, the bonus radio buttons and memo.
+// (The selection, the generator choice and the wheel options are restored and
+// saved by the wheels area.)
 void TfrmMaim::RestoreGeneratorPages() {}
 void TfrmMaim::RestoreRandomLines() {}
-void TfrmMaim::RestoreBonusAndWheelOptions() {}
-void TfrmMaim::SaveGeneratorSelection() {}
+void TfrmMaim::RestoreBonusOptions() {}
 void TfrmMaim::SaveGeneratorPages() {}
 void TfrmMaim::SaveBonusMemo() {}
 
-// Filter panel: reopening QueFilters on the rows of the filter page on show.
-// Until the filter panel lands QueFilters keeps every row of table Filters.
-void TfrmMaim::RzPageControl2Change() {}
+// Generator pages: the Build button's caption follows the page on show; the
+// Position page's per-position rows join here with that page.
+void TfrmMaim::GenRzPageControlChange() {
+    const int page = GenRzPageControl->currentIndex();
+    if (page == 0 || page == 1) BitBtnBuild->SetCaption("Generate Tickets >>");
+    if (page == 2) BitBtnBuild->SetCaption("Add to Tickets >>");
+}
+
+// The build command's Position page: the lines of the per-position lists go
+// to "poslinesfile.txt", whose name is returned. Until the Position page has
+// its position edits there is no list, and the file is left empty.
+std::string TfrmMaim::GeneratePositionLines() {
+    const std::string name = AppPath + "poslinesfile.txt";
+    AtomicFileWriter file(name);
+    file.Commit();
+    return name;
+}
+
+// The build command's bonus numbers: attached to the tickets of a Standard
+// page build by the bonus generator, which replaces this with the attachment.
+void TfrmMaim::AttachBonusNumbers() {}
+
+// Filter panel: the condition editors opened from the condition edit's button,
+// and the filter assistant opened by a double click on a simple filter. Until
+// they are part of the program the user is told so.
+void TfrmMaim::condDBEditEhEditButtons0Click() {
+    ShowMessage(this, "The condition editors are not available in this version.", "Tip");
+}
+void TfrmMaim::DBGridEhFBaseDblClick() {
+    ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
+}

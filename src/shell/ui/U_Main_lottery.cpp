@@ -6,9 +6,13 @@
 #include "shell/CurrentLottery.h"
 #include "base/MainState.h"
 #include "shell/TextFileLines.h"
+#include "tickets/StoreLock.h"
 
 void TfrmMaim::LoadCurrentLottery() {
     ReadCurrentLottery(RzRegIniFile);
+    // What a rewrite of the store or a filtering run killed part way left
+    // behind goes, unless another window is at work on the store.
+    RemoveStoreLeftovers(TicketsFile, LotteryPath + "tmp.Txt");
 
     for (QObject* component : FormComponents(this)) {
         if (!IsComponentOfClass(component, "TRzButton")) continue;
@@ -29,11 +33,8 @@ void TfrmMaim::LoadCurrentLottery() {
         bounsLabel->SetCaption(BonusBallName + ":");
     }
 
-    if (CreateLotteryFolder()) {
-        // A new lottery folder gets default conditions from the last 20
-        // drawings: BuildDefaultConditions(20) is called here once the
-        // default-conditions generator is part of the program.
-    }
+    // A new lottery folder gets default conditions from the last 20 drawings.
+    if (CreateLotteryFolder()) BuildDefaultConditions(20);
     CopySettingsTemplate();
 }
 

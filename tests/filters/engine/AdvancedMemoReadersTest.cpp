@@ -301,4 +301,34 @@ TEST(AdvMemoReaders, HistoryMemoWithABadPieceIsAConversionError) {
     }
 }
 
+// Drawings and number groups hold at most 80 numbers; a longer text is refused
+// by name before its ranges are expanded and the record stays untouched.
+TEST(AdvMemoReaders, DrawingsAndGroupsOfMoreThanEightyNumbersAreRefusedByName) {
+    const struct {
+        const char* memo;
+        void (*read)(const std::string&, TFilters_Structure&);
+        const char* message;
+    } cases[] = {
+        {"3 5|1-1000000|1 2&3", ParseHistoryDrawingsMemo, "Drawing line 2 holds more than 80 numbers: \"1-1000000\""},
+        {"01-03[1 ][1]|1-81[1 ][1]|$1AND", ParseGroupConditionMemo,
+         "Number group 2 holds more than 80 numbers: \"1-81\""},
+        {"1-1000000[1 2 ]|$1AND", ParseMustContainMemo, "Number group 1 holds more than 80 numbers: \"1-1000000\""},
+        {"5[ 1-2147483647 ][1 ][1]|$1AND", ParseLockedNumbersMemo,
+         "Number group 1 holds more than 80 numbers: \"1-2147483647\""},
+    };
+    for (const auto& c : cases) {
+        TFilters_Structure r;
+        try {
+            c.read(c.memo, r);
+            ADD_FAILURE() << "no refusal of " << c.memo;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_TRUE(r.ItemGroups.empty());
+    }
+    TFilters_Structure whole;
+    ParseGroupConditionMemo("01-80[1 ][1]|$1AND", whole);
+    EXPECT_EQ(whole.ItemGroups[0].size(), 80u);
+}
+
 }  // namespace

@@ -4,11 +4,14 @@
 #include "filters/engine/FilteringRunFixture.h"
 #include "filters/engine/U_ThreadFiltering.h"
 #include "tickets/FileSizeLimit.h"
+#include "tickets/StoreLock.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -153,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "is not a valid integer value"}),
     [](const ::testing::TestParamInfo<StoreFaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilteringRunTest, AStoreBusyInAnotherWindowFailsTheRunWithThatMessageAndChangesNothing) {
+    WriteBytes(Store(), Paged(SampleTickets(250)));
+    const std::string before = StoreBytes();
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread other([&] {
+        const StoreLock lock(Store());
+        held.set_value();
+        letGo.get_future().wait();
+    });
+    held.get_future().wait();
+    const FilteringResult result = Run({FirstNumberIsOdd()});
+    letGo.set_value();
+    other.join();
+
+    EXPECT_EQ(result.Outcome, FilteringOutcome::Failed);
+    EXPECT_EQ(result.Message, "Filtering failed: " + StoreBusyText(Store()) + "\nThe ticket store is unchanged.");
+    EXPECT_TRUE(StoreBytes() == before);
+    EXPECT_FALSE(fs::exists(Copy()));
+}
 
 TEST_F(FilteringRunTest, AMissingStoreFailsTheRunAndMakesNoCopy) {
     const FilteringResult result = Run({FirstNumberIsOdd()});

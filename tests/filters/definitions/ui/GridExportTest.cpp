@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(GridExportTarget, TheExtensionIsTakenAtTheFirstDotOfThePath) {
+TEST(GridExportTarget, TheExtensionIsTakenAtTheFirstDotOfTheFileName) {
     struct Case {
         const char* chosen;
         int kind;
@@ -20,7 +20,9 @@ TEST(GridExportTarget, TheExtensionIsTakenAtTheFirstDotOfThePath) {
         {"page.htm", GridExportHtml, "page.htm.html"},
         {"page.HTML", GridExportHtml, "page.HTML"},
         {"page.Html", GridExportHtml, "page.Html"},
-        {"/my.data/report.txt", GridExportText, "/my.data/report.txt.txt"},
+        {"/my.data/report.txt", GridExportText, "/my.data/report.txt"},
+        {"/my.data/report", GridExportText, "/my.data/report.txt"},
+        {"/my.data/v1.2/page.htm", GridExportHtml, "/my.data/v1.2/page.htm.html"},
         {"a.txt.bak", GridExportText, "a.txt.bak.txt"},
         {"a.Txt", GridExportText, "a.Txt"},
         {"a.TXT", GridExportText, "a.TXT"},

@@ -5,11 +5,14 @@
 
 #include "filters/engine/U_ThreadFiltering.h"
 #include "support/UiEvents.h"
+#include "tickets/StoreLock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -185,6 +188,34 @@ TEST_F(FilteringRunWindowTest, AStoreThatCannotBeWrittenIsLeftAsItWasWithoutRepo
     // The tickets view shows the store as it is.
     EXPECT_EQ(Window().LabelTotal->Caption(), "Total 10 Tickets.");
     EXPECT_EQ(DataMod->QueTickets.RecordCount(), 10);
+}
+
+TEST_F(FilteringRunWindowTest, AStoreBusyInAnotherWindowIsReportedAndLeftAsItWas) {
+    Open(StoreBefore());
+    TickTheTwoFilters();
+    FillReportWithAnEarlierRun();
+    // Another window's rewrite holds the store for the whole run.
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread other([&] {
+        const StoreLock lock(folder.File("Data/Tickets.Txt"));
+        held.set_value();
+        letGo.get_future().wait();
+    });
+    held.get_future().wait();
+    QueueRunToEnd();
+
+    Window().BitBtnFilteringClick();
+    letGo.set_value();
+    other.join();
+
+    EXPECT_EQ(Store(), StoreBefore());
+    EXPECT_EQ(ReportTable(), (std::vector<std::vector<std::string>>{{"1", "Earlier", "5"}}));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const auto& message = dialogs->Messages()[0];
+    EXPECT_EQ(message.Caption, "Error");
+    EXPECT_NE(message.Text.find("busy in another window"), std::string::npos) << message.Text;
+    EXPECT_NE(message.Text.find("unchanged"), std::string::npos) << message.Text;
 }
 
 // A store large enough that the run is still working when the dialog's

@@ -1,0 +1,138 @@
+#include "assistant/DefaultConditions.h"
+
+#include "base/U_generalunit.h"
+#include "platform/db/Query.h"
+#include "platform/text/Convert.h"
+#include "measures/FrequencyTable.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace {
+
+constexpr int SameLastDrawnKind = 21;
+constexpr int SameEndUnitsKind = 45;
+
+std::string NumbersText(const std::string& line) {
+    const size_t blank = line.find(' ');
+    return blank == std::string::npos ? line : line.substr(blank + 1);
+}
+
+// The numbers of both lists' first count entries that pair up, counted over the
+// entries present.
+int SameLastDrawnCount(const std::vector<int>& selected, const std::vector<int>& previous, int count) {
+    const size_t mine = std::min<size_t>(selected.size(), static_cast<size_t>(std::max(count, 0)));
+    const size_t theirs = std::min<size_t>(previous.size(), static_cast<size_t>(std::max(count, 0)));
+    int pairs = 0;
+    for (size_t i = 0; i < mine; ++i)
+        for (size_t j = 0; j < theirs; ++j)
+            if (selected[i] == previous[j]) ++pairs;
+    return pairs;
+}
+
+int UnitDigit(int number) {
+    if (number < 10) return number;
+    return IntToStr(number)[1] - '0';
+}
+
+int SharedUnitDigits(const std::vector<int>& selected, const std::vector<int>& previous) {
+    std::set<int> mine;
+    std::set<int> theirs;
+    for (int number : selected) mine.insert(UnitDigit(number));
+    for (int number : previous) theirs.insert(UnitDigit(number));
+    return static_cast<int>(std::count_if(mine.begin(), mine.end(), [&](int d) { return theirs.count(d) > 0; }));
+}
+
+}  // namespace
+
+bool IsDefaultConditionKind(int kind) {
+    return (kind >= 1 && kind <= 21) || (kind >= 41 && kind <= 69);
+}
+
+int DefaultPositionCount(int ballsPerDrawing, const std::string& lotteryName) {
+    return lotteryName == "Wild Card 2" ? 5 : ballsPerDrawing;
+}
+
+std::string DefaultPositionsText(int count) {
+    std::string text;
+    for (int position = 1; position <= count; ++position) {
+        if (!text.empty()) text += ' ';
+        text += IntToStr(position);
+    }
+    return text;
+}
+
+DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n) {
+    DefaultConditionWindow window;
+    const int lineCount = static_cast<int>(lines.size());
+    const int start = selected + 1 > n ? selected + 1 - n : 0;
+    for (int k = start; k < start + n && k < lineCount; ++k) window.Drawings.push_back(Trim(NumbersText(lines[k])));
+    if (n != 1) return window;
+    // A line that cannot be read, or no line before the first, leaves its list
+    // empty and the rest of the window as it is.
+    try {
+        if (start < lineCount) window.Selected = ParseNumberList(NumbersText(lines[start]));
+        if (start >= 1 && start - 1 < lineCount) window.Previous = ParseNumberList(NumbersText(lines[start - 1]));
+    } catch (const std::exception&) {
+    }
+    return window;
+}
+
+std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window,
+                                            int n, int positionCount) {
+    if (n == 1 && row.Kind == SameLastDrawnKind)
+        return IntToStr(SameLastDrawnCount(window.Selected, window.Previous, positionCount));
+    if (n == 1 && row.Kind == SameEndUnitsKind) return IntToStr(SharedUnitDigits(window.Selected, window.Previous));
+
+    std::vector<int> positions;
+    positions.reserve(static_cast<size_t>(std::max(positionCount, 0)));
+    for (int position = 1; position <= positionCount; ++position) positions.push_back(position);
+    const ValueTexts values = RunConditionMeasure(row, window.Drawings, positions);
+    if (values.empty()) return std::nullopt;
+    int smallest = StrToInt(values.front());
+    int largest = smallest;
+    for (const std::string& value : values) {
+        const int v = StrToInt(value);
+        smallest = std::min(smallest, v);
+        largest = std::max(largest, v);
+    }
+    return ProposedCondition(smallest, largest);
+}
+
+void WriteDefaultConditions(TADOQuery& filters, const DefaultConditionWindow& window, int n, int positionCount,
+                            const std::function<void()>& measuredRow) {
+    const std::string positionsText = DefaultPositionsText(positionCount);
+    filters.First();
+    filters.DisableControls();
+    struct Restore {
+        TADOQuery& filters;
+        ~Restore() {
+            // An edit left pending by a failure is posted: the rows passed keep
+            // their new values.
+            try {
+                if (filters.State() == TDataSetState::dsEdit) filters.Post();
+            } catch (const std::exception&) {
+                filters.Cancel();
+            }
+            filters.EnableControls();
+            try {
+                filters.First();
+            } catch (const std::exception&) {
+            }
+        }
+    } restore{filters};
+
+    for (int i = 0; i < filters.RecordCount(); ++i) {
+        const int kind = StrToInt(filters.FieldByName("Condition_Tag").AsString());
+        filters.Edit();
+        filters.FieldByName("IncludePos").SetAsString(positionsText);
+        const ConditionMeasure* row = IsDefaultConditionKind(kind) ? FindConditionMeasure(kind) : nullptr;
+        if (row) {
+            if (measuredRow) measuredRow();
+            if (const std::optional<std::string> condition = DefaultCondition(*row, window, n, positionCount))
+                filters.FieldByName("Condition").SetAsString(*condition);
+        }
+        filters.Next();
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Default conditions: every filter row gets the lottery's main positions, and
+// every row of a measured kind (1 to 21, 41 to 69) the smallest and the largest
+// value of its measure over a window of past drawings, as "3-7" or "4".
+//
+// The window holds N drawings ending at the selected drawing; when fewer than N
+// lie up to it, the first N of the history (all of them when it is shorter).
+#include "assistant/MeasureTable.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TADOQuery;
+
+// How many main positions the default conditions use: the lottery's main
+// numbers, 5 for "Wild Card 2" (exact name).
+int DefaultPositionCount(int ballsPerDrawing, const std::string& lotteryName);
+// "1 2 ... count".
+std::string DefaultPositionsText(int count);
+
+struct DefaultConditionWindow {
+    DrawingTexts Drawings;       // the numbers texts of the window, trimmed, oldest first
+    std::vector<int> Selected;   // window of one drawing: every number of its line
+    std::vector<int> Previous;   // and of the line before it (empty when there is none)
+};
+
+// Places the window of n drawings (n >= 1) over the history lines (oldest first,
+// "label numbers"), selected being the index of the selected line (-1: none).
+// A line whose numbers cannot be read leaves Selected or Previous empty;
+// the window keeps its texts, which the measures then read.
+DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n);
+
+// The condition of a measured kind over the window, with the positions 1 to
+// positionCount; nullopt when the measure gives no value (a kind comparing
+// neighbouring drawings over a window of one drawing, or an empty window). For
+// n = 1 the kinds 21 and 45 compare the selected drawing with the one before it.
+// Raises the parse error of a drawing text that is no number list.
+std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window,
+                                            int n, int positionCount);
+
+// Walks every row that filters (open on table Filters) holds from the first:
+// IncludePos := the positions text for every row, and Condition := the default
+// condition for the rows of a measured kind (kept when it gives none), each row
+// posted. measuredRow runs once before each measured row is computed. The bound
+// controls are disabled meanwhile; filters ends on its first row, also when a
+// row fails: a Condition_Tag that is not an integer or a drawing text that is
+// no number list raises, and the rows already written keep their values.
+void WriteDefaultConditions(TADOQuery& filters, const DefaultConditionWindow& window, int n, int positionCount,
+                            const std::function<void()>& measuredRow);
+
+// The kinds the default conditions measure.
+bool IsDefaultConditionKind(int kind);

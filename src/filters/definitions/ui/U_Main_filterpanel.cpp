@@ -1,0 +1,344 @@
+// The filter panel of the main window: table Filters in two grids, simple
+// filters on "Base Filters" and advanced ones on "Advanced Filters", the
+// check-box column that ticks filters for the next run, the condition edit over
+// the selected condition cell, and the commands of PopupMenu2.
+#include "shell/ui/U_Main.h"
+
+#include "base/U_DataMod.h"
+#include "filters/definitions/ui/U_FilterRepForm.h"
+#include "platform/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/DBEditEh.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const char* const BaseFiltersSql = "Select * from Filters where Condition_Type = '1' order by ID asc";
+const char* const AdvancedFiltersSql = "Select * from Filters where Condition_Type = '2' or Condition_Type = '3'";
+const char* const AdvancedFiltersOrderedSql =
+    "Select * from Filters where Condition_Type = '2' or Condition_Type = '3' order by ID asc";
+const char* const AllFiltersSql =
+    "Select * from Filters where Condition_Type = '1' or Condition_Type = '2' or Condition_Type = '3'";
+
+constexpr int FocusedCellColor = 15780518;  // light blue
+
+TADOQuery& Filters() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    return DataMod->QueFilters;
+}
+
+void Reopen(TADOQuery& query, const char* sql) {
+    query.Close();
+    query.SetSQL(sql);
+    query.Open();
+}
+
+// Runs a command when the watched widget is shown or resized.
+class ShowAndResizeFollower : public QObject {
+public:
+    ShowAndResizeFollower(QObject* parent, std::function<void()> command)
+        : QObject(parent), command_(std::move(command)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) command_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> command_;
+};
+
+TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int conditionWidth) {
+    auto* grid = new TDBGridEh(page);
+    grid->setObjectName(name);
+    grid->setToolTip(QStringLiteral("Filters"));
+    grid->SetColumnWidth("ID", 20);
+    // At least wide enough for its title.
+    grid->SetColumnWidth("Checked", std::max(48, grid->fontMetrics().horizontalAdvance(QStringLiteral("Checked")) + 12));
+    grid->SetColumnTitle("Condition_Caption", "Filter Name");
+    grid->SetColumnWidth("Condition_Caption", captionWidth);
+    grid->SetColumnWidth("Condition", conditionWidth);
+    for (const char* hidden : {"Condition_Name", "Condition_Type", "Condition_Tag", "IncludePos", "HoldRemove",
+                               "Condition_Memo", "Condition_Note"})
+        grid->SetColumnVisible(hidden, false);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, ColorFromColorRef(FocusedCellColor));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    grid->setPalette(palette);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    page->layout()->addWidget(grid);
+    return grid;
+}
+
+}  // namespace
+
+void TfrmMaim::BuildFilterPanel() {
+    DBGridEhFBase = MakeFilterGrid(TabSheet4, "DBGridEhFBase", 114, 60);
+    DBGridEhAdv1 = MakeFilterGrid(TabSheet5, "DBGridEhAdv1", 123, 70);
+
+    condDBEditEh = new TDBEditEh(TabSheet4);
+    condDBEditEh->setObjectName("condDBEditEh");
+    condDBEditEh->setToolTip(QStringLiteral("Set Condition"));
+    condDBEditEh->hide();
+    connect(condDBEditEh->EditButtons0, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0) TabSheet4Enter();
+        if (page == 1) TabSheet5Enter();
+    });
+    for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+        connect(grid, &QAbstractItemView::clicked, this,
+                [this, grid](const QModelIndex& index) { DBGridEhFBaseCellClick(grid, index.column()); });
+        auto place = [this, grid] { DBGridEhFBaseDrawColumnCell(grid); };
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, place);
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
+        grid->installEventFilter(new ShowAndResizeFollower(grid, place));
+        grid->SetCheckBoxField("Checked", [this](const std::string& newText) {
+            DBGridEhFBaseColumns1UpdateData(newText);
+            return true;
+        });
+    }
+    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
+
+    MenuButtonTwo = new QToolButton(FilterRegion);
+    MenuButtonTwo->setObjectName("MenuButtonTwo");
+    MenuButtonTwo->setText(QStringLiteral("Menu"));
+    MenuButtonTwo->setMenu(PopupMenu2);
+    MenuButtonTwo->setPopupMode(QToolButton::InstantPopup);
+    FilterTitleLayout->addWidget(MenuButtonTwo);
+
+    // The panel's entries come before the filtering run's.
+    QAction* const runEntries = FilteringNow1;
+    auto item = [this, runEntries](const char* name, const char* caption, void (TfrmMaim::*command)()) {
+        auto* action = new QAction(QString::fromLatin1(caption), PopupMenu2);
+        action->setObjectName(name);
+        PopupMenu2->insertAction(runEntries, action);
+        if (command) connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    UnselectAllFilters1 = item("UnselectAllFilters1", "Unselect All Filters", &TfrmMaim::UnselectAllFilters1Click);
+    PopupMenu2->insertSeparator(runEntries);
+    // Filter sets: enabled by their commands when those are connected.
+    SaveFilters1 = item("SaveFilters1", "Save All Filters ...", nullptr);
+    LoadFilters1 = item("LoadFilters1", "Load All Filters...", nullptr);
+    SaveFilters1->setEnabled(false);
+    LoadFilters1->setEnabled(false);
+    PopupMenu2->insertSeparator(runEntries);
+    ClearFiltersValue1 =
+        item("ClearFiltersValue1", "Clear All Filter Conditions", &TfrmMaim::ClearFiltersValue1Click);
+    Default1 = item("Default1", "Generate Default Conditions - Last 20 Drawings", &TfrmMaim::Default1Click);
+    GenerateDefaultConditionLea1 = item("GenerateDefaultConditionLea1", "Generate Current Drawings Condition",
+                                        &TfrmMaim::GenerateDefaultConditionLea1Click);
+    GenerateDefaultConditionLeast1Drawings1 =
+        item("GenerateDefaultConditionLeast1Drawings1", "Generate Default Conditions - Last 2 Drawings",
+             &TfrmMaim::GenerateDefaultConditionLeast1Drawings1Click);
+    GenerateDefaultConditionLeast3Drawings1 =
+        item("GenerateDefaultConditionLeast3Drawings1", "Generate Default Conditions - Last 3 Drawings",
+             &TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click);
+    GenerateDefaultConditionLeast5Drawings1 =
+        item("GenerateDefaultConditionLeast5Drawings1", "Generate Default Conditions - Last 5 Drawings",
+             &TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click);
+    GenerateDefaultConditionLeast10Drawings1 =
+        item("GenerateDefaultConditionLeast10Drawings1", "Generate Default Conditions - Last 10 Drawings",
+             &TfrmMaim::GenerateDefaultConditionLeast10Drawings1Click);
+    GenerateDefaultConditionLeast30Drawings1 =
+        item("GenerateDefaultConditionLeast30Drawings1", "Generate Default Conditions - Last 30 Drawings",
+             &TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click);
+    GenerateDefaultConditionTheLast50Drawings1 =
+        item("GenerateDefaultConditionTheLast50Drawings1", "Generate Default Conditions - Last 50 Drawings",
+             &TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click);
+    PopupMenu2->insertSeparator(runEntries);
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
+}
+
+void TfrmMaim::BuildFilterPanelMenus() {
+    QAction* const runEntry = FilteringNow2;
+    auto item = [this, runEntry](const char* name, const char* caption, void (TfrmMaim::*command)()) {
+        auto* action = new QAction(QString::fromLatin1(caption), MainMenuFilters);
+        action->setObjectName(name);
+        MainMenuFilters->insertAction(runEntry, action);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    UnselectAllFilters2 = item("UnselectAllFilters2", "Unselect All Filters", &TfrmMaim::UnselectAllFilters1Click);
+    ClearAllFilterCondition1 =
+        item("ClearAllFilterCondition1", "Clear All Filter Condition", &TfrmMaim::ClearFiltersValue1Click);
+    MainMenuFilters->insertSeparator(runEntry);
+    BuildDefaultValue1 = item("BuildDefaultValue1", "Generate Default Condition", &TfrmMaim::Default1Click);
+    MainMenuFilters->insertSeparator(runEntry);
+
+    FiltersReport2 = PopupMenu3->addAction(QStringLiteral("Filters Report"));
+    FiltersReport2->setObjectName("FiltersReport2");
+    connect(FiltersReport2, &QAction::triggered, this, &TfrmMaim::ShowLastFilteringReport1Click);
+}
+
+void TfrmMaim::BindFilterPanel() {
+    if (!DataMod) return;
+    for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        if (grid->DataSource() == &DataMod->FiltersSource) continue;
+        grid->SetDataSource(&DataMod->FiltersSource);
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, grid] { DBGridEhFBaseDrawColumnCell(grid); });
+    }
+    if (condDBEditEh->DataSource() != &DataMod->FiltersSource)
+        condDBEditEh->SetDataSource(&DataMod->FiltersSource, "Condition");
+    // Entering a column of the tickets grid takes the filter grids off their
+    // condition cells.
+    QItemSelectionModel* tickets = DBGridEhTickets->selectionModel();
+    if (tickets && !tickets->property("followedByFilterPanel").toBool()) {
+        tickets->setProperty("followedByFilterPanel", true);
+        connect(tickets, &QItemSelectionModel::currentColumnChanged, this, &TfrmMaim::DBGridEhTicketsColEnter);
+    }
+}
+
+void TfrmMaim::RzPageControl2Change() {
+    BindFilterPanel();
+    TADOQuery& filters = Filters();
+    if (RzPageControl2->currentWidget() == TabSheet4) Reopen(filters, BaseFiltersSql);
+    else if (RzPageControl2->currentWidget() == TabSheet5) Reopen(filters, AdvancedFiltersSql);
+    filters.First();
+}
+
+void TfrmMaim::TabSheet4Enter() {
+    condDBEditEh->setParent(TabSheet4);
+    DBGridEhFBaseDrawColumnCell(DBGridEhFBase);
+}
+
+void TfrmMaim::TabSheet5Enter() {
+    condDBEditEh->setParent(TabSheet5);
+    DBGridEhFBaseDrawColumnCell(DBGridEhAdv1);
+}
+
+void TfrmMaim::DBGridEhFBaseDrawColumnCell(TDBGridEh* grid) {
+    // Only the grid of the page on show places the edit.
+    if (!grid || grid->parentWidget() != condDBEditEh->parentWidget()) return;
+    const QModelIndex current = grid->currentIndex();
+    const bool onCondition =
+        current.isValid() && UpperCase(grid->SelectedField()) == UpperCase(condDBEditEh->DataField());
+    const QRect cell = onCondition ? grid->visualRect(current) : QRect();
+    if (!onCondition || cell.isEmpty() || !grid->viewport()->rect().intersects(cell)) {
+        condDBEditEh->hide();
+        return;
+    }
+    const QPoint topLeft = grid->viewport()->mapTo(grid->parentWidget(), cell.topLeft());
+    condDBEditEh->setGeometry(QRect(topLeft, cell.size()));
+    condDBEditEh->Refresh();
+    condDBEditEh->show();
+    condDBEditEh->raise();
+}
+
+void TfrmMaim::DBGridEhFBaseCellClick(TDBGridEh* grid, int column) {
+    if (!grid->Model()) return;
+    if (grid->Model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("Filter Name")) return;
+    const std::string hint = "Filter Name: " + Filters().FieldByName("Condition_Caption").AsString();
+    DBGridEhFBase->setToolTip(ToQ(hint));
+    DBGridEhAdv1->setToolTip(ToQ(hint));
+    ShowHint(hint);
+}
+
+void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const std::string& newText) {
+    TADOQuery& filters = Filters();
+    filters.Edit();
+    filters.FieldByName("Checked").SetAsString(newText);
+    filters.Post();
+
+    TADOQuery& all = DataMod->tmpQuery;
+    all.Close();
+    all.SetSQL("select * from Filters");
+    all.Open();
+    int ticked = 0;
+    for (all.First(); !all.Eof(); all.Next())
+        if (all.FieldByName("Checked").AsString() == "1") ++ticked;
+    const std::string hint = "Total Selected: " + IntToStr(ticked) + " Filters";
+    TDBGridEh* grid = RzPageControl2->currentIndex() == 0   ? DBGridEhFBase
+                      : RzPageControl2->currentIndex() == 1 ? DBGridEhAdv1
+                                                            : nullptr;
+    if (grid) grid->setToolTip(ToQ(hint));
+    ShowHint(hint);
+}
+
+void TfrmMaim::DBGridEhTicketsColEnter() {
+    for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        if (UpperCase(grid->SelectedField()) == "CONDITION") grid->SetSelectedField("Condition_Caption");
+    }
+}
+
+void TfrmMaim::UnselectAllFilters1Click() {
+    TADOQuery& filters = Filters();
+    filters.DisableControls();
+    try {
+        TCommitScope commit(DataMod->daConnect);
+        Reopen(filters, AllFiltersSql);
+        for (filters.First(); !filters.Eof(); filters.Next()) {
+            filters.Edit();
+            filters.FieldByName("Checked").SetAsString("0");
+        }
+        filters.First();
+    } catch (...) {
+        filters.EnableControls();
+        throw;
+    }
+    filters.EnableControls();
+    Reopen(filters, RzPageControl2->currentWidget() == TabSheet5 ? AdvancedFiltersOrderedSql : BaseFiltersSql);
+}
+
+void TfrmMaim::ClearFiltersValue1Click() {
+    if (ShowMessage(this, "Really clear all filters sets ?", "Clear ?", MsgIcon::Information, MsgButtons::YesNo) !=
+        MsgAnswer::Yes)
+        return;
+    TADOQuery& filters = Filters();
+    const bool advanced = RzPageControl2->currentWidget() == TabSheet5;
+    filters.DisableControls();
+    try {
+        TCommitScope commit(DataMod->daConnect);
+        Reopen(filters, advanced ? AdvancedFiltersSql : BaseFiltersSql);
+        for (filters.First(); !filters.Eof(); filters.Next()) {
+            filters.Edit();
+            filters.FieldByName("Condition").SetAsString("");
+            filters.FieldByName("IncludePos").SetAsString(" ");
+            if (advanced) filters.FieldByName("Condition_Memo").SetAsString("");
+        }
+        filters.First();
+    } catch (...) {
+        filters.EnableControls();
+        throw;
+    }
+    filters.EnableControls();
+}
+
+void TfrmMaim::PopupMenu2Popup() {
+    GenerateDefaultConditionLea1->setText(ToQ("Generate Current Drawings Conditions(" + ComboDrawndata->Text() + ")"));
+}
+
+void TfrmMaim::GenerateDefaultConditionLea1Click() { BuildDefaultConditions(1); }
+void TfrmMaim::GenerateDefaultConditionLeast1Drawings1Click() { BuildDefaultConditions(2); }
+void TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click() { BuildDefaultConditions(3); }
+void TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click() { BuildDefaultConditions(5); }
+void TfrmMaim::GenerateDefaultConditionLeast10Drawings1Click() { BuildDefaultConditions(10); }
+void TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click() { BuildDefaultConditions(30); }
+void TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click() { BuildDefaultConditions(50); }

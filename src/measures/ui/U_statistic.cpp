@@ -1,0 +1,58 @@
+#include "measures/ui/U_statistic.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "measures/FrequencyTable.h"
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/DBGridEh.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QColor PureRed(255, 0, 0);
+
+TADOQuery& TmpQuery() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    return DataMod->tmpQuery;
+}
+
+void TitleChart(TChart& chart, const std::string& title, const std::string& positionsText) {
+    chart.TitleClear();
+    chart.TitleAdd(title + " (" + positionsText + ")");
+}
+
+void TitleFirstColumn(TDBGridEh& grid, const std::string& title) {
+    if (grid.Model() && grid.Model()->columnCount() > 0) grid.SetColumnTitle(grid.Model()->FieldName(0), title);
+}
+
+}  // namespace
+
+void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, const std::string& caption,
+                         const std::string& title, const std::string& positionsText) {
+    (void)caption;
+    TADOQuery& tmp = TmpQuery();
+    chart.SeriesClear();
+    int place = 0;
+    for (const DistinctValue& entry : DistinctValues(values)) chart.AddPoint(place++, entry.Frequency, entry.Text, PureRed);
+    TitleChart(chart, title, positionsText);
+    WriteFrequencyRows(tmp, values, DefaultConditionValue);
+    TitleFirstColumn(grid, title);
+}
+
+void BuildFrequencyTableLineChart(TChart& chart, TDBGridEh& grid, ValueTexts values, ValueTexts labels,
+                                  const std::string& caption, const std::string& title,
+                                  const std::string& positionsText) {
+    (void)caption;
+    TADOQuery& tmp = TmpQuery();
+    chart.SeriesClear();
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i >= labels.size()) throw std::out_of_range("List index out of bounds");
+        chart.AddPoint(static_cast<double>(i), StrToIntDef(values[i], 0), labels[i], PureRed);
+    }
+    TitleChart(chart, title, positionsText);
+    WriteFrequencyRows(tmp, values, DefaultConditionValue);
+    TitleFirstColumn(grid, title);
+}

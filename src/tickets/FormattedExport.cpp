@@ -1,0 +1,81 @@
+#include "tickets/FormattedExport.h"
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "tickets/StoreFile.h"
+#include "tickets/StoreScan.h"
+
+#include <cstring>
+
+namespace {
+
+char* PutDecimal(char* out, int64_t value, bool twoDigits) {
+    if (twoDigits && value >= 0 && value < 100) {
+        out[0] = static_cast<char>('0' + value / 10);
+        out[1] = static_cast<char>('0' + value % 10);
+        return out + 2;
+    }
+    const std::string text = IntToStr(value);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// Writes the line of one ticket at out; returns its end. out must hold
+// MaxLineBytes bytes.
+constexpr std::size_t MaxLineBytes = 24 + MaxTicketNumbers * 12;
+
+char* PutLine(char* out, std::span<const int> numbers, int64_t n, int format) {
+    if (format < 0 || format > 3) return out;
+    char* const start = out;
+    if (format >= 2) {
+        out = PutDecimal(out, n, false);
+        *out++ = '.';
+        *out++ = ' ';
+    }
+    const char separator = format % 2 == 0 ? ' ' : '-';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) *out++ = separator;
+        out = PutDecimal(out, numbers[i], true);
+    }
+    // The line is trimmed: a ticket without numbers leaves "1." alone.
+    while (out > start && static_cast<unsigned char>(out[-1]) <= ' ') --out;
+    return out;
+}
+
+}  // namespace
+
+std::string FormattedTicketLine(std::span<const int> numbers, int64_t n, int format) {
+    std::string line(MaxLineBytes, '\0');
+    line.resize(static_cast<std::size_t>(PutLine(line.data(), numbers, n, format) - line.data()));
+    return line;
+}
+
+std::string FormattedExportTarget(const std::string& chosenPath) {
+    const std::size_t size = chosenPath.size();
+    if (size >= 4) {
+        const std::string last = chosenPath.substr(size - 4);
+        if (last == ".Txt" || last == ".txt") return chosenPath;
+    }
+    return chosenPath + ".txt";
+}
+
+int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, int format) {
+    const StoreFile store(storePath);
+    if (store.GetState() == StoreFile::State::Failed) throw Exception("Read File Error: " + storePath);
+    AtomicFileWriter out(outputPath);
+    int64_t n = 0;
+    if (store.IsOpen()) {
+        ScanStore(store, [&](const Ticket& ticket) {
+            ++n;
+            char* at = out.Reserve(MaxLineBytes + 2);
+            char* end = PutLine(at, ticket.Numbers, n, format);
+            end[0] = '\r';
+            end[1] = '\n';
+            out.Advance(static_cast<std::size_t>(end + 2 - at));
+            return true;
+        });
+    }
+    out.Commit();
+    return n;
+}

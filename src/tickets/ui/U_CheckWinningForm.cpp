@@ -1,0 +1,270 @@
+#include "tickets/ui/U_CheckWinningForm.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "base/U_generalunit.h"
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "shell/ProgramFiles.h"
+#include "shell/TextFileLines.h"
+#include "shell/ui/SaveGridToFile.h"
+#include "shell/ui/U_ProgressForm.h"
+#include "tickets/CheckWinnings.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+TcheckForm* checkForm = nullptr;
+
+namespace {
+
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* layout, const char* caption) {
+    auto* label = new TLabel(std::string(caption), parent);
+    layout->addWidget(label);
+    return label;
+}
+
+QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* name, const char* caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QString::fromLatin1(caption));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(button);
+    return button;
+}
+
+// The text after the first blank of a drawings line: its numbers, bonus ones too.
+std::string DrawingNumbersText(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+}  // namespace
+
+TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("checkForm");
+    setWindowTitle(QStringLiteral("Check Winning"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    auto* bar = new QHBoxLayout(ToolBar1);
+    bar->setContentsMargins(2, 2, 2, 2);
+    AddLabel(ToolBar1, bar, "  Check: ");
+    fromComboBox = new TRzComboBox(ToolBar1);
+    fromComboBox->setObjectName("fromComboBox");
+    fromComboBox->setMaxVisibleItems(20);
+    fromComboBox->setMinimumContentsLength(10);
+    bar->addWidget(fromComboBox);
+    AddLabel(ToolBar1, bar, "Drawing: ");
+    winRzEdit = new TRzEdit(ToolBar1);
+    winRzEdit->setObjectName("winRzEdit");
+    winRzEdit->setMinimumWidth(180);
+    bar->addWidget(winRzEdit);
+    AddLabel(ToolBar1, bar, "Matching:  ");
+    winfhRzComboBox = new TRzComboBox(ToolBar1);
+    winfhRzComboBox->setObjectName("winfhRzComboBox");
+    winfhRzComboBox->AddItems({">", "<", "=", ">=", "<="});
+    winfhRzComboBox->setCurrentIndex(2);
+    bar->addWidget(winfhRzComboBox);
+    winRzComboBox = new TRzComboBox(ToolBar1);
+    winRzComboBox->setObjectName("winRzComboBox");
+    bar->addWidget(winRzComboBox);
+    BtnPost = AddToolButton(ToolBar1, bar, "BtnPost", "Check Now !");
+    QFont bold = BtnPost->font();
+    bold.setBold(true);
+    BtnPost->setFont(bold);
+    BtnHelp = AddToolButton(ToolBar1, bar, "BtnHelp", "Help");
+    BtnCancel = AddToolButton(ToolBar1, bar, "BtnCancel", "Close");
+    BtnCancel->setVisible(false);
+    bar->addStretch();
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, QStringLiteral("Matching Tickets "));
+    checkDBGridEh = new TDBGridEh(TabSheet1);
+    checkDBGridEh->setObjectName("checkDBGridEh");
+    checkDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(checkDBGridEh);
+
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
+    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
+    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
+    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
+    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
+    SaveToExcel1->setObjectName("SaveToExcel1");
+    editPopupMenu->addSeparator();
+    Clear1 = editPopupMenu->addAction(QStringLiteral("Clear..."));
+    Clear1->setObjectName("Clear1");
+    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
+
+    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::fromComboBoxChange);
+    connect(winfhRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
+    connect(winRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
+    connect(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
+    connect(BtnHelp, &QToolButton::clicked, this, &TcheckForm::BtnHelpClick);
+    connect(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
+    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TcheckForm::SaveGridToHtmlH1Click);
+    connect(SaveGridToTxtT1, &QAction::triggered, this, &TcheckForm::SaveGridToTxtT1Click);
+    connect(SaveToExcel1, &QAction::triggered, this, &TcheckForm::SaveToExcel1Click);
+    connect(Clear1, &QAction::triggered, this, &TcheckForm::Clear1Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(RzPageControl1, 1);
+    resize(760, 480);
+}
+
+void TcheckForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
+    if (parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    try {
+        FormShow();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TcheckForm::FormShow() {
+    if (FileExists(DrawingsFile)) {
+        const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+        const QSignalBlocker block(fromComboBox);
+        fromComboBox->clear();
+        for (const std::string& line : lines) fromComboBox->addItem(ToQ(line.substr(0, line.find(' '))));
+        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
+    }
+    if (fromComboBox->count() > 0) fromComboBoxChange();
+
+    {
+        const QSignalBlocker block(winRzComboBox);
+        winRzComboBox->clear();
+        for (int n = BallsPerDrawing; n >= 0; --n) winRzComboBox->addItem(ToQ(IntToStr(n)));
+        winRzComboBox->setCurrentIndex(0);
+    }
+
+    if (!DataMod) return;
+    TADOQuery& query = DataMod->checkQuery;
+    if (checkSource.DataSet != &query) {
+        checkSource.DataSet = &query;
+        checkDBGridEh->SetDataSource(&checkSource);
+    }
+    // Wide enough for a ticket of six numbers and its bonus numbers.
+    checkDBGridEh->SetColumnWidth("MatchNo", 70);
+    checkDBGridEh->SetColumnWidth("TicketNo", 70);
+    checkDBGridEh->SetColumnWidth("TicketNumbers", 260);
+    checkDBGridEh->SetColumnWidth("Matched", 80);
+    query.Close();
+    query.SetSQL("select * from CheckWinning");
+    query.Open();
+    query.First();
+}
+
+void TcheckForm::fromComboBoxChange() {
+    const int index = fromComboBox->currentIndex();
+    if (index < 0 || !FileExists(DrawingsFile)) return;
+    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    if (index < static_cast<int>(lines.size())) winRzEdit->SetText(DrawingNumbersText(lines[index]));
+}
+
+void TcheckForm::winfhRzComboBoxChange() {}
+
+void TcheckForm::BtnPostClick() { CheckTickets(); }
+
+void TcheckForm::CheckTickets() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    if (DataMod->QueTickets.RecordCount() <= 0 || !FileExists(TicketsFile)) {
+        ShowMessage(this, "Tickets is emptry!", "Information");
+        return;
+    }
+    WinningCheck check;
+    check.Wanted = StrToIntDef(winRzComboBox->Text(), 0);
+    try {
+        check.Winning = ParseNumberList(Trim(winRzEdit->Text()));
+    } catch (const EConvertError&) {
+        ShowMessage(this, "Win number formate error!", "Error");
+        winRzEdit->setFocus();
+        return;
+    }
+    check.Comparison = winfhRzComboBox->currentIndex();
+    check.BallsPerDrawing = BallsPerDrawing;
+    check.BonusBallCount = BonusBallCount;
+
+    // An empty store ends the check silently, with the last results on show.
+    std::error_code error;
+    if (std::filesystem::file_size(TicketsFile, error) == 0 && !error) return;
+
+    TADOQuery& query = DataMod->checkQuery;
+    if (checkSource.DataSet != &query) {
+        checkSource.DataSet = &query;
+        checkDBGridEh->SetDataSource(&checkSource);
+    }
+    CheckResult result;
+    {
+        TProgressDialogScope progress(this);
+        progress->ShowNow();
+        progress->Label->repaint();
+        // The bar shows the tickets read; it is moved a few hundred times at most.
+        const int64_t total = std::max(TotalTickets, 1);
+        const int64_t every = std::max<int64_t>(1, total / 200);
+        progress->ProgressBar->setRange(0, static_cast<int>(total));
+        QThread::msleep(200);
+        TprogresForm* dialog = &*progress;
+        result = CheckWinningTickets(
+            query, TicketsFile, check,
+            [dialog, total](int64_t read) {
+                dialog->ProgressBar->setValue(static_cast<int>(std::min(read, total)));
+                dialog->ProgressBar->repaint();
+            },
+            every);
+    }
+    if (result == CheckResult::EmptyStore) return;
+    ShowMessage(this, "Matching " + IntToStr(query.RecordCount()) + " tickets.", "Information");
+    query.First();
+}
+
+void TcheckForm::BtnHelpClick() { Dialogs().OpenDocument(this, HelpFilePath()); }
+
+void TcheckForm::BtnCancelClick() { close(); }
+
+void TcheckForm::SaveGridToHtmlH1Click() { SaveGridToFile(checkDBGridEh, true, GridExportHtml); }
+void TcheckForm::SaveGridToTxtT1Click() { SaveGridToFile(checkDBGridEh, true, GridExportText); }
+void TcheckForm::SaveToExcel1Click() { SaveGridToFile(checkDBGridEh, true, GridExportExcel); }
+
+void TcheckForm::Clear1Click() {
+    if (!DataMod) return;
+    TADOQuery& query = DataMod->checkQuery;
+    if (checkSource.DataSet != &query) {
+        checkSource.DataSet = &query;
+        checkDBGridEh->SetDataSource(&checkSource);
+    }
+    ClearCheckWinning(query);
+}

@@ -1,0 +1,190 @@
+// The build command of the main window: the generator page on show becomes
+// the ticket store. Also the arranged-order command of the wheel options.
+#include "shell/ui/U_Main.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "platform/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "shell/TextFileLines.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketStore.h"
+#include "tickets/TicketsView.h"
+#include "wheels/U_buildtickets.h"
+#include "wheels/WheelOptions.h"
+#include "wheels/WheelWriters.h"
+#include "wheels/ui/U_ArrangeNumbers.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int StandardPage = 0;
+constexpr int PositionPage = 1;
+constexpr int RandomPage = 2;
+
+// The checks run before anything is emptied: a refusal is named in a box and
+// leaves table Tickets and the store as they were. Returns false then.
+bool Checked(TfrmMaim& window, const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const Exception& refusal) {
+        ShowMessage(&window, std::string(refusal.what()), "Error", MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TfrmMaim::BuildBuildCommand() {
+    BitBtnBuild = new TRzBitBtn(std::string("Building  Tickets >>"), BuildRegion);
+    BitBtnBuild->setObjectName("BitBtnBuild");
+    QFont bold = BitBtnBuild->font();
+    bold.setBold(true);
+    BitBtnBuild->setFont(bold);
+    BuildLayout->addStretch(1);
+    BuildLayout->addWidget(BitBtnBuild);
+    connect(BitBtnBuild, &QPushButton::clicked, this, &TfrmMaim::BitBtnBuildClick);
+
+    buildTickets1 = MainMenuTickets->addAction(QStringLiteral("Generate Tickets"));
+    buildTickets1->setObjectName("buildTickets1");
+    buildTickets1->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(buildTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
+    connect(BuildeTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
+
+    connect(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
+    connect(bomclearButton, &QPushButton::clicked, this, &TfrmMaim::bomclearButtonClick);
+}
+
+void TfrmMaim::BitBtnBuildClick() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    TADOQuery& tickets = DataMod->QueTickets;
+    const int k = BallsPerDrawing;
+
+    // Step E, then the store written; should the writing fail, the table
+    // shows the store as it is before the failure is reported.
+    const auto write = [&](const std::function<void()>& writeStore) {
+        EmptyTicketsTable(tickets);
+        try {
+            writeStore();
+        } catch (...) {
+            try {
+                RefreshTicketsStoreView(tickets);
+            } catch (const std::exception&) {
+                // the first failure is the one to report
+            }
+            throw;
+        }
+    };
+    // Step R: the store recounted, page 1 shown, the count reported.
+    const auto report = [&](const std::string& prefix) {
+        RefreshTicketsStoreView(tickets);
+        LabelPage->SetCaption(prefix + IntToStr(TotalTicketPages) + " Pages.");
+        LabelTotal->SetCaption(prefix + IntToStr(TotalTickets) + " Tickets.");
+        DBGridEhTickets->setToolTip(ToQ("Current Page: " + IntToStr(CurrentTicketPage)));
+        ShowMessage(this,
+                    "Total Generates: " + IntToStr(TotalTickets) + " lines!\nYou can use filters to further optimize!",
+                    "Tip", MsgIcon::Information);
+    };
+    // Step Z: the grid on the first row and laid out anew.
+    const auto closing = [&] {
+        if (tickets.Active()) tickets.First();
+        DBGridEhTickets->viewport()->update();
+    };
+    const auto hasStore = [&] {
+        if (TicketsFile.empty()) throw Exception("No lottery is loaded: there is no ticket store to build into.");
+    };
+    const auto attachBonus = [&] {
+        if (!bounsMemo->isHidden() && !bounsMemo->Text().empty()) AttachBonusNumbers();
+    };
+
+    switch (GenRzPageControl->currentIndex()) {
+        case StandardPage: {
+            const int n = static_cast<int>(SelectedNumberList.size());
+            if (RadFullWheels->isChecked()) {
+                if (n >= k) {
+                    if (!Checked(*this, [&] {
+                            hasStore();
+                            CheckWheelSelection(SelectedNumberList);
+                            MapSelectedNumbersToSlots();
+                            CheckFullWheel(NumberSlots, n, k);
+                        }))
+                        return;
+                    write([&] {
+                        WriteFullWheel(NumberSlots, TicketsFile, n, k);
+                        attachBonus();
+                    });
+                    report("Total: ");
+                }
+            } else if (RadWheels->isChecked()) {
+                const std::string pattern = WheelPatternFile(AppPath, WheelKey(k, n), ComFormula->Text());
+                const std::vector<std::string> patternLines =
+                    FileExists(pattern) ? ReadTextLines(pattern) : std::vector<std::string>{};
+                if (patternLines.empty()) return;  // nothing to build, nothing to say
+                const bool arranged = arrangeButton->isEnabled() && arrangeButton->FontColor() == OptionInForceColor;
+                const std::vector<std::string>& selection = arranged ? ArrangedNumbers : SelectedNumberList;
+                const bool custom = customwheelCheckBox->isChecked() &&
+                                    customwheelCheckBox->FontColor() == OptionInForceColor && !CustomWheelLines.empty();
+                const std::vector<std::string>& lines = custom ? CustomWheelLines : patternLines;
+                const int count = static_cast<int>(selection.size());
+                if (!Checked(*this, [&] {
+                        hasStore();
+                        CheckWheelSelection(selection);
+                        if (count != n) throw Exception("The arranged order does not hold the selected numbers.");
+                    }))
+                    return;
+                if (arranged) SelectedNumberList = ArrangedNumbers;
+                MapSelectedNumbersToSlots();
+                if (!Checked(*this, [&] { CheckAbbreviatedWheel(k, NumberSlots, lines, count); })) return;
+                write([&] {
+                    WriteAbbreviatedWheel(k, NumberSlots, TicketsFile, lines, count);
+                    attachBonus();
+                });
+                report("Total ");
+            }
+            break;
+        }
+        case PositionPage:
+            if (!Checked(*this, hasStore)) return;
+            write([&] { ConvertLinesToTickets(GeneratePositionLines(), TicketsFile); });
+            report("Total: ");
+            break;
+        case RandomPage: {
+            if (!Checked(*this, hasStore)) return;
+            const std::string randomLines = AppPath + "randomlines.txt";
+            write([&] { ConvertLinesToTickets(randomLines, TicketsFile); });
+            report("Total: ");
+            break;
+        }
+        default:
+            break;
+    }
+    closing();
+}
+
+void TfrmMaim::arrangeButtonClick() {
+    TcustomwheelForm* const resident = customwheelForm;
+    auto dialog = std::make_unique<TcustomwheelForm>(this);
+    customwheelForm = dialog.get();
+    std::string text;
+    for (const std::string& number : ArrangedNumbers.empty() ? SelectedNumberList : ArrangedNumbers)
+        text += number + " ";
+    dialog->MemInfo->SetText(Trim(text));
+    Dialogs().ExecModal(*dialog);
+    dialog.reset();
+    customwheelForm = resident;
+}

@@ -1,0 +1,200 @@
+// Default conditions: the positions, the window of drawings, the condition of
+// each measured kind and the rows written into table Filters.
+#include "assistant/DefaultConditions.h"
+#include "platform/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "support/LotteryState.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Line k reads "1/<k>/2014 <numbers>" with the numbers k+1 ... k+6.
+std::vector<std::string> Lines(int count) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < count; ++k) {
+        std::string line = "1/" + std::to_string(k) + "/2014";
+        for (int i = 1; i <= 6; ++i) line += " " + std::to_string(k + i);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string NumbersOf(int k) {
+    std::string text;
+    for (int i = 1; i <= 6; ++i) text += (i > 1 ? " " : "") + std::to_string(k + i);
+    return text;
+}
+
+TEST(DefaultConditionPositions, MainNumbersOrFiveForWildCard2) {
+    EXPECT_EQ(DefaultPositionsText(DefaultPositionCount(6, "Wild Card 2")), "1 2 3 4 5");
+    EXPECT_EQ(DefaultPositionsText(DefaultPositionCount(6, "wild card 2")), "1 2 3 4 5 6");
+    EXPECT_EQ(DefaultPositionsText(DefaultPositionCount(6, "Lotto")), "1 2 3 4 5 6");
+    EXPECT_EQ(DefaultPositionsText(1), "1");
+    EXPECT_EQ(DefaultPositionsText(0), "");
+}
+
+TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
+    const struct {
+        int lines, selected, n, first, count;
+    } cases[] = {
+        {100, 99, 20, 80, 20},  // the 20 drawings ending at the selection
+        {100, 9, 20, 0, 20},    // fewer than 20 up to it: the first 20 lines
+        {12, 11, 20, 0, 12},    // a shorter history: all of it
+        {100, -1, 20, 0, 20},   // nothing selected: the first lines
+        {100, 50, 1, 50, 1},
+        {5, 9, 3, 5, 0},        // a selection past the end finds no line
+    };
+    for (const auto& c : cases) {
+        const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n);
+        ASSERT_EQ(window.Drawings.size(), static_cast<size_t>(c.count)) << c.lines << "/" << c.selected;
+        if (c.count > 0) {
+            EXPECT_EQ(window.Drawings.front(), NumbersOf(c.first));
+            EXPECT_EQ(window.Drawings.back(), NumbersOf(c.first + c.count - 1));
+        }
+    }
+}
+
+TEST(DefaultConditionWindow, OneDrawingKeepsItsNumbersAndThoseBeforeIt) {
+    const std::vector<std::string> lines = {"1/1/2014 01 02 03 04 05 06 07", "1/4/2014 03 12 01 40 41 42 11",
+                                            "1/8/2014 bad  text"};
+    DefaultConditionWindow last = PlaceDefaultConditionWindow(lines, 1, 1);
+    EXPECT_EQ(last.Selected, (std::vector<int>{3, 12, 1, 40, 41, 42, 11}));
+    EXPECT_EQ(last.Previous, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    DefaultConditionWindow first = PlaceDefaultConditionWindow(lines, 0, 1);
+    EXPECT_EQ(first.Selected, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(first.Previous.empty());
+    // a line that cannot be read leaves its list empty, the window keeps the text
+    DefaultConditionWindow unreadable = PlaceDefaultConditionWindow(lines, 2, 1);
+    EXPECT_TRUE(unreadable.Selected.empty());
+    EXPECT_TRUE(unreadable.Previous.empty());
+    EXPECT_EQ(unreadable.Drawings, std::vector<std::string>{"bad  text"});
+}
+
+TEST(DefaultCondition, SmallestToLargestValueOfTheKind) {
+    LotteryStateScope lottery(49);
+    DefaultConditionWindow window;
+    window.Drawings = {"01 02 03 04 05 06", "01 03 05 07 09 11", "02 04 06 08 10 12"};
+    const struct {
+        int kind;
+        std::optional<std::string> condition;
+    } cases[] = {
+        {1, "0-6"},     // odd
+        {6, "21-42"},   // number sum
+        {10, "0-6"},    // successive
+        {14, "1-2"},    // minimum number
+        {21, "0-3"},    // same last drawn: neighbouring pairs
+        {41, "0-1"},    // sum value even odd
+        {58, "5-6"},    // units (0) number count: 1 to 9 add a 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultCondition(*FindConditionMeasure(c.kind), window, 3, 6), c.condition) << c.kind;
+
+    // one drawing: a single value, and nothing for the neighbour kinds
+    DefaultConditionWindow one;
+    one.Drawings = {"01 02 03 04 05 06"};
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(6), one, 20, 6), "21");
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(21), one, 20, 6), std::nullopt);
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(45), one, 20, 6), std::nullopt);
+}
+
+TEST(DefaultCondition, OneDrawingComparesTheNeighbourKindsWithTheDrawingBefore) {
+    LotteryStateScope lottery(49);
+    DefaultConditionWindow window;
+    window.Drawings = {"03 12 01 40 41 42 11"};
+    window.Selected = {3, 12, 1, 40, 41, 42, 11};
+    window.Previous = {1, 2, 3, 4, 5, 6, 11};
+    // kind 21: 3 and 1 among the first six of both; 11 is the seventh
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(21), window, 1, 6), "2");
+    // kind 45: unit digits {3,2,1,0} vs {1,2,3,4,5,6}, bonus numbers included
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(45), window, 1, 6), "3");
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(14), window, 1, 6), "1");
+
+    window.Previous.clear();  // the first line: no drawing before it
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(21), window, 1, 6), "0");
+    EXPECT_EQ(DefaultCondition(*FindConditionMeasure(45), window, 1, 6), "0");
+}
+
+class DefaultConditionRows : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        connection.SetConnectionString("Data Source=" + folder.File("Data/Quorvant_data.mdb"));
+        connection.Open();
+        Sql("update Filters set Condition='kept', IncludePos='9'");
+        filters.SetSQL("select * from Filters order by ID");
+        filters.Open();
+    }
+    void Sql(const std::string& sql) {
+        TADOQuery query("sql", &connection);
+        query.SetSQL(sql);
+        query.ExecSQL();
+    }
+    std::string Column(const std::string& tag, const std::string& column) {
+        TADOQuery read("read", &connection);
+        read.SetSQL("select " + column + " from Filters where Condition_Tag='" + tag + "'");
+        read.Open();
+        return read.Fields(0).AsString();
+    }
+
+    LotteryStateScope lottery{49};
+    TADOConnection connection{"daConnect"};
+    TADOQuery filters{"QueFilters", &connection};
+};
+
+TEST_F(DefaultConditionRows, EveryRowGetsThePositionsAndMeasuredRowsTheirRange) {
+    DefaultConditionWindow window;
+    window.Drawings = {"01 02 03 04 05 06 07", "10 20 30 31 32 33 08"};
+    int measured = 0;
+    WriteDefaultConditions(filters, window, 2, 6, [&] { ++measured; });
+    EXPECT_EQ(measured, 50);
+    EXPECT_EQ(Column("1", "Condition"), "2-3");
+    EXPECT_EQ(Column("6", "Condition"), "21-156");
+    EXPECT_EQ(Column("69", "Condition"), "21");
+    for (const char* advanced : {"22", "27", "38", "39"}) {
+        EXPECT_EQ(Column(advanced, "Condition"), "kept") << advanced;
+        EXPECT_EQ(Column(advanced, "IncludePos"), "1 2 3 4 5 6") << advanced;
+    }
+    EXPECT_EQ(Column("1", "IncludePos"), "1 2 3 4 5 6");
+    EXPECT_EQ(filters.RecNo(), 1);
+    EXPECT_FALSE(filters.ControlsDisabled());
+}
+
+TEST_F(DefaultConditionRows, AKindWithoutValuesKeepsItsCondition) {
+    DefaultConditionWindow window;
+    window.Drawings = {"01 02 03 04 05 06"};
+    WriteDefaultConditions(filters, window, 20, 6, nullptr);
+    EXPECT_EQ(Column("21", "Condition"), "kept");
+    EXPECT_EQ(Column("45", "Condition"), "kept");
+    EXPECT_EQ(Column("21", "IncludePos"), "1 2 3 4 5 6");
+    EXPECT_EQ(Column("20", "Condition"), "0");
+}
+
+TEST_F(DefaultConditionRows, AFailingRowEndsTheRunAndKeepsTheRowsBeforeIt) {
+    Sql("update Filters set Condition_Tag='x' where ID=3");
+    filters.Close();
+    filters.Open();
+    DefaultConditionWindow window;
+    window.Drawings = {"01 02 03 04 05 06"};
+    EXPECT_THROW(WriteDefaultConditions(filters, window, 1, 6, nullptr), EConvertError);
+    EXPECT_EQ(Column("1", "Condition"), "3");
+    EXPECT_EQ(Column("2", "Condition"), "3");
+    EXPECT_EQ(Column("4", "Condition"), "kept");
+    EXPECT_EQ(filters.RecNo(), 1);
+    EXPECT_FALSE(filters.ControlsDisabled());
+
+    // a drawing text that is no number list stops at the first measured row
+    Sql("update Filters set Condition_Tag='3' where ID=3");
+    filters.Close();
+    filters.Open();
+    window.Drawings = {"01 02  03"};
+    EXPECT_THROW(WriteDefaultConditions(filters, window, 1, 6, nullptr), EConvertError);
+    EXPECT_EQ(Column("1", "IncludePos"), "1 2 3 4 5 6");
+    EXPECT_EQ(Column("1", "Condition"), "3");
+}
+
+}  // namespace

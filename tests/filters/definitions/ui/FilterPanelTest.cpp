@@ -1,0 +1,371 @@
+// The filter panel of the main window: the two filter grids over QueFilters, the
+// tick column and its count, the condition edit, the commands of PopupMenu2 and
+// the default conditions they generate.
+#include "platform/db/Query.h"
+#include "platform/ui/DBEditEh.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/QtText.h"
+#include "shell/ui/MainWindowFixture.h"
+#include "shell/ui/U_ProgressForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Line k (from 0) holds the numbers k+1 ... k+6: its smallest number is k+1.
+std::string Drawings(int count, const std::string& lastLabel = "5/3/2014") {
+    std::string bytes;
+    for (int k = 0; k < count; ++k) {
+        bytes += k + 1 == count ? lastLabel : "1/" + std::to_string(k + 1) + "/2013";
+        for (int i = 1; i <= 6; ++i) bytes += " " + std::to_string(k + i);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+class FilterPanelTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        UseTestLottery();
+    }
+
+    // Shows the window over an existing lottery folder (no default conditions
+    // at start) with count drawings, the last one selected.
+    void Show(int drawings = 60) {
+        WriteDrawings(Drawings(drawings));
+        WriteLotterySettings("DraingsIndex=" + std::to_string(drawings - 1) + "\r\n");
+        Window().show();
+        QApplication::processEvents();
+    }
+
+    void Sql(const std::string& sql) {
+        TADOQuery query("testQuery", &DataMod->daConnect);
+        query.SetSQL(sql);
+        query.ExecSQL();
+    }
+    std::string Column(int id, const std::string& column) {
+        TADOQuery read("testQuery", &DataMod->daConnect);
+        read.SetSQL("select " + column + " from Filters where ID=" + std::to_string(id));
+        read.Open();
+        return read.Fields(0).AsString();
+    }
+    // A column of every row of one kind of filter, "type" 1 simple, else advanced.
+    std::vector<std::string> Columns(bool simple, const std::string& column) {
+        TADOQuery read("testQuery", &DataMod->daConnect);
+        read.SetSQL("select " + column + " from Filters where Condition_Type" + (simple ? "='1'" : "<>'1'") +
+                    " order by ID");
+        read.Open();
+        std::vector<std::string> values;
+        for (read.First(); !read.Eof(); read.Next()) values.push_back(read.Fields(0).AsString());
+        return values;
+    }
+    static int Count(const std::vector<std::string>& values, const std::string& value) {
+        return static_cast<int>(std::count(values.begin(), values.end(), value));
+    }
+
+    // A tick in the grid's check-box column on a row, as a click gives it.
+    void Tick(TDBGridEh* grid, int row, bool ticked) {
+        TDataSetModel* model = grid->Model();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex cell = model->index(row, model->ColumnOfField("Checked"));
+        ASSERT_TRUE(model->setData(cell, ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    }
+    static std::string Hint(QWidget* widget) { return FromQ(widget->toolTip()); }
+
+    TfrmMaim& W() { return Window(); }
+    TADOQuery& Filters() { return DataMod->QueFilters; }
+};
+
+TEST_F(FilterPanelTest, TheBasePageShowsTheSimpleFiltersInIdOrder) {
+    Show();
+    EXPECT_EQ(W().RzPageControl2->currentWidget(), W().TabSheet4);
+    EXPECT_EQ(Filters().SQL(), "Select * from Filters where Condition_Type = '1' order by ID asc");
+    EXPECT_EQ(W().DBGridEhFBase->Model()->rowCount(), 50);
+    EXPECT_EQ(Filters().RecNo(), 1);
+    EXPECT_EQ(W().DBGridEhFBase->model()->headerData(W().DBGridEhFBase->Model()->ColumnOfField("Condition_Caption"),
+                                                     Qt::Horizontal),
+              QStringLiteral("Filter Name"));
+    for (const char* hidden : {"Condition_Name", "Condition_Type", "Condition_Tag", "Condition_Memo"})
+        EXPECT_TRUE(W().DBGridEhFBase->isColumnHidden(W().DBGridEhFBase->Model()->ColumnOfField(hidden))) << hidden;
+
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    EXPECT_EQ(Filters().SQL(), "Select * from Filters where Condition_Type = '2' or Condition_Type = '3'");
+    EXPECT_EQ(W().DBGridEhAdv1->Model()->rowCount(), static_cast<int>(Columns(false, "ID").size()));
+}
+
+TEST_F(FilterPanelTest, TicksAreStoredAndCountedOverBothPages) {
+    Show();
+    Tick(W().DBGridEhFBase, 2, true);
+    EXPECT_EQ(Column(3, "Checked"), "1");
+    EXPECT_EQ(Hint(W().DBGridEhFBase), "Total Selected: 1 Filters");
+
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    Tick(W().DBGridEhAdv1, 0, true);
+    EXPECT_EQ(Hint(W().DBGridEhAdv1), "Total Selected: 2 Filters");
+    EXPECT_EQ(Hint(W().DBGridEhFBase), "Total Selected: 1 Filters");
+    Tick(W().DBGridEhAdv1, 0, false);
+    EXPECT_EQ(Hint(W().DBGridEhAdv1), "Total Selected: 1 Filters");
+    EXPECT_EQ(Count(Columns(false, "Checked"), "1"), 0);
+    EXPECT_EQ(W().RzFieldStatus->Caption(), "Total Selected: 1 Filters");
+}
+
+TEST_F(FilterPanelTest, UnselectAllUnticksBothPagesAndStaysOnThePageShown) {
+    Sql("update Filters set Checked='1' where ID in (1, 5, 60, 65)");
+    Show();
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    Filters().Last();
+    W().UnselectAllFilters1->trigger();
+    EXPECT_EQ(Count(Columns(true, "Checked"), "1") + Count(Columns(false, "Checked"), "1"), 0);
+    EXPECT_EQ(Filters().SQL(),
+              "Select * from Filters where Condition_Type = '2' or Condition_Type = '3' order by ID asc");
+    EXPECT_EQ(Filters().RecNo(), 1);
+    EXPECT_FALSE(Filters().ControlsDisabled());
+    EXPECT_EQ(W().DBGridEhAdv1->Model()->rowCount(), static_cast<int>(Columns(false, "ID").size()));
+
+    // the main menu's entry runs the same command
+    Sql("update Filters set Checked='1' where ID=2");
+    W().UnselectAllFilters2->trigger();
+    EXPECT_EQ(Column(2, "Checked"), "0");
+}
+
+TEST_F(FilterPanelTest, ClearAllConditionsAsksAndClearsOnlyThePageShown) {
+    Sql("update Filters set Checked='1', Condition='1-2', IncludePos='1 2', Condition_Memo='memo'");
+    Show();
+
+    dialogs->QueueAnswer(MsgAnswer::No);
+    W().ClearFiltersValue1->trigger();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Really clear all filters sets ?");
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Clear ?");
+    EXPECT_EQ(dialogs->Messages()[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(Count(Columns(true, "Condition"), "1-2"), 50);
+
+    dialogs->QueueAnswer(MsgAnswer::Yes);
+    W().ClearFiltersValue1->trigger();
+    EXPECT_EQ(Count(Columns(true, "Condition"), ""), 50);
+    EXPECT_EQ(Count(Columns(true, "IncludePos"), " "), 50);
+    EXPECT_EQ(Count(Columns(true, "Condition_Memo"), "memo"), 50);
+    EXPECT_EQ(Count(Columns(true, "Checked"), "1"), 50);
+    const size_t advanced = Columns(false, "ID").size();
+    EXPECT_EQ(Count(Columns(false, "Condition"), "1-2"), static_cast<int>(advanced));
+
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    dialogs->QueueAnswer(MsgAnswer::Yes);
+    W().ClearAllFilterCondition1->trigger();  // the main menu's entry
+    EXPECT_EQ(Count(Columns(false, "Condition"), ""), static_cast<int>(advanced));
+    EXPECT_EQ(Count(Columns(false, "IncludePos"), " "), static_cast<int>(advanced));
+    EXPECT_EQ(Count(Columns(false, "Condition_Memo"), ""), static_cast<int>(advanced));
+    EXPECT_EQ(Count(Columns(false, "Checked"), "1"), static_cast<int>(advanced));
+    EXPECT_EQ(Count(Columns(true, "Condition_Memo"), "memo"), 50);
+    EXPECT_EQ(dialogs->PendingAnswers(), 0u);
+}
+
+TEST_F(FilterPanelTest, ThePopupNamesTheSelectedDrawing) {
+    Show();
+    W().PopupMenu2->popup(QPoint(0, 0));  // aboutToShow
+    EXPECT_EQ(FromQ(W().GenerateDefaultConditionLea1->text()), "Generate Current Drawings Conditions(5/3/2014)");
+    W().PopupMenu2->hide();
+    W().ComboDrawndata->setCurrentIndex(0);
+    W().PopupMenu2Popup();
+    EXPECT_EQ(FromQ(W().GenerateDefaultConditionLea1->text()), "Generate Current Drawings Conditions(1/1/2013)");
+    EXPECT_EQ(W().MenuButtonTwo->menu(), W().PopupMenu2);
+}
+
+TEST_F(FilterPanelTest, EveryDefaultEntryShowsTheBasePageAndMeasuresItsDrawings) {
+    Show(60);  // 60 drawings, the last one selected: line k's smallest number is k + 1
+    const struct {
+        QAction* TfrmMaim::*entry;
+        int n;
+    } cases[] = {
+        {&TfrmMaim::Default1, 20},
+        {&TfrmMaim::GenerateDefaultConditionLea1, 1},
+        {&TfrmMaim::GenerateDefaultConditionLeast1Drawings1, 2},
+        {&TfrmMaim::GenerateDefaultConditionLeast3Drawings1, 3},
+        {&TfrmMaim::GenerateDefaultConditionLeast5Drawings1, 5},
+        {&TfrmMaim::GenerateDefaultConditionLeast10Drawings1, 10},
+        {&TfrmMaim::GenerateDefaultConditionLeast30Drawings1, 30},
+        {&TfrmMaim::GenerateDefaultConditionTheLast50Drawings1, 50},
+        {&TfrmMaim::BuildDefaultValue1, 20},
+    };
+    for (const auto& c : cases) {
+        Sql("update Filters set Condition='', IncludePos=''");
+        W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+        (W().*c.entry)->trigger();
+        EXPECT_EQ(W().RzPageControl2->currentWidget(), W().TabSheet4) << c.n;
+        EXPECT_EQ(Filters().SQL(), "Select * from Filters where Condition_Type = '1' order by ID asc") << c.n;
+        EXPECT_EQ(Filters().RecNo(), 1) << c.n;
+        const std::string smallest = c.n == 1 ? "60" : std::to_string(61 - c.n) + "-60";
+        EXPECT_EQ(Column(14, "Condition"), smallest) << c.n;  // Minimum Number
+        EXPECT_EQ(Count(Columns(true, "IncludePos"), "1 2 3 4 5 6"), 50) << c.n;
+        // the advanced rows were not on show
+        EXPECT_EQ(Count(Columns(false, "IncludePos"), ""), static_cast<int>(Columns(false, "ID").size())) << c.n;
+    }
+}
+
+TEST_F(FilterPanelTest, ANewLotteryFolderGetsDefaultConditionsForEveryRowAtStart) {
+    WriteDrawings(Drawings(30));
+    Sql("update Filters set Condition='', IncludePos='', Condition_Memo='m'");
+    Window().show();
+    QApplication::processEvents();
+    ASSERT_TRUE(folder.Exists("Test/Current_Set.ini"));
+    // the last 20 of 30 drawings: lines 10 to 29
+    EXPECT_EQ(Column(14, "Condition"), "11-30");
+    EXPECT_EQ(Column(6, "Condition"), "81-195");
+    EXPECT_EQ(Count(Columns(true, "IncludePos"), "1 2 3 4 5 6"), 50);
+    // at the first show every row of the table is on hand, advanced ones too
+    const std::vector<std::string> advanced = Columns(false, "IncludePos");
+    EXPECT_EQ(Count(advanced, "1 2 3 4 5 6"), static_cast<int>(advanced.size()));
+    EXPECT_EQ(Count(Columns(false, "Condition"), ""), static_cast<int>(advanced.size()));
+    EXPECT_EQ(W().DBGridEhFBase->Model()->rowCount(), 50);
+}
+
+TEST_F(FilterPanelTest, NoHistoryChangesNothing) {
+    WriteLotterySettings("");
+    Sql("update Filters set Condition='k', IncludePos='p'");
+    Window().show();
+    QApplication::processEvents();
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    W().Default1->trigger();  // no drawings file
+    WriteDrawings("");
+    W().GenerateDefaultConditionTheLast50Drawings1->trigger();  // an empty one
+    EXPECT_EQ(W().RzPageControl2->currentWidget(), W().TabSheet5);
+    EXPECT_EQ(Count(Columns(true, "Condition"), "k"), 50);
+    EXPECT_EQ(Count(Columns(true, "IncludePos"), "p"), 50);
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(FilterPanelTest, FewerDrawingsThanAskedUseTheDrawingsThereAre) {
+    Show(3);
+    W().GenerateDefaultConditionTheLast50Drawings1->trigger();
+    EXPECT_EQ(Column(14, "Condition"), "1-3");
+    W().GenerateDefaultConditionLea1->trigger();
+    EXPECT_EQ(Column(14, "Condition"), "3");
+    EXPECT_EQ(Column(21, "Condition"), "5");  // lines 2 and 1 share 3..7 at positions 1 to 6
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(FilterPanelTest, TheConditionEditCoversTheSelectedConditionCell) {
+    Sql("update Filters set Condition='3-9' where ID=2");
+    Show();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    TDBEditEh* edit = W().condDBEditEh;
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(Hint(edit), "Set Condition");
+
+    grid->setCurrentIndex(grid->model()->index(1, grid->Model()->ColumnOfField("Condition")));
+    EXPECT_FALSE(edit->isHidden());
+    EXPECT_EQ(FromQ(edit->text()), "3-9");
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    EXPECT_EQ(edit->geometry().topLeft(), grid->viewport()->mapTo(W().TabSheet4, cell.topLeft()));
+    EXPECT_EQ(edit->size(), cell.size());
+
+    // entering a column of the tickets grid moves the filter grid off the cell
+    W().DBGridEhTicketsColEnter();
+    EXPECT_EQ(grid->SelectedField(), "Condition_Caption");
+    EXPECT_TRUE(edit->isHidden());
+
+    // the other page takes the edit
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    EXPECT_EQ(edit->parentWidget(), W().TabSheet5);
+    W().DBGridEhAdv1->SetSelectedField("Condition");
+    EXPECT_FALSE(edit->isHidden());
+}
+
+TEST_F(FilterPanelTest, TheEditorAndAssistantCommandsSayTheyAreNotThereYet) {
+    Show();
+    W().condDBEditEh->EditButtons0->trigger();
+    emit W().DBGridEhFBase->doubleClicked(W().DBGridEhFBase->model()->index(0, 0));
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "The condition editors are not available in this version.");
+    EXPECT_EQ(dialogs->Messages()[1].Text, "The filter assistant is not available in this version.");
+}
+
+TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {
+    Show();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    const QModelIndex name = grid->model()->index(4, grid->Model()->ColumnOfField("Condition_Caption"));
+    grid->setCurrentIndex(name);
+    emit grid->clicked(name);
+    EXPECT_EQ(Hint(grid), "Filter Name: Prime");
+    EXPECT_EQ(Hint(W().DBGridEhAdv1), "Filter Name: Prime");
+    // other columns leave the hints alone
+    const QModelIndex id = grid->model()->index(0, grid->Model()->ColumnOfField("ID"));
+    grid->setCurrentIndex(id);
+    emit grid->clicked(id);
+    EXPECT_EQ(Hint(grid), "Filter Name: Prime");
+}
+
+TEST_F(FilterPanelTest, PopupEntriesInTheirOrder) {
+    Show();
+    std::vector<std::string> captions;
+    for (QAction* action : W().PopupMenu2->actions()) captions.push_back(action->isSeparator() ? "-" : FromQ(action->text()));
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Unselect All Filters", "-", "Save All Filters ...", "Load All Filters...", "-",
+                            "Clear All Filter Conditions", "Generate Default Conditions - Last 20 Drawings",
+                            "Generate Current Drawings Condition", "Generate Default Conditions - Last 2 Drawings",
+                            "Generate Default Conditions - Last 3 Drawings",
+                            "Generate Default Conditions - Last 5 Drawings",
+                            "Generate Default Conditions - Last 10 Drawings",
+                            "Generate Default Conditions - Last 30 Drawings",
+                            "Generate Default Conditions - Last 50 Drawings", "-", "Start Filtering...", "-",
+                            "Filtering Report"}));
+    EXPECT_EQ(FromQ(W().FiltersReport2->text()), "Filters Report");
+    EXPECT_TRUE(W().PopupMenu3->actions().contains(W().FiltersReport2));
+}
+
+// Watches the progress dialog of a run: what it shows when it appears and how
+// far its bar got when it was last painted.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    int Shown = 0;
+    std::string PanelText;
+    bool PanelVisible = false;
+    int Maximum = -1;
+    int LastPosition = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<TprogresForm*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            ++Shown;
+            PanelText = FromQ(dialog->Panel->text());
+            PanelVisible = dialog->Panel->isVisibleTo(dialog);
+        }
+        // The bar paints at once whenever a step moves it.
+        auto* bar = qobject_cast<QProgressBar*>(watched);
+        if (bar && event->type() == QEvent::Paint && qobject_cast<TprogresForm*>(bar->window())) {
+            Maximum = bar->maximum();
+            LastPosition = bar->value();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(FilterPanelTest, TheRunShowsTheProgressDialogWithItsTextAndCountsMeasuredRows) {
+    Show(30);
+    ProgressWatch watch;
+    W().Default1->trigger();
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_TRUE(watch.PanelVisible);
+    EXPECT_EQ(watch.PanelText, "Building filters default value now, please wait...");
+    // 50 measured rows on a bar of 21: full from the 21st on
+    EXPECT_EQ(watch.Maximum, 21);
+    EXPECT_EQ(watch.LastPosition, 21);
+    EXPECT_EQ(Column(14, "Condition"), "11-30");
+}
+
+}  // namespace
