@@ -5,6 +5,7 @@
 // every t-set.
 #include "base/U_generalunit.h"
 #include "support/ProgramFolder.h"
+#include "wheels/WheelOptions.h"
 #include "wheels/WheelWriters.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,8 @@ protected:
     std::string Read(const OfferedWheel& wheel) const { return folder.ReadFile("Formula/" + wheel.file); }
 };
 
+// The folder holds exactly the offered wheels, and the formula list of each
+// key (k and the number of selected numbers) offers its guarantees.
 TEST_F(ShippedWheels, FolderHoldsOneFileForEveryOfferedWheel) {
     std::vector<std::string> expected, found;
     for (const OfferedWheel& wheel : OfferedWheels()) expected.push_back(wheel.file);
@@ -133,6 +136,14 @@ TEST_F(ShippedWheels, FolderHoldsOneFileForEveryOfferedWheel) {
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+
+    for (int k = 5; k <= 7; ++k)
+        for (int v = k + 1; v <= 24; ++v) {
+            std::vector<std::string> formulas;
+            for (int t = 2; t <= std::min(k - 1, 5); ++t)
+                formulas.push_back(std::to_string(t) + "if" + std::to_string(t));
+            EXPECT_EQ(ListFormulas(folder.File("Formula"), WheelKey(k, v)), formulas) << WheelKey(k, v);
+        }
 }
 
 // Every t-set of the v positions is counted over the tickets that hold it: none
