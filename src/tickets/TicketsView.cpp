@@ -4,7 +4,6 @@
 #include "base/MainState.h"
 #include "tickets/TicketStore.h"
 
-#include <exception>
 
 void EmptyTicketsTable(TADOQuery& query) {
     query.Close();
@@ -22,14 +21,9 @@ void ReloadCurrentTicketsPage(TADOQuery& query) {
     LoadTicketsPage(CurrentTicketPage, query, TicketsFile, "Tickets");
 }
 
-bool RefreshTicketsStoreView(TADOQuery& query) {
+void RefreshTicketsStoreView(TADOQuery& query) {
     EmptyTicketsTable(query);
     RecountTicketStore();
     CurrentTicketPage = 1;
-    try {
-        LoadTicketsPage(1, query, TicketsFile, "Tickets");
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    LoadTicketsPage(1, query, TicketsFile, "Tickets");
 }

@@ -14,6 +14,6 @@ void RecountTicketStore();
 void ReloadCurrentTicketsPage(TADOQuery& query);
 
 // After a command replaced the whole store: table Tickets emptied, counters
-// recounted, CurrentTicketPage set to 1 and page 1 loaded. A failure while
-// loading the page is dropped without a message; returns false then.
-bool RefreshTicketsStoreView(TADOQuery& query);
+// recounted, CurrentTicketPage set to 1 and page 1 loaded. A failure of the
+// count or of the page load passes to the caller, with the table left empty.
+void RefreshTicketsStoreView(TADOQuery& query);

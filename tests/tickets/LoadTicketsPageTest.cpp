@@ -186,7 +186,7 @@ TEST_F(LoadTicketsPageTest, RefreshAfterAWholeStoreChange) {
     TicketsFile = Store();
     WriteBytes(Store(), Paged(SampleTickets(250)));
     CurrentTicketPage = 3;
-    EXPECT_TRUE(RefreshTicketsStoreView(query));
+    RefreshTicketsStoreView(query);
     EXPECT_EQ(TotalTicketPages, 3);
     EXPECT_EQ(TotalTickets, 250);
     EXPECT_EQ(CurrentTicketPage, 1);

@@ -24,6 +24,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,64 @@ public:
     QMenu* PopupMenu3;           // the tickets grid's popup
     QAction* StatNumbersCont1;   // "Numbers Hits", in PopupMenu3
     QAction* NumbersFrequency1;  // "Numbers Frequency", in the Tickets menu
+    // Page navigation under the grid, beside LabelPage.
+    TRzBitBtn* BitBtnPrior;
+    TRzBitBtn* BitBtnNext;
+    // Tool column (Panel12), image buttons known by their hints.
+    TRzBitBtn* RzBitBtn4;     // "Load Tickets From Txt File"
+    TRzBitBtn* RzBitBtn2;     // "Save Tickets to Txt File"
+    TRzBitBtn* RzBitBtn8;     // "Add Ticket"
+    TRzBitBtn* RzBitBtn6;     // "Delete Ticket"
+    TRzBitBtn* RzBitBtn5;     // "Clear All Tickets"
+    // PopupMenu3 items.
+    QAction* AddaTicket1;          // "Add Ticket..."
+    QAction* DeleteaTicket1;       // "Delete Ticket..."
+    QAction* ArraySmallBig1;       // "Sort: Low to High"
+    QAction* CopySelected1;        // "Copy Selected..."
+    QAction* DeleteTagX1;          // "Delete 'x' Tag Tickets"
+    QAction* DeleteTag1;           // "Delete  ' ' Tag Tickets"
+    QAction* ClearTickets1;        // "Clear All Tickets..."
+    QAction* Goto1;                // "Goto Specify Page", hidden
+    QAction* SavetoTicketsFile1;   // "Save Tickets File", hidden
+    QAction* LoadTicketsFile1;     // "Load Tickets File", hidden
+    QAction* SaveToTxtFile1;       // "Save To Txt File"
+    QAction* LoadFromTxtFile1;     // "Load From Txt File"
+    QAction* ConvertTicketstoWheel1;       // shown with the wheel options
+    QAction* ConvertTicketstoWheel1Split;  // its separator
+    QMenu* LoadDrawings1;          // "Load Drawings..." with the eight choices
+    QAction* Last10Drawings1;
+    QAction* Last30Drawings1;
+    QAction* Last20Drawings1;
+    QAction* Last50Drawings1;
+    QAction* Last10Drawings2;      // "Last 100 Drawings"
+    QAction* Last200Drawings1;
+    QAction* Last500Drawings1;
+    QAction* AllDrawings1;
+    // Tickets menu items.
+    QAction* ArraySmallBig2;       // "Array: Low->High"
+    QAction* DeleteTag2;           // "Delete 'x' Tag Tickets"
+    QAction* DeleteTag3;           // "Delete  ' ' Tag Tickets"
+    QAction* ClearTickets2;        // "Clear All Tickets..."
+    QAction* SaveTicketsFile1;     // "Save Tickets File"
+    QAction* LoadTicketsFile2;     // "Load Tickets File"
+    QAction* LoadFromTxtFile2;     // "Save To Txt File"
+    QAction* LoadFromTxtFile3;     // "Load From Txt File"
+    QMenu* LoadDrawings2;          // "Load Drawings...", the same eight choices
+
+    // After a command replaced the whole store: table Tickets emptied, both
+    // totals recounted with their labels, page 1 loaded, hint and first row
+    // set, the grid laid out anew. A failure is shown after the grid is up to
+    // date.
+    void RefreshTicketsView();
+    // Table Tickets emptied and page CurrentTicketPage loaded; hint and first
+    // row set. Failures pass to the caller.
+    void ReloadTicketsPage();
+    // At start: the grid and both labels follow the store as it is now, on
+    // the saved page or on page 1 when that page no longer exists.
+    void ShowTicketsStoreAtStart();
+    // Replaces the store with the last count drawings of the lottery
+    // (AllDrawingsCount: every drawing).
+    void LoadDrawingsAsTickets(int count);
 
     // ===== Ticket tools (check winnings, statistics, export, print) ========
     QAction* NumbersStatistics1;  // "Tickets Numbers Statistics", in PopupMenu3
@@ -383,6 +442,30 @@ public slots:
     void DeleteTagX1Click();
     // The number-hits report of the store.
     void StatNumbersCont1Click();
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+    void AddaTicket1Click();
+    void DeleteaTicket1Click();
+    void ArraySmallBig1Click();
+    void CopySelected1Click();
+    void DeleteTag1Click();
+    void ClearTickets1Click();
+    // Enables the ticket items of PopupMenu3 when the page on show has rows.
+    void PopupMenu3Popup();
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void ConvertTicketstoWheel1Click();
+    void Last10Drawings1Click();
+    void Last30Drawings1Click();
+    void Last20Drawings1Click();
+    void Last50Drawings1Click();
+    void Last10Drawings2Click();
+    void Last200Drawings1Click();
+    void Last500Drawings1Click();
+    void AllDrawings1Click();
 
     // ===== Ticket tools (check winnings, statistics, export, print) ========
     // Each opens its window modally, owned by the main window, and frees it.
@@ -441,6 +524,12 @@ private:
     void BindFilterPanel();
     QWidget* BuildTicketsRegion();
     void BuildTicketCommands();
+    void BuildTicketFileCommands();
+    // Runs a ticket command; an exception it raises is shown in the error box.
+    void RunTicketCommand(const std::function<void()>& command);
+    void ShowTicketTotals();
+    void FinishTicketsView();
+    bool AskOverwrite(const std::string& path);
     // The launchers of the ticket tool windows, in the popup, menu, tool column
     // and tool bar.
     void BuildTicketToolCommands();

@@ -237,15 +237,32 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     body->addWidget(Panel12);
     layout->addLayout(body, 1);
 
+    // Under the grid: the page buttons, then the two totals one above the
+    // other, so that long counts never run into each other.
     auto* counts = new QHBoxLayout;
+    counts->setContentsMargins(2, 0, 4, 2);
+    BitBtnPrior = new TRzBitBtn(TicketsRegion);
+    BitBtnPrior->setObjectName("BitBtnPrior");
+    BitBtnPrior->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    BitBtnPrior->setToolTip("Prior Page");
+    BitBtnNext = new TRzBitBtn(TicketsRegion);
+    BitBtnNext->setObjectName("BitBtnNext");
+    BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    BitBtnNext->setToolTip("Next Page");
+    connect(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
+    connect(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
     LabelPage = new TLabel("Total: 0 Page.", TicketsRegion);
     LabelPage->setObjectName("LabelPage");
     LabelTotal = new TLabel("Total: 0 Tickets.", TicketsRegion);
     LabelTotal->setObjectName("LabelTotal");
-    counts->setContentsMargins(4, 0, 4, 2);
-    counts->addWidget(LabelPage);
-    counts->addStretch(1);
-    counts->addWidget(LabelTotal);
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(0);
+    totals->addWidget(LabelPage);
+    totals->addWidget(LabelTotal);
+    counts->addWidget(BitBtnPrior);
+    counts->addWidget(BitBtnNext);
+    counts->addSpacing(4);
+    counts->addLayout(totals, 1);
     layout->addLayout(counts);
     return TicketsRegion;
 }

@@ -12,7 +12,6 @@
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 #include "base/U_DataMod.h"
-#include "tickets/TicketsView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -73,16 +72,13 @@ void TfrmMaim::FormShow() {
         RestoreGeneratorPages();
         ComboDrawndataChange();
     }
-    // The store is shared by every lottery, so the counts saved with this
-    // lottery may be stale: the labels show the store as it is.
+    // The store is shared by every lottery and may have changed since this
+    // lottery's counts were saved: the grid and the labels show it as it is.
     try {
-        RecountTicketStore();
+        ShowTicketsStoreAtStart();
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    LabelPage->SetCaption("Total: " + std::to_string(TotalTicketPages) + " Pages.");
-    LabelTotal->SetCaption("Total: " + std::to_string(TotalTickets) + " Tickets.");
-    DBGridEhTickets->setToolTip(ToQ("Current Page: " + std::to_string(CurrentTicketPage)));
 
     RestoreRandomLines();
     RzPageControl2Change();

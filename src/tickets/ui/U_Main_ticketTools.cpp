@@ -73,11 +73,11 @@ void TfrmMaim::BuildTicketToolCommands() {
                                  QStyle::SP_FileDialogListView);
     RzBitBtn9 = ToolColumnButton(Panel12, "RzBitBtn9", "Formate Export", QStyle::SP_DialogSaveButton);
     RzBitBtn3 = ToolColumnButton(Panel12, "RzBitBtn3", "Print to paper", QStyle::SP_FileIcon);
-    const int deleteAt = Panel12Layout->indexOf(RzBitBtn10);
-    Panel12Layout->insertWidget(deleteAt, RzBitBtn1);
-    Panel12Layout->insertWidget(deleteAt + 1, RzBitBtn7);
-    Panel12Layout->insertWidget(deleteAt + 3, RzBitBtn9);
-    Panel12Layout->insertWidget(deleteAt + 4, RzBitBtn3);
+    // Export after the text file buttons, print at the end of the column.
+    Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn10), RzBitBtn1);
+    Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn10), RzBitBtn7);
+    Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn2) + 1, RzBitBtn9);
+    Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn5) + 1, RzBitBtn3);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TfrmMaim::RzBitBtn1Click);
     connect(RzBitBtn7, &QPushButton::clicked, this, &TfrmMaim::NumbersStatistics1Click);
     connect(RzBitBtn9, &QPushButton::clicked, this, &TfrmMaim::FormateExport1Click);

@@ -84,7 +84,8 @@ TEST_F(RestoreTest, MissingKeysReadTheirDefaults) {
     EXPECT_EQ(Window().RzFieldStatus->Caption(), "");
     EXPECT_EQ(Window().Run, 0);
     EXPECT_EQ(Window().ComboRight->Text(), "&&");
-    EXPECT_EQ(CurrentTicketPage, 0);
+    // g_iCurrentPage reads 0, a page no store has: page 1 is on show.
+    EXPECT_EQ(CurrentTicketPage, 1);
 }
 
 TEST_F(RestoreTest, WithoutTheLotterySettingsTheWindowKeepsItsDesign) {

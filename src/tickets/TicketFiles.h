@@ -1,0 +1,22 @@
+#pragma once
+// Copies of the store and wheel files made from it, written so that a failure
+// never leaves a half-written file in place of a good one.
+#include <string>
+#include <vector>
+
+class AtomicFileWriter;
+
+// Copies the file at source over target: target is replaced only once the copy
+// is whole; on any failure it stays as it was. The file is streamed, never read
+// whole. Raises EFileError "Cannot read <source>" when the source cannot be
+// read, and the writer's EFileError when target cannot be written.
+void CopyFileReplacing(const std::string& source, const std::string& target);
+
+// Writes one wheel line (WheelPositionsLine) for every line of the ticket line
+// file at linesPath, each followed by CR LF, into out. Streams the file line by
+// line. Raises EFileError "Cannot read <linesPath>" when it cannot be read.
+void WriteWheelLines(const std::string& linesPath, const std::vector<std::string>& arranged, int maxMatches,
+                     AtomicFileWriter& out);
+
+// True when the store at path holds at least one byte.
+bool StoreHasContent(const std::string& path);

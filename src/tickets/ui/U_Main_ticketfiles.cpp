@@ -1,0 +1,224 @@
+// The main window's ticket file commands: tickets files (".Tck", a copy of the
+// store), ticket lists (".Txt"), the wheel file made from the store, and
+// drawings of the lottery loaded as tickets.
+#include "shell/ui/U_Main.h"
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "base/MainState.h"
+#include "shell/TextFileLines.h"
+#include "tickets/TicketFiles.h"
+#include "tickets/TicketInput.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketStore.h"
+
+#include <QMenu>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char* const TicketsFileFilter = "Tickets file(*.Tck)|*.Tck";
+const char* const TxtFileFilter = "Txt file(*.Txt)|*.Txt";
+
+QAction* AddItem(QMenu* menu, const char* objectName, const char* caption) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(objectName);
+    return action;
+}
+
+// Removes a file when it goes out of scope.
+class ScratchFile {
+public:
+    explicit ScratchFile(std::string path) : path_(std::move(path)) {}
+    ~ScratchFile() { std::remove(path_.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+void TfrmMaim::BuildTicketFileCommands() {
+    QMenu* p = PopupMenu3;
+    p->addSeparator();
+    SavetoTicketsFile1 = AddItem(p, "SavetoTicketsFile1", "Save Tickets File");
+    SavetoTicketsFile1->setVisible(false);
+    LoadTicketsFile1 = AddItem(p, "LoadTicketsFile1", "Load Tickets File");
+    LoadTicketsFile1->setVisible(false);
+    SaveToTxtFile1 = AddItem(p, "SaveToTxtFile1", "Save To Txt File");
+    LoadFromTxtFile1 = AddItem(p, "LoadFromTxtFile1", "Load From Txt File");
+    ConvertTicketstoWheel1Split = p->addSeparator();
+    ConvertTicketstoWheel1Split->setObjectName("ConvertTicketstoWheel1Split");
+    ConvertTicketstoWheel1 = AddItem(p, "ConvertTicketstoWheel1", "Convert Tickets to Wheel");
+    // Shown with the advanced wheel options.
+    ConvertTicketstoWheel1Split->setVisible(false);
+    ConvertTicketstoWheel1->setVisible(false);
+    p->addSeparator();
+    LoadDrawings1 = p->addMenu(QStringLiteral("Load Drawings..."));
+    LoadDrawings1->setObjectName("LoadDrawings1");
+
+    QMenu* m = MainMenuTickets;
+    SaveTicketsFile1 = AddItem(m, "SaveTicketsFile1", "Save Tickets File");
+    LoadTicketsFile2 = AddItem(m, "LoadTicketsFile2", "Load Tickets File");
+    m->addSeparator();
+    LoadFromTxtFile2 = AddItem(m, "LoadFromTxtFile2", "Save To Txt File");
+    LoadFromTxtFile3 = AddItem(m, "LoadFromTxtFile3", "Load From Txt File");
+    m->addSeparator();
+    LoadDrawings2 = m->addMenu(QStringLiteral("Load Drawings..."));
+    LoadDrawings2->setObjectName("LoadDrawings2");
+
+    connect(SavetoTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
+    connect(SaveTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
+    connect(LoadTicketsFile1, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
+    connect(LoadTicketsFile2, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
+    connect(SaveToTxtFile1, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
+    connect(LoadFromTxtFile2, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
+    connect(LoadFromTxtFile1, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
+    connect(LoadFromTxtFile3, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
+    connect(ConvertTicketstoWheel1, &QAction::triggered, this, &TfrmMaim::ConvertTicketstoWheel1Click);
+
+    struct Choice {
+        QAction* TfrmMaim::*Member;
+        const char* Name;
+        const char* Caption;
+        void (TfrmMaim::*Handler)();
+    };
+    const Choice choices[] = {
+        {&TfrmMaim::Last10Drawings1, "Last10Drawings1", "Last 10 Drawings", &TfrmMaim::Last10Drawings1Click},
+        {&TfrmMaim::Last30Drawings1, "Last30Drawings1", "Last 30 Drawings", &TfrmMaim::Last30Drawings1Click},
+        {&TfrmMaim::Last20Drawings1, "Last20Drawings1", "Last 20 Drawings", &TfrmMaim::Last20Drawings1Click},
+        {&TfrmMaim::Last50Drawings1, "Last50Drawings1", "Last 50 Drawings", &TfrmMaim::Last50Drawings1Click},
+        {&TfrmMaim::Last10Drawings2, "Last10Drawings2", "Last 100 Drawings", &TfrmMaim::Last10Drawings2Click},
+        {&TfrmMaim::Last200Drawings1, "Last200Drawings1", "Last 200 Drawings", &TfrmMaim::Last200Drawings1Click},
+        {&TfrmMaim::Last500Drawings1, "Last500Drawings1", "Last 500 Drawings", &TfrmMaim::Last500Drawings1Click},
+        {&TfrmMaim::AllDrawings1, "AllDrawings1", "All Drawings", &TfrmMaim::AllDrawings1Click},
+    };
+    for (const Choice& choice : choices) {
+        this->*choice.Member = AddItem(LoadDrawings1, choice.Name, choice.Caption);
+        connect(this->*choice.Member, &QAction::triggered, this, choice.Handler);
+        // The Tickets menu offers the same choices.
+        QAction* same = LoadDrawings2->addAction(QString::fromLatin1(choice.Caption));
+        connect(same, &QAction::triggered, this, choice.Handler);
+    }
+}
+
+// Asks before a chosen file is replaced; true when it may be.
+bool TfrmMaim::AskOverwrite(const std::string& path) {
+    if (!FileExists(path)) return true;
+    return ShowMessage(this, QStringLiteral("File already exists, overwrite\uFF1F"), QStringLiteral("Tip!"),
+                       MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+namespace {
+
+std::optional<std::string> ChooseSaveName(QWidget* owner, const char* filter, const char* extension) {
+    const std::optional<std::string> chosen = Dialogs().SaveFileName(owner, filter, "");
+    if (!chosen) return std::nullopt;
+    return WithFileExtension(*chosen, extension);
+}
+
+}  // namespace
+
+void TfrmMaim::SavetoTicketsFile1Click() {
+    RunTicketCommand([this] {
+        if (!StoreHasContent(TicketsFile)) {
+            ShowMessage(this, "There are no tickets to save.", "Information");
+            return;
+        }
+        const std::optional<std::string> target = ChooseSaveName(this, TicketsFileFilter, ".Tck");
+        if (!target || !AskOverwrite(*target)) return;
+        CopyFileReplacing(TicketsFile, *target);
+    });
+}
+
+void TfrmMaim::LoadTicketsFile1Click() {
+    RunTicketCommand([this] {
+        const std::optional<std::string> source = Dialogs().OpenFileName(this, TicketsFileFilter, "");
+        if (!source) return;
+        CopyFileReplacing(*source, TicketsFile);
+        RefreshTicketsView();
+    });
+}
+
+void TfrmMaim::SaveToTxtFile1Click() {
+    RunTicketCommand([this] {
+        if (!StoreHasContent(TicketsFile)) {
+            ShowMessage(this, "There are no tickets to save.", "Information");
+            return;
+        }
+        const std::optional<std::string> target = ChooseSaveName(this, TxtFileFilter, ".Txt");
+        if (!target || !AskOverwrite(*target)) return;
+        ExportTicketsToText(TicketsFile, *target);
+    });
+}
+
+void TfrmMaim::LoadFromTxtFile1Click() {
+    RunTicketCommand([this] {
+        const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "");
+        if (!source) return;
+        ConvertLinesToTickets(*source, TicketsFile);
+        RefreshTicketsView();
+    });
+}
+
+void TfrmMaim::ConvertTicketstoWheel1Click() {
+    RunTicketCommand([this] {
+        if (ArrangedNumbers.empty()) {
+            ShowMessage(this, "Arrange the selected numbers first (\"Arrange Numbers\").", "Information");
+            return;
+        }
+        if (!StoreHasContent(TicketsFile)) {
+            ShowMessage(this, "There are no tickets to convert.", "Information");
+            return;
+        }
+        const std::optional<std::string> target = ChooseSaveName(this, TxtFileFilter, ".Txt");
+        if (!target) return;
+        const ScratchFile scratch(*target + "1");
+        ExportTicketsToText(TicketsFile, scratch.Path());
+        AtomicFileWriter out(*target);
+        WriteWheelLines(scratch.Path(), ArrangedNumbers, BallsPerDrawing, out);
+        if (!AskOverwrite(*target)) {
+            out.Abandon();
+            return;
+        }
+        out.Commit();
+    });
+}
+
+void TfrmMaim::LoadDrawingsAsTickets(int count) {
+    RunTicketCommand([this, count] {
+        if (!FileExists(DrawingsFile)) {
+            ShowMessage(this, "There is no drawings file for this lottery.", "Information");
+            return;
+        }
+        // Every line is read before the store is touched: a drawing that cannot
+        // be read leaves the store as it was.
+        const std::vector<std::string> chosen = LastDrawingLines(ReadTextLines(DrawingsFile), count);
+        std::string text;
+        for (const std::string& line : chosen) text += DrawingTicketLine(line) + "\r\n";
+        const ScratchFile scratch(AppPath + "tmp.tmp");
+        {
+            AtomicFileWriter out(scratch.Path());
+            out.Write(text.data(), text.size());
+            out.Commit();
+        }
+        ConvertLinesToTickets(scratch.Path(), TicketsFile);
+        RefreshTicketsView();
+    });
+}
+
+void TfrmMaim::Last10Drawings1Click() { LoadDrawingsAsTickets(10); }
+void TfrmMaim::Last30Drawings1Click() { LoadDrawingsAsTickets(30); }
+void TfrmMaim::Last20Drawings1Click() { LoadDrawingsAsTickets(20); }
+void TfrmMaim::Last50Drawings1Click() { LoadDrawingsAsTickets(50); }
+void TfrmMaim::Last10Drawings2Click() { LoadDrawingsAsTickets(100); }
+void TfrmMaim::Last200Drawings1Click() { LoadDrawingsAsTickets(200); }
+void TfrmMaim::Last500Drawings1Click() { LoadDrawingsAsTickets(500); }
+void TfrmMaim::AllDrawings1Click() { LoadDrawingsAsTickets(AllDrawingsCount); }
