@@ -43,5 +43,8 @@ void PlainWrite(const std::string& path, const std::vector<char>& buffer, int64_
 // step pages in use a moment ago, as on a machine of its own.
 void WarmPageCache(const ScratchFolder& folder, int64_t size);
 
+// Processor time of this process so far (every thread, user and system), in seconds.
+double ProcessCpuSeconds();
+
 // The peak resident memory of this process so far, in MiB.
 double PeakMiB();

@@ -9,6 +9,7 @@
 #include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
 #include "base/MainState.h"
+#include "tickets/ParallelFor.h"
 #include "tickets/TicketStore.h"
 #include "wheels/WheelWriters.h"
 
@@ -115,9 +116,11 @@ int RunFilterBench() {
     WarmPageCache(folder, storeBytes);
     StopFiltering = false;
     start = Clock::now();
+    const double cpuBefore = ProcessCpuSeconds();
     TBeginFiltering run(filters, "AND", store, lottery);
     run.WaitFor();
     const double filterSeconds = SecondsSince(start);
+    const double filterCpuSeconds = ProcessCpuSeconds() - cpuBefore;
     Check(run.FilteringDone.load(), "done flag");
     Check(run.Outcome() == FilteringOutcome::Completed, "the run completed: " + run.Message());
     Check(run.TicketsRead() == WheelTickets, "tickets read");
@@ -130,6 +133,8 @@ int RunFilterBench() {
     std::printf("copy_s: %.3f\n", copySeconds);
     std::printf("filter_s: %.3f\n", filterSeconds);
     std::printf("filter_vs_copy_ratio: %.2f\n", filterSeconds / copySeconds);
+    std::printf("filter_cpu_ns_per_ticket: %.1f\n", filterCpuSeconds * 1e9 / static_cast<double>(WheelTickets));
+    std::printf("workers: %zu\n", WorkerCount());
     std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));
     std::printf("peak_mib: %.1f\n", PeakMiB());
     return 0;

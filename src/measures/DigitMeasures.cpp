@@ -100,6 +100,10 @@ int MeasureUnitsNumberCount(Numbers picked, const MeasureContext&) {
 
 }  // namespace
 
+std::uint16_t UnitDigitSetOf(Numbers picked) { return UnitDigitSet(picked); }
+std::uint16_t DecadeSetOf(Numbers picked) { return DecadeSet(picked); }
+std::uint16_t DigitSetOf(Numbers picked) { return DigitSet(picked); }
+
 int MeasureSumValueEvenOdd(Numbers picked, const MeasureContext&) {
     int parity = 0;
     for (int n : picked) parity ^= n & 1;

@@ -13,6 +13,7 @@
 #include "measures/Measure.h"
 
 #include <array>
+#include <cstdint>
 
 // The numbers from 1 to 99 whose two digits (a number below 10 written with a
 // leading 0) are both even (kind 54) or both odd (kind 57).
@@ -49,6 +50,14 @@ int MeasureFirstAndSecondUnitSum(Numbers picked, const MeasureContext& context);
 int UnitsNumberCount(Numbers picked, int digit);
 // How many picked numbers have the unit digit d; 0 for a d outside 0 to 9.
 int LastDigitCount(Numbers picked, int digit);
+
+// The digit sets the set measures look at, bit d for the digit d: the unit
+// digits; the decades (0 to 9 for 0 to 99, none for other numbers); every
+// digit, tens and units, a number below 10 adding its unit only. The set of
+// several numbers is the union of theirs.
+std::uint16_t UnitDigitSetOf(Numbers picked);
+std::uint16_t DecadeSetOf(Numbers picked);
+std::uint16_t DigitSetOf(Numbers picked);
 
 // The measure of a filter kind in 41..69; nullptr for any other kind.
 MeasureFn DigitMeasureOfKind(int kind);

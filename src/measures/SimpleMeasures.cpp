@@ -265,3 +265,8 @@ int CountSuccessiveRunsOfLength(Numbers picked, int k) noexcept {
     });
     return count;
 }
+
+int MeasureSuccessiveRuns2(Numbers picked, const MeasureContext&) { return CountSuccessiveRunsOfLength(picked, 2); }
+int MeasureSuccessiveRuns3(Numbers picked, const MeasureContext&) { return CountSuccessiveRunsOfLength(picked, 3); }
+int MeasureSuccessiveRuns4(Numbers picked, const MeasureContext&) { return CountSuccessiveRunsOfLength(picked, 4); }
+int MeasureSuccessiveRuns5(Numbers picked, const MeasureContext&) { return CountSuccessiveRunsOfLength(picked, 5); }

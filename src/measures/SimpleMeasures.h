@@ -43,6 +43,12 @@ int MeasureLowNumbersSum(Numbers picked, const MeasureContext& context);
 // The first picked number; none when empty.
 int MeasureNumberAtPosition(Numbers picked, const MeasureContext& context);
 
+// How many runs of successive numbers have exactly 2, 3, 4, 5 numbers.
+int MeasureSuccessiveRuns2(Numbers picked, const MeasureContext& context);
+int MeasureSuccessiveRuns3(Numbers picked, const MeasureContext& context);
+int MeasureSuccessiveRuns4(Numbers picked, const MeasureContext& context);
+int MeasureSuccessiveRuns5(Numbers picked, const MeasureContext& context);
+
 // How many entries of set (in set order, repeats counted) equal a picked number.
 int CountInSet(Numbers picked, Numbers set) noexcept;
 // The number of runs of successive numbers (each one more than the one before)

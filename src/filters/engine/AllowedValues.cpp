@@ -36,3 +36,18 @@ void AllowedValues::Prepare(std::span<const int> values) {
 bool AllowedValues::ContainsOutside(int value) const noexcept {
     return std::binary_search(Outside.begin(), Outside.end(), value);
 }
+
+std::vector<std::pair<int, int>> AllowedValues::Ranges() const {
+    std::vector<int64_t> values;
+    for (uint32_t offset = 0; offset < Width; ++offset)
+        if ((Bits[offset >> 6] >> (offset & 63)) & 1) values.push_back(Low + offset);
+    values.insert(values.end(), Outside.begin(), Outside.end());  // all above the window
+    std::vector<std::pair<int, int>> ranges;
+    for (const int64_t value : values) {
+        if (!ranges.empty() && static_cast<int64_t>(ranges.back().second) + 1 == value)
+            ranges.back().second = static_cast<int>(value);
+        else
+            ranges.push_back({static_cast<int>(value), static_cast<int>(value)});
+    }
+    return ranges;
+}

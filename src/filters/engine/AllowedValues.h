@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 class AllowedValues {
@@ -22,6 +23,8 @@ public:
         return !Outside.empty() && ContainsOutside(value);
     }
     bool Empty() const noexcept { return Width == 0 && Outside.empty(); }
+    // The allowed values as ranges {first, last}, ascending, none touching.
+    std::vector<std::pair<int, int>> Ranges() const;
 
 private:
     void Prepare(std::span<const int> values);

@@ -10,11 +10,6 @@
 
 namespace {
 
-template <int Length>
-int MeasureRunsOfLength(Numbers picked, const MeasureContext&) {
-    return CountSuccessiveRunsOfLength(picked, Length);
-}
-
 bool CheckItemMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values) {
     return CheckMeasure(measure, picked, values, TicketMeasureContext());
 }
@@ -50,16 +45,16 @@ bool CheckPrimeSum(Numbers picked, const AllowedValues& values) {
     return CheckItemMeasure(MeasurePrimeSum, picked, values);
 }
 bool CheckSuccessive2(Numbers picked, const AllowedValues& values) {
-    return CheckItemMeasure(MeasureRunsOfLength<2>, picked, values);
+    return CheckItemMeasure(MeasureSuccessiveRuns2, picked, values);
 }
 bool CheckSuccessive3(Numbers picked, const AllowedValues& values) {
-    return CheckItemMeasure(MeasureRunsOfLength<3>, picked, values);
+    return CheckItemMeasure(MeasureSuccessiveRuns3, picked, values);
 }
 bool CheckSuccessive4(Numbers picked, const AllowedValues& values) {
-    return CheckItemMeasure(MeasureRunsOfLength<4>, picked, values);
+    return CheckItemMeasure(MeasureSuccessiveRuns4, picked, values);
 }
 bool CheckSuccessive5(Numbers picked, const AllowedValues& values) {
-    return CheckItemMeasure(MeasureRunsOfLength<5>, picked, values);
+    return CheckItemMeasure(MeasureSuccessiveRuns5, picked, values);
 }
 
 MeasureFn ItemMeasure(int kind, int code) {
@@ -72,8 +67,8 @@ MeasureFn ItemMeasure(int kind, int code) {
                                                   MeasureOfKind(8)};
     static const std::array<MeasureFn, 8> Runs = {MeasureOfKind(10),       MeasureOfKind(11),
                                                   MeasureOfKind(12),       MeasureOfKind(13),
-                                                  MeasureRunsOfLength<2>,  MeasureRunsOfLength<3>,
-                                                  MeasureRunsOfLength<4>,  MeasureRunsOfLength<5>};
+                                                  MeasureSuccessiveRuns2,  MeasureSuccessiveRuns3,
+                                                  MeasureSuccessiveRuns4,  MeasureSuccessiveRuns5};
     const auto pick = [code](const auto& table) -> MeasureFn {
         return code >= 1 && code <= static_cast<int>(table.size()) ? table[code - 1] : nullptr;
     };

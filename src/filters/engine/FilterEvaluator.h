@@ -50,18 +50,24 @@ public:
     // Adds 1 to hits[i] for every filter i (in the order given) that the
     // ticket meets, and returns how many it meets. Allocates nothing.
     int CountMet(Numbers ticket, int64_t* hits) {
-        const std::size_t measureCount = measures_.size();
-        for (std::size_t i = 0; i < measureCount; ++i) values_[i] = measures_[i].Take(ticket);
         int met = 0;
-        const auto count = [&](std::size_t index, bool filterMet) {
+        ForEachServed(ticket, [&](std::size_t index, bool filterMet) {
             hits[index] += filterMet;
             met += filterMet;
-        };
-        for (const SimpleSlot& simple : simple_)
-            count(simple.Index, FilterMet(simple.Filter.Allows(values_[simple.Measure]), simple.Hold));
-        for (const CombinedSlot& combined : combined_) count(combined.Index, CombinedMet(combined));
-        for (OtherSlot& other : others_) count(other.Index, other.Evaluator.Met(ticket));
+        });
         return met;
+    }
+
+    // Calls onFilter(i, met) for every filter i that some evaluator serves
+    // (the others are met by no ticket). Allocates nothing.
+    template <class OnFilter>
+    void ForEachServed(Numbers ticket, OnFilter&& onFilter) {
+        const std::size_t measureCount = measures_.size();
+        for (std::size_t i = 0; i < measureCount; ++i) values_[i] = measures_[i].Take(ticket);
+        for (const SimpleSlot& simple : simple_)
+            onFilter(simple.Index, FilterMet(simple.Filter.Allows(values_[simple.Measure]), simple.Hold));
+        for (const CombinedSlot& combined : combined_) onFilter(combined.Index, CombinedMet(combined));
+        for (OtherSlot& other : others_) onFilter(other.Index, other.Evaluator.Met(ticket));
     }
 
 private:

@@ -1,12 +1,12 @@
 #include "filters/engine/FilteringRun.h"
 
-#include "filters/engine/FilterEvaluator.h"
+#include "filters/engine/FilterBlock.h"
 #include "filters/engine/LogicalCondition.h"
 #include "filters/engine/StoreSnapshot.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "tickets/BlockRewrite.h"
 #include "tickets/StoreLock.h"
-#include "tickets/StoreRewrite.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,7 +21,7 @@ namespace {
 
 // What one thread counts, with evaluators of its own (some keep scratch).
 struct WorkerTally {
-    std::optional<FilterBank> Filters;
+    std::optional<FilterBlockEvaluator> Filters;
     std::vector<int64_t> Hits;
     int64_t Read = 0;
     int64_t Failed = 0;
@@ -33,7 +33,7 @@ struct WorkerTally {
 // thread has its own.
 class Tallies {
 public:
-    Tallies(FilterBank prototype, std::size_t filterCount)
+    Tallies(FilterBlockEvaluator prototype, std::size_t filterCount)
         : prototype_(std::move(prototype)), filterCount_(filterCount), serial_(NextSerial()) {}
 
     WorkerTally& Own() {
@@ -57,7 +57,7 @@ private:
         static std::atomic<uint64_t> serial{0};
         return ++serial;
     }
-    const FilterBank prototype_;
+    const FilterBlockEvaluator prototype_;
     const std::size_t filterCount_;
     const uint64_t serial_;
     std::mutex mutex_;
@@ -101,7 +101,11 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
 
     const std::vector<int> matchCounts = ReadLogicalCondition(inputs.LogicalText);
     const int filterCount = static_cast<int>(result.Filters.size());
-    Tallies tallies(FilterBank(result.Filters), result.Filters.size());
+    Tallies tallies(FilterBlockEvaluator(result.Filters), result.Filters.size());
+    // Whether a ticket that meets k filters passes, for every k.
+    std::vector<TicketDecision> decisionFor(result.Filters.size() + 1);
+    for (int k = 0; k <= filterCount; ++k)
+        decisionFor[k] = TicketPasses(matchCounts, k, filterCount) ? TicketDecision::Passed : TicketDecision::Failed;
     StopGate gate(stopRequested);
 
     const std::string copyPath = inputs.LotteryPath + "tmp.Txt";
@@ -111,19 +115,42 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
     if (copy.GetState() == StoreFile::State::Failed || copy.GetState() == StoreFile::State::Missing)
         throw EFileError("Cannot read the copy of the ticket store " + copyPath);
 
-    RewriteTicketStore(inputs.TicketsFile, copy, [&](const Ticket& ticket, int64_t index, auto& out) {
+    RewriteTicketStoreByBlocks(inputs.TicketsFile, copy,
+                               [&](const TicketBlock& block, int64_t before, BlockStretch stretch,
+                                   TicketDecision* decisions) {
         WorkerTally& own = tallies.Own();
-        if (out.BeginsStretch(index)) own.Evaluating = gate.Begin(index);
-        if (!own.Evaluating) {
-            ++own.Kept;
-            out.Unchanged(ticket);
-            return;
+        const std::size_t tickets = block.Size();
+        // The tickets before this many are evaluated, the others kept as they stand.
+        std::size_t evaluated = tickets;
+        if (stretch == BlockStretch::First) own.Evaluating = gate.Begin(before + 1);
+        if (stretch == BlockStretch::Each) {
+            evaluated = 0;
+            while (evaluated < tickets && gate.Begin(before + 1 + static_cast<int64_t>(evaluated))) ++evaluated;
+        } else if (!own.Evaluating) {
+            evaluated = 0;
         }
-        const int met = own.Filters->CountMet(ticket.Numbers, own.Hits.data());
-        ++own.Read;
-        const bool passes = TicketPasses(matchCounts, met, filterCount);
-        own.Failed += !passes;
-        out.Restatus(ticket, passes ? TicketStatus::Passed : TicketStatus::Failed);
+        if (evaluated > 0) {
+            FilterBlockEvaluator& filters = *own.Filters;
+            filters.Evaluate(block);
+            for (std::size_t f = 0; f < filters.FilterCount(); ++f) {
+                if (evaluated == tickets) {
+                    own.Hits[f] += filters.MetTotal(f);
+                } else {
+                    const uint8_t* met = filters.Met(f);
+                    for (std::size_t t = 0; t < evaluated; ++t) own.Hits[f] += met[t];
+                }
+            }
+            const int32_t* metCounts = filters.MetCounts();
+            int64_t failed = 0;
+            for (std::size_t t = 0; t < evaluated; ++t) {
+                decisions[t] = decisionFor[metCounts[t]];
+                failed += decisions[t] == TicketDecision::Failed;
+            }
+            own.Read += static_cast<int64_t>(evaluated);
+            own.Failed += failed;
+        }
+        for (std::size_t t = evaluated; t < tickets; ++t) decisions[t] = TicketDecision::Unchanged;
+        own.Kept += static_cast<int64_t>(tickets - evaluated);
     });
 
     int64_t read = 0;

@@ -5,6 +5,7 @@
 #include "measures/Measure.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,6 +46,14 @@ public:
         low &= members_[0];
         high &= members_[1];
         if (!repeats_) return CountBits(low) + CountBits(high);
+        return ListedAmong(low, 0) + ListedAmong(high, 64);
+    }
+    // CountIn for picked numbers all below 128, given as the set of them: bit
+    // n of low for n below 64, bit n - 64 of high for the others.
+    [[gnu::always_inline]] int CountInSet(uint64_t low, uint64_t high) const noexcept {
+        low &= members_[0];
+        high &= members_[1];
+        if (!repeats_) return std::popcount(low) + std::popcount(high);
         return ListedAmong(low, 0) + ListedAmong(high, 64);
     }
     // Entries, repeats counted.

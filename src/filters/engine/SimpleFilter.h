@@ -45,6 +45,10 @@ public:
                partner_ == other.partner_;
     }
 
+    MeasureFn Function() const { return measure_; }
+    const std::vector<int>& Positions() const { return positions_; }
+    MeasureContext Context() const { return MeasureContext{highest_, partner_}; }
+
 private:
     int TakePicked(Numbers ticket) const;
 
@@ -78,6 +82,7 @@ public:
     // The predicate's result for a value of Measure: false for no value, even
     // when NoMeasureValue is among the allowed values.
     bool Allows(int value) const { return value != NoMeasureValue && values_.Contains(value); }
+    const AllowedValues& Values() const { return values_; }
 
 private:
     PickedMeasure measure_;

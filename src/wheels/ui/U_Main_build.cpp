@@ -7,12 +7,9 @@
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
-#include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/QtText.h"
 #include "shell/TextFileLines.h"
 #include "tickets/TicketLines.h"
-#include "tickets/TicketStore.h"
 #include "tickets/TicketsView.h"
 #include "wheels/U_buildtickets.h"
 #include "wheels/WheelOptions.h"
@@ -83,28 +80,25 @@ void TfrmMaim::BitBtnBuildClick() {
             writeStore();
         } catch (...) {
             try {
-                RefreshTicketsStoreView(tickets);
+                RefreshTicketsView();
             } catch (const std::exception&) {
                 // the first failure is the one to report
             }
             throw;
         }
     };
-    // Step R: the store recounted, page 1 shown, the count reported.
+    // Step R: the store recounted, page 1 shown, the count reported; the
+    // labels carry the prefix of the path that built.
     const auto report = [&](const std::string& prefix) {
-        RefreshTicketsStoreView(tickets);
+        RefreshTicketsView();
         LabelPage->SetCaption(prefix + IntToStr(TotalTicketPages) + " Pages.");
         LabelTotal->SetCaption(prefix + IntToStr(TotalTickets) + " Tickets.");
-        DBGridEhTickets->setToolTip(ToQ("Current Page: " + IntToStr(CurrentTicketPage)));
         ShowMessage(this,
                     "Total Generates: " + IntToStr(TotalTickets) + " lines!\nYou can use filters to further optimize!",
                     "Tip", MsgIcon::Information);
     };
     // Step Z: the grid on the first row and laid out anew.
-    const auto closing = [&] {
-        if (tickets.Active()) tickets.First();
-        DBGridEhTickets->viewport()->update();
-    };
+    const auto closing = [&] { FinishTicketsView(); };
     const auto hasStore = [&] {
         if (TicketsFile.empty()) throw Exception("No lottery is loaded: there is no ticket store to build into.");
     };

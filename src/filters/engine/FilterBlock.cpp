@@ -1,0 +1,270 @@
+#include "filters/engine/FilterBlock.h"
+
+#include "filters/engine/AdvancedFilter.h"
+#include "filters/engine/FilterKinds.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr std::size_t Capacity = TicketBlock::Capacity;
+static_assert(TicketBlock::ColumnLimit == ColumnNumberLimit, "a regular block's numbers fit the column measures");
+
+// More ranges than this are tested by look-up.
+constexpr std::size_t MaxTestRanges = 8;
+
+#define TAVELIUM_INLINE [[gnu::always_inline]] inline
+
+// out[t] = (value allowed) ^ flip.
+TAVELIUM_INLINE void TestRanges(const int32_t* __restrict values, std::size_t n,
+                                const std::vector<std::pair<int32_t, uint32_t>>& ranges, uint8_t flip,
+                                uint8_t* __restrict out) {
+    for (std::size_t t = 0; t < n; ++t) out[t] = 0;
+    for (const auto& range : ranges) {
+        const auto& [first, width] = range;
+        const uint32_t low = static_cast<uint32_t>(first);
+        for (std::size_t t = 0; t < n; ++t) out[t] |= static_cast<uint32_t>(values[t]) - low <= width;
+    }
+    for (std::size_t t = 0; t < n; ++t) out[t] = (out[t] & (values[t] != NoMeasureValue)) ^ flip;
+}
+
+TAVELIUM_INLINE void AddRanges(const int32_t* __restrict values, std::size_t n,
+                               const std::vector<std::pair<int32_t, uint32_t>>& ranges,
+                               int32_t* __restrict counts, uint8_t* __restrict scratch) {
+    TestRanges(values, n, ranges, 0, scratch);
+    for (std::size_t t = 0; t < n; ++t) counts[t] += scratch[t];
+}
+
+TAVELIUM_INLINE void ApplyConnector(const int32_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
+                                    uint8_t flip, uint8_t* __restrict out) {
+    const uint8_t* table = holds.data();
+    for (std::size_t t = 0; t < n; ++t) out[t] = table[counts[t]] ^ flip;
+}
+
+}  // namespace
+
+FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>& filters, CpuLevel level)
+    : filterCount_(filters.size()), level_(std::min(level, CurrentCpuLevel())), oneByOne_(filters) {
+    const int highest = TicketMeasureContext().HighestNumber;
+    std::size_t countRows = 0;
+    for (std::size_t f = 0; f < filters.size(); ++f) {
+        const TFilters_Structure& record = filters[f];
+        const uint8_t flip = !record.Hold;
+        const int kind = record.FilterKind;
+        if (IsSimpleKind(kind)) {
+            const SimpleFilter filter(record);
+            const std::size_t measure = MeasureIndex(filter.Measured());
+            measures_[measure].Uses.push_back({MakeTest(filter.Values()), false, f, flip});
+            continue;
+        }
+        if (FindFilterKind(kind) == nullptr || !AdvancedFilter::Serves(kind)) {
+            unserved_.push_back(f);
+            continue;
+        }
+        if (kind >= 22 && kind <= 24) {
+            const CombinedFilter combined = PrepareCombinedFilter(record);
+            const std::size_t row = countRows++;
+            for (const CombinedItem& item : combined.Items) {
+                const std::size_t measure = MeasureIndex(PickedMeasure(item.Measure, item.Positions, highest, {}));
+                measures_[measure].Uses.push_back({MakeTest(item.Values), true, row, 0});
+            }
+            combined_.push_back({f, flip, row, ConnectorTable(combined.Connector, combined.Items.size())});
+            continue;
+        }
+        if (kind == 38) {
+            history_.push_back({f, flip, HistoryDrawingsIndex(record)});
+            continue;
+        }
+        GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}};
+        if (kind == 27) {
+            slot.Rule = GroupRule::AllContained;
+            slot.Group = PrepareMustContainFilter(record);
+        } else if (kind == 28) {
+            slot.Rule = GroupRule::Locked;
+            slot.Group = PrepareLockedNumbersFilter(record);
+        } else {
+            slot.Group = PrepareNumberGroupsFilter(record);
+        }
+        for (const GroupItem& item : slot.Group.Items) slot.Sets.push_back(SetIndex(item.Positions));
+        slot.Counted.Holds = ConnectorTable(slot.Group.Connector, slot.Group.Items.size());
+        groups_.push_back(std::move(slot));
+    }
+    met_.assign(filterCount_ * Capacity, 0);
+    metTotals_.assign(filterCount_, 0);
+    metCounts_.assign(Capacity, 0);
+    values_.assign(Capacity, 0);
+    itemMet_.assign(Capacity, 0);
+    counts_.assign(countRows * Capacity, 0);
+    setLow_.assign(setPositions_.size() * Capacity, 0);
+    setHigh_.assign(setPositions_.size() * Capacity, 0);
+    std::size_t mostPositions = 0;
+    for (const MeasureSlot& slot : measures_) mostPositions = std::max(mostPositions, slot.Picked.Positions().size());
+    for (const std::vector<int>& positions : setPositions_) mostPositions = std::max(mostPositions, positions.size());
+    picked_.reserve(mostPositions);
+}
+
+std::size_t FilterBlockEvaluator::MeasureIndex(PickedMeasure measure) {
+    for (std::size_t i = 0; i < measures_.size(); ++i)
+        if (measures_[i].Picked == measure) return i;
+    ColumnMeasure column(measure.Function(), measure.Context(), level_);
+    measures_.push_back({std::move(measure), std::move(column), {}});
+    // The context's partner points into the measure, which has moved: the
+    // column form keeps a copy of what it needs.
+    return measures_.size() - 1;
+}
+
+std::size_t FilterBlockEvaluator::SetIndex(const std::vector<int>& positions) {
+    for (std::size_t i = 0; i < setPositions_.size(); ++i)
+        if (setPositions_[i] == positions) return i;
+    setPositions_.push_back(positions);
+    return setPositions_.size() - 1;
+}
+
+FilterBlockEvaluator::ValueTest FilterBlockEvaluator::MakeTest(const AllowedValues& values) {
+    ValueTest test{values, {}, false};
+    const std::vector<std::pair<int, int>> ranges = values.Ranges();
+    if (ranges.size() > MaxTestRanges) return test;
+    for (const auto& [first, last] : ranges)
+        test.Ranges.push_back({first, static_cast<uint32_t>(static_cast<int64_t>(last) - first)});
+    test.ByRanges = true;
+    return test;
+}
+
+std::vector<uint8_t> FilterBlockEvaluator::ConnectorTable(const std::vector<int>& connector, std::size_t items) {
+    std::vector<uint8_t> holds(items + 1);
+    for (std::size_t k = 0; k <= items; ++k)
+        holds[k] = ConnectorHolds(connector, static_cast<int>(k), static_cast<int>(items));
+    return holds;
+}
+
+void FilterBlockEvaluator::Evaluate(const TicketBlock& block) {
+    if (!block.Regular()) return EvaluateOneByOne(block);
+    switch (level_) {
+    case CpuLevel::Baseline: return EvaluateColumnsBaseline(block);
+    case CpuLevel::Popcnt: return EvaluateColumnsPopcnt(block);
+    case CpuLevel::Avx2: return EvaluateColumnsAvx2(block);
+    case CpuLevel::Avx512: return EvaluateColumnsAvx512(block);
+    }
+}
+
+void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
+    const std::size_t n = block.Size();
+    std::fill(metTotals_.begin(), metTotals_.end(), 0);
+    std::fill(metCounts_.begin(), metCounts_.begin() + n, 0);
+    for (const std::size_t f : unserved_) std::fill_n(met_.begin() + f * Capacity, n, 0);
+    for (std::size_t t = 0; t < n; ++t) {
+        oneByOne_.ForEachServed(block.NumbersOf(t), [&](std::size_t f, bool met) {
+            met_[f * Capacity + t] = met;
+            metTotals_[f] += met;
+            metCounts_[t] += met;
+        });
+    }
+}
+
+[[gnu::always_inline]] inline void FilterBlockEvaluator::EvaluateColumnsBody(const TicketBlock& block) {
+    const std::size_t n = block.Size();
+    const std::size_t length = block.Length();
+    int32_t* __restrict values = values_.data();
+    uint8_t* __restrict itemMet = itemMet_.data();
+    std::fill(counts_.begin(), counts_.end(), 0);
+
+    // The measures, and the simple filters and combined items that test them.
+    for (MeasureSlot& slot : measures_) {
+        if (slot.Column.Valid()) {
+            picked_.clear();
+            for (const int position : slot.Picked.Positions())
+                if (position >= 1 && static_cast<std::size_t>(position) <= length)
+                    picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
+            slot.Column.Take(picked_.data(), picked_.size(), n, values);
+        } else {
+            for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));
+        }
+        for (const MeasureUse& use : slot.Uses) {
+            uint8_t* __restrict out = use.Item ? itemMet : met_.data() + use.Target * Capacity;
+            if (use.Test.ByRanges) {
+                TestRanges(values, n, use.Test.Ranges, use.Flip, out);
+            } else {
+                for (std::size_t t = 0; t < n; ++t)
+                    out[t] = (values[t] != NoMeasureValue && use.Test.Values.Contains(values[t])) ^ use.Flip;
+            }
+            if (use.Item) {
+                int32_t* __restrict counts = counts_.data() + use.Target * Capacity;
+                for (std::size_t t = 0; t < n; ++t) counts[t] += out[t];
+            }
+        }
+    }
+    for (const CountedSlot& combined : combined_)
+        ApplyConnector(counts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
+                       met_.data() + combined.Filter * Capacity);
+
+    // The groups: each ticket's numbers at the items' positions as a set.
+    for (std::size_t s = 0; s < setPositions_.size(); ++s) {
+        uint64_t* __restrict low = setLow_.data() + s * Capacity;
+        uint64_t* __restrict high = setHigh_.data() + s * Capacity;
+        for (std::size_t t = 0; t < n; ++t) low[t] = high[t] = 0;
+        for (const int position : setPositions_[s]) {
+            if (position < 1 || static_cast<std::size_t>(position) > length) continue;
+            const int32_t* __restrict column = block.Column(static_cast<std::size_t>(position) - 1);
+            for (std::size_t t = 0; t < n; ++t) {
+                const int32_t number = column[t];
+                const uint64_t bit = uint64_t{1} << (number & 63);
+                low[t] |= number < 64 ? bit : 0;
+                high[t] |= number >= 64 ? bit : 0;
+            }
+        }
+    }
+    for (const GroupSlot& group : groups_) {
+        int32_t* __restrict counts = counts_.data() + group.Counted.Counts * Capacity;
+        for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
+            const GroupItem& item = group.Group.Items[i];
+            const uint64_t* __restrict low = setLow_.data() + group.Sets[i] * Capacity;
+            const uint64_t* __restrict high = setHigh_.data() + group.Sets[i] * Capacity;
+            switch (group.Rule) {
+            case GroupRule::CountAllowed:
+                for (std::size_t t = 0; t < n; ++t) counts[t] += item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
+                break;
+            case GroupRule::AllContained:
+                for (std::size_t t = 0; t < n; ++t) counts[t] += item.Group.CountInSet(low[t], high[t]) == item.Group.Size();
+                break;
+            case GroupRule::Locked: {
+                if (item.Locked < 0 || item.Locked >= ColumnNumberLimit) {
+                    for (std::size_t t = 0; t < n; ++t) counts[t] += 1;  // never among the numbers
+                    break;
+                }
+                const uint64_t* __restrict word = item.Locked < 64 ? low : high;
+                const int bit = item.Locked & 63;
+                for (std::size_t t = 0; t < n; ++t)
+                    counts[t] += !((word[t] >> bit) & 1) || item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
+                break;
+            }
+            }
+        }
+        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip, met_.data() + group.Counted.Filter * Capacity);
+    }
+
+    for (HistorySlot& history : history_) {
+        uint8_t* __restrict out = met_.data() + history.Filter * Capacity;
+        for (std::size_t t = 0; t < n; ++t) out[t] = history.Index.Evaluate(block.NumbersOf(t)) ^ history.Flip;
+    }
+    for (const std::size_t f : unserved_) std::fill_n(met_.begin() + f * Capacity, n, 0);
+
+    int32_t* __restrict metCounts = metCounts_.data();
+    for (std::size_t t = 0; t < n; ++t) metCounts[t] = 0;
+    for (std::size_t f = 0; f < filterCount_; ++f) {
+        const uint8_t* __restrict met = met_.data() + f * Capacity;
+        int64_t total = 0;
+        for (std::size_t t = 0; t < n; ++t) {
+            metCounts[t] += met[t];
+            total += met[t];
+        }
+        metTotals_[f] = total;
+    }
+}
+
+#define TAVELIUM_DEFINE_LEVEL(Name, ...)                                                      \
+    __VA_ARGS__ void FilterBlockEvaluator::EvaluateColumns##Name(const TicketBlock& block) { \
+        EvaluateColumnsBody(block);                                                          \
+    }
+TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_DEFINE_LEVEL)
+#undef TAVELIUM_DEFINE_LEVEL

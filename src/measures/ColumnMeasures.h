@@ -1,0 +1,87 @@
+#pragma once
+// The measures taken for a whole block of tickets at once. The block's picked
+// numbers come as columns: column j holds, for every ticket of the block, its
+// j-th picked number, and every number lies in 0 to 127 (the tickets of other
+// shapes are measured one by one). Each measure that has a column form is
+// worked out in loops over the tickets that the compiler turns into vector
+// code, for the instruction set the processor has; the values are exactly the
+// measure's own, ticket by ticket.
+#include "measures/CpuLevel.h"
+#include "measures/Measure.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The largest number a column may hold, plus one.
+inline constexpr int ColumnNumberLimit = 128;
+
+class ColumnMeasure {
+public:
+    // The column form of measure in the context (HighestNumber and Partner are
+    // read now). Valid() is false for a measure without one.
+    ColumnMeasure(MeasureFn measure, const MeasureContext& context, CpuLevel level = CurrentCpuLevel());
+
+    bool Valid() const { return family_ != Family::None; }
+
+    // values[t] = measure(columns[0][t], ..., columns[picked - 1][t]) for every
+    // t below tickets (NoMeasureValue where it has none). Allocates nothing.
+    void Take(const int32_t* const* columns, std::size_t picked, std::size_t tickets, int32_t* values) const;
+
+    enum class Family {
+        None,
+        Selected,     // a sum over the numbers of 1 or the number, where a number is selected
+        Table,        // a sum over the numbers of a value per number
+        Set,          // a value per set of digits, the union of a set per number
+        Parity,       // the parity of the sum
+        DigitSumOfSum,
+        Minimum,
+        Maximum,
+        Spread,       // largest minus smallest
+        Average,      // sum / count
+        MaxGap,       // largest distance between neighbours
+        AverageGap,   // sum of the distances between neighbours / their count
+        LongestRun,   // of linked neighbours
+        RunCount,     // runs of two or more linked neighbours
+        RunsOfLength, // runs of successive numbers of exactly RunLength numbers
+        GapKinds,     // distinct distances between neighbours
+        AC,           // distinct distances between any two, less count - 1
+        SharedWithPartner,
+        UnitSteps,    // neighbours whose unit digits go up by one
+    };
+    enum class Link { Successive, BothOdd, BothEven };
+
+    enum class DigitSource { Units, Decades, Digits };
+    enum class SetValue { Count, Groups, LongestRun, Lookup };
+
+    // What Take works from; read by the kernels.
+    struct Plan {
+        Family Kind = Family::None;
+        // Selected: a number n is selected when (n & ParityMask) == Parity and
+        // Low <= n <= High; it adds n when AddsNumber, else 1.
+        int32_t ParityMask = 0, Parity = 0, Low = 0, High = 0;
+        bool AddsNumber = false;
+        // Table: each number adds the sum of 1 << k over the planes k whose
+        // bit it has (times the number when TimesNumber); a plane is one bit
+        // per number below 128, in four words.
+        int PlaneCount = 0;
+        bool TimesNumber = false;
+        std::array<std::array<uint32_t, 4>, 8> Planes{};
+        // Set: the digits of each number (Source), their union, and the value
+        // of the union (Value, over the digits of SetMask; Lookup: PerSet).
+        DigitSource Source = DigitSource::Units;
+        SetValue Value = SetValue::Lookup;
+        int32_t SetMask = 0x3ff;
+        std::vector<int32_t> PerSet;  // 1024 entries
+        Link Linked = Link::Successive;
+        int RunLength = 0;
+        std::vector<int32_t> Partner;  // SharedWithPartner: the entries in 0..127
+    };
+
+private:
+    Family family_ = Family::None;
+    Plan plan_;
+    using Kernel = void (*)(const Plan&, const int32_t* const*, std::size_t, std::size_t, int32_t*);
+    Kernel kernel_ = nullptr;
+};

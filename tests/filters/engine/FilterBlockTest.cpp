@@ -1,0 +1,274 @@
+// The block evaluator meets every ticket exactly as the per-ticket predicates
+// do, filter by filter: for every kind, on seeded random tickets of several
+// lengths, highest numbers and positions (regular blocks, worked column by
+// column), on blocks of mixed shapes and on tickets read from malformed
+// bytes (worked ticket by ticket), with every instruction set this processor
+// runs.
+#include "filters/engine/FilterBlock.h"
+#include "filters/engine/FilterKinds.h"
+#include "filters/engine/SimpleKindChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Random = std::mt19937;
+
+int Below(Random& random, int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+std::vector<int> RandomTicket(Random& random, int length, int highest, bool ascending) {
+    std::vector<int> ticket(static_cast<std::size_t>(length));
+    for (int& number : ticket) number = Below(random, highest) + 1;
+    if (ascending) std::sort(ticket.begin(), ticket.end());
+    return ticket;
+}
+
+// Positions as filters have them: the leading ones, a few in another order,
+// one named twice, some past the ticket's end, none.
+std::vector<int> RandomPositions(Random& random, int length) {
+    switch (Below(random, 6)) {
+    case 0:
+    case 1: {
+        std::vector<int> leading(static_cast<std::size_t>(length));
+        for (int i = 0; i < length; ++i) leading[i] = i + 1;
+        return leading;
+    }
+    case 2: return {2, 4, 6};
+    case 3: return {3, 1, 1, 5};
+    case 4: return {1, 2, length + 1, length + 3, 0};
+    default: return Below(random, 3) == 0 ? std::vector<int>{} : std::vector<int>{Below(random, length + 2)};
+    }
+}
+
+// Allowed values around the values a measure takes on a few tickets: one range,
+// scattered values (more ranges than the block evaluator tests as ranges), or none.
+std::vector<int> AllowedAround(Random& random, const std::vector<int>& seen) {
+    std::vector<int> values;
+    const int shape = Below(random, 7);
+    if (shape == 0) return values;
+    for (const int value : seen) {
+        if (value == NoMeasureValue) {
+            values.push_back(NoMeasureValue);  // allowed, and still never met by no value
+            continue;
+        }
+        if (shape <= 3) {
+            for (int v = value - Below(random, 3); v <= value + Below(random, 3); ++v) values.push_back(v);
+        } else {
+            for (int k = 0; k < 12; ++k) values.push_back(value + 2 * k);
+        }
+    }
+    return values;
+}
+
+struct Setting {
+    int Highest;
+    int Length;
+};
+
+class FilterMaker {
+public:
+    FilterMaker(Random& random, Setting setting) : random_(random), setting_(setting) {}
+
+    std::vector<int> Ticket() { return RandomTicket(random_, setting_.Length, setting_.Highest, true); }
+
+    TFilters_Structure Simple(int kind) {
+        TFilters_Structure record = NewFilterRecord("Simple", 1, kind, Below(random_, 4) ? "1" : "0");
+        record.Positions = RandomPositions(random_, setting_.Length);
+        const SimpleFilter probe(record);
+        std::vector<int> seen;
+        for (int i = 0; i < 3; ++i) seen.push_back(probe.Measure(Ticket()));
+        record.Values = AllowedAround(random_, seen);
+        return record;
+    }
+
+    static int CodesOf(int kind) { return kind == 22 ? 5 : kind == 23 ? 7 : 8; }
+
+    // The first item has the code given.
+    TFilters_Structure Combined(int kind, int firstCode) {
+        TFilters_Structure record = NewFilterRecord("Combined", 2, kind, Below(random_, 4) ? "1" : "0");
+        const int items = 1 + Below(random_, 3);
+        for (int i = 0; i < items; ++i) {
+            const int code = i == 0 ? firstCode : 1 + Below(random_, CodesOf(kind));
+            std::vector<int> positions = RandomPositions(random_, setting_.Length);
+            const PickedMeasure measure(ItemMeasure(kind, code), positions, HighestNumber, {});
+            record.ItemCodes.push_back(code);
+            record.ItemPositions.push_back(positions);
+            record.ItemValues.push_back(AllowedAround(random_, {measure.Take(Ticket()), measure.Take(Ticket())}));
+        }
+        record.Connector = Connector(items);
+        return record;
+    }
+
+    TFilters_Structure Group(int kind) {
+        TFilters_Structure record = NewFilterRecord("Group", 3, kind, Below(random_, 4) ? "1" : "0");
+        const int items = 1 + Below(random_, 3);
+        for (int i = 0; i < items; ++i) {
+            std::vector<int> group;
+            const int size = Below(random_, 12);
+            for (int k = 0; k < size; ++k) group.push_back(Below(random_, setting_.Highest + 2));
+            if (Below(random_, 4) == 0 && !group.empty()) group.push_back(group.front());  // listed twice
+            if (Below(random_, 5) == 0) group.push_back(200);                            // past every ticket
+            record.ItemGroups.push_back(group);
+            record.ItemPositions.push_back(RandomPositions(random_, setting_.Length));
+            std::vector<int> counts;
+            for (int c = 0; c <= 3; ++c)
+                if (Below(random_, 2)) counts.push_back(c);
+            record.ItemValues.push_back(counts);
+            record.ItemCodes.push_back(Below(random_, 3) == 0 ? 300 : Below(random_, setting_.Highest) + 1);
+        }
+        if (kind != 28) record.ItemCodes.clear();
+        if (kind == 27) record.ItemValues.clear();
+        record.Connector = Connector(items);
+        return record;
+    }
+
+    TFilters_Structure History() {
+        TFilters_Structure record = NewFilterRecord("History", 3, 38, Below(random_, 4) ? "1" : "0");
+        for (int d = 0; d < 40; ++d) record.ItemGroups.push_back(RandomTicket(random_, setting_.Length, setting_.Highest, true));
+        record.Positions = RandomPositions(random_, setting_.Length);
+        record.ItemValues = {{1 + Below(random_, 2), 3}};
+        return record;
+    }
+
+    // Every kind twice (two filters may share a measure), every item code of
+    // the combined kinds, and a kind no evaluator serves.
+    std::vector<TFilters_Structure> Every() {
+        std::vector<TFilters_Structure> filters;
+        for (const FilterKindInfo& kind : FilterKinds()) {
+            for (int copy = 0; copy < 2; ++copy) {
+                if (IsSimpleKind(kind.Kind))
+                    filters.push_back(Simple(kind.Kind));
+                else if (kind.Kind >= 22 && kind.Kind <= 24)
+                    for (int code = 1; code <= CodesOf(kind.Kind); ++code) filters.push_back(Combined(kind.Kind, code));
+                else if (kind.Kind == 38)
+                    filters.push_back(History());
+                else
+                    filters.push_back(Group(kind.Kind));
+            }
+        }
+        filters.push_back(filters.front());  // the very same filter again
+        filters.push_back(NewFilterRecord("None", 1, 40, "0"));
+        return filters;
+    }
+
+private:
+    std::vector<int> Connector(int items) {
+        switch (Below(random_, 3)) {
+        case 0: return {LogicAnd};
+        case 1: return {LogicOr};
+        default: return {Below(random_, items + 1)};
+        }
+    }
+
+    Random& random_;
+    Setting setting_;
+};
+
+// What the per-ticket predicates say of one ticket and one filter.
+bool MetOneByOne(const TFilters_Structure& filter, const std::vector<int>& ticket) {
+    if (IsSimpleKind(filter.FilterKind)) {
+        const AllowedValues values(filter.Values);
+        const std::vector<int> picked = PickPositions(ticket, filter.Positions);
+        return FilterMet(CheckSimpleKind(filter.FilterKind, picked, values, filter.Positions), filter.Hold);
+    }
+    return FilterEvaluator(filter).Met(ticket);
+}
+
+void ExpectSameAsOneByOne(const std::vector<TFilters_Structure>& filters, const TicketBlock& block,
+                          const std::string& what) {
+    for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
+        FilterBlockEvaluator evaluator(filters, static_cast<CpuLevel>(level));
+        evaluator.Evaluate(block);
+        std::vector<int> metCounts(block.Size(), 0);
+        for (std::size_t f = 0; f < filters.size(); ++f) {
+            int64_t total = 0;
+            for (std::size_t t = 0; t < block.Size(); ++t) {
+                const std::vector<int> ticket(block.NumbersOf(t).begin(), block.NumbersOf(t).end());
+                const bool expected = MetOneByOne(filters[f], ticket);
+                ASSERT_EQ(evaluator.Met(f)[t], expected)
+                    << what << ", level " << level << ", filter " << f << " (kind " << filters[f].FilterKind
+                    << "), ticket " << t;
+                total += expected;
+                metCounts[t] += expected;
+            }
+            ASSERT_EQ(evaluator.MetTotal(f), total) << what << ", filter " << f;
+        }
+        for (std::size_t t = 0; t < block.Size(); ++t) ASSERT_EQ(evaluator.MetCounts()[t], metCounts[t]) << what;
+    }
+}
+
+TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
+    for (const Setting setting : {Setting{49, 6}, Setting{49, 1}, Setting{90, 5}, Setting{80, 20}, Setting{45, 7},
+                                  Setting{127, 3}, Setting{35, 2}}) {
+        LotteryStateScope lottery(setting.Highest, RandomTicket(*std::make_unique<Random>(1), 6, setting.Highest, true));
+        Random random(static_cast<unsigned>(20240700 + setting.Highest * 100 + setting.Length));
+        FilterMaker maker(random, setting);
+        const std::vector<TFilters_Structure> filters = maker.Every();
+        TicketBlock block;
+        block.Clear();
+        for (int t = 0; t < 600; ++t) {
+            std::vector<int> ticket = RandomTicket(random, setting.Length, setting.Highest, Below(random, 4) != 0);
+            if (Below(random, 10) == 0 && setting.Length > 1) ticket[1] = ticket[0];  // a number twice
+            if (Below(random, 20) == 0) ticket[0] = 0;                              // the lowest a column holds
+            if (Below(random, 20) == 0) ticket.back() = 127;                        // the highest
+            block.Add(ticket);
+        }
+        block.Seal();
+        ASSERT_TRUE(block.Regular());
+        ExpectSameAsOneByOne(filters, block,
+                             "highest " + std::to_string(setting.Highest) + ", length " + std::to_string(setting.Length));
+    }
+}
+
+TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
+    LotteryStateScope lottery(49, {3, 11, 19, 26, 38, 45});
+    Random random(20240711);
+    FilterMaker maker(random, Setting{49, 6});
+    const std::vector<TFilters_Structure> filters = maker.Every();
+
+    TicketBlock mixed;  // lengths 0 to 9, some numbers past 127
+    mixed.Clear();
+    for (int t = 0; t < 400; ++t) {
+        std::vector<int> ticket = RandomTicket(random, Below(random, 10), 49, Below(random, 2) == 0);
+        if (!ticket.empty() && Below(random, 8) == 0) ticket[0] = 128 + Below(random, 900);
+        mixed.Add(ticket);
+    }
+    mixed.Seal();
+    ASSERT_FALSE(mixed.Regular());
+    ExpectSameAsOneByOne(filters, mixed, "mixed shapes");
+
+    // Bytes as a damaged or hand-made store holds them.
+    const std::string bytes =
+        "01k02k03k04k05k06ktw1k2k3k4k5k6ktw01 02 03 04 05 06yw010k02k03k04k05k06ktwp"
+        "ktw49k48k47k46k45k44kyw01k01k01k01k01k01ktw2k\r\n13k 14k15k16k17ktw300k45k123k0k7k9ktw";
+    const std::string clean = "01k02k03k04k05k06ktw07k08k09k10k11k12kywp13k13k20k21k49k49ktw";
+    for (const std::string& text : {bytes, clean}) {
+        TicketBlock block;
+        block.Fill(text.data(), text.data() + text.size());
+        ASSERT_GE(block.Size(), 3u);
+        ExpectSameAsOneByOne(filters, block, "bytes " + text);
+    }
+}
+
+TEST(FilterBlock, ABlockKeepsEachTicketsBytesAndThePageMarksBeforeIt) {
+    const std::string text = "01k02ktwp03k04kyw5k6ktwpp";
+    TicketBlock block;
+    block.Fill(text.data(), text.data() + text.size());
+    ASSERT_EQ(block.Size(), 3u);
+    EXPECT_EQ(block.MarksBefore(0), 0);
+    EXPECT_EQ(block.MarksBefore(1), 1);
+    EXPECT_EQ(block.MarksAfter(), 2);
+    EXPECT_TRUE(block.At(1).Canonical);
+    EXPECT_EQ(block.At(1).Status, TicketStatus::Failed);
+    EXPECT_FALSE(block.At(2).Canonical);
+    EXPECT_EQ(std::string(block.At(2).Raw, block.At(2).RawSize), "5k6ktw");
+    EXPECT_TRUE(block.Regular());
+    EXPECT_EQ(block.Column(1)[2], 6);
+}
+
+}  // namespace
