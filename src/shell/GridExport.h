@@ -28,8 +28,10 @@ std::string GridExportTarget(const std::string& chosenPath, int kind);
 
 // Titles and rows as lines of texts joined by tabs, each line ended by CR LF.
 std::string GridAsText(const GridTable& table);
-// A one-sheet Excel workbook (BIFF5 cell records): titles in row 0, every cell a
-// text. A text longer than 255 characters is cut to 255, the most a cell takes.
+// An Excel 97 workbook (BIFF8 in a compound file): titles in row 0, every cell
+// a text. A sheet holds the titles and 65,535 rows; the rows of a longer grid
+// go on over further sheets ("Sheet2" ...), each with the titles first. A text
+// longer than 255 characters is cut to 255, the most a text cell record takes.
 std::string GridAsExcel(const GridTable& table);
 // An HTML page with one table: a header row of titles, then the rows, every text
 // escaped.

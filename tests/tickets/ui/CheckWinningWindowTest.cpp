@@ -4,6 +4,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/SaveGridToFile.h"
+#include "support/XlsReading.h"
 #include "tickets/FileSizeLimit.h"
 #include "tickets/ui/TicketToolsFixture.h"
 #include "tickets/ui/U_CheckWinningForm.h"
@@ -155,7 +156,9 @@ TEST_F(CheckWinningWindowTest, TheGridIsSavedAndAFailedSaveKeepsTheOldFile) {
 
     dialogs->QueueFileName(folder.File("r"));
     w.SaveToExcel1->trigger();
-    EXPECT_TRUE(folder.Exists("r.xls"));
+    EXPECT_EQ(xls::Sheets(folder.ReadFile("r.xls")),
+              (std::vector<xls::Sheet>{{{"MatchNo", "TicketNo", "TicketNumbers", "Matched"},
+                                        {"1", "1", "01 02 03 04 05 06 ", "2"}}}));
 }
 
 TEST_F(CheckWinningWindowTest, TheLaunchersOpenTheWindowModally) {

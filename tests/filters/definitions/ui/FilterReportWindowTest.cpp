@@ -7,6 +7,7 @@
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
 #include "shell/ui/SaveGridToFile.h"
+#include "support/XlsReading.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -99,20 +100,6 @@ TEST_F(FilterReportWindowTest, TheMenuEntryShowsTheWindowWithoutWaitingAndOnlyOn
     EXPECT_EQ(Shown(), (Rows{{"1", "Odd", "4"}, {"", "Total Faild", "6"}}));
 }
 
-// The records of a BIFF file: (id, data).
-std::vector<std::pair<int, std::string>> Records(const std::string& bytes) {
-    std::vector<std::pair<int, std::string>> records;
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        const int id = static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
-        const std::size_t size = static_cast<uint8_t>(bytes[at + 2]) | static_cast<uint8_t>(bytes[at + 3]) << 8;
-        records.emplace_back(id, bytes.substr(at + 4, size));
-        at += 4 + size;
-    }
-    EXPECT_EQ(at, bytes.size()) << "the last record runs past the end";
-    return records;
-}
-
 TEST_F(FilterReportWindowTest, TheThreeSaveItemsWriteTheWholeGrid) {
     Report().show();
     Report().DBGridEhFBase->selectRow(0);  // a selection does not limit the export
@@ -133,19 +120,8 @@ TEST_F(FilterReportWindowTest, TheThreeSaveItemsWriteTheWholeGrid) {
 
     EXPECT_EQ(folder.ReadFile("report.txt"), "No\tFilter\tTickets\r\n1\tOdd\t4\r\n\tTotal Faild\t6\r\n");
 
-    const auto records = Records(folder.ReadFile("report.xls"));
-    ASSERT_GE(records.size(), 3u);
-    EXPECT_EQ(records.front().first, 0x0809);  // beginning of the sheet
-    EXPECT_EQ(records.back().first, 0x000A);   // its end
-    std::vector<std::string> labels;
-    for (const auto& [id, data] : records)
-        if (id == 0x0204) {
-            const int row = static_cast<uint8_t>(data[0]);
-            const int column = static_cast<uint8_t>(data[2]);
-            labels.push_back(std::to_string(row) + "," + std::to_string(column) + ":" + data.substr(8));
-        }
-    EXPECT_EQ(labels, (std::vector<std::string>{"0,0:No", "0,1:Filter", "0,2:Tickets", "1,0:1", "1,1:Odd", "1,2:4",
-                                                "2,0:", "2,1:Total Faild", "2,2:6"}));
+    EXPECT_EQ(xls::Sheets(folder.ReadFile("report.xls")),
+              (std::vector<xls::Sheet>{{{"No", "Filter", "Tickets"}, {"1", "Odd", "4"}, {"", "Total Faild", "6"}}}));
 
     const std::string html = folder.ReadFile("report.html");
     EXPECT_NE(html.find("<tr><th>No</th><th>Filter</th><th>Tickets</th></tr>"), std::string::npos);

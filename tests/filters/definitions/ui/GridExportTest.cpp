@@ -1,5 +1,6 @@
 // The file name a grid export writes to, and its text and HTML layouts.
 #include "shell/GridExport.h"
+#include "support/XlsReading.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +44,29 @@ TEST(GridExportFormats, TextAndHtmlHoldTitlesAndEveryRow) {
 }
 
 TEST(GridExportFormats, AnExcelCellHoldsAtMost255Characters) {
-    const GridTable table{{std::string(300, 'x')}, {}};
+    const GridTable table{{std::string(300, 'x')}, {{"\x80uro \xE9t\xE9"}}};
+    const std::vector<xls::Sheet> sheets = xls::Sheets(GridAsExcel(table));
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0], (xls::Sheet{{std::string(255, 'x')}, {"\x80uro \xE9t\xE9"}}));
+}
+
+TEST(GridExportFormats, AnExcelWorkbookGoesOnOverFurtherSheetsBeyond65535Rows) {
+    GridTable table{{"No", "Numbers"}, {}};
+    for (int i = 1; i <= 65535 + 2; ++i) table.Rows.push_back({std::to_string(i), "01 02"});
     const std::string bytes = GridAsExcel(table);
-    const std::size_t label = bytes.find(std::string("\x04\x02", 2));
-    ASSERT_NE(label, std::string::npos);
-    const auto word = [&](std::size_t at) {
-        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
-    };
-    EXPECT_EQ(word(label + 2), 8 + 255);  // the record's size
-    EXPECT_EQ(word(label + 10), 255);     // the text's length
+    const std::vector<xls::Sheet> sheets = xls::Sheets(bytes);
+    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets[0].size(), 65536u);
+    EXPECT_EQ(sheets[0][0], (std::vector<std::string>{"No", "Numbers"}));
+    EXPECT_EQ(sheets[0][65535], (std::vector<std::string>{"65535", "01 02"}));
+    EXPECT_EQ(sheets[1], (xls::Sheet{{"No", "Numbers"}, {"65536", "01 02"}, {"65537", "01 02"}}));
+
+    // A workbook large enough that its FAT is listed beyond the header too.
+    for (int i = 0; i < 3 * 65535; ++i) table.Rows.push_back({std::to_string(i), std::string(40, 'n')});
+    const std::vector<xls::Sheet> large = xls::Sheets(GridAsExcel(table));
+    ASSERT_EQ(large.size(), 5u);  // 4 x 65,535 + 2 rows
+    EXPECT_EQ(large[4], (xls::Sheet{{"No", "Numbers"}, {std::to_string(3 * 65535 - 2), std::string(40, 'n')},
+                                    {std::to_string(3 * 65535 - 1), std::string(40, 'n')}}));
 }
 
 }  // namespace
