@@ -72,8 +72,8 @@ void TfrmMaim::BitBtnBuildClick() {
     TADOQuery& tickets = DataMod->QueTickets;
     const int k = BallsPerDrawing;
 
-    // Step E, then the store written; should the writing fail, the table
-    // shows the store as it is before the failure is reported.
+    // Table Tickets emptied, then the store written; should the writing fail,
+    // the table shows the store as it is before the failure is reported.
     const auto write = [&](const std::function<void()>& writeStore) {
         EmptyTicketsTable(tickets);
         try {
@@ -87,8 +87,8 @@ void TfrmMaim::BitBtnBuildClick() {
             throw;
         }
     };
-    // Step R: the store recounted, page 1 shown, the count reported; the
-    // labels carry the prefix of the path that built.
+    // The store recounted, page 1 shown and the count reported; the labels
+    // carry the prefix of the path that built.
     const auto report = [&](const std::string& prefix) {
         RefreshTicketsView();
         LabelPage->SetCaption(prefix + IntToStr(TotalTicketPages) + " Pages.");
@@ -97,7 +97,8 @@ void TfrmMaim::BitBtnBuildClick() {
                     "Total Generates: " + IntToStr(TotalTickets) + " lines!\nYou can use filters to further optimize!",
                     "Tip", MsgIcon::Information);
     };
-    // Step Z: the grid on the first row and laid out anew.
+    // At the end of every path but a wheel without pattern lines: the grid
+    // on the first row and laid out anew.
     const auto closing = [&] { FinishTicketsView(); };
     const auto hasStore = [&] {
         if (TicketsFile.empty()) throw Exception("No lottery is loaded: there is no ticket store to build into.");
