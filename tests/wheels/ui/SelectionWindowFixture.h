@@ -9,14 +9,18 @@
 
 #include <QDialog>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
 class SelectionWindowTest : public MainWindowTest {
 protected:
     // A lottery of highest number 49, k numbers per ticket and bonus balls,
-    // loaded into the window.
+    // loaded into the window. The "Formula" folder holds only the pattern
+    // files the test writes.
     void LoadLottery(int k, int bonusBalls = 0) {
+        std::filesystem::remove_all(folder.File("Formula"));
         UseTestLottery("From=49\r\nMatch=" + std::to_string(k) + "\r\nBouns=" + std::to_string(bonusBalls) +
                        "\r\nBounsCount=20\r\n");
         Window().LoadCurrentLottery();
