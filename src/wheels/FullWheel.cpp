@@ -132,25 +132,30 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
     // the writes do not queue for the file's lock.
     const StoreLock lock(path);
     AtomicFileWriter file(path);
-    std::vector<std::vector<char>> buffers(WorkerCount());
+    const std::size_t workers = WorkerCount();
+    std::vector<std::vector<char>> buffers(workers);
     OrderedTurn writeTurn;
-    std::atomic<bool> failed{false};
     try {
-        ParallelFor(chunks, [&](std::size_t chunk, std::size_t worker) {
-            const int64_t first = static_cast<int64_t>(chunk) * ChunkTickets;
-            const int64_t count = std::min(ChunkTickets, tickets - first);
-            std::vector<char>& buffer = buffers[worker];
-            const std::size_t most = static_cast<std::size_t>(count) * ticketSize +
-                                     static_cast<std::size_t>(count / TicketsPerPage) + 1 + TicketCopyBytes;
-            if (buffer.size() < most) buffer.resize(most);
-            const char* end = WriteChunk(buffer.data(), first, count, n, k, digits);
-            const uint64_t offset = static_cast<uint64_t>(first) * ticketSize + static_cast<uint64_t>(first / TicketsPerPage);
-            if (!writeTurn.Await(chunk, failed)) return;
-            if (const int error = file.WriteAt(offset, buffer.data(), static_cast<std::size_t>(end - buffer.data()))) {
-                failed = true;
-                throw WriteFailure{error};
+        ParallelFor(chunks, workers, [&](std::size_t chunk, std::size_t worker) {
+            try {
+                const int64_t first = static_cast<int64_t>(chunk) * ChunkTickets;
+                const int64_t count = std::min(ChunkTickets, tickets - first);
+                std::vector<char>& buffer = buffers[worker];
+                const std::size_t most = static_cast<std::size_t>(count) * ticketSize +
+                                         static_cast<std::size_t>(count / TicketsPerPage) + 1 + TicketCopyBytes;
+                if (buffer.size() < most) buffer.resize(most);
+                const char* end = WriteChunk(buffer.data(), first, count, n, k, digits);
+                const uint64_t offset =
+                    static_cast<uint64_t>(first) * ticketSize + static_cast<uint64_t>(first / TicketsPerPage);
+                if (!writeTurn.Await(chunk)) return;
+                if (const int error = file.WriteAt(offset, buffer.data(), static_cast<std::size_t>(end - buffer.data())))
+                    throw WriteFailure{error};
+                writeTurn.Pass(chunk);
+            } catch (...) {
+                // The chunks after this one wait for a turn that never comes.
+                writeTurn.Abort();
+                throw;
             }
-            writeTurn.Pass(chunk);
         });
     } catch (const WriteFailure& failure) {
         file.Fail(failure.Error);
