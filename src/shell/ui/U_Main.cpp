@@ -223,6 +223,9 @@ QWidget* TfrmMaim::BuildLotteryRow() {
     ComboDrawndata->setObjectName("ComboDrawndata");
     ComboDrawndata->setToolTip("Last Drawn Index");
     ComboDrawndata->setMaxVisibleItems(15);
+    // A list-style popup, so that the drop-down shows at most that many items
+    // whatever the style would otherwise do with a long list.
+    ComboDrawndata->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboDrawndata->setMinimumContentsLength(10);
     ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Only the user's choice runs the change handler; code that sets the index

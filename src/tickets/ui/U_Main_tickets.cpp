@@ -125,6 +125,7 @@ void TfrmMaim::BuildTicketCommands() {
         button->setObjectName(name);
         button->setIcon(style()->standardIcon(icon));
         button->setToolTip(hint);
+        button->setAccessibleName(hint);
         connect(button, &QPushButton::clicked, this, handler);
         Panel12Layout->insertWidget(Panel12Layout->count() - 1, button);
     };

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -438,6 +439,41 @@ TEST_F(TicketsGridTest, EveryColumnAndBothTotalsFitAtTheDefaultSize) {
     EXPECT_FALSE(w.LabelPage->geometry().intersects(w.LabelTotal->geometry()));
     for (TLabel* label : {w.LabelPage, w.LabelTotal})
         EXPECT_GE(label->width(), label->sizeHint().width()) << FromQ(label->text());
+}
+
+TEST_F(TicketsGridTest, ASavedSizeBelowTheMinimumIsRaisedSoThatNothingIsClipped) {
+    for (const char* size : {"Width=640\r\nHeight=480\r\n", "Width=0\r\nHeight=0\r\n"}) {
+        SCOPED_TRACE(size);
+        Start(NumberedStore(3), size);
+        TfrmMaim& w = Window();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(w.width(), w.minimumSizeHint().width());
+        EXPECT_GE(w.height(), w.minimumSizeHint().height());
+        for (QWidget* widget : std::vector<QWidget*>{w.LabelLogicalCondition, w.BitBtnFiltering, w.LabelPage,
+                                                     w.LabelTotal, w.BitBtnPrior, w.BitBtnNext})
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << FromQ(widget->objectName());
+        // The number buttons keep their size and do not overlap.
+        EXPECT_EQ(w.NumberButtons[0]->width(), 27);
+        EXPECT_FALSE(w.NumberButtons[0]->geometry().intersects(w.NumberButtons[1]->geometry()));
+        EXPECT_FALSE(w.NumberButtons[0]->geometry().intersects(w.NumberButtons[10]->geometry()));
+        DestroyWindow();
+    }
+}
+
+TEST_F(TicketsGridTest, TheDrawingsListDropsDownAtMostItsCountOfItems) {
+    std::string drawings;
+    for (int i = 1; i <= 300; ++i) drawings += "1/" + std::to_string(i) + "/2014 01 02 03 04 05 06\r\n";
+    WriteDrawings(drawings);
+    Start(nullptr);
+    TfrmMaim& w = Window();
+    w.show();
+    TRzComboBox* list = w.ComboDrawndata;
+    list->showPopup();
+    QCoreApplication::processEvents();
+    const int rowHeight = list->view()->sizeHintForRow(0);
+    EXPECT_LE(list->view()->height(), (list->maxVisibleItems() + 1) * rowHeight);
+    list->hidePopup();
 }
 
 TEST_F(TicketsGridTest, ToolColumnHoldsTheCommandsInOrder) {
