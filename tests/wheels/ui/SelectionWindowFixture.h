@@ -10,17 +10,20 @@
 #include <QDialog>
 
 #include <filesystem>
-
 #include <string>
 #include <vector>
 
 class SelectionWindowTest : public MainWindowTest {
 protected:
-    // A lottery of highest number 49, k numbers per ticket and bonus balls,
-    // loaded into the window. The "Formula" folder holds only the pattern
-    // files the test writes.
-    void LoadLottery(int k, int bonusBalls = 0) {
+    // The tests lay out the "Formula" folder themselves: the shipped wheels go.
+    void SetUp() override {
+        MainWindowTest::SetUp();
         std::filesystem::remove_all(folder.File("Formula"));
+    }
+
+    // A lottery of highest number 49, k numbers per ticket and bonus balls,
+    // loaded into the window.
+    void LoadLottery(int k, int bonusBalls = 0) {
         UseTestLottery("From=49\r\nMatch=" + std::to_string(k) + "\r\nBouns=" + std::to_string(bonusBalls) +
                        "\r\nBounsCount=20\r\n");
         Window().LoadCurrentLottery();
