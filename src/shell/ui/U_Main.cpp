@@ -72,6 +72,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     splitter->setSizes({320, 300, 276});
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
+    BuildLotteryCommands();
 
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");
