@@ -17,6 +17,7 @@
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_SelectLottery.h"
 #include "tickets/TicketsView.h"
+#include "wheels/ui/SelectionSummary.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -126,6 +127,8 @@ void TfrmMaim::MnuWelcomeClick() {
         window.reset();
         LotteryForm = nullptr;
     }
+    // Chosen or not, the summary follows the lottery now current.
+    UpdateSelectionSummary(*this);
 }
 
 void TfrmMaim::BtnNewClick() {
