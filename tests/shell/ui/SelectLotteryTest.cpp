@@ -311,6 +311,10 @@ TEST_F(NewLotteryTest, PickingFromSelectsTheSameBounsFrom) {
     form->RzComboBox1->setCurrentIndex(12);
     form->RzComboBox2->setCurrentIndex(form->RzComboBox2->findText("55"));
     EXPECT_EQ(form->RzComboBox1->Text(), "55");
+    form->RzComboBox2->SetText("47");  // typed
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
+    form->RzComboBox2->SetText("4x");
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
     form->ComboGroups->setCurrentIndex(1);
     form->ComboGroupsChange();
     EXPECT_EQ(form->Label1->Caption(), "Country:");
