@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "base/U_DataMod.h"
+#include "shell/ui/U_AddInsert.h"
+#include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
@@ -32,6 +34,8 @@ void PauseWithEvents(int milliseconds) {
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tavelium");
+    std::unique_ptr<TDrawingsForm> residentDrawings;
+    std::unique_ptr<TAddInsertForm> residentAddInsert;
     std::unique_ptr<TcheckForm> residentCheck;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
     std::unique_ptr<TforexpForm> residentFormattedExport;
@@ -51,7 +55,11 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (drawings editor, number picker, prediction) join here.
+        // come (number picker, prediction) join here.
+        residentDrawings.reset(new TDrawingsForm(nullptr));
+        DrawingsForm = residentDrawings.get();
+        residentAddInsert.reset(new TAddInsertForm(nullptr));
+        AddInsertForm = residentAddInsert.get();
         residentCheck.reset(new TcheckForm(nullptr));
         checkForm = residentCheck.get();
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
@@ -81,6 +89,8 @@ int main(int argc, char** argv) {
     residentFilterReport.reset();
     if (checkForm == residentCheck.get()) checkForm = nullptr;
     residentCheck.reset();
+    residentAddInsert.reset();
+    residentDrawings.reset();
     delete frmMaim;
     frmMaim = nullptr;
     delete DataMod;

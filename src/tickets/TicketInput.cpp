@@ -36,7 +36,9 @@ std::string TicketNumbersProblem(const std::vector<int>& numbers, const TicketSh
     const bool withBonus = shape.BonusBallCount > 0 && shape.HighestBonusNumber > 0;
     std::string rule = "A ticket holds " + IntToStr(balls) + " different numbers " + Range(shape.HighestNumber);
     if (withBonus) {
-        rule += ", optionally followed by " + IntToStr(shape.BonusBallCount) + " different bonus numbers " +
+        rule += ", optionally followed by " +
+                (shape.BonusBallCount == 1 ? std::string("1 bonus number ")
+                                           : IntToStr(shape.BonusBallCount) + " different bonus numbers ") +
                 Range(shape.HighestBonusNumber);
     }
     rule += ".";

@@ -47,8 +47,10 @@ TEST(TicketNumbersProblemTest, AcceptsOnlyWholeTicketsOfTheLottery) {
         const std::string problem = TicketNumbersProblem(c.Numbers, c.Shape);
         EXPECT_EQ(problem.empty(), c.Accepted) << problem;
     }
+    EXPECT_NE(TicketNumbersProblem({1}, TicketShape{49, 6, 2, 20}).find("2 different bonus numbers from 1 to 20"),
+              std::string::npos);
     EXPECT_NE(TicketNumbersProblem({1, 2}, sixOf49).find("6 different numbers from 1 to 49"), std::string::npos);
-    EXPECT_NE(TicketNumbersProblem({1}, fiveOf69Bonus).find("1 different bonus numbers from 1 to 26"),
+    EXPECT_NE(TicketNumbersProblem({1}, fiveOf69Bonus).find("followed by 1 bonus number from 1 to 26"),
               std::string::npos);
 }
 

@@ -72,6 +72,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     splitter->setSizes({320, 300, 276});
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
+    BuildLotteryCommands();
 
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");
@@ -223,6 +224,9 @@ QWidget* TfrmMaim::BuildLotteryRow() {
     ComboDrawndata->setObjectName("ComboDrawndata");
     ComboDrawndata->setToolTip("Last Drawn Index");
     ComboDrawndata->setMaxVisibleItems(15);
+    // A list-style popup, so that the drop-down shows at most that many items
+    // whatever the style would otherwise do with a long list.
+    ComboDrawndata->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboDrawndata->setMinimumContentsLength(10);
     ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Only the user's choice runs the change handler; code that sets the index

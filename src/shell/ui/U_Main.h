@@ -342,6 +342,24 @@ public:
     TRzBitBtn* RzBitBtn3;         // "Print to paper", in Panel12
     QToolButton* BtnOK;           // "Check Win" on the tool bar
 
+    // ===== Lotteries, drawings, projects and filter sets ====================
+    QAction* MnuWelcome;          // File: "Select Lottery", Ctrl+Alt+S
+    QAction* MnuCustomFraming;    // File: "Load Project"
+    QAction* MnuWidgets;          // File: "Save Project"
+    QAction* DrawingsUpdate1;     // File: "Drawings Update"
+    QToolButton* BtnNew;          // "Lottery"
+    QToolButton* BttDrawings;     // "Drawings"
+    QToolButton* BtnOpen;         // "Load "
+    QToolButton* BtnSave;         // "Save"
+    TRzBitBtn* BttEditDrawings;   // "Edit", beside the drawings list
+
+    // The filter set follows the lottery: saved into the current lottery's
+    // folder, loaded from a "Filters_Data.mdb" (the filter grid then shows the
+    // loaded rows), or only the filter positions reset to the lottery's.
+    void SaveFilterSet();
+    void LoadFilterSet(const std::string& path);
+    void ResetFilterPositions();
+
 public slots:
     // ===== Start-up restore and shut-down ==================================
     void FormCreate();
@@ -476,6 +494,16 @@ public slots:
     void RzBitBtn1Click();
     void BtnOKClick();
 
+    // ===== Lotteries, drawings, projects and filter sets ====================
+    void MnuWelcomeClick();
+    void BtnNewClick();
+    void BttDrawingsClick();
+    void DrawingsUpdate1Click();
+    void BtnOpenClick();
+    void BtnSaveClick();
+    void SaveFilters1Click();
+    void LoadFilters1Click();
+
 public:
     // ===== Generator panel state ===========================================
     // Restore steps of the generator panel, run by FormShow with RzRegIniFile
@@ -533,6 +561,10 @@ private:
     // The launchers of the ticket tool windows, in the popup, menu, tool column
     // and tool bar.
     void BuildTicketToolCommands();
+
+    // The lottery, drawings, project and filter-set commands in the menus,
+    // the toolbar, the drawings row and the filter panel's popup.
+    void BuildLotteryCommands();
     void OpenLink(const std::string& link);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);

@@ -228,6 +228,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     RzBitBtn10->setObjectName("RzBitBtn10");
     RzBitBtn10->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     RzBitBtn10->setToolTip("Delete 'x' Tag Tickets");
+    RzBitBtn10->setAccessibleName("Delete 'x' Tag Tickets");
     connect(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
@@ -245,10 +246,12 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     BitBtnPrior->setObjectName("BitBtnPrior");
     BitBtnPrior->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     BitBtnPrior->setToolTip("Prior Page");
+    BitBtnPrior->setAccessibleName("Prior Page");
     BitBtnNext = new TRzBitBtn(TicketsRegion);
     BitBtnNext->setObjectName("BitBtnNext");
     BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     BitBtnNext->setToolTip("Next Page");
+    BitBtnNext->setAccessibleName("Next Page");
     connect(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
     connect(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
     LabelPage = new TLabel("Total: 0 Page.", TicketsRegion);

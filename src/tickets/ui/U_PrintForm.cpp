@@ -13,22 +13,22 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <fstream>
 
 TprintForm* printForm = nullptr;
 
@@ -42,14 +42,32 @@ std::string LinesPath() { return LotteryPath + "tmp_print.Txt"; }
 
 bool PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
+// Prints the file line by line in a fixed-width font, page after page, so that
+// a layout of any length is never held whole.
 void PrintOnDefaultPrinter(const std::string& path) {
-    QFile file(PathToQ(path));
-    if (!file.open(QIODevice::ReadOnly)) throw EFileError("Cannot read " + path);
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(ToQ(file.readAll().toStdString()));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EFileError("Cannot read " + path);
     QPrinter printer(QPrinterInfo::defaultPrinter());
-    document.print(&printer);
+    printer.setDocName(QStringLiteral("Tickets_Print.Txt"));
+    QPainter painter;
+    if (!painter.begin(&printer)) throw Exception("The printer cannot print " + path);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    painter.setFont(font);
+    const QFontMetrics metrics(painter.font(), &printer);
+    const int height = painter.viewport().height();
+    int baseline = metrics.ascent();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (baseline + metrics.descent() > height) {
+            printer.newPage();
+            baseline = metrics.ascent();
+        }
+        painter.drawText(0, baseline, ToQ(line));
+        baseline += metrics.lineSpacing();
+    }
+    painter.end();
 }
 
 // The date and time as the desktop writes them: the short date and the long

@@ -18,7 +18,9 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     ComboPage->setObjectName("ComboPage");
     ComboPage->setEditable(false);
     ComboPage->setMaxVisibleItems(15);
+    ComboPage->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboPage->setMinimumContentsLength(8);
+    ComboPage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboPage->installEventFilter(this);
 
     BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);

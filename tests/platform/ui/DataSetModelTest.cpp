@@ -17,6 +17,8 @@ protected:
         connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
                                        folder.File("Data/Quorvant_data.mdb") + ";Persist Security Info=False");
         connection.Open();
+        // These cases are written against the first fifteen catalogue rows.
+        connection.Execute("delete from lottery where rowid > 15");
         lottery.SetSQL("select * from lottery");
         lottery.Open();
     }

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -152,6 +153,10 @@ TEST_F(TicketsGridTest, AStoreThatCannotBeReadAtStartIsReportedAndNoStaleRowIsSh
 
 TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
     Start(NumberedStore(250), "g_iCurrentPage=1\r\n");
+    // The mouse rests on the grid: the status pane shows its hint.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(Window().DBGridEhTickets, &enter);
+    ASSERT_EQ(Window().RzFieldStatus->Caption(), "Current Page: 1");
     struct Step {
         TRzBitBtn* TfrmMaim::*Button;
         int Page;
@@ -169,6 +174,7 @@ TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
         EXPECT_EQ(CurrentTicketPage, step.Page);
         EXPECT_EQ(FirstRow(), step.FirstRow);
         EXPECT_EQ(Hint(), "Current Page: " + std::to_string(step.Page));
+        EXPECT_EQ(Window().RzFieldStatus->Caption(), Hint());
         EXPECT_EQ(DataMod->QueTickets.RecNo(), 1);
     }
     // The store grew since the last count: Next stops at the counted pages.
@@ -380,6 +386,21 @@ TEST_F(TicketsGridTest, AFailingStoreEditIsReportedAndTheRowsStay) {
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
 }
 
+TEST_F(TicketsGridTest, APageThatFailsToLoadAfterACommandIsReported) {
+    Start(Paged(std::vector<std::string>{TicketBytes({1, 2}), TicketBytes({3, 4}, true)}));
+    // Table Tickets loses the columns a page is loaded into.
+    for (const char* sql : {"drop table Tickets", "create table Tickets (ID TEXT)"}) {
+        TADOQuery query("schema", &DataMod->daConnect);
+        query.SetSQL(sql);
+        query.ExecSQL();
+    }
+    Window().DeleteTag1->trigger();
+    EXPECT_EQ(Store(), Paged(std::vector<std::string>{TicketBytes({3, 4})}));
+    EXPECT_EQ(Totals(), "Total: 1 Pages. Total: 1 Tickets.");
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+}
+
 TEST_F(TicketsGridTest, CopySelectedPutsTheSelectedRowsOnTheClipboard) {
     Start(NumberedStore(5));
     TDBGridEh* grid = Window().DBGridEhTickets;
@@ -438,6 +459,41 @@ TEST_F(TicketsGridTest, EveryColumnAndBothTotalsFitAtTheDefaultSize) {
     EXPECT_FALSE(w.LabelPage->geometry().intersects(w.LabelTotal->geometry()));
     for (TLabel* label : {w.LabelPage, w.LabelTotal})
         EXPECT_GE(label->width(), label->sizeHint().width()) << FromQ(label->text());
+}
+
+TEST_F(TicketsGridTest, ASavedSizeBelowTheMinimumIsRaisedSoThatNothingIsClipped) {
+    for (const char* size : {"Width=640\r\nHeight=480\r\n", "Width=0\r\nHeight=0\r\n"}) {
+        SCOPED_TRACE(size);
+        Start(NumberedStore(3), size);
+        TfrmMaim& w = Window();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(w.width(), w.minimumSizeHint().width());
+        EXPECT_GE(w.height(), w.minimumSizeHint().height());
+        for (QWidget* widget : std::vector<QWidget*>{w.LabelLogicalCondition, w.BitBtnFiltering, w.LabelPage,
+                                                     w.LabelTotal, w.BitBtnPrior, w.BitBtnNext})
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << FromQ(widget->objectName());
+        // The number buttons keep their size and do not overlap.
+        EXPECT_EQ(w.NumberButtons[0]->width(), 27);
+        EXPECT_FALSE(w.NumberButtons[0]->geometry().intersects(w.NumberButtons[1]->geometry()));
+        EXPECT_FALSE(w.NumberButtons[0]->geometry().intersects(w.NumberButtons[10]->geometry()));
+        DestroyWindow();
+    }
+}
+
+TEST_F(TicketsGridTest, TheDrawingsListDropsDownAtMostItsCountOfItems) {
+    std::string drawings;
+    for (int i = 1; i <= 300; ++i) drawings += "1/" + std::to_string(i) + "/2014 01 02 03 04 05 06\r\n";
+    WriteDrawings(drawings);
+    Start(nullptr);
+    TfrmMaim& w = Window();
+    w.show();
+    TRzComboBox* list = w.ComboDrawndata;
+    list->showPopup();
+    QCoreApplication::processEvents();
+    const int rowHeight = list->view()->sizeHintForRow(0);
+    EXPECT_LE(list->view()->height(), (list->maxVisibleItems() + 1) * rowHeight);
+    list->hidePopup();
 }
 
 TEST_F(TicketsGridTest, ToolColumnHoldsTheCommandsInOrder) {

@@ -1,0 +1,48 @@
+#pragma once
+// The drawings file as the drawings editor and the download change it: lines
+// read whole, checked, shown and written back whole with CR LF line ends.
+#include <optional>
+#include <string>
+#include <vector>
+
+// The lines of a drawings file; a missing file has none. Raises EFileError for
+// a file that exists but cannot be read.
+std::vector<std::string> LoadDrawingsLines(const std::string& path);
+
+// Writes lines as the whole file, each followed by CR LF, in place of the old
+// file only once every byte is written (a missing folder is created). Raises
+// EFileError naming the file when it cannot be written; the old file is then
+// untouched.
+void SaveDrawingsLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The editor's display line: a blank, the label (the text before the first
+// blank; 8 characters get 4 blanks, 9 characters 2 blanks), " ----  [", the
+// rest of the line (the whole line when it holds no blank) and "]".
+std::string DrawingDisplayLine(const std::string& line);
+
+// A new drawing line: month/day/year without leading zeros, a blank and the
+// numbers text without its edge blanks (3 March 2014: "3/3/2014 01 05 11").
+std::string ComposeDrawingLine(int year, int month, int day, const std::string& numbersText);
+
+// "" when a numbers text (edge blanks ignored) can be stored: not empty and
+// read by ParseNumberList; otherwise the message for the user.
+std::string CheckDrawingNumbers(const std::string& numbersText);
+
+// "" when a whole drawings line (edge blanks ignored) can be stored: not
+// empty, and its numbers text (after the first blank) passes
+// CheckDrawingNumbers; otherwise the message for the user.
+std::string CheckDrawingLine(const std::string& line);
+
+// The file an export writes: the chosen name without a last ".txt", ".Txt" or
+// ".TXT", then ".Txt".
+std::string DrawingsExportTarget(const std::string& chosen);
+
+// The path of a drawings download: "/download2/drawingsdownload/" and the file
+// name part of the drawings file without its blanks and "-" characters.
+std::string DrawingsDownloadPath(const std::string& drawingsFile);
+
+// The lines of a downloaded body when it is a drawings file: at least one
+// line, and every line a label, a blank and a numbers text ParseNumberList
+// reads (empty lines at the end are dropped). nullopt for anything else (an
+// HTML page, an empty body, binary data).
+std::optional<std::vector<std::string>> ReadDownloadedDrawings(const std::string& body);

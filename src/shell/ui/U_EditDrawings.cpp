@@ -1,0 +1,329 @@
+#include "shell/ui/U_EditDrawings.h"
+
+#include "base/MainState.h"
+#include "platform/FileCopy.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "shell/DrawingsFile.h"
+#include "shell/TextFileLines.h"
+#include "shell/ui/U_AddInsert.h"
+#include "shell/ui/U_Main.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <memory>
+
+TDrawingsForm* DrawingsForm = nullptr;
+
+namespace {
+
+const char* const DrawingsFilter = "Text file(*.Txt)|*.Txt";
+
+TRzBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new TRzBitBtn(std::string(caption), parent);
+    button->setObjectName(name);
+    return button;
+}
+
+}  // namespace
+
+TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("DrawingsForm");
+    setWindowTitle("Edit Drawings");
+
+    LabelLotteryName = new TLabel(std::string("Drawings:"), this);
+    LabelLotteryName->setObjectName("LabelLotteryName");
+    drawsListBox = new QListWidget(this);
+    drawsListBox->setObjectName("drawsListBox");
+    drawsListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    drawsListBox->setMinimumSize(420, 300);
+    RzEdit1 = new TRzEdit(this);
+    RzEdit1->setObjectName("RzEdit1");
+    RzBitBtn1 = Button(this, "RzBitBtn1", "Modify(&M)");
+    RzBitBtn2 = Button(this, "RzBitBtn2", "Add(&A)");
+    RzBitBtn7 = Button(this, "RzBitBtn7", "Insert(&T)");
+    RzBitBtn4 = Button(this, "RzBitBtn4", "Delete(&D)");
+    RzBitBtn5 = Button(this, "RzBitBtn5", "Export(&E)");
+    RzBitBtn6 = Button(this, "RzBitBtn6", "Import(&I)");
+    RzBitBtn9 = Button(this, "RzBitBtn9", "Next(&E)");
+    RzBitBtn8 = Button(this, "RzBitBtn8", "Previous(&P)");
+    RzBitBtn3 = Button(this, "RzBitBtn3", "Close(&C)");
+    totalLabel = new TLabel(std::string("Total Drawings: 0."), this);
+    totalLabel->setObjectName("totalLabel");
+
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(RzEdit1, 1);
+    editRow->addWidget(RzBitBtn1);
+
+    auto* side = new QVBoxLayout;
+    for (TRzBitBtn* button : {RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn9, RzBitBtn8})
+        side->addWidget(button);
+    side->addStretch(1);
+    side->addWidget(RzBitBtn3);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(LabelLotteryName);
+    left->addWidget(drawsListBox, 1);
+    left->addLayout(editRow);
+    left->addWidget(totalLabel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(side);
+
+    connect(drawsListBox, &QListWidget::itemClicked, this, [this] { drawsListBoxClick(); });
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn1Click);
+    connect(RzBitBtn4, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn4Click);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn2Click);
+    connect(RzBitBtn7, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn7Click);
+    connect(RzBitBtn5, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn5Click);
+    connect(RzBitBtn6, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn6Click);
+    connect(RzBitBtn9, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn9Click);
+    connect(RzBitBtn8, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn8Click);
+    connect(RzBitBtn3, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn3Click);
+    resize(620, 460);
+}
+
+TDrawingsForm::~TDrawingsForm() {
+    if (DrawingsForm == this) DrawingsForm = nullptr;
+}
+
+bool TDrawingsForm::Load(std::vector<std::string>& lines) {
+    try {
+        lines = LoadDrawingsLines(DrawingsFile);
+        return true;
+    } catch (const std::exception& error) {
+        ShowMessage(this, "The drawings file cannot be read:\n" + std::string(error.what()), "Error",
+                    MsgIcon::Error);
+        return false;
+    }
+}
+
+bool TDrawingsForm::Save(const std::vector<std::string>& lines) {
+    try {
+        SaveDrawingsLines(DrawingsFile, lines);
+        return true;
+    } catch (const std::exception& error) {
+        ShowMessage(this, "The drawings file could not be written; it keeps its previous lines.\n" +
+                              std::string(error.what()),
+                    "Error", MsgIcon::Error);
+        return false;
+    }
+}
+
+void TDrawingsForm::RefreshDrawingsList(const std::vector<std::string>& lines) {
+    drawsListBox->clear();
+    for (const std::string& line : lines) drawsListBox->addItem(ToQ(DrawingDisplayLine(line)));
+    if (!lines.empty()) drawsListBox->setCurrentRow(static_cast<int>(lines.size()) - 1);
+    totalLabel->SetCaption("Total Drawings: " + std::to_string(lines.size()) + ".");
+    if (!lines.empty()) RzEdit1->SetText(lines.back());
+}
+
+void TDrawingsForm::SelectEntry(int index) {
+    // An entry past the last one leaves the selection where it is.
+    if (index >= 0 && index < drawsListBox->count()) drawsListBox->setCurrentRow(index);
+    else if (index < 0) drawsListBox->setCurrentRow(-1);
+}
+
+void TDrawingsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    try {
+        FormShow();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TDrawingsForm::FormShow() {
+    std::vector<std::string> lines;
+    Load(lines);
+    RefreshDrawingsList(lines);
+    InitialDrawingsCount = drawsListBox->count();
+    drawsListBox->setFocus();
+}
+
+void TDrawingsForm::drawsListBoxClick() {
+    const int index = drawsListBox->currentRow();
+    if (index < 0 || drawsListBox->currentItem() == nullptr || !drawsListBox->currentItem()->isSelected())
+        return;
+    std::vector<std::string> lines;
+    if (!Load(lines)) return;
+    if (index < static_cast<int>(lines.size())) RzEdit1->SetText(lines[static_cast<size_t>(index)]);
+}
+
+void TDrawingsForm::RzBitBtn1Click() {
+    const int index = drawsListBox->currentRow();
+    if (index < 0) {
+        ShowMessage(this, "Choose the drawing to change in the list first.", "Tip");
+        return;
+    }
+    const std::string line = Trim(RzEdit1->Text());
+    const std::string problem = CheckDrawingLine(line);
+    if (!problem.empty()) {
+        ShowMessage(this, problem, "Tip");
+        return;
+    }
+    std::vector<std::string> lines;
+    if (!Load(lines)) return;
+    if (index >= static_cast<int>(lines.size())) {
+        ShowMessage(this, "The drawings file has changed: that drawing is no longer there.", "Tip");
+        RefreshDrawingsList(lines);
+        return;
+    }
+    lines[static_cast<size_t>(index)] = line;
+    if (!Save(lines)) return;
+    RefreshDrawingsList(lines);
+    SelectEntry(index);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn4Click() {
+    const int index = drawsListBox->currentRow();
+    if (index < 0) {
+        ShowMessage(this, "Choose the drawing to delete in the list first.", "Tip");
+        return;
+    }
+    if (ShowMessage(this, "Delete this line?", "Tip", MsgIcon::Information, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    std::vector<std::string> lines;
+    if (!Load(lines)) return;
+    if (index >= static_cast<int>(lines.size())) {
+        RefreshDrawingsList(lines);
+        return;
+    }
+    lines.erase(lines.begin() + index);
+    if (!Save(lines)) return;
+    RefreshDrawingsList(lines);
+    SelectEntry(index);
+    drawsListBoxClick();
+    DrawingsChanged = true;
+}
+
+void TDrawingsForm::AddOrInsert(bool insert) {
+    const int index = drawsListBox->currentRow();
+    if (insert && index < 0) {
+        ShowMessage(this, "Choose the drawing before which the new one goes in the list first.", "Tip");
+        return;
+    }
+    std::unique_ptr<TAddInsertForm> dialog(new TAddInsertForm(this));
+    AddInsertForm = dialog.get();
+    if (insert) dialog->SetCaptions("Insert Drawings");
+    Dialogs().ExecModal(*dialog);
+    if (dialog->Accepted) {
+        const QDate date = dialog->RzDateTimePicker1->date();
+        const std::string line = ComposeDrawingLine(date.year(), date.month(), date.day(), dialog->RzEdit1->Text());
+        std::vector<std::string> lines;
+        if (Load(lines)) {
+            bool placed = true;
+            if (!insert) lines.push_back(line);
+            else if (index < static_cast<int>(lines.size())) lines.insert(lines.begin() + index, line);
+            else placed = false;
+            if (!placed) {
+                ShowMessage(this, "The drawings file has changed: the chosen drawing is no longer there.", "Tip");
+                RefreshDrawingsList(lines);
+            } else if (Save(lines)) {
+                RefreshDrawingsList(lines);
+                SelectEntry(index);
+                drawsListBoxClick();
+                DrawingsChanged = true;
+            }
+        }
+    }
+    dialog.reset();
+    AddInsertForm = nullptr;
+}
+
+void TDrawingsForm::RzBitBtn2Click() {
+    AddOrInsert(false);
+}
+
+void TDrawingsForm::RzBitBtn7Click() {
+    AddOrInsert(true);
+}
+
+void TDrawingsForm::RzBitBtn5Click() {
+    const size_t semicolon = DrawingsFile.find(';');
+    const std::string initial = Trim(DrawingsFile.substr(0, semicolon));
+    const auto chosen = Dialogs().SaveFileName(this, DrawingsFilter, initial);
+    if (!chosen) return;
+    if (!FileExists(DrawingsFile)) {
+        ShowMessage(this, "There is no drawings file to export yet: add or import drawings first.", "Tip");
+        return;
+    }
+    std::vector<std::string> lines;
+    if (!Load(lines) || !Save(lines)) return;
+    const std::string target = DrawingsExportTarget(*chosen);
+    if (FileExists(target) &&
+        ShowMessage(this, "The file already exist, replace? ", "Replace?", MsgIcon::Warning, MsgButtons::YesNo) !=
+            MsgAnswer::Yes)
+        return;
+    try {
+        CopyFileReplacing(DrawingsFile, target);
+    } catch (const std::exception& error) {
+        ShowMessage(this, "The drawings could not be exported.\n" + std::string(error.what()), "Error",
+                    MsgIcon::Error);
+    }
+}
+
+void TDrawingsForm::RzBitBtn6Click() {
+    const auto chosen = Dialogs().OpenFileName(this, DrawingsFilter, "");
+    if (!chosen) return;
+    try {
+        const std::filesystem::path folder = std::filesystem::path(DrawingsFile).parent_path();
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        CopyFileReplacing(*chosen, DrawingsFile);
+    } catch (const std::exception& error) {
+        ShowMessage(this, "The drawings could not be imported; the drawings file is unchanged.\n" +
+                              std::string(error.what()),
+                    "Error", MsgIcon::Error);
+        return;
+    }
+    std::vector<std::string> lines;
+    Load(lines);
+    RefreshDrawingsList(lines);
+    DrawingsChanged = true;
+}
+
+void TDrawingsForm::RzBitBtn9Click() {
+    const int next = drawsListBox->currentRow() + 1;
+    if (next < drawsListBox->count()) drawsListBox->setCurrentRow(next);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn8Click() {
+    const int previous = drawsListBox->currentRow() - 1;
+    drawsListBox->setCurrentRow(previous >= 0 ? previous : -1);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn3Click() {
+    if (DrawingsChanged && frmMaim) frmMaim->LoadDrawingsIndex();
+    close();
+}
+
+void TDrawingsForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TDrawingsForm::FormClose() {
+    if (drawsListBox->count() > InitialDrawingsCount && frmMaim) {
+        try {
+            frmMaim->LoadCurrentLottery();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    }
+}

@@ -1,0 +1,153 @@
+#include "shell/LotteryCatalogue.h"
+
+#include "base/U_DataMod.h"
+#include "platform/Exceptions.h"
+#include "platform/ini/IniFile.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class LotteryCatalogueTest : public ProgramFolderTest {
+protected:
+    LotteryCatalogueTest() { module.DataModuleCreate(); }
+
+    CatalogueRow Row(const std::string& name) {
+        TADOQuery& query = module.QueLottery;
+        query.Close();
+        query.SetSQL("select * from lottery where Lottery_Name = :Name");
+        query.SetParam(":Name", name);
+        query.Open();
+        EXPECT_EQ(query.RecordCount(), 1) << name;
+        return ReadCatalogueRow(query);
+    }
+
+    TDataMod module;
+};
+
+TEST_F(LotteryCatalogueTest, ShippedCatalogueHoldsTheCurrentAndTheFallbackLottery) {
+    const CatalogueRow powerball = Row("Powerball");
+    EXPECT_EQ(powerball.Group, "United States");
+    EXPECT_EQ(powerball.State, "Multi-State");
+    EXPECT_EQ(powerball.From, 69);
+    EXPECT_EQ(powerball.Match, 5);
+    EXPECT_EQ(powerball.Bouns, 1);
+    EXPECT_EQ(powerball.PbMax, 26);
+    EXPECT_EQ(powerball.File, "Powerball.Txt");
+
+    const CatalogueRow fallback = Row("Powerball-PB553");
+    EXPECT_EQ(fallback.From, 55);
+    EXPECT_EQ(fallback.PbMax, 39);
+    EXPECT_EQ(fallback.File, "PowerballPB553.Txt");
+
+    // Every row is a real game with sane numbers and a unique name.
+    TADOQuery& all = module.QueLottery;
+    all.Close();
+    all.SetSQL("select * from lottery");
+    all.Open();
+    EXPECT_GT(all.RecordCount(), 60);
+    std::set<std::string> names;
+    for (all.First(); !all.Eof(); all.Next()) {
+        const CatalogueRow row = ReadCatalogueRow(all);
+        EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+        EXPECT_TRUE(row.Group == "United States" || row.Group == "Other") << row.Name;
+        EXPECT_GE(row.From, row.Match) << row.Name;
+        EXPECT_LE(row.From, 80) << row.Name;
+        EXPECT_EQ(row.Bouns > 0, row.PbMax > 0) << row.Name;
+        EXPECT_EQ(row.Bouns > 0, !row.Des.empty()) << row.Name;
+    }
+}
+
+TEST_F(LotteryCatalogueTest, MultiStateIsTheTwentyFourthStateOfTheUnitedStates) {
+    const std::vector<std::string> states = CatalogueStates(module.QueLottery, "United States");
+    ASSERT_GT(states.size(), 24u);
+    EXPECT_EQ(states[23], "Multi-State");
+    EXPECT_FALSE(module.QueLottery.Active());
+    const std::vector<std::string> countries = CatalogueStates(module.QueLottery, "Other");
+    EXPECT_NE(std::find(countries.begin(), countries.end(), "Canada"), countries.end());
+}
+
+TEST_F(LotteryCatalogueTest, QuotesInGroupStateAndNameAreTakenAsTyped) {
+    const CatalogueNumbers numbers{"40", "5", "1", "12"};
+    AppendLottery(module.QueLotteryEdit, "Other", "Côte d'Ivoire", "Lotto d'Or", numbers);
+    EXPECT_TRUE(LotteryNameExists(module.QueLotteryEdit, "Lotto d'Or"));
+    EXPECT_FALSE(LotteryNameExists(module.QueLotteryEdit, "Lotto d'"));
+    const std::vector<std::string> countries = CatalogueStates(module.QueLottery, "Other");
+    EXPECT_NE(std::find(countries.begin(), countries.end(), "Côte d'Ivoire"), countries.end());
+
+    OpenCatalogueRows(module.QueLottery, "Other", "Côte d'Ivoire");
+    ASSERT_EQ(module.QueLottery.RecordCount(), 1);
+    CatalogueRow row = ReadCatalogueRow(module.QueLottery);
+    EXPECT_EQ(row.Name, "Lotto d'Or");
+    EXPECT_EQ(row.File, "Lotto d'Or540.Txt");
+    EXPECT_EQ(row.PbMax, 12);
+
+    SaveCatalogueNumbers(module.QueLotteryEdit, "Lotto d'Or", {" 45 ", "6", "0", "0"});
+    row = Row("Lotto d'Or");
+    EXPECT_EQ(row.From, 45);
+    EXPECT_EQ(row.Match, 6);
+    EXPECT_EQ(row.PbMax, 0);
+}
+
+TEST_F(LotteryCatalogueTest, PlayLotteryTakesTheHighestBonusNumberFromPbMax) {
+    TIniFile ini(folder.File("Lottery_Set.ini"));
+    WritePlayLottery(ini, Row("Mega Millions"));
+    EXPECT_EQ(ini.ReadString("PlayLottery", "LotteryName", ""), "Mega Millions");
+    EXPECT_EQ(ini.ReadInteger("PlayLottery", "From", 0), 70);
+    EXPECT_EQ(ini.ReadInteger("PlayLottery", "Bouns", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("PlayLottery", "BounsCount", 0), 25);
+    EXPECT_EQ(ini.ReadString("PlayLottery", "LotteryFile", ""), "MegaMillions.Txt");
+    EXPECT_EQ(ini.ReadString("PlayLottery", "BounsName", ""), "Mega Ball");
+
+    // A row without PB_Max writes 0.
+    AppendLottery(module.QueLotteryEdit, "Other", "Italy", "No Bonus Max", {"40", "5", "0", ""});
+    WritePlayLottery(ini, Row("No Bonus Max"));
+    EXPECT_EQ(ini.ReadString("PlayLottery", "BounsCount", "missing"), "0");
+}
+
+TEST_F(LotteryCatalogueTest, NumbersThatCannotMakeALotteryAreRefused) {
+    struct Case {
+        CatalogueNumbers numbers;
+        bool allowEmptyPbMax;
+        std::string problem;  // a part of the message, "" when accepted
+    };
+    const Case cases[] = {
+        {{"40", "5", "0", "0"}, false, ""},
+        {{" 80 ", "15", "3", "80"}, false, ""},
+        {{"39", "5", "0", ""}, true, ""},
+        {{"39", "5", "0", ""}, false, "Bouns-From"},
+        {{"5", "6", "0", "0"}, false, "Match cannot be greater than From"},
+        {{"forty", "5", "0", "0"}, false, "From"},
+        {{"81", "5", "0", "0"}, false, "From"},
+        {{"40", "0", "0", "0"}, false, "Match"},
+        {{"40", "5", "-1", "0"}, false, "Bouns"},
+        {{"40", "5", "1", "9x"}, false, "Bouns-From"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = CheckCatalogueNumbers(c.numbers, c.allowEmptyPbMax);
+        if (c.problem.empty()) EXPECT_EQ(problem, "") << c.numbers.From << "/" << c.numbers.Match;
+        else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    EXPECT_THROW(SaveCatalogueNumbers(module.QueLotteryEdit, "Powerball", {"x", "5", "1", "26"}), EConvertError);
+    EXPECT_EQ(Row("Powerball").From, 69);
+}
+
+TEST_F(LotteryCatalogueTest, NamesThatCannotNameAFolderAreRefused) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Daily Pick", true},   {"  Daily Pick  ", true}, {"Lotto d'Or", true}, {"Pick-3 Day", true},
+        {"", false},            {"   ", false},           {"a/b", false},       {"a\\b", false},
+        {"Lotto?", false},      {"x:y", false},           {"star*", false},     {"\"q\"", false},
+        {"<a>", false},         {"a|b", false},           {"tab\there", false}, {".", false},
+        {"..", false},          {"ends.", false},         {std::string(201, 'a'), false},
+    };
+    for (const auto& [name, accepted] : cases)
+        EXPECT_EQ(CheckLotteryName(name).empty(), accepted) << "[" << name << "]";
+    EXPECT_EQ(CheckLotteryName("  "), "Lottery Name is empty!");
+    EXPECT_EQ(NewLotteryFileName("Daily Pick", "5", "39"), "Daily Pick539.Txt");
+}
+
+}  // namespace

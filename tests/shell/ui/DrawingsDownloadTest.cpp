@@ -1,0 +1,214 @@
+#include "MainWindowFixture.h"
+
+#include "platform/ini/IniFile.h"
+#include "shell/ui/U_DrawingsUpdateForm.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A small HTTP server on 127.0.0.1 that answers GET requests from a table of
+// paths; any other path gets a 404.
+class LocalHttpServer {
+public:
+    struct Answer {
+        int Status = 200;
+        std::string Body;
+    };
+
+    LocalHttpServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 8) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalHttpServer() {
+        stopping_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    void Set(const std::string& path, Answer answer) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_[path] = std::move(answer);
+    }
+    std::vector<std::string> Requests() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Serve() {
+        while (!stopping_) {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+                if (got <= 0) break;
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            const size_t start = request.find(' ') + 1;
+            const std::string path = request.substr(start, request.find(' ', start) - start);
+            Answer answer{404, "<html><body>Not Found</body></html>"};
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requests_.push_back(request.substr(0, request.find("\r\n\r\n")));
+                if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
+            }
+            const std::string reply = "HTTP/1.1 " + std::to_string(answer.Status) +
+                                      (answer.Status == 200 ? " OK" : " Not Found") +
+                                      "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                      std::to_string(answer.Body.size()) + "\r\nConnection: close\r\n\r\n" +
+                                      answer.Body;
+            ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::vector<std::string> requests_;
+};
+
+class DrawingsDownloadTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\nLotteryFile=Daily Pick-3.Txt\r\n"
+                                            "From=39\r\nMatch=5\r\nBouns=0\r\n");
+        folder.WriteFile("Drawings/Daily Pick-3.Txt", OldDrawings);
+        UseServer(server.Address());
+        Window().LoadCurrentLottery();
+    }
+    void UseServer(const std::string& address) {
+        TIniFile(folder.File("Current_Set.ini")).WriteString("LotteryParam", "DrawingsServer", address);
+    }
+    // Presses Update and runs the timer's tick at once.
+    void Download() {
+        TupdateForm form(&Window());
+        form.RzBitBtn1->click();
+        EXPECT_TRUE(form.Timer1->isActive());
+        EXPECT_FALSE(form.Label1->isHidden());
+        form.RzBitBtn1->click();  // twice: still one download
+        form.Timer1Timer();
+        EXPECT_FALSE(form.Timer1->isActive());
+    }
+    std::string Drawings() { return folder.ReadFile("Drawings/Daily Pick-3.Txt"); }
+    const std::string Path = "/download2/drawingsdownload/DailyPick3.Txt";
+    const std::string OldDrawings = "1/2/2014 01 02 03 04 05\r\n1/5/2014 06 07 08 09 10\r\n";
+
+    LocalHttpServer server;
+};
+
+TEST_F(DrawingsDownloadTest, ADrawingsFileReplacesTheOldOneAndTheAddedDrawingsAreCounted) {
+    server.Set(Path, {200, "1/2/2014 01 02 03 04 05\n1/5/2014 06 07 08 09 10\n1/9/2014 11 12 13 14 15\n"
+                           "1/12/2014 16 17 18 19 20\n"});
+    Download();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Total added: 2 drawings.");
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip!");
+    EXPECT_EQ(Drawings(), "1/2/2014 01 02 03 04 05\r\n1/5/2014 06 07 08 09 10\r\n1/9/2014 11 12 13 14 15\r\n"
+                          "1/12/2014 16 17 18 19 20\r\n");
+    EXPECT_EQ(Window().ComboDrawndata->count(), 4);
+    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{16, 17, 18, 19, 20}));
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("GET " + Path + " HTTP/1.1", 0), 0u) << requests[0];
+    EXPECT_NE(requests[0].find("User-Agent: Mozilla/3.0 (compatible; Indy Library)"), std::string::npos);
+}
+
+TEST_F(DrawingsDownloadTest, TheSameNumberOfDrawingsAsksForManualEntries) {
+    server.Set(Path, {200, OldDrawings});
+    Download();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "You will need either enter past drawings manually or import \npast "
+                                           "drawings to bring the lottery database up-to-date.");
+}
+
+TEST_F(DrawingsDownloadTest, AnythingButADrawingsFileIsReportedAndChangesNothing) {
+    struct Case {
+        int status;
+        std::string body;
+        std::string text;  // a part of the message
+    };
+    const Case cases[] = {
+        {404, "<html><body>Not Found</body></html>", "Can't find the drawing file, please contact the developer."},
+        {200, "<html><body>Maintenance</body></html>", "not a drawings file"},
+        {200, "", "not a drawings file"},
+        {200, "1/2/2014 01 02 03\n1/5/2014 04 zz 06\n", "not a drawings file"},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        server.Set(Path, {c.status, c.body});
+        Download();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.body;
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "File Error");
+        EXPECT_NE(dialogs->Messages()[0].Text.find(c.text), std::string::npos) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Drawings(), OldDrawings) << c.body;
+        EXPECT_EQ(Window().ComboDrawndata->count(), 2);
+    }
+}
+
+TEST_F(DrawingsDownloadTest, AServerThatDoesNotAnswerIsAConnectError) {
+    int port = 0;
+    {
+        LocalHttpServer gone;
+        port = std::stoi(gone.Address().substr(gone.Address().rfind(':') + 1));
+    }
+    UseServer("http://127.0.0.1:" + std::to_string(port));
+    Download();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Connect Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text.rfind("Unable to connect to remote server!\n\n Please try again later", 0),
+              0u);
+    EXPECT_EQ(Drawings(), OldDrawings);
+}
+
+TEST_F(DrawingsDownloadTest, WithoutAServerAddressUpdateSaysSo) {
+    UseServer("");
+    TupdateForm form(&Window());
+    form.RzBitBtn1->click();
+    EXPECT_FALSE(form.Timer1->isActive());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("No download server is set"), std::string::npos);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(DrawingsDownloadTest, AFirstDownloadCountsEveryLineAsAdded) {
+    std::remove(folder.File("Drawings/Daily Pick-3.Txt").c_str());
+    server.Set(Path, {200, "1/2/2014 01 02 03 04 05\r\n"});
+    Download();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Total added: 1 drawings.");
+    EXPECT_EQ(Window().ComboDrawndata->count(), 1);
+}
+
+}  // namespace

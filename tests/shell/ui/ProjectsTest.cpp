@@ -1,0 +1,146 @@
+#include "MainWindowFixture.h"
+
+#include "filters/definitions/FilterSets.h"
+#include "platform/Exceptions.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/QtText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class ProjectsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        UseTestLottery();
+        WriteDrawings(ThreeDrawings());
+        WriteLotterySettings("Width=904\r\nHeight=641\r\nProgramName=Tavelium\r\n");
+        WriteStore(150);
+        Window().FormShow();
+        std::filesystem::create_directories(folder.File("Plans"));
+    }
+    std::string Checked(int id) {
+        TADOQuery query("check", &DataMod->daConnect);
+        query.SetSQL("select Checked from Filters where ID = " + std::to_string(id));
+        query.Open();
+        return query.Fields(0).AsString();
+    }
+    void SetChecked(int id, const std::string& value) {
+        DataMod->daConnect.Execute("update Filters set Checked = '" + value + "' where ID = " + std::to_string(id));
+    }
+    void SaveProject(const std::string& chosen) {
+        dialogs->QueueFileName(chosen);
+        Window().BtnSaveClick();
+    }
+    void LoadProject(const std::string& chosen) {
+        dialogs->QueueFileName(chosen);
+        Window().BtnOpenClick();
+    }
+};
+
+TEST_F(ProjectsTest, ASavedProjectBringsBackSettingsStoreFiltersAndRandomLines) {
+    folder.WriteFile("randomlines.txt", "01 02 03 04 05 06 \r\n");
+    SetChecked(3, "1");
+    Window().resize(880, 630);
+    SaveProject(folder.File("Plans/May"));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been saved to: " + folder.File("Plans/May"));
+    EXPECT_EQ(dialogs->FileDialogs()[0].Filter, "Project file(*.prj)|*.prj");
+    EXPECT_EQ(TIniFile(folder.File("Plans/May.prj")).ReadInteger("LotteryParam", "Width", 0), 880);
+    EXPECT_EQ(folder.ReadFile("Plans/May/Tickets.Txt"), folder.ReadFile("Data/Tickets.Txt"));
+    EXPECT_TRUE(folder.Exists("Plans/May/randomlines.txt"));
+
+    // Everything changes; the load puts the project back.
+    SetChecked(3, "0");
+    WriteStore(30);
+    folder.WriteFile("randomlines.txt", "");
+    Window().resize(700, 500);
+    WriteLotterySettings("Width=700\r\nHeight=500\r\n");
+    LoadProject(folder.File("Plans/May.prj"));
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[1].Text, "Project has been open from: " + folder.File("Plans/May.prj"));
+    EXPECT_EQ(Checked(3), "1");
+    EXPECT_EQ(TotalTickets, 150);
+    EXPECT_EQ(TotalTicketPages, 2);
+    EXPECT_EQ(CurrentTicketPage, 1);
+    EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 150 Tickets.");
+    EXPECT_EQ(Window().width(), 880);
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 06 \r\n");
+    EXPECT_EQ(TIniFile(LotteryPath + "Current_Set.ini").ReadInteger("LotteryParam", "Width", 0), 880);
+}
+
+TEST_F(ProjectsTest, AProjectWithAMissingPartChangesNothing) {
+    SaveProject(folder.File("Plans/June.prj"));
+    std::filesystem::remove(folder.File("Plans/June/Filters_Data.mdb"));
+    SetChecked(5, "1");
+    WriteStore(30);
+    const std::string settings = LotterySettings();
+    dialogs->Clear();
+    LoadProject(folder.File("Plans/June.prj"));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_NE(dialogs->Messages()[0].Text.find("Cannot find file:  " + folder.File("Plans/June/Filters_Data.mdb")),
+              std::string::npos);
+    EXPECT_EQ(Checked(5), "1");
+    EXPECT_EQ(LotterySettings(), settings);
+    EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);
+}
+
+TEST_F(ProjectsTest, SavingOverAProjectAsksAndAFailedCopyIsNoSuccess) {
+    SaveProject(folder.File("Plans/July.prj"));
+    folder.WriteFile("Plans/July.prj", "old project");
+    dialogs->Clear();
+    dialogs->QueueAnswer(MsgAnswer::No);
+    SaveProject(folder.File("Plans/July.prj"));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].QText, QStringLiteral("File already exists, overwrite\uFF1F"));
+    EXPECT_EQ(folder.ReadFile("Plans/July.prj"), "old project");
+
+    // The store cannot be copied into the project folder: reported, no success.
+    std::filesystem::create_directories(folder.File("Plans/Aug/Tickets.Txt.tmp"));
+    dialogs->Clear();
+    SaveProject(folder.File("Plans/Aug"));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text.find("Project has been saved"), std::string::npos);
+}
+
+TEST_F(ProjectsTest, CancelInTheLoadDialogOnlyRestoresTheSavedState) {
+    WriteLotterySettings("Width=760\r\nHeight=560\r\n");
+    Window().resize(600, 400);
+    dialogs->QueueFileName(std::nullopt);
+    Window().BtnOpenClick();
+    EXPECT_EQ(Window().width(), 760);
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(ProjectsTest, FilterSetsAreSavedAsAMarkerAndAFolderAndLoadedWhole) {
+    SetChecked(2, "1");
+    dialogs->QueueFileName(folder.File("Plans/Week12"));
+    Window().SaveFilters1Click();
+    EXPECT_EQ(dialogs->FileDialogs()[0].Filter, "Filters (*.FLT)|*.FLT");
+    EXPECT_TRUE(folder.Exists("Plans/Week12.FLT"));
+    EXPECT_EQ(folder.ReadFile("Plans/Week12.FLT"), "");
+    EXPECT_TRUE(folder.Exists("Plans/Week12/Filters_Data.mdb"));
+
+    SetChecked(2, "0");
+    std::filesystem::remove(folder.File("Plans/Week12.FLT"));  // the marker plays no part
+    dialogs->QueueFileName(folder.File("Plans/Week12.FLT"));
+    Window().LoadFilters1Click();
+    EXPECT_EQ(Checked(2), "1");
+
+    SetChecked(2, "0");
+    dialogs->QueueFileName(folder.File("Plans/None.FLT"));
+    try {
+        Window().LoadFilters1Click();
+        FAIL() << "a missing set loaded";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Cannot find file:  " + folder.File("Plans/None/Filters_Data.mdb"));
+    }
+    EXPECT_EQ(Checked(2), "0");
+}
+
+}  // namespace

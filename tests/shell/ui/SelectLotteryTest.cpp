@@ -1,0 +1,348 @@
+#include "MainWindowFixture.h"
+
+#include "filters/definitions/FilterSets.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/QtText.h"
+#include "shell/LotteryCatalogue.h"
+#include "shell/ui/U_NewLottery.h"
+#include "shell/ui/U_SelectLottery.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class SelectLotteryTest : public MainWindowTest {
+protected:
+    // Opens the catalogue as the Select Lottery command does and hands it to act.
+    void RunCatalogue(const std::function<void(TLotteryForm&)>& act) {
+        dialogs->QueueModal([&](QDialog& dialog) {
+            act(static_cast<TLotteryForm&>(dialog));
+            return 0;
+        });
+        Window().MnuWelcomeClick();
+        EXPECT_EQ(dialogs->PendingModals(), 0u);
+    }
+
+    static std::vector<std::string> Items(QComboBox* combo) {
+        std::vector<std::string> items;
+        for (int i = 0; i < combo->count(); ++i) items.push_back(FromQ(combo->itemText(i)));
+        return items;
+    }
+    static std::string CurrentName() { return DataMod->QueLottery.FieldByName("Lottery_Name").AsString(); }
+    static std::vector<std::string> EditRow(TLotteryForm& form) {
+        return {form.RzComboBox2->Text(), form.RzComboBox3->Text(), form.RzComboBox4->Text(),
+                form.RzComboBox1->Text()};
+    }
+    static void ChooseRow(TLotteryForm& form, const std::string& name) {
+        TADOQuery& rows = DataMod->QueLottery;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.FieldByName("Lottery_Name").AsString() == name) return form.DBGridEhFBaseCellClick();
+        ADD_FAILURE() << name << " is not on show";
+    }
+    std::string Ini(const std::string& section, const std::string& key) {
+        return TIniFile(folder.File("Lottery_Set.ini")).ReadString(section, key, "<missing>");
+    }
+};
+
+TEST_F(SelectLotteryTest, OpensOnTheGroupStateAndRowOfTheLastOk) {
+    folder.WriteFile("Lottery_Set.ini", "[SelectForm]\r\nGroup=1\r\nState=0\r\nRecNo=2\r\n");
+    RunCatalogue([&](TLotteryForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Select Lottery"));
+        EXPECT_EQ(form.ComboGroups->Text(), "Other");
+        EXPECT_EQ(form.Label1->Caption(), "Country:");
+        EXPECT_TRUE(form.multistateCheck->isHidden());
+        const std::vector<std::string> countries = Items(form.ComboBoxState);
+        EXPECT_EQ(countries, CatalogueStates(DataMod->QueLotteryEdit, "Other"));
+        EXPECT_EQ(form.ComboBoxState->Text(), countries[0]);
+        EXPECT_EQ(DataMod->QueLottery.RecNo(), 2);
+        const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
+        EXPECT_EQ(EditRow(form), (std::vector<std::string>{std::to_string(row.From), std::to_string(row.Match),
+                                                            std::to_string(row.Bouns), std::to_string(row.PbMax)}));
+    });
+    EXPECT_FALSE(DataMod->QueLottery.Active());
+}
+
+TEST_F(SelectLotteryTest, WithoutSelectFormTheFirstGroupStateAndRowShow) {
+    RunCatalogue([&](TLotteryForm& form) {
+        EXPECT_EQ(form.ComboGroups->Text(), "United States");
+        EXPECT_EQ(form.ComboBoxState->currentIndex(), 0);
+        EXPECT_EQ(DataMod->QueLottery.RecNo(), 1);
+        EXPECT_FALSE(form.multistateCheck->isHidden());
+    });
+    std::filesystem::remove(folder.File("Lottery_Set.ini"));
+    RunCatalogue([&](TLotteryForm& form) {
+        EXPECT_EQ(form.ComboBoxState->currentIndex(), 0);
+        EXPECT_TRUE(form.multistateCheck->isHidden());  // until the group list changes
+        for (const char* caption : {"New(&N)", "Ok(&S)", "Close(&C)", "Save"}) {
+            bool found = false;
+            for (TRzBitBtn* button : {form.RzBitBtn1, form.RzBitBtn2, form.RzBitBtn3, form.BitBtnBuild})
+                found = found || button->Caption() == caption;
+            EXPECT_TRUE(found) << caption;
+        }
+    });
+}
+
+TEST_F(SelectLotteryTest, TheMultiStateBoxIsAShortcutToTheMultiStateLotteries) {
+    RunCatalogue([&](TLotteryForm& form) {
+        form.ComboGroupsChange();
+        EXPECT_FALSE(form.multistateCheck->isHidden());
+        EXPECT_EQ(form.Label1->Caption(), "State:");
+
+        form.multistateCheck->setChecked(false);  // by hand: nothing else happens
+        EXPECT_EQ(form.ComboBoxState->currentIndex(), 0);
+        form.multistateCheck->click();
+        EXPECT_EQ(form.ComboBoxState->currentIndex(), 23);
+        EXPECT_EQ(form.ComboBoxState->Text(), "Multi-State");
+        EXPECT_EQ(CurrentName(), "Powerball-PB553");
+        EXPECT_EQ(form.RzComboBox2->Text(), "55");
+
+        form.ComboBoxState->setCurrentIndex(3);
+        form.ComboBoxStateChange();
+        EXPECT_FALSE(form.multistateCheck->isChecked());
+        form.ComboBoxState->setCurrentIndex(23);
+        form.ComboBoxStateChange();
+        EXPECT_TRUE(form.multistateCheck->isChecked());
+    });
+}
+
+TEST_F(SelectLotteryTest, MovingTheRowWithTheKeyboardRefillsTheEditRowThatSaveWrites) {
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        ASSERT_EQ(CurrentName(), "Powerball-PB553");
+        form.DBGridEhFBase->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(form.DBGridEhFBase, &down);
+        ASSERT_EQ(CurrentName(), "Powerball");
+        EXPECT_EQ(EditRow(form), (std::vector<std::string>{"69", "5", "1", "26"}));
+
+        form.RzComboBox2->SetText("70");
+        form.BitBtnBuild->click();
+        EXPECT_EQ(DataMod->QueLottery.RecNo(), 1);  // the grid is back on row 1
+
+        // A number that is not whole is refused with a message; nothing is written.
+        ChooseRow(form, "Powerball");
+        form.RzComboBox3->SetText("five");
+        form.BitBtnBuild->click();
+    });
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("Match"), std::string::npos);
+    DataMod->QueLottery.Close();
+    DataMod->QueLottery.SetSQL("select * from lottery where Lottery_Name = 'Powerball'");
+    DataMod->QueLottery.Open();
+    const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
+    EXPECT_EQ(row.From, 70);
+    EXPECT_EQ(row.Match, 5);
+    EXPECT_EQ(row.PbMax, 26);
+}
+
+TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
+    UseTestLottery();
+    WriteDrawings(ThreeDrawings());
+    WriteLotterySettings("Width=700\r\nHeight=500\r\nDraingsIndex=1\r\n");
+    TfrmMaim& w = Window();
+    w.FormShow();
+    ASSERT_EQ(CurrentLotteryName, "Test");
+    w.resize(810, 610);
+    w.ComboDrawndata->setCurrentIndex(0);
+    DataMod->daConnect.Execute("update Filters set Checked = '1' where ID = 4");
+
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        ChooseRow(form, "Powerball");
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(Ini("PlayLottery", "LotteryName"), "Powerball");
+    EXPECT_EQ(Ini("PlayLottery", "From"), "69");
+    EXPECT_EQ(Ini("PlayLottery", "BounsCount"), "26");
+    EXPECT_EQ(Ini("PlayLottery", "LotteryFile"), "Powerball.Txt");
+    EXPECT_EQ(Ini("PlayLottery", "BounsName"), "Powerball");
+    EXPECT_EQ(Ini("SelectForm", "Group"), "0");
+    EXPECT_EQ(Ini("SelectForm", "State"), "23");
+    EXPECT_EQ(Ini("SelectForm", "RecNo"), "2");
+
+    // The state of the lottery left went into its own folder; the new one
+    // starts from the template.
+    TIniFile testSettings(folder.File("Test/Current_Set.ini"));
+    EXPECT_EQ(testSettings.ReadInteger("LotteryParam", "Width", 0), 810);
+    EXPECT_EQ(testSettings.ReadInteger("LotteryParam", "DraingsIndex", -5), 0);
+    EXPECT_TRUE(folder.Exists("Test/Filters_Data.mdb"));
+    EXPECT_EQ(CurrentLotteryName, "Powerball");
+    EXPECT_EQ(HighestNumber, 69);
+    EXPECT_EQ(w.width(), 904);
+    EXPECT_EQ(w.ProgramName, "Tavelium");
+    // First time in Powerball: its positions are reset, the rows stay.
+    for (const FilterSetRow& row : ReadFilterSetRows(folder.File("Test/Filters_Data.mdb")))
+        if (row[0] == "4") EXPECT_EQ(row[1], "1");
+    DataMod->daConnect.Execute("update Filters set Checked = '0'");
+
+    // Back to Test: its window state and its filter set return, and closing
+    // writes nothing of Test into Powerball's folder.
+    w.resize(850, 620);
+    RunCatalogue([&](TLotteryForm& form) {
+        form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText("Multi-State"));
+        form.ComboBoxStateChange();
+        ChooseRow(form, "Powerball");
+        EXPECT_EQ(CurrentName(), "Powerball");
+        form.RzBitBtn3->click();  // Close: no switch
+    });
+    EXPECT_EQ(CurrentLotteryName, "Powerball");
+    folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\nLotteryFile=Test.Txt\r\nFrom=49\r\n"
+                                        "Match=6\r\nBouns=0\r\n[SelectForm]\r\nGroup=0\r\nState=0\r\n");
+    // Make Test a catalogue row so that Ok can choose it.
+    AppendLottery(DataMod->QueLotteryEdit, "United States", "Arizona", "Test", {"49", "6", "0", "0"});
+    DataMod->QueLotteryEdit.Close();
+    RunCatalogue([&](TLotteryForm& form) {
+        ChooseRow(form, "Test");
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(CurrentLotteryName, "Test");
+    EXPECT_EQ(w.width(), 810);
+    EXPECT_EQ(w.ComboDrawndata->currentIndex(), 0);
+    EXPECT_EQ(TIniFile(folder.File("Powerball/Current_Set.ini")).ReadInteger("LotteryParam", "Width", 0), 850);
+    TADOQuery check("check", &DataMod->daConnect);
+    check.SetSQL("select Checked from Filters where ID = 4");
+    check.Open();
+    EXPECT_EQ(check.Fields(0).AsString(), "1");
+}
+
+TEST_F(SelectLotteryTest, ChoosingTheCurrentLotteryAgainKeepsTheFilterTable) {
+    TfrmMaim& w = Window();
+    w.FormShow();
+    ASSERT_EQ(CurrentLotteryName, "Powerball");
+    DataMod->daConnect.Execute("update Filters set Checked = '1', IncludePos = '2 3' where ID = 6");
+
+    // Close: the filter set is saved all the same, nothing else changes.
+    RunCatalogue([&](TLotteryForm& form) { form.RzBitBtn3->click(); });
+    ASSERT_TRUE(folder.Exists("Powerball/Filters_Data.mdb"));
+
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        ChooseRow(form, "Powerball");
+        form.RzBitBtn2->click();
+    });
+    TADOQuery row("row", &DataMod->daConnect);
+    row.SetSQL("select Checked, IncludePos from Filters where ID = 6");
+    row.Open();
+    EXPECT_EQ(row.Fields(0).AsString(), "1");
+    EXPECT_EQ(row.Fields(1).AsString(), "2 3");
+    EXPECT_EQ(CurrentLotteryName, "Powerball");
+}
+
+TEST_F(SelectLotteryTest, NewAddsARowThatTheGridShowsAfterwards) {
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        const int rowsBefore = DataMod->QueLottery.RecordCount();
+        dialogs->QueueModal([&](QDialog& dialog) {
+            auto& lottery = static_cast<TNewLotteryForm&>(dialog);
+            EXPECT_EQ(lottery.ComboBoxState->Text(), "Multi-State");
+            EXPECT_EQ(lottery.Label1->Caption(), "State:");
+            lottery.Edit1->SetText("Daily Pick");
+            lottery.RzComboBox2->setCurrentIndex(lottery.RzComboBox2->findText("39"));
+            lottery.RzComboBox3->SetText("5");
+            lottery.RzBitBtn2->click();
+            return 1;
+        });
+        form.RzBitBtn1->click();
+        EXPECT_EQ(DataMod->QueLottery.RecordCount(), rowsBefore + 1);
+    });
+    TADOQuery row("row", &DataMod->daConnect);
+    row.SetSQL("select * from lottery where Lottery_Name = 'Daily Pick'");
+    row.Open();
+    const CatalogueRow added = ReadCatalogueRow(row);
+    EXPECT_EQ(added.File, "Daily Pick539.Txt");
+    EXPECT_EQ(added.State, "Multi-State");
+    EXPECT_EQ(added.From, 39);
+    EXPECT_EQ(added.PbMax, 39);
+}
+
+class NewLotteryTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        form = std::make_unique<TNewLotteryForm>(nullptr);
+        form->ComboGroups->AddItems(CatalogueGroups());
+        form->ComboGroups->setCurrentIndex(0);
+        form->ComboGroupsChange();
+    }
+    CatalogueRow Stored(const std::string& name) {
+        TADOQuery row("row", &DataMod->daConnect);
+        row.SetSQL("select * from lottery where Lottery_Name = :Name");
+        row.SetParam(":Name", name);
+        row.Open();
+        EXPECT_EQ(row.RecordCount(), 1) << name;
+        return ReadCatalogueRow(row);
+    }
+    int Rows() {
+        TADOQuery count("count", &DataMod->daConnect);
+        count.SetSQL("select count(*) from lottery");
+        count.Open();
+        return count.Fields(0).AsInteger();
+    }
+    std::unique_ptr<TNewLotteryForm> form;
+};
+
+TEST_F(NewLotteryTest, TheNameIsTrimmedAndBounsFromFollowsAnUntouchedFrom) {
+    EXPECT_EQ(form->Label1->Caption(), "Satete:");
+    EXPECT_EQ(form->RzComboBox2->Text(), "40");
+    form->Edit1->SetText("  Evening Pick  ");
+    form->RzBitBtn2Click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    const CatalogueRow row = Stored("Evening Pick");
+    EXPECT_EQ(row.File, "Evening Pick540.Txt");
+    EXPECT_EQ(row.From, 40);
+    EXPECT_EQ(row.PbMax, 40);
+    EXPECT_EQ(row.Group, "United States");
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(NewLotteryTest, BadInputIsRefusedWithAMessageAndAddsNoRow) {
+    struct Case {
+        std::string name, from, match;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"   ", "40", "5", "Lottery Name is empty!"},
+        {"Powerball", "40", "5", "Lottery Name already exist!"},
+        {"North/South", "40", "5", "cannot contain"},
+        {"Lotto?", "40", "5", "cannot contain"},
+        {"Big Match", "40", "45", "Match cannot be greater than From"},
+        {"Typed From", "4o", "5", "From"},
+    };
+    const int before = Rows();
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        form->Edit1->SetText(c.name);
+        form->RzComboBox2->SetText(c.from);
+        form->RzComboBox3->SetText(c.match);
+        form->RzBitBtn2Click();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.name;
+        EXPECT_NE(dialogs->Messages()[0].Text.find(c.message), std::string::npos) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Rows(), before) << c.name;
+    }
+}
+
+TEST_F(NewLotteryTest, PickingFromSelectsTheSameBounsFrom) {
+    form->RzComboBox1->setCurrentIndex(12);
+    form->RzComboBox2->setCurrentIndex(form->RzComboBox2->findText("55"));
+    EXPECT_EQ(form->RzComboBox1->Text(), "55");
+    form->RzComboBox2->SetText("47");  // typed
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
+    form->RzComboBox2->SetText("4x");
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
+    form->ComboGroups->setCurrentIndex(1);
+    form->ComboGroupsChange();
+    EXPECT_EQ(form->Label1->Caption(), "Country:");
+    EXPECT_EQ(form->ComboBoxState->Text(), CatalogueStates(DataMod->QueLotteryEdit, "Other")[0]);
+}
+
+}  // namespace
