@@ -282,8 +282,15 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
     const int recNo = DataMod->QueLottery.RecNo();
-    // The lottery being left keeps its own window state.
-    if (frmMaim) frmMaim->SaveCurrentSettings();
+    // The lottery being left keeps its own window state. A state that cannot
+    // be written is reported; it does not keep the user in that lottery.
+    if (frmMaim) {
+        try {
+            frmMaim->SaveCurrentSettings();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    }
 
     RzRegIniFile.SetPath(LotterySetPath());
     WritePlayLottery(RzRegIniFile, row);
