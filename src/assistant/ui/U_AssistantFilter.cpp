@@ -260,6 +260,7 @@ void TassistantfilterForm::FormShow() {
         tmpSource.DataSet = &tmp;
         DBGridEhFBase->SetDataSource(&tmpSource);
     }
+    TCommitScope commit(*drawings.Connection());
     EmptyAndOpen(drawings, "tmpDrawings");
 
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
@@ -281,15 +282,16 @@ void TassistantfilterForm::FormShow() {
 
 void TassistantfilterForm::fromComboBoxChange() {
     TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
+    // The scratch tables are rewritten in one transaction, not one per row.
+    TCommitScope commit(*drawings.Connection());
     EmptyAndOpen(drawings, "tmpDrawings");
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     const std::vector<RangeDrawing> range =
         ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
     {
-        // One transaction for the whole range; the grid reloads once.
+        // The grid reloads once, after the last row.
         drawings.DisableControls();
         try {
-            TCommitScope commit(*drawings.Connection());
             for (const RangeDrawing& drawing : range) {
                 drawings.Append();
                 drawings.Fields(0).SetAsString(drawing.Label);
@@ -334,6 +336,7 @@ void TassistantfilterForm::BuildConditionChart() {
     }
 
     TADOQuery& tmp = DataModQuery(&TDataMod::tmpQuery);
+    TCommitScope commit(*tmp.Connection());
     EmptyAndOpen(tmp, "tmp");
 
     TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
