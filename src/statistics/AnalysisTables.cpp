@@ -133,8 +133,14 @@ void WriteAnalysisRows(TADOQuery& query, const std::string& table, const std::ve
         if (query.Connection()) commit.emplace(*query.Connection());
         for (const AnalysisRow& row : rows) {
             query.Append();
-            for (size_t i = 0; i < row.size(); ++i)
-                if (!row[i].empty()) query.Fields(static_cast<int>(i)).SetAsString(row[i]);
+            // Every field is set, empty ones to null, so that all rows share one statement.
+            for (size_t i = 0; i < row.size(); ++i) {
+                TField& field = query.Fields(static_cast<int>(i));
+                if (row[i].empty())
+                    field.Clear();
+                else
+                    field.SetAsString(row[i]);
+            }
             query.Post();
         }
     }
