@@ -567,7 +567,7 @@ private:
     void BuildLotteryCommands();
     // Page 1 of a store that was just replaced, with the counters and labels.
     void ShowReplacedTicketStore();
-    void OpenLink(const std::string& link);
+    void OpenLink(const std::string& link, const std::string& what);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);
 
