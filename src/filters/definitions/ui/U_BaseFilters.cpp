@@ -4,6 +4,7 @@
 #include "base/U_DataMod.h"
 #include "filters/definitions/EditorTexts.h"
 #include "platform/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <exception>
 
 TbasefiltersForm* basefiltersForm = nullptr;
 
@@ -116,8 +119,16 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TbasefiltersForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    try {
+        FormShow();
+    } catch (const std::exception& error) {
+        // The row's positions cannot be read: the error is shown and the dialog
+        // closes again once its modal show runs, having written nothing.
+        ShowException(error);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
 }
 
 void TbasefiltersForm::FormShow() {
