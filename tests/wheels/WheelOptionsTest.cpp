@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,6 +45,7 @@ TEST(FormulaOfFileName, FollowsTheNamingRules) {
 
 TEST(ListFormulas, ListsTheMatchingFilesSortedAndNothingForAMissingFolder) {
     TempProgramFolder folder;
+    fs::remove_all(folder.File("Formula"));  // without the shipped wheels
     for (const char* name : {"06-15-B2.Wheels", "06-15-A.Wheels", "06-15-A.wheels", "06-16-A.Wheels",
                              ".06-15-H.Wheels", "05-15-A.Wheels", "06-15-C.B.Wheels"})
         folder.WriteFile(std::string("Formula/") + name, "1 2 3 4 5 6\r\n");

@@ -565,8 +565,6 @@ private:
     // The lottery, drawings, project and filter-set commands in the menus,
     // the toolbar, the drawings row and the filter panel's popup.
     void BuildLotteryCommands();
-    // Page 1 of a store that was just replaced, with the counters and labels.
-    void ShowReplacedTicketStore();
     void OpenLink(const std::string& link, const std::string& what);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);

@@ -381,6 +381,21 @@ TEST_F(TicketsGridTest, AFailingStoreEditIsReportedAndTheRowsStay) {
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
 }
 
+TEST_F(TicketsGridTest, APageThatFailsToLoadAfterACommandIsReported) {
+    Start(Paged(std::vector<std::string>{TicketBytes({1, 2}), TicketBytes({3, 4}, true)}));
+    // Table Tickets loses the columns a page is loaded into.
+    for (const char* sql : {"drop table Tickets", "create table Tickets (ID TEXT)"}) {
+        TADOQuery query("schema", &DataMod->daConnect);
+        query.SetSQL(sql);
+        query.ExecSQL();
+    }
+    Window().DeleteTag1->trigger();
+    EXPECT_EQ(Store(), Paged(std::vector<std::string>{TicketBytes({3, 4})}));
+    EXPECT_EQ(Totals(), "Total: 1 Pages. Total: 1 Tickets.");
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+}
+
 TEST_F(TicketsGridTest, CopySelectedPutsTheSelectedRowsOnTheClipboard) {
     Start(NumberedStore(5));
     TDBGridEh* grid = Window().DBGridEhTickets;

@@ -9,11 +9,18 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 class SelectionWindowTest : public MainWindowTest {
 protected:
+    // The tests lay out the "Formula" folder themselves: the shipped wheels go.
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::filesystem::remove_all(folder.File("Formula"));
+    }
+
     // A lottery of highest number 49, k numbers per ticket and bonus balls,
     // loaded into the window.
     void LoadLottery(int k, int bonusBalls = 0) {
