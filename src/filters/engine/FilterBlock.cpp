@@ -245,7 +245,7 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
 
     for (HistorySlot& history : history_) {
         uint8_t* __restrict out = met_.data() + history.Filter * Capacity;
-        for (std::size_t t = 0; t < n; ++t) out[t] = history.Index.Evaluate(block.NumbersOf(t)) ^ history.Flip;
+        history.Index.EvaluateBlock(block, history.Flip, out);
     }
     for (const std::size_t f : unserved_) std::fill_n(met_.begin() + f * Capacity, n, 0);
 

@@ -153,6 +153,10 @@ TEST_F(TicketsGridTest, AStoreThatCannotBeReadAtStartIsReportedAndNoStaleRowIsSh
 
 TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
     Start(NumberedStore(250), "g_iCurrentPage=1\r\n");
+    // The mouse rests on the grid: the status pane shows its hint.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(Window().DBGridEhTickets, &enter);
+    ASSERT_EQ(Window().RzFieldStatus->Caption(), "Current Page: 1");
     struct Step {
         TRzBitBtn* TfrmMaim::*Button;
         int Page;
@@ -170,6 +174,7 @@ TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
         EXPECT_EQ(CurrentTicketPage, step.Page);
         EXPECT_EQ(FirstRow(), step.FirstRow);
         EXPECT_EQ(Hint(), "Current Page: " + std::to_string(step.Page));
+        EXPECT_EQ(Window().RzFieldStatus->Caption(), Hint());
         EXPECT_EQ(DataMod->QueTickets.RecNo(), 1);
     }
     // The store grew since the last count: Next stops at the counted pages.
