@@ -417,10 +417,7 @@ void TassistantfilterForm::BtnPrintClick() {
     QApplication::restoreOverrideCursor();
 }
 
-void TassistantfilterForm::BtnHelpClick() {
-    const std::string manual = HelpFilePath();
-    if (!Dialogs().OpenDocument(this, manual)) ShowMessage(this, "No program opens the file " + manual, "Tip");
-}
+void TassistantfilterForm::BtnHelpClick() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 std::vector<std::pair<std::string, bool>> LotteryPositionItems() {
     std::vector<std::pair<std::string, bool>> items;

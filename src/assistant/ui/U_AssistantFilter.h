@@ -101,6 +101,11 @@ extern TChartPrinter ChartPrinter;
 // the window is deleted when it closes.
 void ShowFiltersAssistant(QWidget* owner, const std::vector<std::pair<std::string, bool>>& positions,
                           bool positionsEnabled, int conditionTag, const std::string& caption);
+// The assistant of the current filter row of QueFilters (its Condition_Tag,
+// the caption "Filters Assistant - " and its Condition_Caption) over a copy of
+// the caller's positions list. A Condition_Tag that is no number raises
+// EConvertError.
+void ShowAssistantForFilterRow(QWidget* owner, const TRzCheckList& positions);
 // The positions list of the callers that offer every position of the lottery:
 // "1" to BallsPerDrawing + BonusBallCount, none ticked.
 std::vector<std::pair<std::string, bool>> LotteryPositionItems();

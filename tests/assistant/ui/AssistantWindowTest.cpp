@@ -3,14 +3,18 @@
 // proposal it hands back by each way of closing, and its tool bar.
 #include "assistant/MeasureTable.h"
 #include "assistant/ui/U_AssistantFilter.h"
+#include "filters/definitions/ui/U_BaseFilters.h"
+#include "filters/definitions/ui/U_NumberPanel.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/CheckList.h"
+#include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QToolButton>
@@ -379,6 +383,86 @@ TEST_F(AssistantWindowTest, HelpOpensTheManualOrSaysWhyItCannot) {
         ASSERT_EQ(dialogs->Messages().size(), 1u);
         EXPECT_NE(dialogs->Messages()[0].Text.find("Manual.html"), std::string::npos);
     });
+}
+
+TEST_F(AssistantWindowTest, TheBaseFilterDialogTakesTheProposalUnlessClosedWithoutIt) {
+    Show(30);
+    const struct {
+        const char* how;
+        std::function<void(TassistantfilterForm&)> close;
+        const char* condition;
+    } cases[] = {
+        // odd numbers at positions 1, 3, 4 and 5: three or one
+        {"Default Value", [](TassistantfilterForm& f) { f.BitBtnOkDefault->click(); }, "1-3"},
+        {"close box", [](TassistantfilterForm& f) { f.close(); }, "1-3"},
+        {"Closel", [](TassistantfilterForm& f) { f.BitBtnCnacel->click(); }, "1-4"},
+        {"Exit", [](TassistantfilterForm& f) { f.BtnExit->click(); }, "1-4"},
+    };
+    for (const auto& c : cases) {
+        DataMod->QueFilters.First();  // "Odd", kind 1
+        dialogs->QueueModal([&](QDialog& dialog) {
+            auto& base = dynamic_cast<TbasefiltersForm&>(dialog);
+            base.filterEdit->SetText("1-4");
+            base.seposCheckList->SetTicks({true, false, true, true, true, false});
+            dialogs->QueueModal([&](QDialog& window) {
+                auto& f = dynamic_cast<TassistantfilterForm&>(window);
+                EXPECT_EQ(f.parentWidget(), &base);
+                EXPECT_EQ(FromQ(f.windowTitle()), "Filters Assistant - " +
+                                                       DataMod->QueFilters.FieldByName("Condition_Caption").AsString());
+                EXPECT_EQ(f.ConditionTag, 1);
+                EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, false, true, true, true, false}));
+                EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Odd (Position: 1,3,4,5)"});
+                c.close(f);
+                return static_cast<int>(QDialog::Rejected);
+            });
+            base.RzBitBtn1->click();
+            EXPECT_EQ(base.filterEdit->Text(), c.condition) << c.how;
+            // positions changed in the assistant are not copied back
+            EXPECT_EQ(base.seposCheckList->Ticks(), (std::vector<bool>{true, false, true, true, true, false}));
+            base.BitBtnCnacel->click();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Window().condDBEditEh->EditButtons0->trigger();
+        EXPECT_EQ(dialogs->PendingModals(), 0u) << c.how;
+    }
+    EXPECT_EQ(dialogs->Messages().size(), 0u);
+}
+
+TEST_F(AssistantWindowTest, ThePickersStatisticsButtonAnalysesItsPosition) {
+    Show(30);
+    bool shown = false;
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& panel = dynamic_cast<TnumPanelForm&>(dialog);
+        dialogs->QueueModal([&](QDialog& window) {
+            auto& f = dynamic_cast<TassistantfilterForm&>(window);
+            shown = true;
+            EXPECT_EQ(FromQ(f.windowTitle()), "Position 3 Numbers Analyze");
+            EXPECT_EQ(f.ConditionTag, PositionAnalysisTag);
+            EXPECT_FALSE(f.seposCheckList->isEnabled());
+            EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{false, false, true, false, false, false}));
+            EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Position 3 (Position: 3)"});
+            EXPECT_EQ(f.EditDefaultValue->Text(), "13-32");
+            return static_cast<int>(QDialog::Rejected);
+        });
+        panel.statRzButton->click();
+        // a position the lottery does not have: nothing ticked, the build's
+        // range error is shown and nothing more happens
+        panel.TargetLabel = "Position 7";
+        dialogs->QueueModal([](QDialog& window) {
+            auto& f = dynamic_cast<TassistantfilterForm&>(window);
+            EXPECT_EQ(f.seposCheckList->Ticks(), std::vector<bool>(6, false));
+            EXPECT_TRUE(f.Chart->Points().empty());
+            return static_cast<int>(QDialog::Rejected);
+        });
+        panel.statRzButton->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    PickNumbers(&Window(), [](TnumPanelForm& panel) { panel.TargetLabel = "Position 3"; });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs->PendingModals(), 0u);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text, "vector");
 }
 
 }  // namespace
