@@ -317,8 +317,8 @@ public:
 
     // After a command replaced the whole store: table Tickets emptied, both
     // totals recounted with their labels, page 1 loaded, hint and first row
-    // set, the grid laid out anew. A failure is shown after the grid is up to
-    // date.
+    // set, the grid laid out anew. A failure of the count or of the page load
+    // passes to the caller once the grid and the labels are up to date.
     void RefreshTicketsView();
     // Table Tickets emptied and page CurrentTicketPage loaded; hint and first
     // row set. Failures pass to the caller.
