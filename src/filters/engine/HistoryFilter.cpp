@@ -115,7 +115,11 @@ template <int Planes, bool UnitTimes>
         for (int a = 0; a < q.AllowedCount && q.Allowed[a] <= q.Reach; ++a) {
             Block equal;
             LoadBlock(equal, q.Present + at);
-            for (int k = 0; k < Planes; ++k) equal &= ((q.Allowed[a] >> k) & 1) ? counts[k] : ~counts[k];
+            for (int k = 0; k < Planes; ++k) {
+                // All ones where the count's bit k is 0: the plane is flipped there.
+                const Word flip = Word{0} - static_cast<Word>(((q.Allowed[a] >> k) & 1) ^ 1);
+                equal &= counts[k] ^ flip;
+            }
             hit |= equal;
         }
         Word word = 0;
