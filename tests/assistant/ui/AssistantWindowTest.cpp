@@ -171,6 +171,21 @@ TEST_F(AssistantWindowTest, LineAfterBarKeepsTableAndProposalAndRangeChangesRebu
         for (int i = 0; i < 4; ++i) f.seposCheckList->Toggle(i);
         EXPECT_EQ(f.Chart2->TitleLines(), std::vector<std::string>{"Odd (Position: )"});
         EXPECT_EQ(f.EditDefaultValue->Text(), "0");
+
+        // the button toggled without a click, as the accessibility action does
+        f.seposCheckList->Toggle(0);
+        f.RzToolButtonBar->toggle();
+        EXPECT_TRUE(f.Chart->isVisibleTo(&f));
+        EXPECT_FALSE(f.Chart2->isVisibleTo(&f));
+        EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Odd (Position: 1)"});
+        // a click on the button already down, some time later, builds again
+        QApplication::processEvents();
+        const std::vector<std::string> bars = Labels(*f.Chart);
+        ASSERT_EQ(bars.size(), 1u);
+        f.Chart->SeriesClear();
+        f.RzToolButtonBar->click();
+        EXPECT_TRUE(f.RzToolButtonBar->isChecked());
+        EXPECT_EQ(Labels(*f.Chart), bars);
     });
     EXPECT_EQ(dialogs->Messages().size(), 0u);
 }
