@@ -39,12 +39,8 @@ std::string TfrmMaim::GeneratePositionLines() {
 // page build by the bonus generator, which replaces this with the attachment.
 void TfrmMaim::AttachBonusNumbers() {}
 
-// Filter panel: the condition editors opened from the condition edit's button,
-// and the filter assistant opened by a double click on a simple filter. Until
-// they are part of the program the user is told so.
-void TfrmMaim::condDBEditEhEditButtons0Click() {
-    ShowMessage(this, "The condition editors are not available in this version.", "Tip");
-}
+// Filter panel: the filter assistant opened by a double click on a simple
+// filter. Until it is part of the program the user is told so.
 void TfrmMaim::DBGridEhFBaseDblClick() {
     ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
 }
