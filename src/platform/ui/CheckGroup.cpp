@@ -7,7 +7,9 @@
 
 TRzCheckGroup::TRzCheckGroup(QWidget* parent) : QGroupBox(parent), items_(new TRzCheckList(this)) {
     items_->setFrameShape(QFrame::NoFrame);
-    items_->setStyleSheet(QStringLiteral("background: transparent"));
+    QPalette palette = items_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    items_->setPalette(palette);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(items_);

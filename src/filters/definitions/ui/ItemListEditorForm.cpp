@@ -303,17 +303,21 @@ void TItemListEditorForm::addBitBtnClick() {
     ShowTotal();
 }
 
+QListWidgetItem* TItemListEditorForm::SelectedItem() const {
+    const QList<QListWidgetItem*> selected = conListBox->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
 void TItemListEditorForm::repBitBtnClick() {
-    QListWidgetItem* selected = conListBox->currentItem();
-    if (!selected || !selected->isSelected()) return;
+    QListWidgetItem* selected = SelectedItem();
+    if (!selected) return;
     if (!CheckCondition()) return;
     selected->setText(ToQ(BuildItem()));
     ShowTotal();
 }
 
 void TItemListEditorForm::delBitBtnClick() {
-    QListWidgetItem* selected = conListBox->currentItem();
-    if (selected && selected->isSelected()) {
+    if (QListWidgetItem* selected = SelectedItem()) {
         const int index = conListBox->row(selected);
         delete conListBox->takeItem(index);
         if (index < conListBox->count()) {
@@ -344,8 +348,8 @@ void TItemListEditorForm::TickPositions(const std::vector<int>& positions) {
 }
 
 void TItemListEditorForm::conListBoxDblClick() {
-    QListWidgetItem* selected = conListBox->currentItem();
-    if (!selected || !selected->isSelected()) return;
+    QListWidgetItem* selected = SelectedItem();
+    if (!selected) return;
     const ItemHead head = Head();
     const ItemPieces pieces = SplitItemText(head, FromQ(selected->text()));
     LoadHead(pieces);

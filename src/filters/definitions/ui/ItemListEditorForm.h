@@ -24,6 +24,7 @@ class QAction;
 class QGridLayout;
 class QHBoxLayout;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QTabWidget;
 class QVBoxLayout;
@@ -121,6 +122,8 @@ protected:
     void RunShowingErrors(const std::function<void()>& command);
 
 private:
+    // The selected item; none while nothing is selected.
+    QListWidgetItem* SelectedItem() const;
     void ShowTotal();
     // The condition must not be empty while it is shown.
     bool CheckCondition();
