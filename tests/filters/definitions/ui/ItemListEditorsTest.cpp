@@ -2,6 +2,7 @@
 // button opens them: their set-up per kind, the items they build and load back,
 // the memo Ok writes, the advanced filter files, the residue groups and the
 // number picker they open.
+#include "assistant/ui/U_AssistantFilter.h"
 #include "filters/definitions/ui/U_NumberPanel.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "filters/definitions/ui/U_adv1filtersForm.h"
@@ -556,6 +557,37 @@ TEST_F(ItemListEditorsTest, APickerWithoutItsEditorWritesNowhere) {
         return QDialog::Accepted;
     });
     EXPECT_TRUE(PickNumbers(nullptr, [](TnumPanelForm& panel) { panel.PanelMode = 1; }));
+}
+
+TEST_F(ItemListEditorsTest, TheAssistantsProposalGoesIntoTheConditionOnlyWhenTaken) {
+    Open();
+    const auto answer = [this](const char* proposal) {
+        dialogs->QueueModal([proposal](QDialog& dialog) {
+            auto& assistant = static_cast<TassistantfilterForm&>(dialog);
+            EXPECT_EQ(FromQ(assistant.windowTitle()), "Filters Assistant - Divided by 5");
+            EXPECT_EQ(assistant.ConditionTag, 31);
+            EXPECT_EQ(assistant.seposCheckList->Count(), 5);
+            if (proposal) {
+                assistant.EditDefaultValue->SetText(proposal);
+                assistant.BitBtnOkDefault->click();
+            } else {
+                assistant.BitBtnCnacel->click();
+            }
+            return QDialog::Accepted;
+        });
+    };
+    Edit2(31, [&](Tadv2Form& f) {
+        f.residueCheckGroup->Toggle(0);
+        f.fconditionEdit->SetText("keep");
+        answer(nullptr);
+        f.assitBtn->click();
+        EXPECT_EQ(f.fconditionEdit->Text(), "keep");
+        answer("1-2");
+        f.assitBtn->click();
+        EXPECT_EQ(f.fconditionEdit->Text(), "1-2");
+        EXPECT_TRUE(Items(f).empty());
+    });
+    EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 TEST_F(ItemListEditorsTest, TheQuickPickPopupOffersTheRangesOfTheLottery) {
