@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # ./dev.sh run   installs what is missing, builds, starts Tavelium
 # ./dev.sh test  installs what is missing, builds, runs every test
+# ./dev.sh tsan  builds with ThreadSanitizer in build-tsan and runs the store,
+#                wheel and filtering tests there (the window tests left out)
 # Both are safe to repeat; with nothing changed they only check and start.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,8 +19,9 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    # sudo resets the environment: the setting goes through env, past it.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 build() {
@@ -26,6 +29,35 @@ build() {
     [ -f "$BUILD_DIR/build.ninja" ] ||
         cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD_DIR"
+}
+
+# The store, wheel and filtering tests under ThreadSanitizer. The window
+# tests are left out: Qt's own threads are not instrumented and would be
+# reported falsely.
+# The test suites defined under the ui folders of a test folder, as gtest
+# filter patterns ("Suite.*:*/Suite.*:...").
+window_suites() {
+    local suite
+    grep -rhoE '^TEST(_F|_P)?\([A-Za-z0-9_]+' --include='*.cpp' "$1" | sed 's/.*(//' | sort -u |
+        while read -r suite; do
+            if find "$1" -path '*/ui/*' -name '*.cpp' -exec grep -qE "^TEST(_F|_P)?\($suite," {} + ; then
+                printf '%s.*:*/%s.*:' "$suite" "$suite"
+            fi
+        done
+}
+
+thread_check() {
+    local dir=${TAVELIUM_TSAN_BUILD_DIR:-build-tsan} folder suites
+    [ -f "$dir/build.ninja" ] ||
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIUM_TSAN=ON >/dev/null
+    cmake --build "$dir" --target test_tickets test_wheels test_filters
+    for folder in tickets wheels filters; do
+        suites=$(window_suites "tests/$folder")
+        echo "== test_$folder under ThreadSanitizer"
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" QT_QPA_PLATFORM=offscreen \
+            "$dir/tests/test_$folder" --gtest_filter="-${suites%:}" 2>&1 | grep -vE '^\[ +(RUN|OK) +\]|^\[-+\]|^$'
+
+    done
 }
 
 case "${1:-}" in
@@ -39,8 +71,12 @@ case "${1:-}" in
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
         ;;
+    tsan)
+        install_missing
+        thread_check
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|tsan" >&2
         exit 2
         ;;
 esac

@@ -49,8 +49,11 @@ int ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFi
             }
             if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
                 const int error = SyncFolderOf(path);
-                if (error != 0) ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-                ::unlink(tempPath.c_str());
+                // When the old file cannot go back in place, it stays under the
+                // temporary name rather than be lost.
+                if (error == 0 ||
+                    ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
+                    ::unlink(tempPath.c_str());
                 if (error != 0 || !oldFile)
                     ::close(old);
                 else

@@ -23,7 +23,8 @@ int SyncFolderOf(const std::string& path);
 // Puts the file tempPath (written and flushed) in place of path, a file or
 // none, in one step, and flushes the folder. On failure the old file is back
 // in place (or path is gone when there was none) and tempPath is removed; a
-// folder that cannot be flushed counts as a failure. Returns 0 or the system's
+// folder that cannot be flushed counts as a failure (should the old file then
+// fail to go back, it is kept under the name tempPath). Returns 0 or the system's
 // error number. When the replace succeeds and oldFile is given, it receives a
 // descriptor of the old file (-1 when there was none): the last reference to
 // it, whose close frees its pages (see BackgroundClose.h). The old file is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace {
@@ -76,6 +77,63 @@ template <int Planes, bool UnitTimes>
     return false;
 }
 
+// What the counting from a position on looks at.
+struct LevelQuery {
+    const Word* const* Sets;  // per chosen position (nullptr: adds nothing)
+    const int* Times;
+    int From;                 // the counts after From positions are kept
+    int Levels;               // chosen positions
+    Word* Counts;             // per level, block and plane: BlockWords words
+    int Stride;               // planes per level and block
+    int Reach;
+    const Word* Present;
+    int Blocks;
+    const int* Allowed;
+    int AllowedCount;
+};
+
+template <int Planes, bool UnitTimes>
+[[gnu::always_inline]] inline bool AnyAllowedFromLevel(const LevelQuery& q) {
+    bool any = false;
+    for (int b = 0; b < q.Blocks; ++b) {
+        const std::size_t at = static_cast<std::size_t>(b) * BlockWords;
+        const auto stateOf = [&](int level) {
+            return q.Counts + (static_cast<std::size_t>(level) * q.Blocks + b) * q.Stride * BlockWords;
+        };
+        Block counts[Planes];
+        for (int k = 0; k < Planes; ++k) LoadBlock(counts[k], stateOf(q.From) + k * BlockWords);
+        for (int level = q.From; level < q.Levels; ++level) {
+            if (q.Sets[level] != nullptr) {
+                Block set;
+                LoadBlock(set, q.Sets[level] + at);
+                AddWeighted<Planes, UnitTimes>(counts, set, q.Times[level]);
+            }
+            Word* next = stateOf(level + 1);
+            for (int k = 0; k < Planes; ++k) std::memcpy(next + k * BlockWords, &counts[k], sizeof(Block));
+        }
+        Block hit = {};
+        for (int a = 0; a < q.AllowedCount && q.Allowed[a] <= q.Reach; ++a) {
+            Block equal;
+            LoadBlock(equal, q.Present + at);
+            for (int k = 0; k < Planes; ++k) {
+                // All ones where the count's bit k is 0: the plane is flipped there.
+                const Word flip = Word{0} - static_cast<Word>(((q.Allowed[a] >> k) & 1) ^ 1);
+                equal &= counts[k] ^ flip;
+            }
+            hit |= equal;
+        }
+        Word word = 0;
+        for (int w = 0; w < BlockWords; ++w) word |= hit[w];
+        any |= word != 0;
+    }
+    return any;
+}
+
+template <int Planes>
+[[gnu::always_inline]] inline bool AnyAllowedFromLevelOf(const LevelQuery& q, bool unitTimes) {
+    return unitTimes ? AnyAllowedFromLevel<Planes, true>(q) : AnyAllowedFromLevel<Planes, false>(q);
+}
+
 template <int Planes>
 [[gnu::always_inline]] inline bool AnyAllowedCountOf(const CountQuery& q) {
     return q.UnitTimes ? AnyAllowedCountIn<Planes, true>(q) : AnyAllowedCountIn<Planes, false>(q);
@@ -96,11 +154,30 @@ template <int Planes>
         }                                                        \
     }
 
+// The same from a kept level, for a block of tickets; stride is 6 for counts
+// of up to six bits, else 31.
+#define TAVELIUM_HISTORY_LEVEL_KERNEL(Name, ...)                                         \
+    __VA_ARGS__ bool Name(const LevelQuery& q, int planes, bool unitTimes) {             \
+        switch (planes) {                                                                \
+        case 1: return AnyAllowedFromLevelOf<1>(q, unitTimes);                           \
+        case 2: return AnyAllowedFromLevelOf<2>(q, unitTimes);                           \
+        case 3: return AnyAllowedFromLevelOf<3>(q, unitTimes);                           \
+        case 4: return AnyAllowedFromLevelOf<4>(q, unitTimes);                           \
+        case 5: return AnyAllowedFromLevelOf<5>(q, unitTimes);                           \
+        case 6: return AnyAllowedFromLevelOf<6>(q, unitTimes);                           \
+        default: return AnyAllowedFromLevel<31, false>(q);                              \
+        }                                                                                \
+    }
+
 TAVELIUM_HISTORY_KERNEL(AnyAllowedCountPlain)
+TAVELIUM_HISTORY_LEVEL_KERNEL(AnyAllowedFromLevelPlain)
 #if defined(__x86_64__) && defined(__GNUC__)
 TAVELIUM_HISTORY_KERNEL(AnyAllowedCountAvx2, [[gnu::target("avx2")]])
 TAVELIUM_HISTORY_KERNEL(AnyAllowedCountAvx512, [[gnu::target("avx512f")]])
+TAVELIUM_HISTORY_LEVEL_KERNEL(AnyAllowedFromLevelAvx2, [[gnu::target("avx2")]])
+TAVELIUM_HISTORY_LEVEL_KERNEL(AnyAllowedFromLevelAvx512, [[gnu::target("avx512f")]])
 #endif
+#undef TAVELIUM_HISTORY_LEVEL_KERNEL
 #undef TAVELIUM_HISTORY_KERNEL
 
 using CountKernel = bool (*)(const CountQuery&);
@@ -116,6 +193,16 @@ CountKernel ChooseKernel() {
 bool AnyAllowedCount(const CountQuery& query) {
     static const CountKernel kernel = ChooseKernel();
     return kernel(query);
+}
+
+using LevelKernel = bool (*)(const LevelQuery&, int, bool);
+
+LevelKernel ChooseLevelKernel() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx512f")) return AnyAllowedFromLevelAvx512;
+    if (__builtin_cpu_supports("avx2")) return AnyAllowedFromLevelAvx2;
+#endif
+    return AnyAllowedFromLevelPlain;
 }
 
 }  // namespace
@@ -196,6 +283,51 @@ bool HistoryDrawingsIndex::Evaluate(Numbers ticket) {
                            present_.data(),    words_ / BlockWords,  planes_,    unitTimes_,
                            allowed_.data(),    static_cast<int>(allowed_.size())};
     return !AnyAllowedCount(query);
+}
+
+void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip, uint8_t* out) {
+    const std::size_t tickets = block.Size();
+    if (allowed_.empty() || words_ == 0) {
+        for (std::size_t t = 0; t < tickets; ++t) out[t] = 1 ^ flip;
+        return;
+    }
+    static const LevelKernel kernel = ChooseLevelKernel();
+    const int levels = static_cast<int>(positions_.size());
+    const int blocks = words_ / BlockWords;
+    if (stride_ == 0) {
+        stride_ = planes_ <= 6 ? planes_ : 31;
+        levelCounts_.assign(static_cast<std::size_t>(levels + 1) * blocks * stride_ * BlockWords, 0);
+        levelSets_.assign(positions_.size(), nullptr);
+        lastLevelSets_.assign(positions_.size(), nullptr);
+        levelTimes_.resize(positions_.size());
+        levelNumbers_.assign(positions_.size(), 0);
+        for (int level = 0; level < levels; ++level) levelTimes_[level] = positions_[level].Times;
+    }
+    for (std::size_t t = 0; t < tickets; ++t) {
+        const Numbers ticket = block.NumbersOf(t);
+        int reach = 0;
+        int from = levelsKept_ ? levels : 0;
+        for (int level = 0; level < levels; ++level) {
+            const PositionSets& at = positions_[level];
+            // The number there (none past the ticket's end); the same number
+            // as the ticket before picks the same set.
+            constexpr int64_t None = std::numeric_limits<int64_t>::min();
+            const int64_t number = static_cast<std::size_t>(at.Position) <= ticket.size() ? ticket[at.Position - 1] : None;
+            const Word* set = levelsKept_ && number == levelNumbers_[level] ? lastLevelSets_[level]
+                              : number == None                             ? nullptr
+                                                                           : SetOf(at, static_cast<int>(number));
+            levelNumbers_[level] = number;
+            levelSets_[level] = set;
+            reach += set != nullptr ? at.Times : 0;
+            if (set != lastLevelSets_[level] && level < from) from = level;
+        }
+        const LevelQuery query{levelSets_.data(), levelTimes_.data(), from,     levels, levelCounts_.data(),
+                               stride_,           reach,              present_.data(), blocks,
+                               allowed_.data(),   static_cast<int>(allowed_.size())};
+        out[t] = !kernel(query, planes_, unitTimes_) ^ flip;
+        std::swap(levelSets_, lastLevelSets_);
+        levelsKept_ = true;
+    }
 }
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index) { return index.Evaluate(ticket); }

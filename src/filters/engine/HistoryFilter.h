@@ -13,6 +13,7 @@
 // operations per 512 drawings and ticket, whatever the drawings look like, and
 // no allocation.
 #include "filters/engine/U_filters.h"
+#include "tickets/TicketBlock.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,13 @@ public:
 
     // Not for two threads at once: one index per run, whose scratch it uses.
     bool Evaluate(Numbers ticket);
+
+    // out[t] = Evaluate(ticket t) ^ flip for every ticket of the block, in
+    // order. The counts of the chosen positions are kept position by position
+    // from one ticket to the next: a ticket that holds the same numbers as the
+    // ticket before at its first chosen positions (as tickets in store order
+    // mostly do) counts only from the first position that differs.
+    void EvaluateBlock(const TicketBlock& block, uint8_t flip, uint8_t* out);
 
     using Word = uint64_t;
     static constexpr int BlockWords = 8;  // 512 drawings
@@ -62,6 +70,17 @@ private:
     // Scratch of Evaluate: the sets the ticket's numbers pick, and their weights.
     std::vector<const Word*> pickedSets_;
     std::vector<int> pickedTimes_;
+    // Scratch of EvaluateBlock: per chosen position, the set the last ticket
+    // picked there (nullptr: none) and its weight; the counts after each
+    // position (level 0: before the first), stride_ planes per block of
+    // drawings; whether they hold the last ticket's counts.
+    std::vector<const Word*> levelSets_;
+    std::vector<const Word*> lastLevelSets_;
+    std::vector<int> levelTimes_;
+    std::vector<int64_t> levelNumbers_;  // the last ticket's number per chosen position
+    std::vector<Word> levelCounts_;
+    int stride_ = 0;
+    bool levelsKept_ = false;
 };
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index);

@@ -131,7 +131,10 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     if (existing) {
         Line& line = lines_[*existing];
         size_t valueStart = line.equals + 1;
-        while (valueStart < line.text.size() && IsBlank(line.text[valueStart])) ++valueStart;
+        // The blanks before the old value stay, unless the new value brings its
+        // own: a value written again with a leading blank keeps its line as it was.
+        if (value.empty() || !IsBlank(value.front()))
+            while (valueStart < line.text.size() && IsBlank(line.text[valueStart])) ++valueStart;
         line.text = line.text.substr(0, valueStart) + std::string(value);
         return;
     }

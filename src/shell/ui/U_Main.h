@@ -317,8 +317,8 @@ public:
 
     // After a command replaced the whole store: table Tickets emptied, both
     // totals recounted with their labels, page 1 loaded, hint and first row
-    // set, the grid laid out anew. A failure is shown after the grid is up to
-    // date.
+    // set, the grid laid out anew. A failure of the count or of the page load
+    // passes to the caller once the grid and the labels are up to date.
     void RefreshTicketsView();
     // Table Tickets emptied and page CurrentTicketPage loaded; hint and first
     // row set. Failures pass to the caller.
@@ -565,9 +565,7 @@ private:
     // The lottery, drawings, project and filter-set commands in the menus,
     // the toolbar, the drawings row and the filter panel's popup.
     void BuildLotteryCommands();
-    // Page 1 of a store that was just replaced, with the counters and labels.
-    void ShowReplacedTicketStore();
-    void OpenLink(const std::string& link);
+    void OpenLink(const std::string& link, const std::string& what);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);
 

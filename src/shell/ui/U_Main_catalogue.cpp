@@ -16,7 +16,8 @@
 #include "shell/ui/U_DrawingsUpdateForm.h"
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_SelectLottery.h"
-#include "tickets/TicketsView.h"
+#include "tickets/StoreLock.h"
+#include "wheels/ui/SelectionSummary.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -126,6 +127,7 @@ void TfrmMaim::MnuWelcomeClick() {
         window.reset();
         LotteryForm = nullptr;
     }
+    UpdateSelectionSummary(*this);
 }
 
 void TfrmMaim::BtnNewClick() {
@@ -151,16 +153,6 @@ void TfrmMaim::DrawingsUpdate1Click() {
 }
 
 // ----- Projects ----------------------------------------------------------------
-
-void TfrmMaim::ShowReplacedTicketStore() {
-    TADOQuery& tickets = DataMod->QueTickets;
-    RefreshTicketsStoreView(tickets);
-    LabelPage->SetCaption("Total: " + std::to_string(TotalTicketPages) + " Pages.");
-    LabelTotal->SetCaption("Total: " + std::to_string(TotalTickets) + " Tickets.");
-    DBGridEhTickets->setToolTip(ToQ("Current Page: " + std::to_string(CurrentTicketPage)));
-    if (tickets.Active()) tickets.First();
-    DBGridEhTickets->viewport()->update();
-}
 
 void TfrmMaim::BtnSaveClick() {
     const auto chosen = Dialogs().SaveFileName(this, ProjectFilter, "");
@@ -197,8 +189,10 @@ void TfrmMaim::BtnOpenClick() {
         return;
     }
     try {
-        // The steps that can fail come first: the filters in one transaction,
-        // then the store through a complete copy.
+        // The steps that can fail come first: the store's lock (another window
+        // may be writing the store), the filters in one transaction, then the
+        // store through a complete copy.
+        const StoreLock lock(TicketsFile);
         ReplaceMainFilters(project.Filters);
         CopyFileReplacing(project.TicketsCopy, TicketsFile);
         if (project.HasRandomLines) WriteLinesFile(AppPath + "randomlines.txt", project.RandomLines);
@@ -210,7 +204,12 @@ void TfrmMaim::BtnOpenClick() {
         return;
     }
     FormShow();
-    ShowReplacedTicketStore();
+    try {
+        RefreshTicketsView();
+    } catch (const std::exception& error) {
+        // The store is in place; only its first page could not be shown.
+        ShowException(error);
+    }
     RzPageControl2Change();
     RestoreRandomLines();
     ShowMessage(this, "Project has been open from: " + *chosen, "Tip!", MsgIcon::Information);

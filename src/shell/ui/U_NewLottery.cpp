@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
 #include "shell/LotteryCatalogue.h"
 
 #include <QFormLayout>
@@ -76,7 +77,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
 
     connect(ComboGroups, &QComboBox::activated, this, &TNewLotteryForm::ComboGroupsChange);
-    connect(RzComboBox2, &QComboBox::currentIndexChanged, this, &TNewLotteryForm::RzComboBox2Change);
+    connect(RzComboBox2, &QComboBox::currentTextChanged, this, &TNewLotteryForm::RzComboBox2Change);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn3Click);
     ComboBoxState->setFocus();
@@ -96,8 +97,10 @@ void TNewLotteryForm::ComboGroupsChange() {
 }
 
 void TNewLotteryForm::RzComboBox2Change() {
-    const int index = RzComboBox2->currentIndex() + 10;
-    RzComboBox1->setCurrentIndex(index < RzComboBox1->count() ? index : -1);
+    // A From picked from the list or typed selects the same Bouns-From; a text
+    // that is no entry of the Bouns-From list leaves it as it is.
+    const int index = RzComboBox1->findText(ToQ(Trim(RzComboBox2->Text())));
+    if (index >= 0) RzComboBox1->setCurrentIndex(index);
 }
 
 void TNewLotteryForm::RzBitBtn2Click() {

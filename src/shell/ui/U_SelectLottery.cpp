@@ -14,6 +14,7 @@
 #include "shell/ui/U_NewLottery.h"
 
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -139,6 +140,14 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
         // too, so that Save always writes the numbers of the row on show.
         connect(DBGridEhFBase->Model(), &TDataSetModel::CurrentRowChanged, this,
                 [this](int) { DBGridEhFBaseCellClick(); });
+        // A row selected without moving the current cell (accessibility tools)
+        // becomes the current row as well.
+        connect(DBGridEhFBase->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList rows = DBGridEhFBase->selectionModel()->selectedRows();
+            TADOQuery& query = DataMod->QueLottery;
+            if (rows.size() == 1 && query.Active() && rows.first().row() + 1 != query.RecNo())
+                query.SetRecNo(rows.first().row() + 1);
+        });
     }
     resize(560, 420);
 }
@@ -273,8 +282,15 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
     const int recNo = DataMod->QueLottery.RecNo();
-    // The lottery being left keeps its own window state.
-    if (frmMaim) frmMaim->SaveCurrentSettings();
+    // The lottery being left keeps its own window state. A state that cannot
+    // be written is reported; it does not keep the user in that lottery.
+    if (frmMaim) {
+        try {
+            frmMaim->SaveCurrentSettings();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    }
 
     RzRegIniFile.SetPath(LotterySetPath());
     WritePlayLottery(RzRegIniFile, row);

@@ -154,7 +154,10 @@ void TfrmMaim::ShowTicketTotals() {
 }
 
 void TfrmMaim::FinishTicketsView() {
-    DBGridEhTickets->setToolTip(ToQ("Current Page: " + IntToStr(CurrentTicketPage)));
+    const std::string hint = "Current Page: " + IntToStr(CurrentTicketPage);
+    DBGridEhTickets->setToolTip(ToQ(hint));
+    // The status pane shows the grid's hint while the mouse is on it: it follows the page.
+    if (shownHint_.rfind("Current Page: ", 0) == 0) ShowHint(hint);
     if (DataMod && DataMod->QueTickets.Active()) DataMod->QueTickets.First();
     DBGridEhTickets->scrollToTop();
     DBGridEhTickets->doItemsLayout();

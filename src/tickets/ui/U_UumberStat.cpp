@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TnumstatForm* numstatForm = nullptr;
 
@@ -185,9 +186,13 @@ void TnumstatForm::FormShow() {
     const bool one = ini.ReadBool(OptionsSection, "nsRadioButton1", false);
     const bool two = ini.ReadBool(OptionsSection, "nsRadioButton2", true);
     const bool three = ini.ReadBool(OptionsSection, "nsRadioButton3", false);
-    if (one) nsRadioButton1->setChecked(true);
-    if (two) nsRadioButton2->setChecked(true);
-    if (three) nsRadioButton3->setChecked(true);
+    for (auto [button, on] : {std::pair{nsRadioButton1, one}, {nsRadioButton2, two}, {nsRadioButton3, three}}) {
+        // A button is cleared only outside its group's exclusivity: with none
+        // selected, a count takes single numbers.
+        button->setAutoExclusive(on);
+        button->setChecked(on);
+    }
+    for (TRzRadioButton* button : {nsRadioButton1, nsRadioButton2, nsRadioButton3}) button->setAutoExclusive(true);
     onlyCheckBox->setChecked(ini.ReadBool(OptionsSection, "onlyCheckBox", true));
 }
 
@@ -259,7 +264,7 @@ void TnumstatForm::nsDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOpti
         option.palette.setColor(QPalette::Text, QColor(128, 0, 0));
 }
 
-void TnumstatForm::RzBitBtn2Click() { Dialogs().OpenDocument(this, HelpFilePath()); }
+void TnumstatForm::RzBitBtn2Click() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 void TnumstatForm::RzBitBtn3Click() { close(); }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 #include "base/MainState.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,7 +110,8 @@ void TrandomForm::BitBtnOkClick() {
     const std::string text = Edit1->Text();
     if (text.empty()) return;
     if (windowTitle() == QLatin1String(CaptionRandom) && !TryStrToInt(text)) {
-        ShowMessage(this, "Formate error!", "Tavelium", MsgIcon::None);
+        // The plain message box: captioned with the application's title.
+        ShowMessage(this, QStringLiteral("Formate error!"), QApplication::applicationName(), MsgIcon::None);
         return;
     }
     Confirmed = true;

@@ -225,6 +225,49 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
     }
 }
 
+// Tickets in store order share their first numbers with the ticket before,
+// which the history filter's counting carries over from ticket to ticket and
+// from block to block.
+TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
+    LotteryStateScope lottery(14, {2, 3, 5, 8, 13, 14});
+    Random random(20240712);
+    FilterMaker maker(random, Setting{14, 6});
+    std::vector<TFilters_Structure> filters = maker.Every();
+    for (const std::vector<int>& positions : {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{6, 2, 2, 5}}) {
+        // A few drawings, so that the counts decide for some tickets either way.
+        TFilters_Structure history = maker.History();
+        history.ItemGroups.resize(4);
+        history.Positions = positions;
+        history.ItemValues = {{3, 4}};
+        filters.push_back(history);
+    }
+    FilterBlockEvaluator evaluator(filters);
+    std::vector<int> ticket = {1, 2, 3, 4, 5, 6};
+    for (int round = 0; round < 3; ++round) {
+        TicketBlock block;
+        block.Clear();
+        for (int t = 0; t < 1001 && !block.Full(); ++t) {  // the next combination of 14 taken 6
+            block.Add(ticket);
+            int k = 5;
+            while (k >= 0 && ticket[k] == 14 - (5 - k)) --k;
+            if (k < 0) {
+                ticket = {1, 2, 3, 4, 5, 6};
+                continue;
+            }
+            ++ticket[k];
+            for (int j = k + 1; j < 6; ++j) ticket[j] = ticket[j - 1] + 1;
+        }
+        block.Seal();
+        evaluator.Evaluate(block);  // one evaluator for every block, as a worker has
+        for (std::size_t f = 0; f < filters.size(); ++f)
+            for (std::size_t t = 0; t < block.Size(); ++t) {
+                const std::vector<int> numbers(block.NumbersOf(t).begin(), block.NumbersOf(t).end());
+                ASSERT_EQ(evaluator.Met(f)[t], MetOneByOne(filters[f], numbers))
+                    << "round " << round << ", filter " << f << " (kind " << filters[f].FilterKind << "), ticket " << t;
+            }
+    }
+}
+
 TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     LotteryStateScope lottery(49, {3, 11, 19, 26, 38, 45});
     Random random(20240711);

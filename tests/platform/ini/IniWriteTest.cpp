@@ -47,6 +47,8 @@ TEST_F(IniWriteTest, WriteStringChangesOnlyTheLineItMust) {
          "[Main]\nWidth=904\n[Other]\nWidth=2\n"},
         {"fills an empty value", "[A]\r\nKey=\r\n", "A", "key", "v", "[A]\r\nKey=v\r\n"},
         {"empties a value", "[A]\r\nKey = v\r\n", "A", "Key", "", "[A]\r\nKey = \r\n"},
+        {"writes a value with leading blanks again unchanged", "[A]\r\nKey= 1 2 \r\n", "A", "Key", " 1 2 ",
+         "[A]\r\nKey= 1 2 \r\n"},
         {"replaces the first of two lines of the key", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "3",
          "[A]\r\nk=3\r\nk=2\r\n"},
         {"finds the key in a later block of the same section", "[A]\r\nx=1\r\n[B]\r\n[a]\r\ny=2\r\n", "A", "Y",

@@ -213,6 +213,30 @@ TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
     EXPECT_EQ(check.Fields(0).AsString(), "1");
 }
 
+TEST_F(SelectLotteryTest, ChoosingTheCurrentLotteryAgainKeepsTheFilterTable) {
+    TfrmMaim& w = Window();
+    w.FormShow();
+    ASSERT_EQ(CurrentLotteryName, "Powerball");
+    DataMod->daConnect.Execute("update Filters set Checked = '1', IncludePos = '2 3' where ID = 6");
+
+    // Close: the filter set is saved all the same, nothing else changes.
+    RunCatalogue([&](TLotteryForm& form) { form.RzBitBtn3->click(); });
+    ASSERT_TRUE(folder.Exists("Powerball/Filters_Data.mdb"));
+
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        ChooseRow(form, "Powerball");
+        form.RzBitBtn2->click();
+    });
+    TADOQuery row("row", &DataMod->daConnect);
+    row.SetSQL("select Checked, IncludePos from Filters where ID = 6");
+    row.Open();
+    EXPECT_EQ(row.Fields(0).AsString(), "1");
+    EXPECT_EQ(row.Fields(1).AsString(), "2 3");
+    EXPECT_EQ(CurrentLotteryName, "Powerball");
+}
+
 TEST_F(SelectLotteryTest, NewAddsARowThatTheGridShowsAfterwards) {
     RunCatalogue([&](TLotteryForm& form) {
         form.multistateCheck->setChecked(false);
@@ -311,6 +335,10 @@ TEST_F(NewLotteryTest, PickingFromSelectsTheSameBounsFrom) {
     form->RzComboBox1->setCurrentIndex(12);
     form->RzComboBox2->setCurrentIndex(form->RzComboBox2->findText("55"));
     EXPECT_EQ(form->RzComboBox1->Text(), "55");
+    form->RzComboBox2->SetText("47");  // typed
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
+    form->RzComboBox2->SetText("4x");
+    EXPECT_EQ(form->RzComboBox1->Text(), "47");
     form->ComboGroups->setCurrentIndex(1);
     form->ComboGroupsChange();
     EXPECT_EQ(form->Label1->Caption(), "Country:");

@@ -70,7 +70,21 @@ TEST_F(NumberStatWindowTest, CaptionsCountTheCombinationsAndANewLotteryStartsWit
     EXPECT_NE(settings.find("onlyCheckBox=0"), std::string::npos);
     TnumstatForm& again = Open();
     EXPECT_TRUE(again.nsRadioButton3->isChecked());
+    EXPECT_FALSE(again.nsRadioButton2->isChecked());
     EXPECT_FALSE(again.onlyCheckBox->isChecked());
+    Close();
+
+    // Every option stored as 0: none selected, and a count takes single numbers.
+    folder.WriteFile("Test/Current_Set.ini", "[Multi-Number Combination of Stat]\r\nnsRadioButton1=0\r\n"
+                                             "nsRadioButton2=0\r\nnsRadioButton3=0\r\nonlyCheckBox=0\r\n");
+    PutTickets({{{1, 2}}});
+    TnumstatForm& none = Open();
+    EXPECT_FALSE(none.nsRadioButton1->isChecked() || none.nsRadioButton2->isChecked() ||
+                 none.nsRadioButton3->isChecked());
+    none.statBitBtn->click();
+    EXPECT_EQ(TableRows("select * from nsStat").size(), 49u);
+    none.nsRadioButton2->setChecked(true);
+    EXPECT_FALSE(none.nsRadioButton1->isChecked());
 }
 
 TEST_F(NumberStatWindowTest, StatCountsTheStoreAndTheBoxHidesOrShowsTheZeroRows) {

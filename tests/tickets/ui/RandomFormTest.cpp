@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -164,6 +165,7 @@ TEST_F(RandomFormTest, RandomCountMustConvertAsAnInteger) {
             ASSERT_EQ(dialogs->Messages().size(), 1u);
             EXPECT_EQ(dialogs->Messages()[0].Text, "Formate error!");
             EXPECT_EQ(dialogs->Messages()[0].Buttons, MsgButtons::Ok);
+            EXPECT_EQ(dialogs->Messages()[0].QCaption, QApplication::applicationName());
         }
     }
 }

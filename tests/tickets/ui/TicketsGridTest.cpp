@@ -3,6 +3,7 @@
 // grid and the store's bytes.
 #include "shell/ui/MainWindowFixture.h"
 #include "tickets/StoreBytes.h"
+#include "tickets/StoreLock.h"
 #include "tickets/ui/U_goto.h"
 #include "tickets/ui/U_random.h"
 
@@ -23,7 +24,9 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -153,6 +156,10 @@ TEST_F(TicketsGridTest, AStoreThatCannotBeReadAtStartIsReportedAndNoStaleRowIsSh
 
 TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
     Start(NumberedStore(250), "g_iCurrentPage=1\r\n");
+    // The mouse rests on the grid: the status pane shows its hint.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(Window().DBGridEhTickets, &enter);
+    ASSERT_EQ(Window().RzFieldStatus->Caption(), "Current Page: 1");
     struct Step {
         TRzBitBtn* TfrmMaim::*Button;
         int Page;
@@ -170,6 +177,7 @@ TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
         EXPECT_EQ(CurrentTicketPage, step.Page);
         EXPECT_EQ(FirstRow(), step.FirstRow);
         EXPECT_EQ(Hint(), "Current Page: " + std::to_string(step.Page));
+        EXPECT_EQ(Window().RzFieldStatus->Caption(), Hint());
         EXPECT_EQ(DataMod->QueTickets.RecNo(), 1);
     }
     // The store grew since the last count: Next stops at the counted pages.
@@ -381,6 +389,21 @@ TEST_F(TicketsGridTest, AFailingStoreEditIsReportedAndTheRowsStay) {
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
 }
 
+TEST_F(TicketsGridTest, APageThatFailsToLoadAfterACommandIsReported) {
+    Start(Paged(std::vector<std::string>{TicketBytes({1, 2}), TicketBytes({3, 4}, true)}));
+    // Table Tickets loses the columns a page is loaded into.
+    for (const char* sql : {"drop table Tickets", "create table Tickets (ID TEXT)"}) {
+        TADOQuery query("schema", &DataMod->daConnect);
+        query.SetSQL(sql);
+        query.ExecSQL();
+    }
+    Window().DeleteTag1->trigger();
+    EXPECT_EQ(Store(), Paged(std::vector<std::string>{TicketBytes({3, 4})}));
+    EXPECT_EQ(Totals(), "Total: 1 Pages. Total: 1 Tickets.");
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+}
+
 TEST_F(TicketsGridTest, CopySelectedPutsTheSelectedRowsOnTheClipboard) {
     Start(NumberedStore(5));
     TDBGridEh* grid = Window().DBGridEhTickets;
@@ -519,6 +542,35 @@ TEST_F(TicketsGridTest, TicketsFileRoundTripKeepsTheFailedTags) {
     Window().LoadTicketsFile2->trigger();
     EXPECT_EQ(dialogs->Messages().back().Caption, "Error");
     EXPECT_EQ(Store(), store);
+}
+
+TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBusy) {
+    const std::string store = NumberedStore(150, 7);
+    Start(store, "g_iCurrentPage=1\r\n");
+    folder.WriteFile("backup.Tck", NumberedStore(3));
+    folder.WriteFile("list.txt", "05 06 \r\n");
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread other([&] {
+        const StoreLock lock(folder.File("Data/Tickets.Txt"));
+        held.set_value();
+        letGo.get_future().wait();
+    });
+    held.get_future().wait();
+
+    dialogs->QueueFileName(folder.File("backup.Tck"));
+    Window().LoadTicketsFile2->trigger();
+    dialogs->QueueFileName(folder.File("list.txt"));
+    Window().RzBitBtn4->click();
+    letGo.set_value();
+    other.join();
+
+    EXPECT_EQ(Store(), store);
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    for (const auto& message : dialogs->Messages()) {
+        EXPECT_EQ(message.Caption, "Error");
+        EXPECT_NE(message.Text.find("busy in another window"), std::string::npos) << message.Text;
+    }
 }
 
 TEST_F(TicketsGridTest, TextFileRoundTripGivesTheSameTicketsWithBlankTags) {

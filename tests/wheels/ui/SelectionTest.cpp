@@ -179,3 +179,16 @@ TEST_F(SelectionTest, AStoredSelectionComesBackInItsOrderAndIsSavedAsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectionTest, ChoosingALotteryEndsWithTheSummary) {
+    LoadLottery(6);
+    ClickNumbers({5, 9});
+    BallsPerDrawing = 2;  // as the catalogue's choice would leave it
+    Window().MnuWelcome->trigger();  // the catalogue closed without a choice
+    EXPECT_EQ(Summary()[1], "Total: 1 Combinations.");
+    EXPECT_EQ(SelectedNumberList, (Texts{"05", "09"}));
+}
+
+}  // namespace
