@@ -9,3 +9,5 @@ int RunFilterBench();
 int RunToolsBench();
 // "defaults": default conditions of the fifty simple filters over 50 and 2,000 drawings.
 int RunDefaultsBench();
+// "statistics": every statistics analysis page over 2,000 and 10,000 drawings.
+int RunStatisticsBench();

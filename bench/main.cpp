@@ -18,6 +18,7 @@ const Bench Benches[] = {
     {"filter", RunFilterBench},
     {"tools", RunToolsBench},
     {"defaults", RunDefaultsBench},
+    {"statistics", RunStatisticsBench},
 };
 
 int Usage() {

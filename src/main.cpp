@@ -1,6 +1,7 @@
 // The program's start: the splash window, the resident windows in their fixed
 // order, the main window and the message loop.
 #include "filters/definitions/ui/U_FilterRepForm.h"
+#include "filters/definitions/ui/U_NumberPanel.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "base/U_DataMod.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<TAddInsertForm> residentAddInsert;
     std::unique_ptr<TcheckForm> residentCheck;
     std::unique_ptr<TfilterrepForm> residentFilterReport;
+    std::unique_ptr<TnumPanelForm> residentNumberPanel;
     std::unique_ptr<TforexpForm> residentFormattedExport;
     std::unique_ptr<TcustomwheelForm> residentArrange;
     std::unique_ptr<TFormVideo> residentVideo;
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
             ShowException(error);
         }
         // The other resident windows, in their order; those of areas still to
-        // come (number picker, prediction) join here.
+        // come (prediction) join here.
         residentDrawings.reset(new TDrawingsForm(nullptr));
         DrawingsForm = residentDrawings.get();
         residentAddInsert.reset(new TAddInsertForm(nullptr));
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
         checkForm = residentCheck.get();
         residentFilterReport.reset(new TfilterrepForm(frmMaim));
         filterrepForm = residentFilterReport.get();
+        residentNumberPanel.reset(new TnumPanelForm(nullptr));  // hidden, never shown
+        numPanelForm = residentNumberPanel.get();
         residentFormattedExport.reset(new TforexpForm(nullptr));
         forexpForm = residentFormattedExport.get();
         residentArrange.reset(new TcustomwheelForm(frmMaim));
@@ -85,6 +89,8 @@ int main(int argc, char** argv) {
     residentArrange.reset();
     if (forexpForm == residentFormattedExport.get()) forexpForm = nullptr;
     residentFormattedExport.reset();
+    if (numPanelForm == residentNumberPanel.get()) numPanelForm = nullptr;
+    residentNumberPanel.reset();
     if (filterrepForm == residentFilterReport.get()) filterrepForm = nullptr;
     residentFilterReport.reset();
     if (checkForm == residentCheck.get()) checkForm = nullptr;

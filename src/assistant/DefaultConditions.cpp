@@ -72,8 +72,9 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     // A line that cannot be read, or no line before the first, leaves its list
     // empty and the rest of the window as it is.
     try {
-        if (start < lineCount) window.Selected = ParseNumberList(NumbersText(lines[start]));
-        if (start >= 1 && start - 1 < lineCount) window.Previous = ParseNumberList(NumbersText(lines[start - 1]));
+        if (start < lineCount) window.Selected = ParseListedNumbers(NumbersText(lines[start]), "The drawing");
+        if (start >= 1 && start - 1 < lineCount)
+            window.Previous = ParseListedNumbers(NumbersText(lines[start - 1]), "The drawing");
     } catch (const std::exception&) {
     }
     return window;

@@ -44,7 +44,7 @@ std::string CheckDrawingNumbers(const std::string& numbersText) {
     const std::string trimmed = Trim(numbersText);
     if (trimmed.empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
     try {
-        if (ParseNumberList(trimmed).empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
+        if (ParseListedNumbers(trimmed, "The drawing").empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
     } catch (const EConvertError& error) {
         return "The drawn numbers cannot be read: " + std::string(error.what()) +
                ". Type numbers separated by single blanks, for example 01 05 11 23 45 53.";

@@ -25,7 +25,8 @@ std::string DrawingDisplayLine(const std::string& line);
 std::string ComposeDrawingLine(int year, int month, int day, const std::string& numbersText);
 
 // "" when a numbers text (edge blanks ignored) can be stored: not empty and
-// read by ParseNumberList; otherwise the message for the user.
+// read by ParseListedNumbers (at most 80 numbers); otherwise the message for
+// the user.
 std::string CheckDrawingNumbers(const std::string& numbersText);
 
 // "" when a whole drawings line (edge blanks ignored) can be stored: not
@@ -42,7 +43,7 @@ std::string DrawingsExportTarget(const std::string& chosen);
 std::string DrawingsDownloadPath(const std::string& drawingsFile);
 
 // The lines of a downloaded body when it is a drawings file: at least one
-// line, and every line a label, a blank and a numbers text ParseNumberList
-// reads (empty lines at the end are dropped). nullopt for anything else (an
+// line, and every line a label, a blank and a numbers text CheckDrawingNumbers
+// accepts (empty lines at the end are dropped). nullopt for anything else (an
 // HTML page, an empty body, binary data).
 std::optional<std::vector<std::string>> ReadDownloadedDrawings(const std::string& body);

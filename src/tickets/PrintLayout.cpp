@@ -16,7 +16,7 @@ void PutLine(AtomicFileWriter& out, const std::string& line) {
 
 }  // namespace
 
-std::string PrintPiece(long long number, const std::string& line) {
+std::string PrintedTicket(long long number, const std::string& line) {
     char head[32];
     std::snprintf(head, sizeof head, "%5lld. ", number);
     return head + Trim(line) + "   ";
@@ -47,7 +47,7 @@ void WritePrintLayout(const PrintLayoutOptions& options, const std::string& line
         if (!line.empty() && line.back() == '\r') line.pop_back();
         ++number;
         ++inRow;
-        row += PrintPiece(number, line);
+        row += PrintedTicket(number, line);
         have = static_cast<bool>(std::getline(lines, line));
         if (inRow == columns || !have) {
             PutLine(out, row);

@@ -14,9 +14,9 @@ struct PrintLayoutOptions {
     std::string DateTimeText;   // the date and time as the desktop writes them
 };
 
-// One ticket's piece of a row: its number right-aligned to five, ". ", the
+// One ticket as a row holds it: its number right-aligned to five, ". ", the
 // ticket's line trimmed, three blanks ("    1. 01 05 12   ").
-std::string PrintPiece(long long number, const std::string& line);
+std::string PrintedTicket(long long number, const std::string& line);
 
 // Writes the layout of the tickets in the line file at linesPath (one ticket
 // per line, as ExportTicketsToText writes it) to outputPath, lines ended by

@@ -1,16 +1,12 @@
 #pragma once
 // Copies of the store and wheel files made from it, written so that a failure
 // never leaves a half-written file in place of a good one.
+#include "platform/FileCopy.h"  // CopyFileReplacing
+
 #include <string>
 #include <vector>
 
 class AtomicFileWriter;
-
-// Copies the file at source over target: target is replaced only once the copy
-// is whole; on any failure it stays as it was. The file is streamed, never read
-// whole. Raises EFileError "Cannot read <source>" when the source cannot be
-// read, and the writer's EFileError when target cannot be written.
-void CopyFileReplacing(const std::string& source, const std::string& target);
 
 // Writes one wheel line (WheelPositionsLine) for every line of the ticket line
 // file at linesPath, each followed by CR LF, into out. Streams the file line by

@@ -107,7 +107,7 @@ std::string DrawingTicketLine(const std::string& drawingLine) {
     }
     std::vector<int> numbers;
     try {
-        numbers = ParseNumberList(single);
+        numbers = ParseListedNumbers(single, "It");
     } catch (const EConvertError& error) {
         throw EConvertError("Drawing \"" + line + "\": " + error.Message());
     }

@@ -40,7 +40,7 @@ std::vector<std::string> LastDrawingLines(std::vector<std::string> lines, int co
 
 // The ticket line of one drawings file line ("5/17/2014 5 17 23" gives
 // "05 17 23"): the text after the date, read number by number by value with
-// ParseNumberList, each number written with two digits. Raises EConvertError
-// for a number text that cannot be read, and for a number that two digits
-// cannot hold, naming the line.
+// ParseListedNumbers, each number written with two digits. Raises EConvertError
+// for a number text that cannot be read or gives more than 80 numbers, and for
+// a number that two digits cannot hold, naming the line.
 std::string DrawingTicketLine(const std::string& drawingLine);

@@ -76,6 +76,13 @@ TEST(DefaultConditionWindow, OneDrawingKeepsItsNumbersAndThoseBeforeIt) {
     EXPECT_EQ(unreadable.Drawings, std::vector<std::string>{"bad  text"});
 }
 
+TEST(DefaultConditionWindow, ALineOfMoreNumbersThanADrawingHoldsCountsAsUnreadable) {
+    const std::vector<std::string> lines = {"1/1/2014 1-1000000", "1/4/2014 03 12 01"};
+    const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 1, 1);
+    EXPECT_EQ(window.Selected, (std::vector<int>{3, 12, 1}));
+    EXPECT_TRUE(window.Previous.empty());
+}
+
 TEST(DefaultCondition, SmallestToLargestValueOfTheKind) {
     LotteryStateScope lottery(49);
     DefaultConditionWindow window;

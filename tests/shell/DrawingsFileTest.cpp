@@ -42,6 +42,13 @@ TEST(DrawingsFileTest, OnlyReadableNumbersAreStored) {
         EXPECT_EQ(CheckDrawingLine(line).empty(), accepted) << "[" << line << "]";
 }
 
+TEST(DrawingsFileTest, ADrawingOfMoreNumbersThanATicketHoldsIsNeitherStoredNorDownloaded) {
+    EXPECT_TRUE(CheckDrawingNumbers("1-80").empty());
+    for (const std::string text : {"1-81", "1-1000000", "1-2147483647"})
+        EXPECT_NE(CheckDrawingNumbers(text).find("The drawing holds more than 80 numbers"), std::string::npos) << text;
+    EXPECT_FALSE(ReadDownloadedDrawings("1/2/2014 01 02 03\n1/5/2014 1-1000000\n"));
+}
+
 TEST(DrawingsFileTest, ExportTargetEndsInTxt) {
     const std::pair<std::string, std::string> cases[] = {
         {"/tmp/out", "/tmp/out.Txt"},         {"/tmp/out.txt", "/tmp/out.Txt"},

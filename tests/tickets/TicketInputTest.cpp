@@ -113,6 +113,19 @@ TEST(DrawingTicketLineTest, ReadsTheNumbersAfterTheDateByValue) {
     }
 }
 
+TEST(DrawingTicketLineTest, ALineOfMoreNumbersThanATicketHoldsIsRefusedByName) {
+    for (const char* line : {"5/17/2014 1-81", "5/17/2014 1-1000000"}) {
+        try {
+            DrawingTicketLine(line);
+            ADD_FAILURE() << "accepted " << line;
+        } catch (const EConvertError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Drawing \"" + std::string(line) + "\": ", 0), 0u) << message;
+            EXPECT_NE(message.find("more than 80 numbers"), std::string::npos) << message;
+        }
+    }
+}
+
 class TicketFilesTest : public ProgramFolderTest {};
 
 TEST_F(TicketFilesTest, CopyReplacesTheTargetOnlyWhenTheSourceIsRead) {

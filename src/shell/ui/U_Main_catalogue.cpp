@@ -16,6 +16,7 @@
 #include "shell/ui/U_DrawingsUpdateForm.h"
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_SelectLottery.h"
+#include "tickets/StoreLock.h"
 #include "wheels/ui/SelectionSummary.h"
 
 #include <QAction>
@@ -188,8 +189,10 @@ void TfrmMaim::BtnOpenClick() {
         return;
     }
     try {
-        // The steps that can fail come first: the filters in one transaction,
-        // then the store through a complete copy.
+        // The steps that can fail come first: the store's lock (another window
+        // may be writing the store), the filters in one transaction, then the
+        // store through a complete copy.
+        const StoreLock lock(TicketsFile);
         ReplaceMainFilters(project.Filters);
         CopyFileReplacing(project.TicketsCopy, TicketsFile);
         if (project.HasRandomLines) WriteLinesFile(AppPath + "randomlines.txt", project.RandomLines);

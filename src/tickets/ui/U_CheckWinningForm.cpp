@@ -208,7 +208,9 @@ void TcheckForm::CheckTickets() {
     WinningCheck check;
     check.Wanted = StrToIntDef(winRzComboBox->Text(), 0);
     try {
-        check.Winning = ParseNumberList(Trim(winRzEdit->Text()));
+        // No drawing holds more than 80 numbers; a longer list is refused
+        // before its ranges are expanded.
+        check.Winning = ParseListedNumbers(Trim(winRzEdit->Text()), "The winning numbers");
     } catch (const EConvertError&) {
         ShowMessage(this, "Win number formate error!", "Error");
         winRzEdit->setFocus();
@@ -251,7 +253,7 @@ void TcheckForm::CheckTickets() {
     query.First();
 }
 
-void TcheckForm::BtnHelpClick() { Dialogs().OpenDocument(this, HelpFilePath()); }
+void TcheckForm::BtnHelpClick() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 void TcheckForm::BtnCancelClick() { close(); }
 

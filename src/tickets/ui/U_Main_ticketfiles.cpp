@@ -11,6 +11,7 @@
 #include "shell/TextFileLines.h"
 #include "tickets/TicketFiles.h"
 #include "tickets/TicketInput.h"
+#include "tickets/StoreLock.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketStore.h"
 
@@ -142,7 +143,10 @@ void TfrmMaim::LoadTicketsFile1Click() {
     RunTicketCommand([this] {
         const std::optional<std::string> source = Dialogs().OpenFileName(this, TicketsFileFilter, "");
         if (!source) return;
-        CopyFileReplacing(*source, TicketsFile);
+        {
+            const StoreLock lock(TicketsFile);  // the store is replaced: one writer at a time
+            CopyFileReplacing(*source, TicketsFile);
+        }
         RefreshTicketsView();
     });
 }

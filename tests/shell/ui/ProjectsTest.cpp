@@ -4,10 +4,13 @@
 #include "platform/Exceptions.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/QtText.h"
+#include "tickets/StoreLock.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -87,6 +90,32 @@ TEST_F(ProjectsTest, AProjectWithAMissingPartChangesNothing) {
     EXPECT_EQ(Checked(5), "1");
     EXPECT_EQ(LotterySettings(), settings);
     EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);
+}
+
+TEST_F(ProjectsTest, AProjectLoadedWhileAnotherWindowWritesTheStoreChangesNothing) {
+    SaveProject(folder.File("Plans/July.prj"));
+    SetChecked(5, "1");
+    WriteStore(30);
+    const std::string store = ReadBytes(TicketsFile);
+    dialogs->Clear();
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread other([&] {
+        const StoreLock lock(TicketsFile);
+        held.set_value();
+        letGo.get_future().wait();
+    });
+    held.get_future().wait();
+    LoadProject(folder.File("Plans/July.prj"));
+    letGo.set_value();
+    other.join();
+
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_NE(dialogs->Messages()[0].Text.find("busy in another window"), std::string::npos)
+        << dialogs->Messages()[0].Text;
+    EXPECT_EQ(Checked(5), "1");
+    EXPECT_EQ(ReadBytes(TicketsFile), store);
 }
 
 TEST_F(ProjectsTest, SavingOverAProjectAsksAndAFailedCopyIsNoSuccess) {

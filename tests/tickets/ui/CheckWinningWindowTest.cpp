@@ -96,6 +96,25 @@ TEST_F(CheckWinningWindowTest, CheckNowFillsTheTableAndTellsTheCount) {
     EXPECT_EQ(GridContent(*w.checkDBGridEh, true).Rows.size(), 0u);
 }
 
+TEST_F(CheckWinningWindowTest, WinningNumbersOfMoreThanADrawingHoldsAreAFormatError) {
+    LoadLottery();
+    PutTickets({{{1, 2, 3, 4, 5, 6}}});
+    TcheckForm& w = Open();
+    w.winRzEdit->SetText("1 2 3 4 5 6");
+    w.BtnPost->click();
+    const std::vector<std::string> last = TableRows("select * from CheckWinning");
+    dialogs->Clear();
+
+    for (const char* text : {"1-81", "1-1000000"}) {
+        w.winRzEdit->SetText(text);
+        w.BtnPost->click();
+    }
+
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    for (const auto& message : dialogs->Messages()) EXPECT_EQ(message.Text, "Win number formate error!");
+    EXPECT_EQ(TableRows("select * from CheckWinning"), last);
+}
+
 TEST_F(CheckWinningWindowTest, RefusalsLeaveTheTableAsItWas) {
     LoadLottery();
     PutTickets({{{1, 2, 3, 4, 5, 6}}});

@@ -3,6 +3,7 @@
 // grid and the store's bytes.
 #include "shell/ui/MainWindowFixture.h"
 #include "tickets/StoreBytes.h"
+#include "tickets/StoreLock.h"
 #include "tickets/ui/U_goto.h"
 #include "tickets/ui/U_random.h"
 
@@ -23,7 +24,9 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -539,6 +542,35 @@ TEST_F(TicketsGridTest, TicketsFileRoundTripKeepsTheFailedTags) {
     Window().LoadTicketsFile2->trigger();
     EXPECT_EQ(dialogs->Messages().back().Caption, "Error");
     EXPECT_EQ(Store(), store);
+}
+
+TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBusy) {
+    const std::string store = NumberedStore(150, 7);
+    Start(store, "g_iCurrentPage=1\r\n");
+    folder.WriteFile("backup.Tck", NumberedStore(3));
+    folder.WriteFile("list.txt", "05 06 \r\n");
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread other([&] {
+        const StoreLock lock(folder.File("Data/Tickets.Txt"));
+        held.set_value();
+        letGo.get_future().wait();
+    });
+    held.get_future().wait();
+
+    dialogs->QueueFileName(folder.File("backup.Tck"));
+    Window().LoadTicketsFile2->trigger();
+    dialogs->QueueFileName(folder.File("list.txt"));
+    Window().RzBitBtn4->click();
+    letGo.set_value();
+    other.join();
+
+    EXPECT_EQ(Store(), store);
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    for (const auto& message : dialogs->Messages()) {
+        EXPECT_EQ(message.Caption, "Error");
+        EXPECT_NE(message.Text.find("busy in another window"), std::string::npos) << message.Text;
+    }
 }
 
 TEST_F(TicketsGridTest, TextFileRoundTripGivesTheSameTicketsWithBlankTags) {

@@ -1,0 +1,46 @@
+#include "statistics/AnalysisRows.h"
+
+#include "platform/text/Convert.h"
+
+#include <stdexcept>
+
+std::vector<AnalysisRow> DrawingRows(const DrawingRange& range, int width) {
+    std::vector<AnalysisRow> rows;
+    rows.reserve(range.size());
+    for (const DrawingRow& drawing : range) {
+        AnalysisRow row(static_cast<size_t>(width));
+        row[0] = drawing.Label;
+        row[1] = drawing.Numbers;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+DrawingTexts NumbersTexts(const DrawingRange& range) {
+    DrawingTexts texts;
+    texts.reserve(range.size());
+    for (const DrawingRow& drawing : range) texts.push_back(drawing.Numbers);
+    return texts;
+}
+
+std::vector<std::vector<int>> PickRange(const DrawingRange& range, const std::vector<int>& positions) {
+    return PickEachDrawing(NumbersTexts(range), positions);
+}
+
+std::string JoinedNumbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (int n : numbers) {
+        if (!text.empty()) text += ' ';
+        text += NumberText(n);
+    }
+    return text;
+}
+
+void PutColumn(std::vector<AnalysisRow>& rows, int field, const ValueTexts& values, int offset) {
+    const size_t expected = rows.size() > static_cast<size_t>(offset) ? rows.size() - offset : 0;
+    if (values.size() != expected)
+        throw std::out_of_range("Field " + IntToStr(field) + " has " + IntToStr(static_cast<int64_t>(values.size())) +
+                                " values for " + IntToStr(static_cast<int64_t>(expected)) + " rows");
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].at(field) = i < static_cast<size_t>(offset) ? "0" : values[i - offset];
+}

@@ -1,0 +1,172 @@
+#include "statistics/AnalysisTables.h"
+
+#include "platform/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/text/Convert.h"
+#include "statistics/AnalysisRows.h"
+#include "statistics/CalculatorAnalyses.h"
+#include "statistics/DrawingsAnalyses.h"
+#include "statistics/MeasureAnalyses.h"
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+struct PageTable {
+    const char* Name;
+    int Fields;
+};
+
+constexpr PageTable PageTables[AnalysisPageCount] = {
+    {"ComprehensiveAnalyze", 28},
+    {"DrawingsDistributing", 82},
+    {"DrawingsNumber", 2 + DrawingsPositionFields},
+    {"hotcold", 8},
+    {"OddEven", 9},
+    {"BigSmall", 9},
+    {"BeJoined", 6},
+    {"SumA", 11},
+    {"Apart", 6},
+    {"IntervalA", 17},
+    {"ACA", 3},
+    {"Residue", 13},
+    {"Multiple", 8},
+    {"AppearCount", 9},
+    {"BeforeDrawings", 10},
+    {"UnitsNumbers", 38},
+    {"NumbersHits", 0},
+};
+
+bool IsTablePage(int page) { return page >= 0 && page < NumberHitsPage; }
+
+// Holds the controls bound to a query still for the life of the scope.
+class ControlsHeld {
+public:
+    explicit ControlsHeld(TADOQuery& query) : query_(query) { query_.DisableControls(); }
+    ~ControlsHeld() { query_.EnableControls(); }
+    ControlsHeld(const ControlsHeld&) = delete;
+    ControlsHeld& operator=(const ControlsHeld&) = delete;
+
+private:
+    TADOQuery& query_;
+};
+
+}  // namespace
+
+std::string AnalysisTableName(int page) {
+    return page >= 0 && page < AnalysisPageCount ? PageTables[page].Name : "";
+}
+
+int AnalysisFieldCount(int page) { return page >= 0 && page < AnalysisPageCount ? PageTables[page].Fields : 0; }
+
+DrawingRow SplitDrawingLine(const std::string& line) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) return {"", ""};
+    return {line.substr(0, blank), line.substr(blank + 1)};
+}
+
+DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from,
+                             const std::string& to) {
+    DrawingRange range;
+    if (from.empty()) return range;
+    bool open = false;
+    std::string previous;
+    for (const std::string& line : lines) {
+        DrawingRow drawing = SplitDrawingLine(line);
+        if (drawing.Label == previous) continue;
+        previous = drawing.Label;
+        if (drawing.Label == from) {
+            open = true;
+            range.push_back(std::move(drawing));
+        } else if (open) {
+            const bool last = drawing.Label == to;
+            range.push_back(std::move(drawing));
+            if (last) break;
+        }
+    }
+    return range;
+}
+
+AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOptions& options) {
+    const std::vector<int>& positions = options.Positions;
+    switch (page) {
+        case BasePage: return AnalyzeComprehensive(range, positions);
+        case DrawingsDistributingPage: return AnalyzeDrawingsDistributing(range, positions);
+        case DrawingsPage: return AnalyzeDrawingsNumber(range, positions);
+        case HotColdPage: return AnalyzeHotCold(range, positions);
+        case OddEvenPage: return AnalyzeOddEven(range, positions);
+        case LowHighPage: return AnalyzeBigSmall(range, positions);
+        case SuccessivePage: return AnalyzeBeJoined(range, positions);
+        case SumPage: return AnalyzeSum(range, positions);
+        case DistancePage: return AnalyzeApart(range, positions);
+        case RangePage: return AnalyzeInterval(range, positions, options.RangeCount);
+        case ACPage: return AnalyzeAC(range, positions);
+        case DividedPage: return AnalyzeResidue(range, positions, options.Divisor);
+        case MultiplePage: return AnalyzeMultiple(range, positions);
+        case LockedNumberPage: return AnalyzeAppearCount(range, positions);
+        case PriorDrawingsPage: return AnalyzeBeforeDrawings(range, positions);
+        case UnitsNumberPage: return AnalyzeUnitsNumbers(range, positions);
+        default: return {};
+    }
+}
+
+void OpenEmptyAnalysisTable(TADOQuery& query, const std::string& table) {
+    query.Close();
+    query.SetSQL("delete from " + table);
+    query.ExecSQL();
+    query.Close();
+    query.SetSQL("select * from " + table);
+    query.Open();
+}
+
+void WriteAnalysisRows(TADOQuery& query, const std::string& table, const std::vector<AnalysisRow>& rows) {
+    const int fields = query.FieldCount();
+    for (const AnalysisRow& row : rows)
+        if (static_cast<int>(row.size()) > fields)
+            throw EDatabaseError("Table " + table + " has " + IntToStr(fields) + " fields, a row needs " +
+                                 IntToStr(static_cast<int64_t>(row.size())));
+    ControlsHeld held(query);
+    {
+        std::optional<TCommitScope> commit;
+        if (query.Connection()) commit.emplace(*query.Connection());
+        for (const AnalysisRow& row : rows) {
+            query.Append();
+            // Every field is set, empty ones to null, so that all rows share one statement.
+            for (size_t i = 0; i < row.size(); ++i) {
+                TField& field = query.Fields(static_cast<int>(i));
+                if (row[i].empty())
+                    field.Clear();
+                else
+                    field.SetAsString(row[i]);
+            }
+            query.Post();
+        }
+    }
+    query.Close();
+    query.SetSQL("select * from " + table);
+    query.Open();
+    query.First();
+}
+
+AnalysisPage RefreshAnalysisTable(TADOQuery& query, int page, const DrawingRange& range,
+                                  const AnalysisOptions& options) {
+    if (!IsTablePage(page)) return {};
+    const std::string table = AnalysisTableName(page);
+    OpenEmptyAnalysisTable(query, table);
+    AnalysisPage result;
+    try {
+        result = AnalyzePage(page, range, options);
+    } catch (...) {
+        // The drawings of the range stay on show without their measures.
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            WriteAnalysisRows(query, table, DrawingRows(range, 2));
+        } catch (const std::exception&) {
+        }
+        std::rethrow_exception(failure);
+    }
+    WriteAnalysisRows(query, table, result.Rows);
+    return result;
+}
