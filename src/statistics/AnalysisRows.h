@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the analysis routines share.
+// Small helpers the analysis routines share.
 #include "measures/ConditionCalculator.h"
 #include "statistics/AnalysisPage.h"
 

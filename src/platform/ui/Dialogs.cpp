@@ -119,7 +119,11 @@ std::optional<std::string> TQtDialogs::SaveFileName(QWidget* owner, const std::s
 }
 
 bool TQtDialogs::OpenDocument(QWidget*, const std::string& target) {
-    return QDesktopServices::openUrl(DocumentUrl(target));
+    const QUrl url = DocumentUrl(target);
+    // A missing file is refused here: the desktop's opener would fail later,
+    // out of sight.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+    return QDesktopServices::openUrl(url);
 }
 
 bool TQtDialogs::StartProgram(const std::string& program, const std::vector<std::string>& args) {
@@ -177,4 +181,22 @@ MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, Msg
 MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                       MsgButtons buttons) {
     return Dialogs().Message(owner, text, caption, icon, buttons);
+}
+
+bool OpenOnDesktop(QWidget* owner, const std::string& target, const std::string& what) {
+    if (target.empty()) {
+        ShowMessage(owner, "No " + what + " is set.", std::string("Tip"), MsgIcon::Information);
+        return false;
+    }
+    if (Dialogs().OpenDocument(owner, target)) return true;
+    ShowMessage(owner,
+                "The desktop could not open " + target + ".\nNo program on this computer is set to open it.",
+                std::string("Error"), MsgIcon::Error);
+    return false;
+}
+
+bool StartOnDesktop(QWidget* owner, const std::string& program, const std::vector<std::string>& args) {
+    if (Dialogs().StartProgram(program, args)) return true;
+    ShowMessage(owner, "The desktop could not start " + program + ".", std::string("Error"), MsgIcon::Error);
+    return false;
 }

@@ -86,3 +86,12 @@ MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption,
                       MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
 MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                       MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
+
+// Opens a document, folder or link through the desktop, and says so when that
+// cannot happen: an empty target opens nothing and is reported as "No <what> is
+// set."; a target the desktop refuses (no program opens it) is named in an
+// "Error" box. Returns whether the desktop took it.
+bool OpenOnDesktop(QWidget* owner, const std::string& target, const std::string& what = "link");
+// Starts a program through the desktop; a start the desktop refuses is named in
+// an "Error" box. Returns whether it started.
+bool StartOnDesktop(QWidget* owner, const std::string& program, const std::vector<std::string>& args = {});

@@ -83,9 +83,9 @@ void TaboutForm::FormShow() {
     Label7->SetCaption(MainWindowText(&TfrmMaim::Mailtourl));
 }
 
-void TaboutForm::Label5Click() { Dialogs().OpenDocument(this, Label5->Caption()); }
+void TaboutForm::Label5Click() { OpenOnDesktop(this, Label5->Caption(), "homepage link"); }
 
-void TaboutForm::Label7Click() { Dialogs().OpenDocument(this, "mailto:" + Label7->Caption()); }
+void TaboutForm::Label7Click() { OpenOnDesktop(this, "mailto:" + Label7->Caption()); }
 
 void TaboutForm::BitBtnOkClick() { close(); }
 

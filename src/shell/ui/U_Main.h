@@ -570,7 +570,7 @@ private:
     // The lottery, drawings, project and filter-set commands in the menus,
     // the toolbar, the drawings row and the filter panel's popup.
     void BuildLotteryCommands();
-    void OpenLink(const std::string& link);
+    void OpenLink(const std::string& link, const std::string& what);
     void ShowVideoTutorial();
     void ShowHint(const std::string& hint);
 

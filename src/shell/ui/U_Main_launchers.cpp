@@ -28,15 +28,15 @@ void StartDesktopProgram(QWidget* owner, const std::vector<std::string>& names, 
                     "Tip", MsgIcon::Information);
         return;
     }
-    Dialogs().StartProgram(program, {});
+    StartOnDesktop(owner, program);
 }
 
 }  // namespace
 
-void TfrmMaim::OpenLink(const std::string& link) {
-    // An empty link has nothing to open (the desktop would show the current folder).
-    if (link.empty()) return;
-    Dialogs().OpenDocument(this, link);
+// An empty link opens nothing (the desktop would show the current folder): the
+// user is told that it is not set, as when the desktop cannot open it.
+void TfrmMaim::OpenLink(const std::string& link, const std::string& what) {
+    OpenOnDesktop(this, link, what);
 }
 
 void TfrmMaim::Notepad1Click() {
@@ -48,7 +48,7 @@ void TfrmMaim::calculatorcounter1Click() {
 }
 
 void TfrmMaim::Manual1Click() {
-    Dialogs().OpenDocument(this, HelpFilePath());
+    OpenOnDesktop(this, HelpFilePath(), "manual");
 }
 
 void TfrmMaim::ShowVideoTutorial() {
@@ -69,15 +69,15 @@ void TfrmMaim::BtnVideoClick() {
 }
 
 void TfrmMaim::Share1Click() {
-    OpenLink(Websiteshare);
+    OpenLink(Websiteshare, "share link");
 }
 
 void TfrmMaim::VisitUsBlog1Click() {
-    OpenLink(Blog);
+    OpenLink(Blog, "blog link");
 }
 
 void TfrmMaim::VisitUsOnFacebook1Click() {
-    OpenLink(Facebook);
+    OpenLink(Facebook, "Facebook link");
 }
 
 // "Visit Us On Twitter" opens the Twitter link, as its caption says.
@@ -86,7 +86,7 @@ void TfrmMaim::VisitUsOnFacebook2Click() {
 }
 
 void TfrmMaim::RzBitBtn12Click() {
-    OpenLink(Twritter);
+    OpenLink(Twritter, "Twitter link");
 }
 
 void TfrmMaim::CheckUpdate1Click() {
@@ -97,19 +97,19 @@ void TfrmMaim::CheckUpdate1Click() {
         ShowMessage(this, "Cannot find the updater " + updater + ".", "Tip", MsgIcon::Information);
         return;
     }
-    Dialogs().StartProgram(updater, {});
+    StartOnDesktop(this, updater);
 }
 
 void TfrmMaim::VisitHomepage1Click() {
-    OpenLink(Websiteurl);
+    OpenLink(Websiteurl, "homepage link");
 }
 
 void TfrmMaim::ContactUs1Click() {
-    Dialogs().OpenDocument(this, "mailto:" + Mailtourl);
+    OpenOnDesktop(this, "mailto:" + Mailtourl);
 }
 
 void TfrmMaim::SubmitBug1Click() {
-    Dialogs().OpenDocument(this, "mailto:" + Mailtourl);
+    OpenOnDesktop(this, "mailto:" + Mailtourl);
 }
 
 void TfrmMaim::About1Click() {
@@ -121,7 +121,7 @@ void TfrmMaim::About1Click() {
 }
 
 void TfrmMaim::playRzBitBtnClick() {
-    OpenLink(Websitemylotto);
+    OpenLink(Websitemylotto, "play-online link");
 }
 
 void TfrmMaim::DisplaySet1Click() {}

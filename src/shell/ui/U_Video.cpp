@@ -110,7 +110,7 @@ void TFormVideo::FormShow() {
 }
 
 void TFormVideo::Label5Click(QObject* Sender) {
-    if (auto* link = qobject_cast<TLabel*>(Sender)) Dialogs().OpenDocument(this, link->Caption());
+    if (auto* link = qobject_cast<TLabel*>(Sender)) OpenOnDesktop(this, link->Caption(), "tutorial link");
 }
 
 void TFormVideo::BitBtnOkClick() { close(); }

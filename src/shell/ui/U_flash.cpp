@@ -156,7 +156,7 @@ void Tfrmflash::FormShow() {
 
 void Tfrmflash::Image1Click() { close(); }
 
-void Tfrmflash::LMDLabel2Click() { Dialogs().OpenDocument(this, LMDLabel2->Caption()); }
+void Tfrmflash::LMDLabel2Click() { OpenOnDesktop(this, LMDLabel2->Caption()); }
 
 void Tfrmflash::showEvent(QShowEvent* event) {
     FormShow();

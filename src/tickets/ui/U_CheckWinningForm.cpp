@@ -253,7 +253,7 @@ void TcheckForm::CheckTickets() {
     query.First();
 }
 
-void TcheckForm::BtnHelpClick() { Dialogs().OpenDocument(this, HelpFilePath()); }
+void TcheckForm::BtnHelpClick() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 void TcheckForm::BtnCancelClick() { close(); }
 

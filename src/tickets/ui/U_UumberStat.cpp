@@ -264,7 +264,7 @@ void TnumstatForm::nsDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOpti
         option.palette.setColor(QPalette::Text, QColor(128, 0, 0));
 }
 
-void TnumstatForm::RzBitBtn2Click() { Dialogs().OpenDocument(this, HelpFilePath()); }
+void TnumstatForm::RzBitBtn2Click() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 void TnumstatForm::RzBitBtn3Click() { close(); }
 

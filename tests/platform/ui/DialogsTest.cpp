@@ -184,3 +184,10 @@ TEST(QtFileFilterTest, TurnsWindowsFiltersIntoQtForm) {
 }
 
 }  // namespace
+
+// A file that is not there is refused at once: the desktop's opener would fail
+// out of sight, and the caller could not tell the user.
+TEST(DesktopDialogsTest, AMissingFileIsRefusedWithoutAskingTheDesktop) {
+    TQtDialogs desktop;
+    EXPECT_FALSE(desktop.OpenDocument(nullptr, "/nonexistent-folder-of-tavelium/Manual.html"));
+}

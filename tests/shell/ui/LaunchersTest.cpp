@@ -96,15 +96,56 @@ TEST_F(LaunchersTest, LinkCommandsOpenTheirLinkTexts) {
     EXPECT_TRUE(folder.Exists("Manual.html"));
 }
 
-TEST_F(LaunchersTest, EmptyLinksOpenNothingAndAnEmptyMailAddressOpensMailtoAlone) {
+TEST_F(LaunchersTest, EmptyLinksOpenNothingAndSaySoWhileAnEmptyMailAddressOpensMailtoAlone) {
     TfrmMaim& w = Window();
-    w.Share1->trigger();
-    w.VisitHomepage1->trigger();
-    w.playRzBitBtn->click();
-    EXPECT_TRUE(dialogs->Documents().empty());
+    struct Case {
+        std::function<void()> command;
+        std::string said;
+    };
+    const Case cases[] = {
+        {[&] { w.Share1->trigger(); }, "No share link is set."},
+        {[&] { w.VisitHomepage1->trigger(); }, "No homepage link is set."},
+        {[&] { w.playRzBitBtn->click(); }, "No play-online link is set."},
+        {[&] { w.VisitUsOnFacebook2->trigger(); }, "No Twitter link is set."},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        c.command();
+        EXPECT_TRUE(dialogs->Documents().empty());
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Text, c.said);
+    }
+    dialogs->Clear();
     w.ContactUs1->trigger();
     EXPECT_EQ(dialogs->Documents(), std::vector<std::string>{"mailto:"});
     EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// On a desktop with no browser or mail program every launch says what could
+// not be opened or started instead of doing nothing.
+TEST_F(LaunchersTest, ALaunchTheDesktopRefusesIsNamedInAnErrorBox) {
+    TfrmMaim& w = Window();
+    w.Websiteurl = "http://home.invalid/";
+    w.Mailtourl = "help@mail.invalid";
+    WriteProgram("update.exe");
+    dialogs->SetDesktopResult(false);
+    struct Case {
+        std::function<void()> command;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[&] { w.VisitHomepage1->trigger(); }, "http://home.invalid/"},
+        {[&] { w.ContactUs1->trigger(); }, "mailto:help@mail.invalid"},
+        {[&] { w.Manual1->trigger(); }, folder.Path() + "Manual.html"},
+        {[&] { w.CheckUpdate1->trigger(); }, folder.Path() + "update.exe"},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        c.command();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.named;
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        EXPECT_NE(dialogs->Messages()[0].Text.find(c.named), std::string::npos) << dialogs->Messages()[0].Text;
+    }
 }
 
 TEST_F(LaunchersTest, EditorAndCalculatorStartTheFirstDesktopProgramFound) {

@@ -283,13 +283,12 @@ TEST_F(FilterPanelTest, TheConditionEditCoversTheSelectedConditionCell) {
     EXPECT_FALSE(edit->isHidden());
 }
 
-TEST_F(FilterPanelTest, TheEditorAndAssistantCommandsSayTheyAreNotThereYet) {
+TEST_F(FilterPanelTest, ADoubleClickOnABaseFilterOpensTheAssistant) {
     Show();
-    W().condDBEditEh->EditButtons0->trigger();
     emit W().DBGridEhFBase->doubleClicked(W().DBGridEhFBase->model()->index(0, 0));
-    ASSERT_EQ(dialogs->Messages().size(), 2u);
-    EXPECT_EQ(dialogs->Messages()[0].Text, "The condition editors are not available in this version.");
-    EXPECT_EQ(dialogs->Messages()[1].Text, "The filter assistant is not available in this version.");
+    EXPECT_EQ(dialogs->Messages().size(), 0u);
+    ASSERT_EQ(dialogs->Modals().size(), 1u);
+    EXPECT_EQ(dialogs->Modals()[0].ClassName, "TassistantfilterForm");
 }
 
 TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {

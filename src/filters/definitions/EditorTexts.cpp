@@ -1,0 +1,142 @@
+#include "filters/definitions/EditorTexts.h"
+
+#include "base/MainState.h"
+#include "base/U_generalunit.h"
+#include "filters/definitions/ConditionMemo.h"
+#include "measures/FrequencyTable.h"
+#include "platform/text/Convert.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Two digits for numbers below 10, as every number is written.
+std::string TwoDigits(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2d", number);
+    return text;
+}
+
+// Each number followed by one blank, the whole trimmed.
+template <class Iterator>
+std::string NumbersText(Iterator first, Iterator last) {
+    std::string text;
+    for (; first != last; ++first) text += TwoDigits(*first) + " ";
+    return Trim(text);
+}
+
+// The text before the first `mark` (all of it when there is none).
+std::string_view Before(std::string_view text, char mark) {
+    return text.substr(0, text.find(mark));
+}
+// The text after the first `mark` (none when there is none).
+std::string_view After(std::string_view text, char mark) {
+    const std::size_t at = text.find(mark);
+    return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+}
+
+}  // namespace
+
+std::string TickedPositionsText(const std::vector<bool>& ticked) {
+    std::string text;
+    for (std::size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i]) text += std::to_string(i + 1) + " ";
+    return Trim(text);
+}
+
+std::vector<bool> PositionTicks(const std::string& includePos, int count, int mainCount) {
+    std::vector<bool> ticks(static_cast<std::size_t>(std::max(count, 0)), false);
+    const std::string positions = Trim(includePos);
+    if (positions.empty()) {
+        for (int i = 0; i < count && i < mainCount; ++i) ticks[i] = true;
+        return ticks;
+    }
+    for (int position : ParseNumberList(positions))
+        if (position >= 1 && position <= count) ticks[position - 1] = true;
+    return ticks;
+}
+
+std::vector<std::vector<std::string>> QuickPickRanges(int ballsPerDrawing) {
+    std::vector<std::vector<std::string>> groups;
+    for (int upper = ballsPerDrawing; upper >= 1; --upper) {
+        std::vector<std::string> group;
+        for (int lower = 0; lower < upper; ++lower)
+            group.push_back(std::to_string(lower) + "-" + std::to_string(upper));
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::string DrawingLabel(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    return blank == std::string_view::npos ? std::string() : std::string(line.substr(0, blank));
+}
+
+std::string DrawingNumbersText(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    return std::string(blank == std::string_view::npos ? line : line.substr(blank + 1));
+}
+
+std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
+                                              const std::optional<std::string>& fromLabel,
+                                              const std::string& toLabel) {
+    std::vector<std::string> entries;
+    if (!fromLabel) return entries;
+    bool inRange = false;
+    for (const std::string& line : lines) {
+        const std::string label = DrawingLabel(line);
+        if (!inRange) {
+            if (label != *fromLabel) continue;
+            inRange = true;
+            entries.push_back(DrawingNumbersText(line));
+            continue;
+        }
+        entries.push_back(DrawingNumbersText(line));
+        if (label == toLabel) break;
+    }
+    return entries;
+}
+
+HotColdNumbers RankHotColdNumbers(const std::vector<std::string>& entries, const std::vector<int>& positions) {
+    std::vector<std::vector<int>> drawings;
+    drawings.reserve(entries.size());
+    for (const std::string& entry : entries) drawings.push_back(ParseNumberList(Trim(entry)));
+    // The ranking passes over a position that a drawing lacks.
+    const std::vector<int> ranking = RankNumbersByFrequency(std::move(drawings), positions);
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(HighestNumber, 0) / 3),
+                                                ranking.size());
+    HotColdNumbers numbers;
+    numbers.Hot = NumbersText(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(n));
+    numbers.Cold = NumbersText(ranking.rbegin(), ranking.rbegin() + static_cast<std::ptrdiff_t>(n));
+    return numbers;
+}
+
+std::optional<HotColdEditorTexts> ReadHotColdEditorTexts(std::string_view memo) {
+    if (memo.empty() || memo.find('|') == std::string_view::npos) return std::nullopt;
+    auto read = [](std::string_view item, std::string& numbers, std::string& condition) {
+        numbers = std::string(Before(item, '['));
+        condition = std::string(Before(After(After(item, '['), '['), ']'));
+    };
+    HotColdEditorTexts texts;
+    read(Before(memo, '|'), texts.HotNumbers, texts.HotCondition);
+    const std::string_view rest = After(memo, '|');
+    // The cold item ends at the next "|"; without one there is none.
+    const std::size_t bar = rest.find('|');
+    read(bar == std::string_view::npos ? std::string_view() : rest.substr(0, bar), texts.ColdNumbers,
+         texts.ColdCondition);
+    return texts;
+}
+
+std::vector<int> ReadHistoryMatchCounts(std::string_view memo) {
+    return ParseNumberList(ReadHistoryMemo(memo).MatchCountsText);
+}
+
+std::vector<bool> MatchCountTicks(int k, const std::vector<int>& matchCounts) {
+    std::vector<bool> ticks(static_cast<std::size_t>(std::max(k, 0)), false);
+    for (int count : matchCounts) {
+        if (count < 1 || count > k) break;
+        ticks[count - 1] = true;
+    }
+    return ticks;
+}

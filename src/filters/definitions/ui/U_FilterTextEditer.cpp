@@ -1,0 +1,84 @@
+#include "filters/definitions/ui/U_FilterTextEditer.h"
+
+#include "platform/ui/Dialogs.h"
+#include "shell/TextFileLines.h"
+
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TftexteditForm* ftexteditForm = nullptr;
+
+TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("ftexteditForm");
+    setWindowTitle("Text Editer");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(421, 285);
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, QStringLiteral("Text Editer"));
+    textMemo = new TRzMemo(TabSheet1);
+    textMemo->setObjectName("textMemo");
+    textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->addWidget(textMemo);
+
+    BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);
+    BitBtnOk->setObjectName("BitBtnOk");
+    BitBtnCnacel = new TRzBitBtn(std::string("Closel(&C)"), this);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    // Enter makes a new line in the memo; it presses no button.
+    for (TRzBitBtn* button : {BitBtnOk, BitBtnCnacel}) button->setAutoDefault(false);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(RzPageControl1, 1);
+    layout->addLayout(buttons);
+
+    textMemo->setFocus();
+}
+
+void TftexteditForm::SetItems(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += item + "\r\n";
+    textMemo->SetText(text);
+}
+
+std::vector<std::string> TftexteditForm::Items() const {
+    return SplitTextLines(textMemo->Text());
+}
+
+void TftexteditForm::BitBtnOkClick() {
+    TextAccepted = true;
+    accept();
+}
+
+void TftexteditForm::BitBtnCnacelClick() {
+    TextAccepted = false;
+    reject();
+}
+
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items) {
+    std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
+    ftexteditForm = dialog.get();
+    dialog->SetItems(items);
+    Dialogs().ExecModal(*dialog);
+    const bool accepted = dialog->TextAccepted;
+    if (accepted) items = dialog->Items();
+    dialog.reset();
+    ftexteditForm = nullptr;
+    return accepted;
+}
