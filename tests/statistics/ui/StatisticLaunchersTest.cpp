@@ -2,6 +2,7 @@
 // statistics window first.
 #include "shell/ui/MainWindowFixture.h"
 
+#include "filters/definitions/ui/U_Adv3Form.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -111,6 +112,26 @@ TEST_F(StatisticLaunchersTest, SelectLotteryAndTheDrawingsEditorCloseTheWindowFi
     w.ComprehensiveAnalyze1->trigger();  // a new window again
     EXPECT_TRUE(StatisticsFormOpen);
     EXPECT_EQ(statisticForm->AnalysisRunCount, 1);
+}
+
+TEST_F(StatisticLaunchersTest, TheHotColdEditorsStatisticOpensTheHotColdPageThatGoesWithTheEditor) {
+    auto editor = std::make_unique<Tadv3Form>(&Window());
+    editor->StatisticBitBtn->click();
+    ASSERT_TRUE(StatisticsFormOpen);
+    TstatisticForm* window = statisticForm;
+    EXPECT_EQ(Page(), 3);
+    EXPECT_EQ(window->parentWidget(), editor.get());
+    Window().SumAnalyze1->trigger();  // the main window's command reuses it
+    EXPECT_EQ(statisticForm, window);
+    editor->StatisticBitBtn->click();  // a second press: forward, on its page again
+    EXPECT_EQ(statisticForm, window);
+    EXPECT_EQ(Page(), 3);
+    editor.reset();
+    EXPECT_FALSE(StatisticsFormOpen);
+    EXPECT_EQ(statisticForm, nullptr);
+    Window().SumAnalyze1->trigger();
+    EXPECT_TRUE(StatisticsFormOpen);
+    EXPECT_EQ(Page(), 7);
 }
 
 }  // namespace
