@@ -3,6 +3,7 @@
 #include "shell/ui/MainWindowFixture.h"
 
 #include "filters/definitions/ui/U_Adv3Form.h"
+#include "filters/definitions/ui/U_adv2Form.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -132,6 +133,32 @@ TEST_F(StatisticLaunchersTest, TheHotColdEditorsStatisticOpensTheHotColdPageThat
     Window().SumAnalyze1->trigger();
     EXPECT_TRUE(StatisticsFormOpen);
     EXPECT_EQ(Page(), 7);
+}
+
+TEST_F(StatisticLaunchersTest, TheDivisorMultipleAndLockedEditorsStatisticOpensThePageOfItsCaption) {
+    const struct {
+        const char* caption;
+        int page;
+        const char* divisor;
+    } cases[] = {{"Locked Numbers", 13, "3"}, {"Multiple Filter", 12, "3"}, {"Divided by 7", 11, "7"},
+                 {"Divided by 10", 11, "10"}, {"Divided by 3", 11, "3"}};
+    for (const auto& c : cases) {
+        auto editor = std::make_unique<Tadv2Form>(&Window());
+        editor->setWindowTitle(QString::fromLatin1(c.caption));
+        editor->StatisticBitBtn->click();
+        ASSERT_TRUE(StatisticsFormOpen) << c.caption;
+        EXPECT_EQ(Page(), c.page) << c.caption;
+        EXPECT_EQ(statisticForm->divRzComboBox->Text(), c.divisor) << c.caption;
+        if (c.page == 11) {
+            // The divisor's analysis is on show: the columns past it hidden.
+            TDBGridEh* grid = statisticForm->divDBGridEh;
+            const int divisor = std::stoi(c.divisor);
+            for (int column = 3; column < grid->model()->columnCount(); ++column)
+                EXPECT_EQ(grid->isColumnHidden(column), column >= divisor + 3) << c.caption << " " << column;
+        }
+        editor.reset();
+        EXPECT_FALSE(StatisticsFormOpen);
+    }
 }
 
 }  // namespace
