@@ -232,11 +232,11 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         const int32_t mask = plan.ParityMask, parity = plan.Parity, low = plan.Low, high = plan.High;
         if (plan.AddsNumber)
             SumOver(columns, picked, tickets, values, [=](int32_t n) TAVELIUM_INLINE_LAMBDA {
-                return -static_cast<int32_t>(((n & mask) == parity) & (n >= low) & (n <= high)) & n;
+                return ((n & mask) == parity && n >= low && n <= high) ? n : 0;
             });
         else
             SumOver(columns, picked, tickets, values, [=](int32_t n) TAVELIUM_INLINE_LAMBDA {
-                return static_cast<int32_t>(((n & mask) == parity) & (n >= low) & (n <= high));
+                return static_cast<int32_t>((n & mask) == parity && n >= low && n <= high);
             });
         return;
     }

@@ -38,9 +38,3 @@ std::string TfrmMaim::GeneratePositionLines() {
 // The build command's bonus numbers: attached to the tickets of a Standard
 // page build by the bonus generator, which replaces this with the attachment.
 void TfrmMaim::AttachBonusNumbers() {}
-
-// Filter panel: the filter assistant opened by a double click on a simple
-// filter. Until it is part of the program the user is told so.
-void TfrmMaim::DBGridEhFBaseDblClick() {
-    ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
-}
