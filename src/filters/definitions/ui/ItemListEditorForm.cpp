@@ -5,6 +5,7 @@
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/ConditionsMenu.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -363,30 +363,9 @@ void TItemListEditorForm::RzBitBtn2Click() {
     OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
 }
 
-void TItemListEditorForm::conditionsPopupMenuPopup() {
-    conditionsPopupMenu->clear();
-    conditionsPopupMenu->addAction(QStringLiteral("Copy"));
-    conditionsPopupMenu->addAction(QStringLiteral("Past"));
-    conditionsPopupMenu->addSeparator();
-    for (const std::vector<std::string>& group : QuickPickRanges(BallsPerDrawing)) {
-        for (const std::string& range : group) conditionsPopupMenu->addAction(ToQ(range));
-        conditionsPopupMenu->addSeparator();
-    }
-}
+void TItemListEditorForm::conditionsPopupMenuPopup() { FillConditionsMenu(conditionsPopupMenu, BallsPerDrawing); }
 
-void TItemListEditorForm::conditionsTMenuItem(QAction* item) {
-    if (!item || item->isSeparator()) return;
-    const QString caption = item->text();
-    if (caption == QLatin1String("Copy")) {
-        fconditionEdit->selectAll();
-        QApplication::clipboard()->setText(fconditionEdit->text());
-    } else if (caption == QLatin1String("Past")) {
-        fconditionEdit->selectAll();
-        fconditionEdit->insert(QApplication::clipboard()->text());
-    } else {
-        fconditionEdit->setText(caption);
-    }
-}
+void TItemListEditorForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMenuItem(item, fconditionEdit); }
 
 void TItemListEditorForm::BitBtnOkClick() {
     const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());
