@@ -58,7 +58,6 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     palette.setColor(QPalette::Text, Qt::black);
     filterEdit->setPalette(palette);
     filterEdit->installEventFilter(this);
-    filterEdit->setContextMenuPolicy(Qt::CustomContextMenu);
 
     Label3 = new TLabel(std::string("Filtering Contain Position:"), this);
     Label3->setObjectName("Label3");
@@ -94,8 +93,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TbasefiltersForm::conditionsPopupMenuPopup);
     connect(conditionsPopupMenu, &QMenu::triggered, this, &TbasefiltersForm::conditionsTMenuItem);
-    connect(filterEdit, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { conditionsPopupMenu->popup(filterEdit->mapToGlobal(at)); });
+    PopUpOnRightClick(filterEdit, conditionsPopupMenu);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(RzBitBtn2);
