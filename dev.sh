@@ -55,7 +55,7 @@ thread_check() {
         suites=$(window_suites "tests/$folder")
         echo "== test_$folder under ThreadSanitizer"
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" QT_QPA_PLATFORM=offscreen \
-            "$dir/tests/test_$folder" --gtest_filter="-${suites%:}" 2>&1 | grep -vE '^\[ +(RUN|OK) +\]'
+            "$dir/tests/test_$folder" --gtest_filter="-${suites%:}" 2>&1 | grep -vE '^\[ +(RUN|OK) +\]|^\[-+\]|^$'
 
     done
 }

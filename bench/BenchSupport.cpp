@@ -61,3 +61,11 @@ double ProcessCpuSeconds() {
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+void SyncToDisk(const std::string& path) {
+    for (const std::string& name : {path, std::filesystem::path(path).parent_path().string()}) {
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        Check(fd >= 0 && ::fsync(fd) == 0, "flush " + name);
+        ::close(fd);
+    }
+}

@@ -43,6 +43,9 @@ void PlainWrite(const std::string& path, const std::vector<char>& buffer, int64_
 // step pages in use a moment ago, as on a machine of its own.
 void WarmPageCache(const ScratchFolder& folder, int64_t size);
 
+// Flushes a written file and its folder to the disk, as the store's writers do.
+void SyncToDisk(const std::string& path);
+
 // Processor time of this process so far (every thread, user and system), in seconds.
 double ProcessCpuSeconds();
 

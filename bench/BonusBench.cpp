@@ -15,9 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,14 +23,6 @@ const char* const Memo = "03 07 12 18 21 25 30 33 36 39 ";
 constexpr int BonusBalls = 1;
 // Each ticket gains one number of three bytes.
 constexpr int64_t AttachedBytes = WheelBytes + WheelTickets * 3;
-
-void SyncToDisk(const std::string& path) {
-    for (const std::string& name : {path, fs::path(path).parent_path().string()}) {
-        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        Check(fd >= 0 && ::fsync(fd) == 0, "flush " + name);
-        ::close(fd);
-    }
-}
 
 // The store put back to the plain wheel, then a timed rewrite.
 double TimedAttach(const ScratchFolder& folder, const std::string& wheel, const std::string& store, BonusMode mode) {

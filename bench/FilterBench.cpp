@@ -105,6 +105,13 @@ int RunFilterBench() {
     fs::copy_file(store, copy);
     const double copySeconds = SecondsSince(start);
     fs::remove(copy);
+    // The same copy flushed to the disk, as a rewrite of the store is.
+    WarmPageCache(folder, storeBytes);
+    start = Clock::now();
+    fs::copy_file(store, copy);
+    SyncToDisk(copy);
+    const double syncedCopySeconds = SecondsSince(start);
+    fs::remove(copy);
 
     // 2. The filtering run, as the start command and the dialog make it.
     HighestNumber = WheelNumbers;
@@ -133,6 +140,8 @@ int RunFilterBench() {
     std::printf("copy_s: %.3f\n", copySeconds);
     std::printf("filter_s: %.3f\n", filterSeconds);
     std::printf("filter_vs_copy_ratio: %.2f\n", filterSeconds / copySeconds);
+    std::printf("synced_copy_s: %.3f\n", syncedCopySeconds);
+    std::printf("filter_vs_synced_copy_ratio: %.2f\n", filterSeconds / syncedCopySeconds);
     std::printf("filter_cpu_ns_per_ticket: %.1f\n", filterCpuSeconds * 1e9 / static_cast<double>(WheelTickets));
     std::printf("workers: %zu\n", WorkerCount());
     std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));

@@ -45,15 +45,6 @@ void CreateTicketsDatabase(const std::string& path) {
     if (rc != SQLITE_OK) throw Exception("cannot create table Tickets");
 }
 
-// Flushes a written file and its folder to the disk, as the store's writers do.
-void SyncToDisk(const std::string& path) {
-    for (const std::string& name : {path, fs::path(path).parent_path().string()}) {
-        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        Check(fd >= 0 && ::fsync(fd) == 0, "flush " + name);
-        ::close(fd);
-    }
-}
-
 double LoadPageMs(TADOQuery& query, const std::string& store, int page, int expectedRows) {
     EmptyTicketsTable(query);
     CurrentTicketPage = page;

@@ -8,13 +8,19 @@
 //      the number that covers most uncovered t-sets) and drops redundant tickets;
 //   2. then, while the guarantee holds, drops the ticket whose loss uncovers the
 //      fewest t-sets and swaps numbers of tickets (one number out, one in, each
-//      swap covering a random uncovered t-set, the least damaging swap taken,
-//      a number swapped out kept out of its ticket for a few steps) until every
-//      t-set is covered again, and repeats, keeping the smallest cover seen.
-// The search of one design stops at the Schönheim lower bound, after its budget
-// of swaps (--moves, in millions), or when a quarter of that budget went by
-// without a smaller cover. Swaps, not the clock, end it, so a fixed seed gives
-// the same files on any machine and any thread count.
+//      swap covering a random uncovered t-set) until every t-set is covered
+//      again, and repeats, keeping the smallest cover seen.
+// Step 2 runs from several fresh greedy covers (each with its own seed), with
+// two ways of choosing swaps in turn: a tabu search (the least damaging swap of
+// all tickets one number away from the t-set; a number swapped out stays out of
+// its ticket for a few swaps) and an annealing (one such ticket at random; a
+// damaging swap made only now and then). The smallest cover is kept.
+// A search stops at the Schönheim lower bound, after its budget of swaps
+// (--moves millions for the tabu search, twice that for the annealing), or when
+// a quarter of that budget went by without a smaller cover; new searches start
+// until the swaps of all make three tabu budgets (an annealing swap counting
+// half). Swaps, not the clock, end the work, so a fixed seed gives the same
+// files on any machine and any thread count.
 //
 // Each file is named "0k-vv-tift.Wheels" and holds one ticket per line: the
 // ticket's positions 1..v in ascending order, separated by single blanks, each
@@ -143,7 +149,9 @@ public:
         holders_.resize(binom.c[v][t - 1]);
     }
 
-    std::vector<Mask> Run(std::int64_t bound, std::int64_t moveBudget) {
+    enum class Swaps { Tabu, Annealing };
+
+    std::vector<Mask> Run(std::int64_t bound, std::int64_t moveBudget, Swaps swaps) {
         Greedy();
         DropRedundant();
         std::vector<Mask> best = tickets_;
@@ -162,10 +170,15 @@ public:
             }
             if (moves >= moveBudget || moves - lastGain >= moveBudget / 4) break;
             ++moves;
-            Step();
+            ++moves_;
+            if (swaps == Swaps::Tabu) TabuStep();
+            else AnnealingStep();
         }
         return best;
     }
+
+    // Swaps made by Run.
+    std::int64_t Moves() const { return moves_; }
 
 private:
     std::int32_t Rank(Mask set) const {
@@ -306,7 +319,7 @@ private:
     // even when it uncovers more than it covers. A number swapped out of a
     // ticket may not come back into it for a few steps, unless that gives the
     // fewest uncovered t-sets seen since the last ticket was dropped.
-    void Step() {
+    void TabuStep() {
         ++step_;
         const Mask target = maskOf_[uncovered_[random_.Below(static_cast<std::uint32_t>(uncovered_.size()))]];
         const int uncovered = static_cast<int>(uncovered_.size());
@@ -339,6 +352,38 @@ private:
         leastUncovered_ = std::min(leastUncovered_, static_cast<int>(uncovered_.size()));
     }
 
+    // One swap aimed at a random uncovered t-set, as above, but with one ticket
+    // picked at random among those one number away, the least damaging swap of
+    // that ticket, and a swap that uncovers d more t-sets than it covers made
+    // only with probability exp(-d / 0.3).
+    void AnnealingStep() {
+        const Mask target = maskOf_[uncovered_[random_.Below(static_cast<std::uint32_t>(uncovered_.size()))]];
+        std::int32_t chosen = -1;
+        std::uint32_t near = 0;
+        ForEachSubset(target, t_ - 1, [&](Mask set) {
+            for (const std::int32_t i : holders_[Rank(set)])
+                if (random_.Below(++near) == 0) chosen = i;
+        });
+        if (chosen < 0) chosen = static_cast<std::int32_t>(random_.Below(static_cast<std::uint32_t>(tickets_.size())));
+        const Mask ticket = tickets_[chosen];
+        Mask missing = target & ~ticket;
+        for (std::uint32_t skip = random_.Below(std::popcount(missing)); skip > 0; --skip) missing &= missing - 1;
+        const int y = std::countr_zero(missing);
+        int bestDelta = 1 << 30, ties = 0, x = -1;
+        for (Mask out = ticket & ~target; out; out &= out - 1) {
+            const int candidate = std::countr_zero(out);
+            const int delta = SwapDelta(ticket, candidate, y);
+            if (delta < bestDelta) {
+                bestDelta = delta;
+                ties = 1;
+                x = candidate;
+            } else if (delta == bestDelta && random_.Below(++ties) == 0) {
+                x = candidate;
+            }
+        }
+        if (bestDelta <= 0 || random_.Unit() < std::exp(-bestDelta / 0.3)) Swap(static_cast<std::size_t>(chosen), x, y);
+    }
+
     int v_, k_, t_;
     int tenure_;
     Random random_;
@@ -350,6 +395,7 @@ private:
     std::vector<std::vector<std::int32_t>> holders_;   // tickets holding each (t-1)-set, by rank
     std::vector<std::int64_t> tabuUntil_;              // per ticket and number: step until which it may not come back
     std::int64_t step_ = 0;
+    std::int64_t moves_ = 0;
     int leastUncovered_ = 0;
 };
 
@@ -480,8 +526,19 @@ int main(int argc, char** argv) {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Design& d = designs[order[i]];
             const auto start = std::chrono::steady_clock::now();
-            CoverSearch search(d.v, d.k, d.t, DesignSeed(seed, d), tenure);
-            d.tickets = search.Run(d.bound, budget);
+            // Searches from fresh greedy covers, tabu and annealing in turn, until
+            // their swaps make three tabu budgets (an annealing swap counting
+            // half) or the bound is reached; the smallest cover wins.
+            std::int64_t work = 0;
+            for (int attempt = 0; work < 3 * budget; ++attempt) {
+                const bool tabu = attempt % 2 == 0;
+                CoverSearch search(d.v, d.k, d.t, DesignSeed(seed, d) + attempt, tenure);
+                std::vector<Mask> cover = search.Run(d.bound, tabu ? budget : 2 * budget,
+                                                     tabu ? CoverSearch::Swaps::Tabu : CoverSearch::Swaps::Annealing);
+                work += std::max<std::int64_t>(1, tabu ? search.Moves() : search.Moves() / 2);
+                if (d.tickets.empty() || cover.size() < d.tickets.size()) d.tickets = std::move(cover);
+                if (static_cast<std::int64_t>(d.tickets.size()) <= d.bound) break;
+            }
             d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const bool ships = static_cast<std::int64_t>(d.tickets.size()) < d.full;
             bool written = true;

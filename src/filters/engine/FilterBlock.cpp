@@ -20,6 +20,13 @@ constexpr std::size_t MaxTestRanges = 8;
 TAVELIUM_INLINE void TestRanges(const int32_t* __restrict values, std::size_t n,
                                 const std::vector<std::pair<int32_t, uint32_t>>& ranges, uint8_t flip,
                                 uint8_t* __restrict out) {
+    if (ranges.size() == 1) {  // the usual case, in one pass
+        const uint32_t low = static_cast<uint32_t>(ranges[0].first);
+        const uint32_t width = ranges[0].second;
+        for (std::size_t t = 0; t < n; ++t)
+            out[t] = ((static_cast<uint32_t>(values[t]) - low <= width) & (values[t] != NoMeasureValue)) ^ flip;
+        return;
+    }
     for (std::size_t t = 0; t < n; ++t) out[t] = 0;
     for (const auto& range : ranges) {
         const auto& [first, width] = range;

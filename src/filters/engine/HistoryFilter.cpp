@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace {
@@ -114,7 +115,11 @@ template <int Planes, bool UnitTimes>
         for (int a = 0; a < q.AllowedCount && q.Allowed[a] <= q.Reach; ++a) {
             Block equal;
             LoadBlock(equal, q.Present + at);
-            for (int k = 0; k < Planes; ++k) equal &= ((q.Allowed[a] >> k) & 1) ? counts[k] : ~counts[k];
+            for (int k = 0; k < Planes; ++k) {
+                // All ones where the count's bit k is 0: the plane is flipped there.
+                const Word flip = Word{0} - static_cast<Word>(((q.Allowed[a] >> k) & 1) ^ 1);
+                equal &= counts[k] ^ flip;
+            }
             hit |= equal;
         }
         Word word = 0;
@@ -295,6 +300,7 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
         levelSets_.assign(positions_.size(), nullptr);
         lastLevelSets_.assign(positions_.size(), nullptr);
         levelTimes_.resize(positions_.size());
+        levelNumbers_.assign(positions_.size(), 0);
         for (int level = 0; level < levels; ++level) levelTimes_[level] = positions_[level].Times;
     }
     for (std::size_t t = 0; t < tickets; ++t) {
@@ -303,9 +309,14 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
         int from = levelsKept_ ? levels : 0;
         for (int level = 0; level < levels; ++level) {
             const PositionSets& at = positions_[level];
-            const Word* set = static_cast<std::size_t>(at.Position) <= ticket.size()
-                                  ? SetOf(at, ticket[at.Position - 1])
-                                  : nullptr;
+            // The number there (none past the ticket's end); the same number
+            // as the ticket before picks the same set.
+            constexpr int64_t None = std::numeric_limits<int64_t>::min();
+            const int64_t number = static_cast<std::size_t>(at.Position) <= ticket.size() ? ticket[at.Position - 1] : None;
+            const Word* set = levelsKept_ && number == levelNumbers_[level] ? lastLevelSets_[level]
+                              : number == None                             ? nullptr
+                                                                           : SetOf(at, static_cast<int>(number));
+            levelNumbers_[level] = number;
             levelSets_[level] = set;
             reach += set != nullptr ? at.Times : 0;
             if (set != lastLevelSets_[level] && level < from) from = level;

@@ -77,6 +77,7 @@ private:
     std::vector<const Word*> levelSets_;
     std::vector<const Word*> lastLevelSets_;
     std::vector<int> levelTimes_;
+    std::vector<int64_t> levelNumbers_;  // the last ticket's number per chosen position
     std::vector<Word> levelCounts_;
     int stride_ = 0;
     bool levelsKept_ = false;

@@ -42,35 +42,88 @@ TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(parent), kind_(kin
 
 void TChart::SeriesClear() {
     points_.clear();
-    if (bars_) bars_->remove(0, bars_->count());
-    if (line_) line_->clear();
-    categories_->clear();
-    FitValueAxis();
+    page_ = 1;
+    ShowPage();
 }
 
 void TChart::AddPoint(double x, double y, const std::string& label, const QColor& color) {
     points_.push_back({x, y, label, color});
+    if (!OnPage(points_.size() - 1)) return;
+    AppendShown(points_.back());
+    FitValueAxis();
+}
+
+bool TChart::OnPage(std::size_t index) const {
+    if (perPage_ <= 0) return true;
+    const std::size_t first = static_cast<std::size_t>(page_ - 1) * perPage_;
+    return index >= first && index < first + perPage_;
+}
+
+void TChart::AppendShown(const Point& point) {
     // Two points may share a label; the axis needs distinct categories.
-    QString category = ToQ(label);
-    while (categories_->categories().contains(category)) category += QLatin1Char(' ');
+    QString category = ToQ(point.Label);
+    while (categoryList_.contains(category)) category += QLatin1Char(' ');
+    categoryList_.append(category);
     categories_->append(category);
     if (bars_) {
-        bars_->append(y);
-        bars_->setColor(color);
-        bars_->setBorderColor(color);
+        bars_->append(point.Y);
+        bars_->setColor(point.Color);
+        bars_->setBorderColor(point.Color);
     } else {
-        line_->append(static_cast<double>(points_.size() - 1), y);
-        line_->setColor(color);
+        line_->append(static_cast<double>(shown_), point.Y);
+        line_->setColor(point.Color);
     }
+    ++shown_;
+}
+
+void TChart::ShowPage() {
+    if (bars_) bars_->remove(0, bars_->count());
+    if (line_) line_->clear();
+    categories_->clear();
+    categoryList_.clear();
+    shown_ = 0;
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        if (OnPage(i)) AppendShown(points_[i]);
     FitValueAxis();
+}
+
+void TChart::SetMaxPointsPerPage(int count) {
+    perPage_ = count > 0 ? count : 0;
+    page_ = 1;
+    ShowPage();
+}
+
+int TChart::NumPages() const {
+    if (perPage_ <= 0 || points_.empty()) return 1;
+    return static_cast<int>((points_.size() + perPage_ - 1) / perPage_);
+}
+
+void TChart::PreviousPage() {
+    if (perPage_ <= 0 || page_ <= 1) return;
+    --page_;
+    ShowPage();
+}
+
+void TChart::NextPage() {
+    if (perPage_ <= 0 || page_ >= NumPages()) return;
+    ++page_;
+    ShowPage();
+}
+
+std::vector<TChart::Point> TChart::ShownPoints() const {
+    std::vector<Point> shown;
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        if (OnPage(i)) shown.push_back(points_[i]);
+    return shown;
 }
 
 void TChart::FitValueAxis() {
     double top = 1;
     double bottom = 0;
-    for (const Point& point : points_) {
-        top = std::max(top, point.Y);
-        bottom = std::min(bottom, point.Y);
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        if (!OnPage(i)) continue;
+        top = std::max(top, points_[i].Y);
+        bottom = std::min(bottom, points_[i].Y);
     }
     values_->setRange(bottom, std::ceil(top * 1.1));
     values_->applyNiceNumbers();

@@ -2,9 +2,11 @@
 // A chart with one series of points, bars or a line, over Qt Charts: each point
 // has an x, a y, a label shown under it on the category axis, and a colour; the
 // title is a list of lines. The points are kept here too, so that callers and
-// tests read back what the chart shows.
+// tests read back what the chart holds. With MaxPointsPerPage set the chart
+// shows one page of that many points at a time (pages counted from 1).
 #include <QChartView>
 #include <QColor>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -40,9 +42,23 @@ public:
     void TitleAdd(const std::string& line);
     const std::vector<std::string>& TitleLines() const { return titleLines_; }
 
+    // Paging: 0 (the default) shows every point. Clearing the series goes back
+    // to page 1.
+    void SetMaxPointsPerPage(int count);
+    int MaxPointsPerPage() const { return perPage_; }
+    int Page() const { return page_; }
+    int NumPages() const;
+    void PreviousPage();  // nothing on page 1
+    void NextPage();      // nothing on the last page
+    // The points on show (the page's when the chart pages its points).
+    std::vector<Point> ShownPoints() const;
+
 private:
     void ShowTitle();
     void FitValueAxis();
+    void ShowPage();
+    bool OnPage(std::size_t index) const;
+    void AppendShown(const Point& point);
 
     SeriesKind kind_;
     QBarSet* bars_ = nullptr;
@@ -51,4 +67,8 @@ private:
     QValueAxis* values_ = nullptr;
     std::vector<Point> points_;
     std::vector<std::string> titleLines_;
+    int perPage_ = 0;
+    int page_ = 1;
+    int shown_ = 0;  // points in the Qt series
+    QStringList categoryList_;
 };

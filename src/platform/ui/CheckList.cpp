@@ -3,6 +3,7 @@
 #include "platform/ui/QtText.h"
 
 #include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -83,6 +84,9 @@ void TRzCheckList::LayOut() {
     int widest = 0;
     for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(item(i)->text()));
     const int least = widest + 28;
-    const int cell = std::max(least, width / columns_ - 1);
+    // The view lays the items out leaving room for a vertical scroll bar, and
+    // wraps an item that would touch its edge.
+    const int room = width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2 * frameWidth() - 2;
+    const int cell = std::max(least, room / columns_);
     setGridSize(QSize(cell, fontMetrics().height() + 6));
 }

@@ -33,8 +33,3 @@ std::string TfrmMaim::GeneratePositionLines() {
     return name;
 }
 
-// Filter panel: the filter assistant opened by a double click on a simple
-// filter. Until it is part of the program the user is told so.
-void TfrmMaim::DBGridEhFBaseDblClick() {
-    ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
-}

@@ -327,6 +327,9 @@ void Tadv3Form::RefreshHotColdNumbers() {
     const HotColdNumbers numbers = RankHotColdNumbers(ListEntries(), TickedPositions());
     RzEdit1->SetText(numbers.Hot);
     RzEdit2->SetText(numbers.Cold);
+    // The most and the least drawn are the ones to see first.
+    RzEdit1->setCursorPosition(0);
+    RzEdit2->setCursorPosition(0);
 }
 
 void Tadv3Form::seposCheckListChange() {
@@ -452,6 +455,7 @@ void Tadv3Form::SetListEntries(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) items << ToQ(entry);
     conListBox->clear();
     conListBox->addItems(items);
+    conListBox->scrollToTop();
 }
 
 std::vector<std::string> Tadv3Form::ListEntries() const {

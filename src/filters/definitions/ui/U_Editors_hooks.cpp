@@ -1,18 +1,13 @@
 // Commands of the condition editors that open windows still to come: the
-// editors of kinds 22 to 37, the filter assistant and the statistics window.
+// editors of kinds 22 to 37 and the statistics window.
 // Until they are part of the program the user is told so; each window replaces
 // its definition here when it lands.
 #include "filters/definitions/ui/ConditionEditors.h"
 #include "filters/definitions/ui/U_Adv3Form.h"
-#include "filters/definitions/ui/U_BaseFilters.h"
 #include "platform/ui/Dialogs.h"
 
 void OpenItemListEditor(QWidget* owner, int) {
     ShowMessage(owner, "The editor of this filter is not available in this version.", "Tip");
-}
-
-void TbasefiltersForm::RzBitBtn1Click() {
-    ShowMessage(this, "The filter assistant is not available in this version.", "Tip");
 }
 
 void Tadv3Form::StatisticBitBtnClick() {

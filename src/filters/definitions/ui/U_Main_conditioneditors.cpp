@@ -51,6 +51,8 @@ void OpenDrawingsFilterEditor(QWidget* owner, TADOQuery& row, int kind) {
             editor->fconditionEdit->SetText(texts->HotCondition);
             editor->RzEdit2->SetText(texts->ColdNumbers);
             editor->fconditionEdit2->SetText(texts->ColdCondition);
+            editor->RzEdit1->setCursorPosition(0);
+            editor->RzEdit2->setCursorPosition(0);
         }
     }
     Dialogs().ExecModal(*editor);

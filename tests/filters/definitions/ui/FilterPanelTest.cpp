@@ -283,11 +283,12 @@ TEST_F(FilterPanelTest, TheConditionEditCoversTheSelectedConditionCell) {
     EXPECT_FALSE(edit->isHidden());
 }
 
-TEST_F(FilterPanelTest, TheAssistantCommandSaysItIsNotThereYet) {
+TEST_F(FilterPanelTest, ADoubleClickOnABaseFilterOpensTheAssistant) {
     Show();
     emit W().DBGridEhFBase->doubleClicked(W().DBGridEhFBase->model()->index(0, 0));
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Text, "The filter assistant is not available in this version.");
+    EXPECT_EQ(dialogs->Messages().size(), 0u);
+    ASSERT_EQ(dialogs->Modals().size(), 1u);
+    EXPECT_EQ(dialogs->Modals()[0].ClassName, "TassistantfilterForm");
 }
 
 TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {

@@ -1,0 +1,440 @@
+#include "assistant/ui/U_AssistantFilter.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "measures/ui/U_statistic.h"
+#include "platform/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "shell/ProgramFiles.h"
+#include "shell/TextFileLines.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TassistantfilterForm* assistantfilterForm = nullptr;
+std::vector<int> SelectedPositions;
+
+namespace {
+
+constexpr int PointsPerPage = 50;
+
+// Shows the chart on the printer's page, fitted into the chart's rectangle.
+void PrintOnDefaultPrinter(TChart& chart) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) throw Exception("No printer is installed: the chart was not printed.");
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    printer.setDocName(QStringLiteral("Filters Assistant"));
+    QPainter painter;
+    if (!painter.begin(&printer)) throw Exception("The printer cannot start printing: the chart was not printed.");
+    try {
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        const PrintRectangle area = ChartPrintRectangle(page.width(), page.height());
+        chart.render(&painter, QRectF(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top), QRect(),
+                     Qt::IgnoreAspectRatio);
+    } catch (...) {
+        printer.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) throw Exception("The printer failed: the chart was not printed.");
+}
+
+QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* name, const char* caption,
+                           const char* hint = nullptr) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QString::fromLatin1(caption));
+    if (hint) button->setToolTip(QString::fromLatin1(hint));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(button);
+    return button;
+}
+
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* layout, const char* caption) {
+    auto* label = new TLabel(std::string(caption), parent);
+    layout->addWidget(label);
+    return label;
+}
+
+// Runs a handler; what it raises goes to the "Error" box, as every failure of
+// a command does.
+template <class Handler>
+auto Guarded(Handler handler) {
+    return [handler](auto&&...) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    };
+}
+
+TADOQuery& DataModQuery(TADOQuery TDataMod::*query) {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    return DataMod->*query;
+}
+
+// Closes the query, empties its table and opens it on the empty table.
+void EmptyAndOpen(TADOQuery& query, const std::string& table) {
+    query.Close();
+    query.SetSQL("delete from " + table);
+    query.ExecSQL();
+    query.Close();
+    query.SetSQL("select * from " + table);
+    query.Open();
+}
+
+}  // namespace
+
+TChartPrinter ChartPrinter = PrintOnDefaultPrinter;
+
+TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("assistantfilterForm");
+    setWindowTitle(QStringLiteral("Filters Assistant"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+
+    auto* ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    auto* bar = new QHBoxLayout(ToolBar1);
+    bar->setContentsMargins(2, 2, 2, 2);
+    BtnSave = AddToolButton(ToolBar1, bar, "BtnSave", "Save");
+    BtnPrint = AddToolButton(ToolBar1, bar, "BtnPrint", "Print");
+    BtnLeft = AddToolButton(ToolBar1, bar, "BtnLeft", "Pre");
+    BtnRight = AddToolButton(ToolBar1, bar, "BtnRight", "Next");
+    RzToolButtonBar = AddToolButton(ToolBar1, bar, "RzToolButtonBar", "Bar", "Bar Chart");
+    RzToolButtonLine = AddToolButton(ToolBar1, bar, "RzToolButtonLine", "Line", "Line Chart");
+    for (QToolButton* button : {RzToolButtonBar, RzToolButtonLine}) button->setCheckable(true);
+    auto* chartType = new QButtonGroup(this);
+    chartType->setObjectName("ChartTypeGroup");
+    chartType->setExclusive(true);
+    chartType->addButton(RzToolButtonBar);
+    chartType->addButton(RzToolButtonLine);
+    RzToolButtonBar->setChecked(true);
+    BtnHelp = AddToolButton(ToolBar1, bar, "BtnHelp", "Help");
+    BtnExit = AddToolButton(ToolBar1, bar, "BtnExit", "Exit");
+    bar->addStretch();
+
+    auto* RangePanel = new QWidget(this);
+    RangePanel->setObjectName("RangePanel");
+    auto* range = new QHBoxLayout(RangePanel);
+    range->setContentsMargins(4, 2, 4, 2);
+    AddLabel(RangePanel, range, "From:");
+    fromComboBox = new TRzComboBox(RangePanel);
+    fromComboBox->setObjectName("fromComboBox");
+    fromComboBox->setMaxVisibleItems(20);
+    fromComboBox->setMinimumContentsLength(10);
+    range->addWidget(fromComboBox);
+    AddLabel(RangePanel, range, "To:");
+    toComboBox = new TRzComboBox(RangePanel);
+    toComboBox->setObjectName("toComboBox");
+    toComboBox->setMaxVisibleItems(20);
+    toComboBox->setMinimumContentsLength(10);
+    range->addWidget(toComboBox);
+    Label = AddLabel(RangePanel, range, "Total: 0 Drawings");
+    Label->setObjectName("Label");
+    Label->setMinimumWidth(130);
+    AddLabel(RangePanel, range, "Contain Positions:");
+    seposCheckList = new TRzCheckList(RangePanel);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->SetColumns(9);
+    seposCheckList->setFixedHeight(52);
+    seposCheckList->setMinimumWidth(380);
+    range->addWidget(seposCheckList, 1);
+
+    DBGridEhdrawings = new TDBGridEh(this);
+    DBGridEhdrawings->setObjectName("DBGridEhdrawings");
+    DBGridEhFBase = new TDBGridEh(this);
+    DBGridEhFBase->setObjectName("DBGridEhFBase");
+    auto* grids = new QSplitter(Qt::Vertical, this);
+    grids->setObjectName("GridSplitter");
+    grids->addWidget(DBGridEhdrawings);
+    grids->addWidget(DBGridEhFBase);
+    grids->setMinimumWidth(270);
+
+    auto* ChartPanel = new QWidget(this);
+    ChartPanel->setObjectName("ChartPanel");
+    Chart = new TChart(TChart::SeriesKind::Bar, ChartPanel);
+    Chart->setObjectName("Chart");
+    Chart2 = new TChart(TChart::SeriesKind::Line, ChartPanel);
+    Chart2->setObjectName("Chart2");
+    for (TChart* chart : {Chart, Chart2}) chart->SetMaxPointsPerPage(PointsPerPage);
+    auto* charts = new QVBoxLayout(ChartPanel);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->addWidget(Chart);
+    charts->addWidget(Chart2);
+    Chart2->hide();
+
+    auto* body = new QSplitter(Qt::Horizontal, this);
+    body->setObjectName("BodySplitter");
+    body->addWidget(grids);
+    body->addWidget(ChartPanel);
+    body->setStretchFactor(1, 1);
+    body->setSizes({300, 700});
+
+    auto* BottomPanel = new QWidget(this);
+    BottomPanel->setObjectName("BottomPanel");
+    auto* bottom = new QHBoxLayout(BottomPanel);
+    bottom->setContentsMargins(4, 2, 4, 2);
+    AddLabel(BottomPanel, bottom, "Default Condition Value:");
+    EditDefaultValue = new TRzEdit(BottomPanel);
+    EditDefaultValue->setObjectName("EditDefaultValue");
+    EditDefaultValue->setReadOnly(true);
+    EditDefaultValue->setMinimumWidth(120);
+    bottom->addWidget(EditDefaultValue);
+    bottom->addStretch();
+    BitBtnOkDefault = new TRzBitBtn(std::string("Default Value (&S)"), BottomPanel);
+    BitBtnOkDefault->setObjectName("BitBtnOkDefault");
+    bottom->addWidget(BitBtnOkDefault);
+    BitBtnCnacel = new TRzBitBtn(std::string("Closel(&C)"), BottomPanel);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    BitBtnCnacel->setToolTip(QStringLiteral("Close"));
+    bottom->addWidget(BitBtnCnacel);
+    for (TRzBitBtn* button : {BitBtnOkDefault, BitBtnCnacel}) button->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(RangePanel);
+    layout->addWidget(body, 1);
+    layout->addWidget(BottomPanel);
+    resize(1040, 640);
+
+    connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
+    connect(toComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
+    connect(seposCheckList, &TRzCheckList::ItemClicked, this, Guarded([this] { seposCheckListChange(); }));
+    connect(RzToolButtonBar, &QToolButton::clicked, this, Guarded([this] { RzToolButtonBarClick(); }));
+    connect(RzToolButtonLine, &QToolButton::clicked, this, Guarded([this] { RzToolButtonLineClick(); }));
+    connect(BitBtnOkDefault, &QPushButton::clicked, this, Guarded([this] { BitBtnOkDefaultClick(); }));
+    connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BtnExitClick(); }));
+    connect(BtnExit, &QToolButton::clicked, this, Guarded([this] { BtnExitClick(); }));
+    connect(BtnLeft, &QToolButton::clicked, this, Guarded([this] { BtnLeftClick(); }));
+    connect(BtnRight, &QToolButton::clicked, this, Guarded([this] { BtnRightClick(); }));
+    connect(BtnSave, &QToolButton::clicked, this, Guarded([this] { BtnSaveClick(); }));
+    connect(BtnPrint, &QToolButton::clicked, this, Guarded([this] { BtnPrintClick(); }));
+    connect(BtnHelp, &QToolButton::clicked, this, Guarded([this] { BtnHelpClick(); }));
+}
+
+void TassistantfilterForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
+    if (parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    Guarded([this] { FormShow(); })();
+}
+
+void TassistantfilterForm::FormShow() {
+    // A proposal left from an earlier opening is never handed back for this one:
+    // a build without values proposes nothing.
+    DefaultConditionValue.clear();
+    EditDefaultValue->SetText("");
+
+    TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
+    if (drawingsDataSource.DataSet != &drawings) {
+        drawingsDataSource.DataSet = &drawings;
+        DBGridEhdrawings->SetDataSource(&drawingsDataSource);
+    }
+    TADOQuery& tmp = DataModQuery(&TDataMod::tmpQuery);
+    if (tmpSource.DataSet != &tmp) {
+        tmpSource.DataSet = &tmp;
+        DBGridEhFBase->SetDataSource(&tmpSource);
+    }
+    TCommitScope commit(*drawings.Connection());
+    EmptyAndOpen(drawings, "tmpDrawings");
+
+    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    QStringList labels;
+    labels.reserve(static_cast<int>(lines.size()));
+    for (const std::string& line : lines) labels << ToQ(DrawingLineLabel(line));
+    {
+        const QSignalBlocker blockFrom(fromComboBox);
+        const QSignalBlocker blockTo(toComboBox);
+        fromComboBox->addItems(labels);
+        toComboBox->addItems(labels);
+        const int count = static_cast<int>(lines.size());
+        fromComboBox->setCurrentIndex(DefaultFromIndex(count) >= 0 ? DefaultFromIndex(count) : -1);
+        toComboBox->setCurrentIndex(count - 1);
+    }
+    fromComboBoxChange();
+    tmp.First();
+}
+
+void TassistantfilterForm::fromComboBoxChange() {
+    TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
+    // The scratch tables are rewritten in one transaction, not one per row.
+    TCommitScope commit(*drawings.Connection());
+    EmptyAndOpen(drawings, "tmpDrawings");
+    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const std::vector<RangeDrawing> range =
+        ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
+    {
+        // The grid reloads once, after the last row.
+        drawings.DisableControls();
+        try {
+            for (const RangeDrawing& drawing : range) {
+                drawings.Append();
+                drawings.Fields(0).SetAsString(drawing.Label);
+                drawings.Fields(1).SetAsString(drawing.Numbers);
+                drawings.Post();
+            }
+        } catch (...) {
+            drawings.EnableControls();
+            throw;
+        }
+        drawings.EnableControls();
+    }
+    Label->SetCaption("Total: " + IntToStr(drawings.RecordCount()) + " Drawings");
+    RebuildSelectedPositions();
+    BuildConditionChart();
+}
+
+void TassistantfilterForm::RebuildSelectedPositions() {
+    SelectedPositions.clear();
+    for (int i = 0; i < seposCheckList->Count(); ++i)
+        if (seposCheckList->Checked(i)) SelectedPositions.push_back(StrToInt(seposCheckList->ItemText(i)));
+}
+
+void TassistantfilterForm::seposCheckListChange() {
+    RebuildSelectedPositions();
+    BuildConditionChart();
+}
+
+void TassistantfilterForm::RzToolButtonBarClick() { BuildConditionChart(); }
+void TassistantfilterForm::RzToolButtonLineClick() { BuildConditionChart(); }
+
+void TassistantfilterForm::BuildConditionChart() {
+    const bool bar = RzToolButtonBar->isChecked();
+    const bool line = RzToolButtonLine->isChecked();
+    if (bar) {
+        Chart->show();
+        Chart2->hide();
+    }
+    if (line) {
+        Chart2->show();
+        Chart->hide();
+    }
+
+    TADOQuery& tmp = DataModQuery(&TDataMod::tmpQuery);
+    TCommitScope commit(*tmp.Connection());
+    EmptyAndOpen(tmp, "tmp");
+
+    TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
+    DrawingTexts numbers;
+    ValueTexts labels;
+    const int count = drawings.RecordCount();
+    numbers.reserve(count);
+    labels.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        numbers.push_back(Trim(drawings.CellValue(row, 1).AsString()));
+        labels.push_back(Trim(drawings.CellValue(row, 0).AsString()));
+    }
+    drawings.First();
+
+    const std::string positionsText = PositionsText(SelectedPositions);
+    const std::optional<EditorReading> editor = ReadsOpenEditor(ConditionTag) ? ReadOpenEditor() : std::nullopt;
+    const std::optional<ConditionSeries> series =
+        MeasureCondition(ConditionTag, numbers, SelectedPositions, editor ? &*editor : nullptr);
+    if (series) {
+        if (bar) BuildFrequencyTable(*Chart, *DBGridEhFBase, series->Values, series->Title, series->Title, positionsText);
+        if (line)
+            BuildFrequencyTableLineChart(*Chart2, *DBGridEhFBase, series->Values, labels, series->Title,
+                                         series->Title, positionsText);
+    }
+
+    DBGridEhFBase->SetColumnWidth(tmp.FieldCount() > 2 ? tmp.Fields(2).FieldName() : std::string(), 90);
+    DBGridEhdrawings->SetColumnWidth(drawings.FieldCount() > 1 ? drawings.Fields(1).FieldName() : std::string(), 120);
+    EditDefaultValue->SetText(DefaultConditionValue);
+}
+
+TChart& TassistantfilterForm::VisibleChart() const { return Chart->isVisibleTo(this) ? *Chart : *Chart2; }
+
+void TassistantfilterForm::BitBtnOkDefaultClick() {
+    DefaultConditionValue = EditDefaultValue->Text();
+    close();
+}
+
+void TassistantfilterForm::BtnExitClick() {
+    DefaultConditionValue.clear();
+    close();
+}
+
+void TassistantfilterForm::BtnLeftClick() {
+    Chart->PreviousPage();
+    Chart2->PreviousPage();
+}
+
+void TassistantfilterForm::BtnRightClick() {
+    Chart->NextPage();
+    Chart2->NextPage();
+}
+
+void TassistantfilterForm::BtnSaveClick() {
+    const std::optional<std::string> chosen = Dialogs().SaveFileName(this, "Bitmap file (*.Bmp)|*.Bmp", "");
+    if (!chosen) return;
+    const std::string name = BitmapFileName(*chosen);
+    if (FileExists(name) && ShowMessage(this, "File exists replace it? ", "Replace?", MsgIcon::Warning,
+                                        MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    TChart& chart = VisibleChart();
+    QImage image(chart.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    if (!image.save(QString::fromLocal8Bit(name.c_str()), "BMP")) throw EFileError("Cannot write " + name);
+}
+
+void TassistantfilterForm::BtnPrintClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ChartPrinter(VisibleChart());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TassistantfilterForm::BtnHelpClick() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
+
+std::vector<std::pair<std::string, bool>> LotteryPositionItems() {
+    std::vector<std::pair<std::string, bool>> items;
+    for (int position = 1; position <= BallsPerDrawing + BonusBallCount; ++position)
+        items.emplace_back(IntToStr(position), false);
+    return items;
+}
+
+void ShowFiltersAssistant(QWidget* owner, const std::vector<std::pair<std::string, bool>>& positions,
+                          bool positionsEnabled, int conditionTag, const std::string& caption) {
+    std::unique_ptr<TassistantfilterForm> window(new TassistantfilterForm(owner));
+    assistantfilterForm = window.get();
+    for (const auto& [text, ticked] : positions) window->seposCheckList->Add(text, ticked);
+    window->seposCheckList->setEnabled(positionsEnabled);
+    window->ConditionTag = conditionTag;
+    window->setWindowTitle(ToQ(caption));
+    Dialogs().ExecModal(*window);
+    window.reset();
+    assistantfilterForm = nullptr;
+}
