@@ -12,6 +12,10 @@ TRzCheckList::TRzCheckList(QWidget* parent) : QListWidget(parent) {
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // A scroll bar that may come takes its width from the row: the columns
+    // would wrap one short.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!settingByProgram_) emit ItemClicked(row(item));

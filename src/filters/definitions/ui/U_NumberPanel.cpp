@@ -1,5 +1,8 @@
 #include "filters/definitions/ui/U_NumberPanel.h"
 
+#include "filters/definitions/ui/U_adv1filtersForm.h"
+#include "filters/definitions/ui/U_adv2Form.h"
+
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 #include "filters/definitions/NumberPicker.h"
@@ -244,6 +247,9 @@ void TnumPanelForm::RzButton81Click() {
 void TnumPanelForm::BitBtnOkClick() {
     PanelResult = true;
     const std::string text = RzEditSel->Text();
+    // Only an editor that still exists is written.
+    if (PanelMode == 1 && adv1Form) adv1Form->RzEdit1->SetText(text);
+    if (PanelMode == 2 && adv2Form) adv2Form->RzEdit1->SetText(text);
     if (frmMaim) {
         if (const int position = TargetPosition(TargetLabel))
             SetControlText(frmMaim->findChild<QWidget*>("posRzEdit" + QString::number(position)), text);

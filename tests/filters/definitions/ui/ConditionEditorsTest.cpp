@@ -364,12 +364,14 @@ TEST_F(ConditionEditorsTest, AMemoThatCannotBeReadIsAnErrorAndNoEditorIsShown) {
     EXPECT_EQ(adv3Form, nullptr);
 }
 
-TEST_F(ConditionEditorsTest, RowsWithoutAnEditorYetSaySoAndAnEmptyPanelOpensNothing) {
+TEST_F(ConditionEditorsTest, AnItemListRowOpensItsEditorAndAnEmptyPanelOpensNothing) {
     Open(49, 5, 0, 30);
     OnRow(50 + 3);  // an advanced row of kind 22 to 37
     ASSERT_LT(std::stoi(Column(53, "Condition_Tag")), 38);
     Window().condDBEditEh->EditButtons0->trigger();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Tip: The editor of this filter is not available in this version."});
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(dialogs->Modals().size(), 1u);
+    EXPECT_EQ(dialogs->Modals()[0].ClassName, "Tadv1Form");
 
     dialogs->Clear();
     TADOQuery& filters = DataMod->QueFilters;

@@ -1,0 +1,444 @@
+#include "filters/definitions/ui/ItemListEditorForm.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "base/U_generalunit.h"
+#include "filters/definitions/ConditionMemo.h"
+#include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/U_FilterTextEditer.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
+#include "shell/TextFileLines.h"
+#include "shell/ui/U_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int clNavy = 0x800000;
+
+TADOQuery& Filters() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    return DataMod->QueFilters;
+}
+
+TRzBitBtn* Button(const char* caption, const char* name, QWidget* parent) {
+    auto* button = new TRzBitBtn(std::string(caption), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+TLabel* Label(const char* caption, const char* name, QWidget* parent) {
+    auto* label = new TLabel(std::string(caption), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void SetBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(owner), twin_(twin) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, QStringLiteral("Advanced Filters"));
+
+    Label3 = Label("Filtering Contain Positions:", "Label3", TabSheet1);
+    seposCheckList = new TRzCheckList(TabSheet1);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->SetColumns(9);
+    for (int i = 1; i <= 9; ++i) seposCheckList->Add(std::to_string(i));
+    seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() * 2 + 18);
+    selallBitBtn = Button("Sel All", "selallBitBtn", TabSheet1);
+    clearBitBtn = Button("Clear", "clearBitBtn", TabSheet1);
+
+    numberLabel = Label("Numbers:", "numberLabel", TabSheet1);
+    RzEdit1 = new TRzEdit(TabSheet1);
+    RzEdit1->setObjectName("RzEdit1");
+    SetBold(RzEdit1);
+    senumberRzBitBtn = Button("Select Number", "senumberRzBitBtn", TabSheet1);
+
+    Label4 = Label("Formate: 1-2 5 7", "Label4", TabSheet1);
+    Label4->SetFontColor(clNavy);
+    tjLabel = Label("Condition:", "tjLabel", TabSheet1);
+    fconditionEdit = new TRzEdit(TabSheet1);
+    fconditionEdit->setObjectName("fconditionEdit");
+    SetBold(fconditionEdit);
+    fconditionEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    assitBtn = Button("Assistant(&A)", "assitBtn", TabSheet1);
+    assitBtn->setToolTip("Open Assistant");
+
+    addBitBtn = Button("Add =>", "addBitBtn", TabSheet1);
+    repBitBtn = Button("Replace >=", "repBitBtn", TabSheet1);
+    delBitBtn = Button("Delete <=", "delBitBtn", TabSheet1);
+    delallBitBtn = Button("Del All", "delallBitBtn", TabSheet1);
+    editBitBtn = Button("Edit", "editBitBtn", TabSheet1);
+
+    Label2 = Label("Conditions:", "Label2", TabSheet1);
+    Label2->SetFontColor(clNavy);
+    conListBox = new QListWidget(TabSheet1);
+    conListBox->setObjectName("conListBox");
+    SetBold(conListBox);
+    conListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    totalLabel = Label("Total: 0", "totalLabel", TabSheet1);
+    totalLabel->SetFontColor(clNavy);
+
+    RzBitBtn2 = Button("Watch Video Tutorial", "RzBitBtn2", this);
+    RzBitBtn2->setCursor(Qt::PointingHandCursor);
+    CheckRight = new TRzCheckBox(std::string("Logical Condition:"), this);
+    CheckRight->setObjectName("CheckRight");
+    ComboRight = new TRzComboBox(this);
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->AddItems({"AND", "OR"});
+    ComboRight->SetText("AND");
+    ComboRight->setToolTip("Formate: N1-N2 N3");
+    SetBold(ComboRight);
+    ComboRight->setEnabled(false);
+    saveBitBtn = Button("Save", "saveBitBtn", this);
+    loadBitBtn = Button("Load", "loadBitBtn", this);
+    BitBtnOk = Button("Ok(&O)", "BitBtnOk", this);
+    BitBtnCnacel = Button("Closel(&C)", "BitBtnCnacel", this);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    DeleteSelected1 = PopupMenu1->addAction(QStringLiteral("Delete Selected"));
+    DeleteSelected1->setObjectName("DeleteSelected1");
+    DeleteAll1 = PopupMenu1->addAction(QStringLiteral("Delete All"));
+    DeleteAll1->setObjectName("DeleteAll1");
+    Edit1 = PopupMenu1->addAction(QStringLiteral("Edit"));
+    Edit1->setObjectName("Edit1");
+    conditionsPopupMenu = new QMenu(this);
+    conditionsPopupMenu->setObjectName("conditionsPopupMenu");
+
+    // Every command shows what it raises in the error box.
+    const auto command = [this](void (TItemListEditorForm::*handler)()) {
+        return [this, handler] { RunShowingErrors([this, handler] { (this->*handler)(); }); };
+    };
+    connect(selallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::selallBitBtnClick);
+    connect(clearBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::clearBitBtnClick);
+    connect(CheckRight, &QCheckBox::toggled, this, &TItemListEditorForm::CheckRightClick);
+    connect(addBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::addBitBtnClick));
+    connect(repBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::repBitBtnClick));
+    connect(delBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delBitBtnClick);
+    connect(delallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delallBitBtnClick);
+    connect(editBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::editBitBtnClick));
+    connect(DeleteSelected1, &QAction::triggered, this, &TItemListEditorForm::delBitBtnClick);
+    connect(DeleteAll1, &QAction::triggered, this, &TItemListEditorForm::delallBitBtnClick);
+    connect(Edit1, &QAction::triggered, this, command(&TItemListEditorForm::editBitBtnClick));
+    connect(conListBox, &QListWidget::itemDoubleClicked, this, command(&TItemListEditorForm::conListBoxDblClick));
+    connect(conListBox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(conListBox->viewport()->mapToGlobal(at)); });
+    connect(senumberRzBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::senumberRzBitBtnClick));
+    connect(assitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::assitBtnClick));
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TItemListEditorForm::RzBitBtn2Click);
+    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TItemListEditorForm::conditionsPopupMenuPopup);
+    connect(conditionsPopupMenu, &QMenu::triggered, this, &TItemListEditorForm::conditionsTMenuItem);
+    connect(fconditionEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { conditionsPopupMenu->popup(fconditionEdit->mapToGlobal(at)); });
+    connect(BitBtnOk, &QPushButton::clicked, this, command(&TItemListEditorForm::BitBtnOkClick));
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnCnacelClick);
+    connect(saveBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::saveBitBtnClick));
+    connect(loadBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::loadBitBtnClick));
+
+    // Left: positions and the item's controls; middle: the list commands;
+    // right: the items.
+    auto* positionButtons = new QHBoxLayout;
+    positionButtons->addStretch();
+    positionButtons->addWidget(selallBitBtn);
+    positionButtons->addWidget(clearBitBtn);
+    ControlsGrid = new QGridLayout;
+    ControlsGrid->setColumnStretch(1, 1);
+    ControlsGrid->addWidget(numberLabel, 0, 0);
+    ControlsGrid->addWidget(RzEdit1, 0, 1);
+    ControlsGrid->addWidget(senumberRzBitBtn, 0, 2);
+    ControlsGrid->addWidget(tjLabel, 10, 0);
+    ControlsGrid->addWidget(fconditionEdit, 10, 1);
+    ControlsGrid->addWidget(assitBtn, 10, 2);
+    ControlsGrid->addWidget(Label4, 11, 1, 1, 2);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label3);
+    left->addWidget(seposCheckList);
+    left->addLayout(positionButtons);
+    left->addLayout(ControlsGrid);
+    left->addStretch();
+
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    for (TRzBitBtn* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) middle->addWidget(button);
+    middle->addStretch();
+
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(Label2);
+    listHead->addStretch();
+    listHead->addWidget(totalLabel);
+    auto* right = new QVBoxLayout;
+    right->addLayout(listHead);
+    right->addWidget(conListBox, 1);
+
+    auto* page = new QHBoxLayout(TabSheet1);
+    page->addLayout(left, 5);
+    page->addLayout(middle);
+    page->addLayout(right, 4);
+
+    BottomLayout = new QHBoxLayout;
+    BottomLayout->addWidget(RzBitBtn2);
+    BottomLayout->addSpacing(8);
+    BottomLayout->addWidget(CheckRight);
+    BottomLayout->addWidget(ComboRight);
+    BottomLayout->addWidget(saveBitBtn);
+    BottomLayout->addWidget(loadBitBtn);
+    BottomLayout->addStretch();
+    BottomLayout->addWidget(BitBtnOk);
+    BottomLayout->addWidget(BitBtnCnacel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1, 1);
+    layout->addLayout(BottomLayout);
+}
+
+ItemHead TItemListEditorForm::Head() const { return ItemHeadOfCaption(FromQ(windowTitle()), twin_); }
+
+std::vector<std::string> TItemListEditorForm::Items() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < conListBox->count(); ++i) items.push_back(FromQ(conListBox->item(i)->text()));
+    return items;
+}
+
+void TItemListEditorForm::SetItems(const std::vector<std::string>& items) {
+    conListBox->clear();
+    for (const std::string& item : items) conListBox->addItem(ToQ(item));
+}
+
+std::vector<int> TItemListEditorForm::TickedPositions() const {
+    std::vector<int> positions;
+    for (int i = 0; i < seposCheckList->Count(); ++i)
+        if (seposCheckList->Checked(i)) positions.push_back(StrToInt(seposCheckList->ItemText(i)));
+    return positions;
+}
+
+void TItemListEditorForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    try {
+        FormShow();
+    } catch (const std::exception& error) {
+        // The row's positions cannot be read: the error is shown and the editor
+        // closes again once its modal show runs, having written nothing.
+        ShowException(error);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+void TItemListEditorForm::FormShow() {
+    const std::string includePos = Filters().FieldByName("IncludePos").AsString();
+    const int count = BallsPerDrawing + BonusBallCount;
+    const std::vector<bool> ticks = PositionTicks(includePos, count, BallsPerDrawing);
+    seposCheckList->Clear();
+    seposCheckList->SetColumns(count);
+    for (int i = 1; i <= count; ++i) seposCheckList->Add(std::to_string(i));
+    seposCheckList->SetTicks(ticks);
+    ShowTotal();
+    if (ComboRight->Text() == "&&") ComboRight->SetText("AND");
+    if (ComboRight->Text() == "##") ComboRight->SetText("OR");
+}
+
+void TItemListEditorForm::ShowTotal() { totalLabel->SetCaption("Total: " + std::to_string(conListBox->count())); }
+
+void TItemListEditorForm::selallBitBtnClick() {
+    for (int i = 0; i < seposCheckList->Count(); ++i) seposCheckList->SetChecked(i, true);
+}
+
+void TItemListEditorForm::clearBitBtnClick() {
+    for (int i = 0; i < seposCheckList->Count(); ++i) seposCheckList->SetChecked(i, false);
+}
+
+void TItemListEditorForm::CheckRightClick() { ComboRight->setEnabled(CheckRight->isChecked()); }
+
+bool TItemListEditorForm::CheckCondition() {
+    if (!fconditionEdit->isHidden() && fconditionEdit->Text().empty()) {
+        ShowMessage(this, "[Condition] can't empty!", "Tavelium", MsgIcon::None);
+        fconditionEdit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+std::string TItemListEditorForm::BuildItem() const {
+    ItemControls controls;
+    controls.Numbers = RzEdit1->Text();
+    controls.Condition = fconditionEdit->Text();
+    controls.Positions = TickedPositions();
+    FillItemControls(controls);
+    return BuildItemText(Head(), controls);
+}
+
+void TItemListEditorForm::addBitBtnClick() {
+    if (!CheckCondition() || !CheckAddOnly()) return;
+    conListBox->addItem(ToQ(BuildItem()));
+    ShowTotal();
+}
+
+QListWidgetItem* TItemListEditorForm::SelectedItem() const {
+    const QList<QListWidgetItem*> selected = conListBox->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+void TItemListEditorForm::repBitBtnClick() {
+    QListWidgetItem* selected = SelectedItem();
+    if (!selected) return;
+    if (!CheckCondition()) return;
+    selected->setText(ToQ(BuildItem()));
+    ShowTotal();
+}
+
+void TItemListEditorForm::delBitBtnClick() {
+    if (QListWidgetItem* selected = SelectedItem()) {
+        const int index = conListBox->row(selected);
+        delete conListBox->takeItem(index);
+        if (index < conListBox->count()) {
+            conListBox->setCurrentRow(index);
+        } else {
+            conListBox->setCurrentRow(-1);
+            conListBox->clearSelection();
+        }
+    }
+    ShowTotal();
+}
+
+void TItemListEditorForm::delallBitBtnClick() {
+    conListBox->clear();
+    ShowTotal();
+}
+
+void TItemListEditorForm::editBitBtnClick() {
+    std::vector<std::string> items = Items();
+    if (!EditItemsAsText(this, items)) return;
+    SetItems(items);
+    ShowTotal();
+}
+
+void TItemListEditorForm::TickPositions(const std::vector<int>& positions) {
+    clearBitBtnClick();
+    for (int position : positions) seposCheckList->SetChecked(position - 1, true);  // no item: passed over
+}
+
+void TItemListEditorForm::conListBoxDblClick() {
+    QListWidgetItem* selected = SelectedItem();
+    if (!selected) return;
+    const ItemHead head = Head();
+    const ItemPieces pieces = SplitItemText(head, FromQ(selected->text()));
+    LoadHead(pieces);
+    // A positions text that is not a number list leaves positions and condition.
+    const std::vector<int> positions = ParseNumberList(pieces.PositionsText);
+    TickPositions(positions);
+    if (head != ItemHead::MustContain && head != ItemHead::None) fconditionEdit->SetText(pieces.Condition);
+}
+
+void TItemListEditorForm::RzBitBtn2Click() {
+    OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
+}
+
+void TItemListEditorForm::conditionsPopupMenuPopup() {
+    conditionsPopupMenu->clear();
+    conditionsPopupMenu->addAction(QStringLiteral("Copy"));
+    conditionsPopupMenu->addAction(QStringLiteral("Past"));
+    conditionsPopupMenu->addSeparator();
+    for (const std::vector<std::string>& group : QuickPickRanges(BallsPerDrawing)) {
+        for (const std::string& range : group) conditionsPopupMenu->addAction(ToQ(range));
+        conditionsPopupMenu->addSeparator();
+    }
+}
+
+void TItemListEditorForm::conditionsTMenuItem(QAction* item) {
+    if (!item || item->isSeparator()) return;
+    const QString caption = item->text();
+    if (caption == QLatin1String("Copy")) {
+        fconditionEdit->selectAll();
+        QApplication::clipboard()->setText(fconditionEdit->text());
+    } else if (caption == QLatin1String("Past")) {
+        fconditionEdit->selectAll();
+        fconditionEdit->insert(QApplication::clipboard()->text());
+    } else {
+        fconditionEdit->setText(caption);
+    }
+}
+
+void TItemListEditorForm::BitBtnOkClick() {
+    const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());
+    const std::string positions = TickedPositionsText(seposCheckList->Ticks());
+    TADOQuery& row = Filters();
+    row.Edit();
+    try {
+        row.FieldByName("Condition_Memo").SetAsString(memo);
+        row.FieldByName("Condition").SetAsString("......");
+        row.FieldByName("IncludePos").SetAsString(positions);
+        row.Post();
+    } catch (...) {
+        // Nothing half-written stays pending on the row.
+        row.Cancel();
+        throw;
+    }
+    accept();
+}
+
+void TItemListEditorForm::BitBtnCnacelClick() { reject(); }
+
+void TItemListEditorForm::saveBitBtnClick() {
+    const std::optional<std::string> chosen = Dialogs().SaveFileName(this, AdvancedFilterFileFilter, LotteryPath);
+    if (!chosen) return;
+    AdvancedFilterFile file;
+    file.PositionsText = TickedPositionsText(seposCheckList->Ticks());
+    file.LogicTicked = CheckRight->isChecked();
+    file.LogicText = ComboRight->Text();
+    file.Items = Items();
+    const std::string text = AdvancedFilterFileText(file);
+    AtomicFileWriter writer(AdvancedFilterFileName(*chosen));
+    writer.Write(text.data(), text.size());
+    writer.Commit();
+}
+
+void TItemListEditorForm::loadBitBtnClick() {
+    const std::optional<std::string> chosen = Dialogs().OpenFileName(this, AdvancedFilterFileFilter, LotteryPath);
+    if (!chosen) return;
+    // Read whole before anything changes.
+    const LoadedFilterFile file = ReadAdvancedFilterFile(ReadTextLines(*chosen), seposCheckList->Count());
+    TickPositions(file.Positions);
+    CheckRight->setChecked(file.LogicTicked);
+    CheckRightClick();
+    ComboRight->SetText(file.LogicText);
+    SetItems(file.Items);
+    ShowTotal();
+}
+
+void TItemListEditorForm::RunShowingErrors(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
