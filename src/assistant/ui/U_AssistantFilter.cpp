@@ -15,19 +15,24 @@
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 
+#include <QAbstractAxis>
+#include <QAbstractSeries>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStackedLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TassistantfilterForm* assistantfilterForm = nullptr;
@@ -167,7 +172,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     grids->setObjectName("GridSplitter");
     grids->addWidget(DBGridEhdrawings);
     grids->addWidget(DBGridEhFBase);
-    grids->setMinimumWidth(270);
+    grids->setMinimumWidth(330);
 
     auto* ChartPanel = new QWidget(this);
     ChartPanel->setObjectName("ChartPanel");
@@ -175,7 +180,18 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     Chart->setObjectName("Chart");
     Chart2 = new TChart(TChart::SeriesKind::Line, ChartPanel);
     Chart2->setObjectName("Chart2");
-    for (TChart* chart : {Chart, Chart2}) chart->SetMaxPointsPerPage(PointsPerPage);
+    for (TChart* chart : {Chart, Chart2}) {
+        chart->SetMaxPointsPerPage(PointsPerPage);
+        // A page of drawing dates fits under the chart when they stand upright.
+        for (QAbstractAxis* axis : chart->chart()->axes(Qt::Horizontal)) axis->setLabelsAngle(-90);
+    }
+    // The line shows each drawing's value at its point.
+    for (QAbstractSeries* series : Chart2->chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            line->setPointLabelsFormat(QStringLiteral("@yPoint"));
+            line->setPointLabelsVisible(true);
+        }
+    }
     auto* charts = new QVBoxLayout(ChartPanel);
     charts->setContentsMargins(0, 0, 0, 0);
     charts->addWidget(Chart);
@@ -187,7 +203,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     body->addWidget(grids);
     body->addWidget(ChartPanel);
     body->setStretchFactor(1, 1);
-    body->setSizes({300, 700});
+    body->setSizes({370, 660});
 
     auto* BottomPanel = new QWidget(this);
     BottomPanel->setObjectName("BottomPanel");
@@ -220,8 +236,26 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
     connect(toComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
     connect(seposCheckList, &TRzCheckList::ItemClicked, this, Guarded([this] { seposCheckListChange(); }));
-    connect(RzToolButtonBar, &QToolButton::clicked, this, Guarded([this] { RzToolButtonBarClick(); }));
-    connect(RzToolButtonLine, &QToolButton::clicked, this, Guarded([this] { RzToolButtonLineClick(); }));
+    // A click on either button rebuilds, also on the one already down. A change
+    // of the button down that comes without a click (the accessibility toggle)
+    // rebuilds too; the click that made it then does not build again.
+    for (QToolButton* button : {RzToolButtonBar, RzToolButtonLine}) {
+        const auto handler = button == RzToolButtonBar ? &TassistantfilterForm::RzToolButtonBarClick
+                                                       : &TassistantfilterForm::RzToolButtonLineClick;
+        connect(button, &QToolButton::toggled, this, [this, handler](bool down) {
+            if (!down) return;
+            chartTypeBuilt_ = true;
+            QTimer::singleShot(0, this, [this] { chartTypeBuilt_ = false; });
+            Guarded([this, handler] { (this->*handler)(); })();
+        });
+        connect(button, &QToolButton::clicked, this, [this, handler] {
+            if (chartTypeBuilt_) {
+                chartTypeBuilt_ = false;
+                return;
+            }
+            Guarded([this, handler] { (this->*handler)(); })();
+        });
+    }
     connect(BitBtnOkDefault, &QPushButton::clicked, this, Guarded([this] { BitBtnOkDefaultClick(); }));
     connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BtnExitClick(); }));
     connect(BtnExit, &QToolButton::clicked, this, Guarded([this] { BtnExitClick(); }));
@@ -237,8 +271,14 @@ void TassistantfilterForm::showEvent(QShowEvent* event) {
     if (event->spontaneous() || shown_) return;
     shown_ = true;
     if (parentWidget()) {
+        // Centred on the caller's window, kept on its screen.
         QRect frame = frameGeometry();
         frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        if (const QScreen* screen = parentWidget()->window()->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        }
         move(frame.topLeft());
     }
     Guarded([this] { FormShow(); })();

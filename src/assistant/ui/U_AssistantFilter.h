@@ -83,6 +83,7 @@ private:
     void RebuildSelectedPositions();
 
     bool shown_ = false;
+    bool chartTypeBuilt_ = false;  // the chart type's change has built already
 };
 
 extern TassistantfilterForm* assistantfilterForm;

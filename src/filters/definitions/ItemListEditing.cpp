@@ -17,9 +17,9 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 // Reads item parts one after another: each runs to its "]", and the next one
 // starts after the following "[".
-class PartReader {
+class BracketReader {
 public:
-    explicit PartReader(std::string_view rest) : rest_(rest) {}
+    explicit BracketReader(std::string_view rest) : rest_(rest) {}
     std::string Next() {
         const std::size_t close = rest_.find(']');
         const std::string part(rest_.substr(0, close));
@@ -64,15 +64,15 @@ std::string BuildItemText(ItemHead head, const ItemControls& controls) {
     return text;
 }
 
-ItemPieces SplitItemText(ItemHead head, std::string_view item) {
-    ItemPieces pieces;
+ItemFields SplitItemText(ItemHead head, std::string_view item) {
+    ItemFields fields;
     const std::size_t open = item.find('[');
-    pieces.Head = std::string(item.substr(0, open));
-    PartReader parts(open == std::string_view::npos ? std::string_view() : item.substr(open + 1));
-    if (head == ItemHead::Locked) pieces.Group = Trim(parts.Next());
-    pieces.PositionsText = Trim(parts.Next());
-    pieces.Condition = parts.Next();
-    return pieces;
+    fields.Head = std::string(item.substr(0, open));
+    BracketReader parts(open == std::string_view::npos ? std::string_view() : item.substr(open + 1));
+    if (head == ItemHead::Locked) fields.Group = Trim(parts.Next());
+    fields.PositionsText = Trim(parts.Next());
+    fields.Condition = parts.Next();
+    return fields;
 }
 
 std::string RangeHeadFirst(std::string_view head) { return std::string(head.substr(0, 2)); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the editors of the item-list filters (kinds 22 to 37) compute from their
-// controls: the item text built from the controls, the pieces a double click
+// controls: the item text built from the controls, the fields a double click
 // loads back, the number group of ticked residues or multiples, the advanced
 // filter file (".Ffl"), and the lists the editors offer per kind.
 //
@@ -54,13 +54,13 @@ std::string BuildItemText(ItemHead head, const ItemControls& controls);
 // of the positions part, condition the untrimmed text of the part after it.
 // A part runs to its "]" (to the end when there is none); a part without its
 // "[" reads as "".
-struct ItemPieces {
+struct ItemFields {
     std::string Head;
     std::string Group;          // locked items only
     std::string PositionsText;
     std::string Condition;
 };
-ItemPieces SplitItemText(ItemHead head, std::string_view item);
+ItemFields SplitItemText(ItemHead head, std::string_view item);
 
 // The range boxes' texts of a range head NN-NN: characters 1-2 and 4-5.
 std::string RangeHeadFirst(std::string_view head);

@@ -4,10 +4,13 @@
 #include "assistant/MeasureTable.h"
 #include "assistant/ui/U_AssistantFilter.h"
 #include "filters/definitions/ui/U_BaseFilters.h"
+#include "filters/definitions/ui/U_adv1filtersForm.h"
+#include "filters/definitions/ui/U_adv2Form.h"
 #include "filters/definitions/ui/U_NumberPanel.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/CheckGroup.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
@@ -171,6 +174,21 @@ TEST_F(AssistantWindowTest, LineAfterBarKeepsTableAndProposalAndRangeChangesRebu
         for (int i = 0; i < 4; ++i) f.seposCheckList->Toggle(i);
         EXPECT_EQ(f.Chart2->TitleLines(), std::vector<std::string>{"Odd (Position: )"});
         EXPECT_EQ(f.EditDefaultValue->Text(), "0");
+
+        // the button toggled without a click, as the accessibility action does
+        f.seposCheckList->Toggle(0);
+        f.RzToolButtonBar->toggle();
+        EXPECT_TRUE(f.Chart->isVisibleTo(&f));
+        EXPECT_FALSE(f.Chart2->isVisibleTo(&f));
+        EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Odd (Position: 1)"});
+        // a click on the button already down, some time later, builds again
+        QApplication::processEvents();
+        const std::vector<std::string> bars = Labels(*f.Chart);
+        ASSERT_EQ(bars.size(), 1u);
+        f.Chart->SeriesClear();
+        f.RzToolButtonBar->click();
+        EXPECT_TRUE(f.RzToolButtonBar->isChecked());
+        EXPECT_EQ(Labels(*f.Chart), bars);
     });
     EXPECT_EQ(dialogs->Messages().size(), 0u);
 }
@@ -463,6 +481,116 @@ TEST_F(AssistantWindowTest, ThePickersStatisticsButtonAnalysesItsPosition) {
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
     EXPECT_EQ(dialogs->Messages()[0].Text, "vector");
+}
+
+// The condition button on the filter row of the kind: its editor, which the
+// test sets up, then "Assistant(&A)"; inspect sees the assistant and closes it.
+void OpenFromEditor(TScriptedDialogs& dialogs, int kind, const std::function<void(TItemListEditorForm&)>& setUp,
+                    const std::function<void(TassistantfilterForm&)>& inspect,
+                    const std::function<void(TItemListEditorForm&)>& after) {
+    TADOQuery& filters = DataMod->QueFilters;
+    filters.Close();
+    filters.SetSQL("select * from Filters where Condition_Tag = '" + std::to_string(kind) + "'");
+    filters.Open();
+    ASSERT_EQ(filters.RecordCount(), 1) << kind;
+    dialogs.QueueModal([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TItemListEditorForm&>(dialog);
+        setUp(editor);
+        dialogs.QueueModal([&](QDialog& window) {
+            auto& f = dynamic_cast<TassistantfilterForm&>(window);
+            EXPECT_EQ(f.parentWidget(), &editor);
+            inspect(f);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        editor.assitBtn->click();
+        after(editor);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frmMaim->condDBEditEh->EditButtons0->trigger();
+    EXPECT_EQ(dialogs.PendingModals(), 0u);
+}
+
+TEST_F(AssistantWindowTest, TheEditorsAssistantChartsWhatTheOpenEditorShows) {
+    Show(30);
+    using Editor = TItemListEditorForm;
+    const auto choose = [](int index) {
+        return [index](Editor& e) { dynamic_cast<Tadv1Form&>(e).fnameRzComboBox->setCurrentIndex(index); };
+    };
+    const auto numbers = [](const char* text) {
+        return [text](Editor& e) {
+            if (auto* adv1 = dynamic_cast<Tadv1Form*>(&e)) adv1->RzEdit1->SetText(text);
+            if (auto* adv2 = dynamic_cast<Tadv2Form*>(&e)) adv2->RzEdit1->SetText(text);
+        };
+    };
+    const auto tick = [](std::vector<int> items) {
+        return [items](Editor& e) {
+            for (int item : items) dynamic_cast<Tadv2Form&>(e).residueCheckGroup->Toggle(item);
+        };
+    };
+    const struct {
+        int kind;
+        std::function<void(Editor&)> setUp;
+        const char* title;
+    } cases[] = {
+        {22, [](Editor&) {}, "Odd"},
+        {23, choose(6), "The Unit Number Sum"},
+        {24, choose(7), "Successive 5"},
+        {25, [](Editor&) {}, "Range Filter (01-10)"},
+        {26, numbers("  4 7 13 16 20-26 "), "Number Groups Filter (4 7 13 16 20-26)"},
+        {29, tick({0, 2}), "Divided by 3 (0,2)"},
+        {37, tick({0, 2}), "Multiple Filter  (7,3)"},
+    };
+    for (const auto& c : cases) {
+        std::string proposal;
+        OpenFromEditor(
+            *dialogs, c.kind,
+            [&](Editor& e) {
+                c.setUp(e);
+                e.seposCheckList->SetTicks({true, true, true, true, true, false});
+                e.fconditionEdit->SetText("kept");
+            },
+            [&](TassistantfilterForm& f) {
+                EXPECT_EQ(f.ConditionTag, c.kind);
+                EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{std::string(c.title) + " (Position: 1,2,3,4,5)"})
+                    << c.kind;
+                EXPECT_EQ(Header(f.DBGridEhFBase, 0), c.title);
+                EXPECT_GT(Tmp().RecordCount(), 1) << c.kind;
+                proposal = f.EditDefaultValue->Text();
+                EXPECT_FALSE(proposal.empty()) << c.kind;
+                // the line chart of the same measure
+                f.RzToolButtonLine->click();
+                EXPECT_EQ(f.Chart2->Points().size(), 20u) << c.kind;
+                EXPECT_EQ(f.EditDefaultValue->Text(), proposal) << c.kind;
+                f.BitBtnOkDefault->click();
+            },
+            [&](Editor& e) { EXPECT_EQ(e.fconditionEdit->Text(), proposal) << c.kind; });
+    }
+    EXPECT_EQ(dialogs->Messages().size(), 0u);
+
+    // numbers at positions 1 to 5 are k .. k+4: the range 01-10 holds five of them
+    // for k = 6, one for k = 10, none after; Exit leaves the editor's condition
+    OpenFromEditor(
+        *dialogs, 25, [](Editor& e) { e.fconditionEdit->SetText("kept"); },
+        [&](TassistantfilterForm& f) {
+            f.fromComboBox->setCurrentIndex(5);
+            f.toComboBox->setCurrentIndex(11);
+            EXPECT_EQ(f.EditDefaultValue->Text(), "0-5");
+            f.BtnExit->click();
+        },
+        [](Editor& e) { EXPECT_EQ(e.fconditionEdit->Text(), "kept"); });
+
+    // a range box left empty: the conversion error is shown, nothing is charted
+    OpenFromEditor(
+        *dialogs, 25, [](Editor& e) { dynamic_cast<Tadv1Form&>(e).Intervalt2ComboBox->SetText(""); },
+        [&](TassistantfilterForm& f) {
+            EXPECT_EQ(Tmp().RecordCount(), 0);
+            EXPECT_TRUE(f.Chart->Points().empty());
+            EXPECT_EQ(f.EditDefaultValue->Text(), "");
+        },
+        [](Editor& e) { EXPECT_EQ(e.fconditionEdit->Text(), ""); });
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_NE(dialogs->Messages()[0].Text.find("is not a valid integer value"), std::string::npos);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(ItemListEditingTest, ADoubleClickReadsBackWhatAddBuilt) {
     struct Case {
         ItemHead Head;
         const char* Item;
-        ItemPieces Pieces;
+        ItemFields Fields;
     } const cases[] = {
         {ItemHead::Named, "Odd[1 2 3 4 5 ][2-3]", {"Odd", "", "1 2 3 4 5", "2-3"}},
         {ItemHead::Range, "05-20[1 2 ][1-2]", {"05-20", "", "1 2", "1-2"}},
@@ -74,11 +74,11 @@ TEST(ItemListEditingTest, ADoubleClickReadsBackWhatAddBuilt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Item);
-        const ItemPieces pieces = SplitItemText(c.Head, c.Item);
-        EXPECT_EQ(pieces.Head, c.Pieces.Head);
-        EXPECT_EQ(pieces.Group, c.Pieces.Group);
-        EXPECT_EQ(pieces.PositionsText, c.Pieces.PositionsText);
-        EXPECT_EQ(pieces.Condition, c.Pieces.Condition);
+        const ItemFields fields = SplitItemText(c.Head, c.Item);
+        EXPECT_EQ(fields.Head, c.Fields.Head);
+        EXPECT_EQ(fields.Group, c.Fields.Group);
+        EXPECT_EQ(fields.PositionsText, c.Fields.PositionsText);
+        EXPECT_EQ(fields.Condition, c.Fields.Condition);
     }
     EXPECT_EQ(RangeHeadFirst("05-20"), "05");
     EXPECT_EQ(RangeHeadLast("05-20"), "20");

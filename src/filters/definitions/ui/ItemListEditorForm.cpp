@@ -351,12 +351,12 @@ void TItemListEditorForm::conListBoxDblClick() {
     QListWidgetItem* selected = SelectedItem();
     if (!selected) return;
     const ItemHead head = Head();
-    const ItemPieces pieces = SplitItemText(head, FromQ(selected->text()));
-    LoadHead(pieces);
+    const ItemFields fields = SplitItemText(head, FromQ(selected->text()));
+    LoadHead(fields);
     // A positions text that is not a number list leaves positions and condition.
-    const std::vector<int> positions = ParseNumberList(pieces.PositionsText);
+    const std::vector<int> positions = ParseNumberList(fields.PositionsText);
     TickPositions(positions);
-    if (head != ItemHead::MustContain && head != ItemHead::None) fconditionEdit->SetText(pieces.Condition);
+    if (head != ItemHead::MustContain && head != ItemHead::None) fconditionEdit->SetText(fields.Condition);
 }
 
 void TItemListEditorForm::RzBitBtn2Click() {

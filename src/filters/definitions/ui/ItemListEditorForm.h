@@ -110,7 +110,7 @@ protected:
     virtual bool CheckAddOnly() { return true; }
     // A double click: puts the head (and a locked item's group) back into the
     // twin's own controls.
-    virtual void LoadHead(const ItemPieces& pieces) = 0;
+    virtual void LoadHead(const ItemFields& fields) = 0;
     // The rows of the item's controls: row 0 the group, rows 1 to 9 the twin's
     // own head controls, then the condition. Columns: label, control, button.
     QGridLayout* ControlsGrid;

@@ -72,18 +72,18 @@ void Tadv1Form::FillItemControls(ItemControls& controls) const {
     controls.RangeLast = Intervalt2ComboBox->Text();
 }
 
-void Tadv1Form::LoadHead(const ItemPieces& pieces) {
+void Tadv1Form::LoadHead(const ItemFields& fields) {
     switch (Head()) {
         case ItemHead::Named:
-            SelectItem(fnameRzComboBox, pieces.Head);
+            SelectItem(fnameRzComboBox, fields.Head);
             break;
         case ItemHead::Range:
-            SelectItem(Intervalt1ComboBox, RangeHeadFirst(pieces.Head));
-            SelectItem(Intervalt2ComboBox, RangeHeadLast(pieces.Head));
+            SelectItem(Intervalt1ComboBox, RangeHeadFirst(fields.Head));
+            SelectItem(Intervalt2ComboBox, RangeHeadLast(fields.Head));
             break;
         case ItemHead::Group:
         case ItemHead::MustContain:
-            RzEdit1->SetText(pieces.Head);
+            RzEdit1->SetText(fields.Head);
             break;
         default:
             break;

@@ -29,7 +29,7 @@ public slots:
 
 protected:
     void FillItemControls(ItemControls& controls) const override;
-    void LoadHead(const ItemPieces& pieces) override;
+    void LoadHead(const ItemFields& fields) override;
 };
 
 // The editor while it exists; nothing otherwise.

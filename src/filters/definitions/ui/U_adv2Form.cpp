@@ -99,14 +99,14 @@ bool Tadv2Form::CheckAddOnly() {
     return true;
 }
 
-void Tadv2Form::LoadHead(const ItemPieces& pieces) {
+void Tadv2Form::LoadHead(const ItemFields& fields) {
     switch (Head()) {
         case ItemHead::Locked:
-            lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQ(pieces.Head)));
-            RzEdit1->SetText(pieces.Group);
+            lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQ(fields.Head)));
+            RzEdit1->SetText(fields.Group);
             break;
         case ItemHead::Residue:
-            RzEdit1->SetText(pieces.Head);
+            RzEdit1->SetText(fields.Head);
             break;
         default:
             break;

@@ -36,7 +36,7 @@ protected:
     void FillItemControls(ItemControls& controls) const override;
     // "[Number] can't empty!" while the numbers are shown and empty.
     bool CheckAddOnly() override;
-    void LoadHead(const ItemPieces& pieces) override;
+    void LoadHead(const ItemFields& fields) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -307,14 +307,17 @@ TEST_F(ItemListEditorsTest, ReplaceAndTheDeletesWorkOnTheSelectedItem) {
         EXPECT_EQ(Items(f), (std::vector<std::string>{"Odd[1 ][1]", "High[1 ][3]"}));
         EXPECT_EQ(f.conListBox->selectedItems().size(), 1);
         EXPECT_EQ(f.conListBox->currentRow(), 1);
-        f.delBitBtn->click();  // the last item: none selected
+        f.DeleteSelected1->trigger();  // the list's popup: the last item, none selected
         EXPECT_EQ(Items(f), std::vector<std::string>{"Odd[1 ][1]"});
         EXPECT_TRUE(f.conListBox->selectedItems().empty());
         EXPECT_EQ(f.totalLabel->Caption(), "Total: 1");
 
-        f.delallBitBtn->click();
+        f.DeleteAll1->trigger();
         EXPECT_TRUE(Items(f).empty());
         EXPECT_EQ(f.totalLabel->Caption(), "Total: 0");
+        EXPECT_EQ(FromQ(f.DeleteSelected1->text()), "Delete Selected");
+        EXPECT_EQ(FromQ(f.DeleteAll1->text()), "Delete All");
+        EXPECT_EQ(FromQ(f.Edit1->text()), "Edit");
     });
 }
 
