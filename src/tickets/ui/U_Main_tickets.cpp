@@ -367,8 +367,9 @@ void TfrmMaim::ClearTickets1Click() {
 void TfrmMaim::PopupMenu3Popup() {
     const bool rows = DataMod && DataMod->QueTickets.Active() && DataMod->QueTickets.RecordCount() > 0;
     for (QAction* item : {Goto1, SavetoTicketsFile1, SaveToTxtFile1, DeleteaTicket1, ArraySmallBig1, CopySelected1,
-                          StatNumbersCont1, DeleteTagX1, DeleteTag1, ClearTickets1})
+                          AddBonusNumber1, StatNumbersCont1, DeleteTagX1, DeleteTag1, ClearTickets1})
         item->setEnabled(rows);
+    if (BonusBallCount <= 0) AddBonusNumber1->setEnabled(false);
 }
 
 void TfrmMaim::StatNumbersCont1Click() { ShowNumberHitsReport(this); }
