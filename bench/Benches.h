@@ -5,6 +5,8 @@
 int RunStoreBench();
 // "filter": the filtering run with twenty filters on the same wheel.
 int RunFilterBench();
+// "filterblock": the same twenty filters asked about blocks of the wheel on one thread.
+int RunFilterBlockBench();
 // "tools": check winnings and combination statistics on the same wheel.
 int RunToolsBench();
 // "defaults": default conditions of the fifty simple filters over 50 and 2,000 drawings.

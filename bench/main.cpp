@@ -16,6 +16,7 @@ struct Bench {
 const Bench Benches[] = {
     {"store", RunStoreBench},
     {"filter", RunFilterBench},
+    {"filterblock", RunFilterBlockBench},
     {"tools", RunToolsBench},
     {"defaults", RunDefaultsBench},
     {"statistics", RunStatisticsBench},
