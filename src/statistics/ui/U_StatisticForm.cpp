@@ -165,8 +165,7 @@ TStatisticChart::TStatisticChart(bool pointValues, QWidget* parent) : TChart(Ser
 
 void TStatisticChart::ShowPoints(const std::vector<Point>& points) {
     setUpdatesEnabled(false);
-    SeriesClear();
-    for (const Point& point : points) AddPoint(point.X, point.Y, point.Label, point.Color);
+    SetPoints(points);
     first_ = points.empty() ? -1 : 0;
     ShowRange();
     setUpdatesEnabled(true);
