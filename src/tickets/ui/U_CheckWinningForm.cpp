@@ -9,6 +9,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/SaveGridToFile.h"
@@ -107,18 +108,11 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     editPopupMenu->addSeparator();
     Clear1 = editPopupMenu->addAction(QStringLiteral("Clear..."));
     Clear1->setObjectName("Clear1");
-    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(checkDBGridEh, editPopupMenu);
 
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::fromComboBoxChange);
     connect(winfhRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
@@ -142,16 +136,8 @@ void TcheckForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous() || shown_) return;
     shown_ = true;
-    if (parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (parentWidget()) CentreOver(this, parentWidget()->window());
+    RunShowingException([this] { FormShow(); });
 }
 
 void TcheckForm::FormShow() {

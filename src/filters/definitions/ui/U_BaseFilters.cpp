@@ -3,21 +3,21 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/ConditionsMenu.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -58,7 +58,6 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     palette.setColor(QPalette::Text, Qt::black);
     filterEdit->setPalette(palette);
     filterEdit->installEventFilter(this);
-    filterEdit->setContextMenuPolicy(Qt::CustomContextMenu);
 
     Label3 = new TLabel(std::string("Filtering Contain Position:"), this);
     Label3->setObjectName("Label3");
@@ -94,8 +93,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TbasefiltersForm::conditionsPopupMenuPopup);
     connect(conditionsPopupMenu, &QMenu::triggered, this, &TbasefiltersForm::conditionsTMenuItem);
-    connect(filterEdit, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { conditionsPopupMenu->popup(filterEdit->mapToGlobal(at)); });
+    PopUpOnRightClick(filterEdit, conditionsPopupMenu);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(RzBitBtn2);
@@ -121,14 +119,10 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
 void TbasefiltersForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        // The row's positions cannot be read: the error is shown and the dialog
-        // closes again once its modal show runs, having written nothing.
-        ShowException(error);
+    // When the row's positions cannot be read, the error is shown and the dialog
+    // closes again once its modal show runs, having written nothing.
+    if (!RunShowingException([this] { FormShow(); }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
 }
 
 void TbasefiltersForm::FormShow() {
@@ -157,40 +151,13 @@ void TbasefiltersForm::RzBitBtn2Click() {
     OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
 }
 
-bool TbasefiltersForm::filterEditKeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    BitBtnOk->click();
-    return true;
-}
+bool TbasefiltersForm::filterEditKeyDown(int key) { return ClickOnEnter(key, BitBtnOk); }
 
 bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == filterEdit && event->type() == QEvent::KeyPress &&
-        filterEditKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (const int key = KeyPressedOn(watched, event, filterEdit); key && filterEditKeyDown(key)) return true;
     return QDialog::eventFilter(watched, event);
 }
 
-void TbasefiltersForm::conditionsPopupMenuPopup() {
-    conditionsPopupMenu->clear();
-    conditionsPopupMenu->addAction(QStringLiteral("Copy"));
-    conditionsPopupMenu->addAction(QStringLiteral("Past"));
-    conditionsPopupMenu->addSeparator();
-    for (const std::vector<std::string>& group : QuickPickRanges(BallsPerDrawing)) {
-        for (const std::string& range : group) conditionsPopupMenu->addAction(ToQ(range));
-        conditionsPopupMenu->addSeparator();
-    }
-}
+void TbasefiltersForm::conditionsPopupMenuPopup() { FillConditionsMenu(conditionsPopupMenu, BallsPerDrawing); }
 
-void TbasefiltersForm::conditionsTMenuItem(QAction* item) {
-    if (!item || item->isSeparator()) return;
-    const QString caption = item->text();
-    if (caption == QLatin1String("Copy")) {
-        filterEdit->selectAll();
-        QApplication::clipboard()->setText(filterEdit->text());
-    } else if (caption == QLatin1String("Past")) {
-        filterEdit->selectAll();
-        filterEdit->insert(QApplication::clipboard()->text());
-    } else {
-        filterEdit->setText(caption);
-    }
-}
+void TbasefiltersForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMenuItem(item, filterEdit); }

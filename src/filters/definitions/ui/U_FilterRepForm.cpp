@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/U_DataMod.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
@@ -39,18 +40,11 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     connect(SaveGridToHtmlH1, &QAction::triggered, this, &TfilterrepForm::SaveGridToHtmlH1Click);
     connect(SaveGridToTxtT1, &QAction::triggered, this, &TfilterrepForm::SaveGridToTxtT1Click);
     connect(SaveToExcel1, &QAction::triggered, this, &TfilterrepForm::SaveToExcel1Click);
-    DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(DBGridEhFBase, editPopupMenu);
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -72,16 +66,8 @@ void TfilterrepForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     // Centred on the main window, which does not own this resident window.
-    if (frmMaim && frmMaim->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(frmMaim->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (frmMaim && frmMaim->isVisible()) CentreOver(this, frmMaim);
+    RunShowingException([this] { FormShow(); });
 }
 
 void TfilterrepForm::FormShow() {

@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces of window behaviour that many windows share.
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QEvent;
+class QMenu;
+class QObject;
+class QWidget;
+
+// Runs command; a std::exception it throws is shown with ShowException. Returns
+// whether command ran to its end.
+bool RunShowingException(const std::function<void()>& command);
+
+// The key of a key press that event delivers to control, or 0 for any other
+// event (for an event filter watching control).
+int KeyPressedOn(const QObject* watched, const QEvent* event, const QObject* control);
+
+// Enter or Return clicks button: returns true when key was one of them.
+bool ClickOnEnter(int key, QAbstractButton* button);
+
+// Moves window so that its frame is centred on the frame of over.
+void CentreOver(QWidget* window, const QWidget* over);
+
+// A right click on widget pops menu up where it falls (in the viewport of a
+// scroll area such as a grid or list).
+void PopUpOnRightClick(QWidget* widget, QMenu* menu);
+
+// Adds the grid save items "Save To Html", "Save To Txt" and "Save To Excel" to
+// menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
+void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);
