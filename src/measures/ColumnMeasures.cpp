@@ -302,10 +302,12 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         if (picked == 0) return Fill(values, tickets, NoMeasureValue);
         if (plan.Kind == Family::Average) {
             SumOver(columns, picked, tickets, values, [](int32_t n) TAVELIUM_INLINE_LAMBDA { return n; });
-            // Exact: a quotient of small whole numbers is never rounded across a whole number.
-            const double count = static_cast<double>(picked);
+            // Exact in single precision: the sum is below 2^24 and a quotient
+            // of whole numbers that is not whole lies at least 1 / picked from
+            // the next, far more than its rounding.
+            const float count = static_cast<float>(picked);
             for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<double>(values[t]) / count);
+                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
             return;
         }
         const Family kind = plan.Kind;
@@ -343,9 +345,9 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
                 for (std::size_t t = 0; t < tickets; ++t) values[t] += Distance(before[t], column[t]);
         }
         if (plan.Kind == Family::AverageGap) {
-            const double count = static_cast<double>(picked - 1);
+            const float count = static_cast<float>(picked - 1);  // exact, as for Average
             for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<double>(values[t]) / count);
+                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
         }
         return;
     }
@@ -525,7 +527,8 @@ Plan MakePlan(MeasureFn measure, const MeasureContext& context) {
     if (SumsPerNumber(measure)) {
         std::array<int32_t, ColumnNumberLimit> table{};
         for (int n = 0; n < ColumnNumberLimit; ++n) table[n] = measure(Numbers(&n, 1), context);
-        if (!FindSelection(table, plan) && !PlanTable(table, plan)) plan.Kind = Family::None;
+        // Bit planes make faster vector code than the selection's comparisons.
+        if (!PlanTable(table, plan) && !FindSelection(table, plan)) plan.Kind = Family::None;
         return plan;
     }
     if (PlanSet(measure, context, plan)) return plan;
