@@ -13,3 +13,5 @@ int RunToolsBench();
 int RunDefaultsBench();
 // "statistics": every statistics analysis page over 2,000 and 10,000 drawings.
 int RunStatisticsBench();
+// "bonus": bonus numbers attached In turn and at Random to the same wheel.
+int RunBonusBench();

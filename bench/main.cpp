@@ -20,6 +20,7 @@ const Bench Benches[] = {
     {"tools", RunToolsBench},
     {"defaults", RunDefaultsBench},
     {"statistics", RunStatisticsBench},
+    {"bonus", RunBonusBench},
 };
 
 int Usage() {
