@@ -15,3 +15,6 @@ int RunDefaultsBench();
 int RunStatisticsBench();
 // "bonus": bonus numbers attached In turn and at Random to the same wheel.
 int RunBonusBench();
+// "generators": a Position build of 7,529,536 lines, 1,000 random lines and the
+// past-drawing pickers over 5,000 drawings.
+int RunGeneratorsBench();
