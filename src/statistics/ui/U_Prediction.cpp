@@ -266,6 +266,7 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     gridsSplit->setStretchFactor(1, 1);
     verificationSplit->addWidget(comChart2);
     verificationSplit->addWidget(gridsSplit);
+    verificationSplit->setSizes({220, 260});
     auto* verificationPage = new QVBoxLayout(TabSheet3);
     verificationPage->setContentsMargins(0, 0, 0, 0);
     verificationPage->addWidget(verificationSplit);
@@ -309,7 +310,7 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     validationDBGridEh->SetDataSource(&validationSource);
     DBGridEh1->SetDataSource(&tmpSource);
     distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
-    distributingDBGridEh->SetColumnWidth("Drawing", 84);
+    distributingDBGridEh->SetColumnWidth("Drawing", 100);
     for (int n = 1; n <= TrendNumberColumns; ++n) distributingDBGridEh->SetColumnWidth(NumberText(n), 28);
     SetGridTitleFont(titleFont_, titleFontColor_);
     SetGridFont(cellFont_, fontColor_);
