@@ -12,32 +12,6 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-// Writes value in decimal at out (with a "0" before values 0 to 9); returns the end.
-char* PutNumber(char* out, int64_t value) {
-    if (value >= 0 && value < 100) {
-        out[0] = static_cast<char>('0' + value / 10);
-        out[1] = static_cast<char>('0' + value % 10);
-        return out + 2;
-    }
-    const std::string text = IntToStr(value);
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
-char* PutCount(char* out, int value) {
-    if (value >= 0 && value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
-    }
-    const std::string text = IntToStr(value);
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
-}  // namespace
-
 bool MatchHolds(int comparison, int matched, int wanted) {
     switch (static_cast<MatchComparison>(comparison)) {
     case MatchComparison::Greater: return matched > wanted;
@@ -112,13 +86,13 @@ int64_t ScanWinningTickets(const std::string& storePath, const WinningCheck& che
         if (MatchHolds(check.Comparison, counts.Main, check.Wanted)) {
             char* out = numbersText;
             for (const int number : ticket.Numbers) {
-                out = PutNumber(out, number);
+                out = PutDecimal(out, number, true);
                 *out++ = ' ';
             }
-            char* matched = PutCount(matchedText, counts.Main);
+            char* matched = PutDecimal(matchedText, counts.Main, false);
             if (withBonus) {
                 std::memcpy(matched, " + ", 3);
-                matched = PutCount(matched + 3, counts.Bonus);
+                matched = PutDecimal(matched + 3, counts.Bonus, false);
             }
             ++matches;
             onRow(CheckWinningRow{matches, position, {numbersText, static_cast<std::size_t>(out - numbersText)},

@@ -10,17 +10,6 @@
 
 namespace {
 
-char* PutDecimal(char* out, int64_t value, bool twoDigits) {
-    if (twoDigits && value >= 0 && value < 100) {
-        out[0] = static_cast<char>('0' + value / 10);
-        out[1] = static_cast<char>('0' + value % 10);
-        return out + 2;
-    }
-    const std::string text = IntToStr(value);
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
 // Writes the line of one ticket at out; returns its end. out must hold
 // MaxLineBytes bytes.
 constexpr std::size_t MaxLineBytes = 24 + MaxTicketNumbers * 12;

@@ -1,6 +1,7 @@
 // The ticket tools walk stores of millions of tickets: what they allocate does
 // not grow with the store, so a store ten times as long costs no more
 // allocations.
+#include "support/AllocationCount.h"
 #include "support/ProgramFolder.h"
 #include "tickets/CheckWinnings.h"
 #include "tickets/CombinationStats.h"
@@ -9,23 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -35,9 +21,9 @@ protected:
     long AllocationsFor(int count, const std::function<void(const std::string&)>& work) {
         folder.WriteFile("Data/Tickets.Txt", Paged(SampleTickets(count)));
         const std::string store = folder.File("Data/Tickets.Txt");
-        const long before = Allocations.load();
+        const long before = AllocationCount();
         work(store);
-        return Allocations.load() - before;
+        return AllocationCount() - before;
     }
     void ExpectFlat(const std::function<void(const std::string&)>& work) {
         AllocationsFor(200, work);  // a first run may find things to set up

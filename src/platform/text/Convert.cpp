@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <cctype>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -69,6 +70,17 @@ std::string IntToStr(int64_t value) { return std::to_string(value); }
 std::string NumberText(int value) {
     if (value >= 0 && value < 10) return "0" + std::to_string(value);
     return std::to_string(value);
+}
+
+char* PutDecimal(char* out, int64_t value, bool twoDigits) {
+    if (twoDigits && value >= 0 && value < 100) {
+        out[0] = static_cast<char>('0' + value / 10);
+        out[1] = static_cast<char>('0' + value % 10);
+        return out + 2;
+    }
+    const std::string text = IntToStr(value);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 std::string TrimLeft(std::string_view text) {

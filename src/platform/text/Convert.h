@@ -21,6 +21,10 @@ std::string IntToStr(int64_t value);
 // Two digits with a leading "0" below 10 ("05", "17"); larger values as they are.
 std::string NumberText(int value);
 
+// Writes value in decimal at out and returns the end; with twoDigits a value
+// from 0 to 9 gets a "0" before it. out must hold 20 bytes.
+char* PutDecimal(char* out, int64_t value, bool twoDigits);
+
 // Removes blanks and control characters (bytes up to 32) at both ends.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);

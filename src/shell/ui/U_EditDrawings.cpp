@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/DrawingsFile.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/U_AddInsert.h"
@@ -137,12 +138,7 @@ void TDrawingsForm::SelectEntry(int index) {
 
 void TDrawingsForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (!event->spontaneous()) RunShowingException([this] { FormShow(); });
 }
 
 void TDrawingsForm::FormShow() {

@@ -73,6 +73,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
     BuildLotteryCommands();
+    BuildStatisticsCommands();
 
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");

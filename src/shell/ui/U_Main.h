@@ -132,6 +132,11 @@ public:
     QAction* UnitsNumber1;
     QAction* ChartGraph1;                      // hidden
     QAction* LottoNumberHits1;
+    // Connects the Statistics menu and the tool bar's "Statistics" to the
+    // statistics window. "Chart/Graph" charts the page's current column.
+    void BuildStatisticsCommands();
+    void ChartGraph1Click();
+    void BtnInsertImageClick();
     // System menu.
     QAction* DisplaySet1;                      // hidden, no command
     QAction* Notepad1;

@@ -16,6 +16,7 @@
 #include "shell/ui/U_DrawingsUpdateForm.h"
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_SelectLottery.h"
+#include "statistics/ui/U_StatisticForm.h"
 #include "tickets/StoreLock.h"
 #include "wheels/ui/SelectionSummary.h"
 
@@ -119,6 +120,8 @@ void TfrmMaim::ResetFilterPositions() {
 // ----- Select Lottery ----------------------------------------------------------
 
 void TfrmMaim::MnuWelcomeClick() {
+    // The statistics window shows the lottery that is current now.
+    CloseStatisticForm();
     SaveFilterSet();
     {
         std::unique_ptr<TLotteryForm> window(new TLotteryForm(this));
@@ -137,6 +140,7 @@ void TfrmMaim::BtnNewClick() {
 // ----- Drawings editor and download --------------------------------------------
 
 void TfrmMaim::BttDrawingsClick() {
+    CloseStatisticForm();
     std::unique_ptr<TDrawingsForm> window(new TDrawingsForm(this));
     DrawingsForm = window.get();
     Dialogs().ExecModal(*window);

@@ -8,6 +8,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/LotteryCatalogue.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/U_Main.h"
@@ -174,12 +175,7 @@ void TLotteryForm::OpenRows() {
 
 void TLotteryForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (!event->spontaneous()) RunShowingException([this] { FormShow(); });
 }
 
 void TLotteryForm::FormShow() {

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/SaveGridToFile.h"
@@ -142,16 +143,8 @@ void TcheckForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous() || shown_) return;
     shown_ = true;
-    if (parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (parentWidget()) CentreOver(this, parentWidget()->window());
+    RunShowingException([this] { FormShow(); });
 }
 
 void TcheckForm::FormShow() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/TextFileLines.h"
 #include "tickets/PrintLayout.h"
 #include "tickets/TicketLines.h"
@@ -173,11 +174,7 @@ void TprintForm::showEvent(QShowEvent* event) {
     if (event->spontaneous() || shown_) return;
     shown_ = true;
     closed_ = false;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    RunShowingException([this] { FormShow(); });
 }
 
 void TprintForm::closeEvent(QCloseEvent* event) {

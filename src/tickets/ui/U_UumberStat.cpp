@@ -8,6 +8,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
@@ -158,16 +159,8 @@ void TnumstatForm::showEvent(QShowEvent* event) {
     if (event->spontaneous() || shown_) return;
     shown_ = true;
     closed_ = false;
-    if (parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (parentWidget()) CentreOver(this, parentWidget()->window());
+    RunShowingException([this] { FormShow(); });
 }
 
 void TnumstatForm::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,9 @@
 #include "tickets/ui/U_goto.h"
 
+#include "platform/ui/WindowGlue.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <string>
@@ -58,15 +59,9 @@ void TgotoForm::BitBtnCnacelClick() {
     reject();
 }
 
-bool TgotoForm::ComboPageKeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    BitBtnOk->click();
-    return true;
-}
+bool TgotoForm::ComboPageKeyDown(int key) { return ClickOnEnter(key, BitBtnOk); }
 
 bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboPage && event->type() == QEvent::KeyPress &&
-        ComboPageKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (const int key = KeyPressedOn(watched, event, ComboPage); key && ComboPageKeyDown(key)) return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -3,12 +3,12 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -123,16 +123,10 @@ void TrandomForm::BitBtnCnacelClick() {
     reject();
 }
 
-bool TrandomForm::Edit1KeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    BitBtnOk->click();
-    return true;
-}
+bool TrandomForm::Edit1KeyDown(int key) { return ClickOnEnter(key, BitBtnOk); }
 
 bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress &&
-        Edit1KeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (const int key = KeyPressedOn(watched, event, Edit1); key && Edit1KeyDown(key)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

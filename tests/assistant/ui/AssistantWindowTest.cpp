@@ -355,6 +355,13 @@ TEST_F(AssistantWindowTest, SaveWritesTheVisibleChartAsABitmap) {
         dialogs->QueueFileName(std::nullopt);
         f.BtnSave->click();
         EXPECT_EQ(dialogs->Messages().size(), 2u);
+
+        // a file that cannot be written is reported
+        dialogs->QueueFileName(folder.File("no such folder/chart"));
+        f.BtnSave->click();
+        ASSERT_EQ(dialogs->Messages().size(), 3u);
+        EXPECT_EQ(dialogs->Messages()[2].Caption, "Error");
+        EXPECT_EQ(dialogs->Messages()[2].Text, "Cannot write " + folder.File("no such folder/chart.Bmp"));
     });
 }
 

@@ -7,24 +7,11 @@
 #include "filters/engine/U_filters.h"
 #include "base/MainState.h"
 
+#include "support/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,14 +27,14 @@ TEST(NoAllocation, PredicatesOnTicketsAllocateNothing) {
     std::vector<int> buffer(positions.size());
 
     bool sink = false;
-    const long before = Allocations.load();
+    const long before = AllocationCount();
     for (const std::vector<int>& ticket : tickets) {
         const std::size_t count = PickPositions(ticket, positions, buffer);
         const Numbers picked(buffer.data(), count);
         for (const SimpleKindPredicate& p : SimpleKindPredicates()) sink ^= p.Check(picked, values, positions);
         sink ^= values.Contains(static_cast<int>(count));
     }
-    const long allocations = Allocations.load() - before;
+    const long allocations = AllocationCount() - before;
     HighestNumber = savedHighest;
     LastDrawnNumbers = savedLast;
     EXPECT_EQ(allocations, 0) << sink;
@@ -71,9 +58,9 @@ TEST_F(FilteringRunTest, AllocatesNothingPerTicket) {
 
     const auto allocationsOfARun = [&](int tickets) {
         WriteBytes(Store(), Paged(SampleTickets(tickets)));
-        const long before = Allocations.load();
+        const long before = AllocationCount();
         const FilteringResult result = Run(filters, "2-4");
-        const long allocations = Allocations.load() - before;
+        const long allocations = AllocationCount() - before;
         EXPECT_EQ(result.Outcome, FilteringOutcome::Completed) << result.Message;
         EXPECT_EQ(result.TicketsRead, tickets);
         return allocations;

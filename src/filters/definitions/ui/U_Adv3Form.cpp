@@ -13,6 +13,7 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 
@@ -140,7 +141,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     // user's choice only, the positions list the user's ticks only.
     // The To box runs the range handler too.
     for (TRzComboBox* box : {fromComboBox, toComboBox})
-        connect(box, &QComboBox::activated, this, [this] { RunShowingErrors([this] { fromComboBoxChange(); }); });
+        connect(box, &QComboBox::activated, this, [this] { RunShowingException([this] { fromComboBoxChange(); }); });
     connect(seposCheckList, &TRzCheckList::ItemClicked, this, &Tadv3Form::seposCheckListChange);
     connect(delBitBtn, &QPushButton::clicked, this, &Tadv3Form::delBitBtnClick);
     connect(delallBitBtn, &QPushButton::clicked, this, &Tadv3Form::delallBitBtnClick);
@@ -150,10 +151,10 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     connect(Edit1, &QAction::triggered, this, &Tadv3Form::editBitBtnClick);
     connect(selallBitBtn, &QPushButton::clicked, this, &Tadv3Form::selallBitBtnClick);
     connect(clearBitBtn, &QPushButton::clicked, this, &Tadv3Form::clearBitBtnClick);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { BitBtnOkClick(); }); });
+    connect(BitBtnOk, &QPushButton::clicked, this, [this] { RunShowingException([this] { BitBtnOkClick(); }); });
     connect(BitBtnCnacel, &QPushButton::clicked, this, &Tadv3Form::BitBtnCnacelClick);
-    connect(saveBitBtn, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { saveBitBtnClick(); }); });
-    connect(loadBitBtn, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { loadBitBtnClick(); }); });
+    connect(saveBitBtn, &QPushButton::clicked, this, [this] { RunShowingException([this] { saveBitBtnClick(); }); });
+    connect(loadBitBtn, &QPushButton::clicked, this, [this] { RunShowingException([this] { loadBitBtnClick(); }); });
     connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
     connect(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
     connect(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
@@ -235,25 +236,13 @@ void Tadv3Form::ShowHotColdControls() {
         control->show();
 }
 
-void Tadv3Form::RunShowingErrors(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
-}
-
 void Tadv3Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        // Nothing to edit: the error is shown and the editor closes again once
-        // its modal show runs.
-        ShowException(error);
+    // On an error there is nothing to edit: it is shown and the editor closes
+    // again once its modal show runs.
+    if (!RunShowingException([this] { FormShow(); }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
 }
 
 std::string Tadv3Form::SettingsSection() const { return HistoryMode() ? "DHD" : "HCF"; }
@@ -333,7 +322,7 @@ void Tadv3Form::RefreshHotColdNumbers() {
 }
 
 void Tadv3Form::seposCheckListChange() {
-    if (HotColdShown()) RunShowingErrors([this] { RefreshHotColdNumbers(); });
+    if (HotColdShown()) RunShowingException([this] { RefreshHotColdNumbers(); });
     if (HistoryMode()) RebuildMatchList(static_cast<int>(TickedPositions().size()), {}, true);
 }
 
@@ -369,13 +358,13 @@ void Tadv3Form::delBitBtnClick() {
         }
     }
     ShowTotal();
-    if (HotColdShown()) RunShowingErrors([this] { RefreshHotColdNumbers(); });
+    if (HotColdShown()) RunShowingException([this] { RefreshHotColdNumbers(); });
 }
 
 void Tadv3Form::delallBitBtnClick() {
     conListBox->clear();
     ShowTotal();
-    if (HotColdShown()) RunShowingErrors([this] { RefreshHotColdNumbers(); });
+    if (HotColdShown()) RunShowingException([this] { RefreshHotColdNumbers(); });
 }
 
 void Tadv3Form::editBitBtnClick() {
@@ -384,7 +373,7 @@ void Tadv3Form::editBitBtnClick() {
         SetListEntries(entries);
         ShowTotal();
     }
-    if (HotColdShown()) RunShowingErrors([this] { RefreshHotColdNumbers(); });
+    if (HotColdShown()) RunShowingException([this] { RefreshHotColdNumbers(); });
 }
 
 void Tadv3Form::BitBtnOkClick() {

@@ -118,7 +118,6 @@ private:
     void RebuildMatchList(int ticked, const std::vector<int>& counts, bool tickLastOnly);
     void ShowTotal();
     // Runs a command; an exception it raises is shown in the error box.
-    void RunShowingErrors(const std::function<void()>& command);
 };
 
 extern Tadv3Form* adv3Form;

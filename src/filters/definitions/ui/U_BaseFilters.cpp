@@ -9,6 +9,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -121,14 +121,10 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
 void TbasefiltersForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        // The row's positions cannot be read: the error is shown and the dialog
-        // closes again once its modal show runs, having written nothing.
-        ShowException(error);
+    // When the row's positions cannot be read, the error is shown and the dialog
+    // closes again once its modal show runs, having written nothing.
+    if (!RunShowingException([this] { FormShow(); }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
 }
 
 void TbasefiltersForm::FormShow() {
@@ -157,16 +153,10 @@ void TbasefiltersForm::RzBitBtn2Click() {
     OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
 }
 
-bool TbasefiltersForm::filterEditKeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    BitBtnOk->click();
-    return true;
-}
+bool TbasefiltersForm::filterEditKeyDown(int key) { return ClickOnEnter(key, BitBtnOk); }
 
 bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == filterEdit && event->type() == QEvent::KeyPress &&
-        filterEditKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    if (const int key = KeyPressedOn(watched, event, filterEdit); key && filterEditKeyDown(key)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/U_DataMod.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
@@ -72,16 +73,8 @@ void TfilterrepForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     // Centred on the main window, which does not own this resident window.
-    if (frmMaim && frmMaim->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(frmMaim->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    if (frmMaim && frmMaim->isVisible()) CentreOver(this, frmMaim);
+    RunShowingException([this] { FormShow(); });
 }
 
 void TfilterrepForm::FormShow() {

@@ -1,0 +1,36 @@
+#include "platform/ui/WindowGlue.h"
+
+#include "platform/ui/Application.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <exception>
+
+bool RunShowingException(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+int KeyPressedOn(const QObject* watched, const QEvent* event, const QObject* control) {
+    if (watched != control || event->type() != QEvent::KeyPress) return 0;
+    return static_cast<const QKeyEvent*>(event)->key();
+}
+
+bool ClickOnEnter(int key, QAbstractButton* button) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    button->click();
+    return true;
+}
+
+void CentreOver(QWidget* window, const QWidget* over) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(over->frameGeometry().center());
+    window->move(frame.topLeft());
+}

@@ -1,0 +1,283 @@
+#pragma once
+// The "Statistics" window: seventeen analyses of the current lottery's drawings,
+// one per page. The user picks a range of drawings (From, To) and the positions
+// to look at; every change of page, range, positions or page option runs the
+// analysis of the page on show again. Most pages show the analysis table in a
+// grid, a line chart of one of its columns and that column's value distribution.
+//
+// One modeless window at most: the openers go through ShowStatisticPage, which
+// keeps StatisticsFormOpen and statisticForm. The window works on queries of its
+// own over the main database, so that what the other windows do with the data
+// module's scratch queries never shows in its grids or charts.
+#include "platform/db/Query.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/Controls.h"
+#include "statistics/AnalysisPage.h"
+
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TDBGridEh;
+
+// The line chart of a page: one red series, the value written at each point
+// (optional), a page of 50 points in view that the wheel or a drag scrolls.
+class TStatisticChart : public TChart {
+    Q_OBJECT
+public:
+    explicit TStatisticChart(bool pointValues, QWidget* parent = nullptr);
+    // The series' points replaced at once; then the first page is in view.
+    void ShowPoints(const std::vector<Point>& points);
+    // The first and the last point index in view (-1 when there is none).
+    int FirstInView() const { return first_; }
+    int LastInView() const;
+    void ScrollPoints(int distance);
+    static constexpr int PointsInView = 50;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void ShowRange();
+    int first_ = -1;
+    int dragX_ = 0;
+};
+
+// Draws the cells of a page's analysis grid: small values in their colour,
+// the focused cell on its own background.
+class TStatisticCellDelegate : public QStyledItemDelegate {
+public:
+    TStatisticCellDelegate(int page, QAbstractItemView* view);
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    int page_;
+    QAbstractItemView* view_;
+};
+
+// What "Print" previews: the grid and the texts around it.
+struct TPrintDBGridEh {
+    TDBGridEh* DBGridEh = nullptr;
+    std::string PageHeaderCenter;
+    std::string Title;
+    std::string PageFooterRight;
+    std::string PageFooterLeft;
+    // Shows the preview of the grid, printing from there.
+    void Preview(QWidget* owner);
+};
+
+class TstatisticForm : public QWidget {
+    Q_OBJECT
+public:
+    // Built, shown and filled: the range lists, the positions and the first
+    // analysis (page "Base"). A failure there is reported and the window opens
+    // all the same.
+    explicit TstatisticForm(QWidget* owner);
+    ~TstatisticForm() override;
+
+    static constexpr int PageCount = 17;
+
+    // Hidden top bar: only its "Chart" button is used.
+    TRzBitBtn* BtnInsertImage;
+    QTabWidget* RzPageControl;
+    std::array<QWidget*, PageCount> PageSheets{};
+
+    TDBGridEh* comDBGridEh;
+    TDBGridEh* distributingDBGridEh;
+    TDBGridEh* drawingsDBGridEh;
+    TDBGridEh* hotcoldDBGridEh;
+    TDBGridEh* oddevenDBGridEh;
+    TDBGridEh* bigsmallDBGridEh;
+    TDBGridEh* bejoinedDBGridEh;
+    TDBGridEh* sumDBGridEh;
+    TDBGridEh* apartDBGridEh;
+    TDBGridEh* intervalDBGridEh;
+    TDBGridEh* acDBGridEh;
+    TDBGridEh* divDBGridEh;
+    TDBGridEh* multipleDBGridEh;
+    TDBGridEh* appearDBGridEh;
+    TDBGridEh* beforedrawingsDBGridEh;
+    TDBGridEh* unitsnumberDBGridEh;
+    // Distribution grids, all over table tmp.
+    TDBGridEh* DBGridEh1;
+    TDBGridEh* DBGridEh5;
+    TDBGridEh* DBGridEh7;
+    TDBGridEh* DBGridEh3;
+    TDBGridEh* DBGridEh4;
+    TDBGridEh* DBGridEh2;
+    TDBGridEh* DBGridEh6;
+    TDBGridEh* DBGridEh8;
+    TDBGridEh* DBGridEh10;
+    TDBGridEh* DBGridEh9;
+    TDBGridEh* DBGridEh11;
+    TDBGridEh* DBGridEh12;
+    TDBGridEh* DBGridEh13;
+    TDBGridEh* DBGridEh14;
+
+    TStatisticChart* comChart2;
+    TStatisticChart* drawingsChart2;
+    TStatisticChart* hotcoldChart2;
+    TStatisticChart* oddevenChart2;
+    TStatisticChart* bigsmallChart2;
+    TStatisticChart* bejoinedChart2;
+    TStatisticChart* sumChart2;
+    TStatisticChart* disChart2;
+    TStatisticChart* intervalChart2;
+    TStatisticChart* acChart2;
+    TStatisticChart* divChart2;
+    TStatisticChart* muChart2;
+    TStatisticChart* priChart2;
+    TStatisticChart* unitsChart2;
+
+    TRzComboBox* IntervalRzComboBox;  // "Range:" "2" to "15"
+    TRzComboBox* divRzComboBox;       // "Divided by:" "3" to "10"
+    TRzMemo* HitsMemo;
+
+    // Bottom panel.
+    TRzComboBox* fromComboBox;
+    TRzComboBox* toComboBox;
+    TLabel* totalLabel;
+    QListWidget* seposCheckList;  // "Contain Positions:"
+    QToolButton* switchMenuButton;
+    QMenu* PopupMenu;
+    std::array<QAction*, PageCount> SwitchItems{};  // Base1 ... LottoNumberHits1
+
+    // Tool bar at the right edge.
+    QToolButton* BtnPrint;
+    QToolButton* BtnInsertRecord;  // "Zoom In"
+    QToolButton* BtnDeleteRecord;  // "Zoom Out"
+    QToolButton* BtnUndo;
+    QToolButton* BtnSave;
+    QComboBox* RzColorComboBox1;
+    QToolButton* BtnHelp;
+    QToolButton* BtnExit;
+    QMenu* editPopupMenu;
+    QAction* SaveGridToHtmlH1;
+    QAction* SaveGridToTxtT1;
+    QAction* SaveToExcel1;
+
+    TPrintDBGridEh PrintDBGridEh;
+    // The font the grids' cells take on a colour change (the font box's choice).
+    std::string GridFontName = "MS Sans Serif";
+
+    // The window's own queries: the analysis table of the page on show, and
+    // table tmp with the last column distribution.
+    TADOQuery AnalysisQuery;
+    TADOQuery DistributionQuery;
+    TDataSource DataSource;
+    TDataSource tmpSource;
+
+    // How many analyses the window has run.
+    int AnalysisRunCount = 0;
+
+    // The page's grids and chart (nullptr where the page has none).
+    TDBGridEh* AnalysisGrid(int page) const;
+    TDBGridEh* DistributionGrid(int page) const;
+    TStatisticChart* PageChart(int page) const;
+    // Every grid, in the order the window creates them.
+    const std::vector<TDBGridEh*>& Grids() const { return grids_; }
+    // A grid's cell and title font sizes as zoomed (they may reach 0).
+    int CellFontSize(const TDBGridEh* grid) const;
+    int TitleFontSize(const TDBGridEh* grid) const;
+
+    // Runs the analysis of the page on show.
+    void RefreshAnalysis();
+    // Charts and tabulates one column of a page's analysis grid.
+    void ShowColumnDistribution(int page, int column);
+    // The cell click of a page's analysis grid: columns 0 and 1 do nothing.
+    void GridCellClick(int page, int column);
+
+public slots:
+    void FormShow();
+    void fromComboBoxChange();
+    void seposCheckListChange();
+    void RzPageControlChange();
+    void IntervalRzComboBoxChange();
+
+    void comDBGridEhCellClick(int column) { GridCellClick(0, column); }
+    void drawingsDBGridEhCellClick(int column) { GridCellClick(2, column); }
+    void hotcoldDBGridEhCellClick(int column) { GridCellClick(3, column); }
+    void oddevenDBGridEhCellClick(int column) { GridCellClick(4, column); }
+    void bigsmallDBGridEhCellClick(int column) { GridCellClick(5, column); }
+    void bejoinedDBGridEhCellClick(int column) { GridCellClick(6, column); }
+    void sumDBGridEhCellClick(int column) { GridCellClick(7, column); }
+    void apartDBGridEhCellClick(int column) { GridCellClick(8, column); }
+    void intervalDBGridEhCellClick(int column) { GridCellClick(9, column); }
+    void acDBGridEhCellClick(int column) { GridCellClick(10, column); }
+    void divDBGridEhCellClick(int column) { GridCellClick(11, column); }
+    void multipleDBGridEhCellClick(int column) { GridCellClick(12, column); }
+    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(14, column); }
+    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(15, column); }
+
+    // "Chart": charts the current column of the page's grid, as its double
+    // click does; nothing on pages 1, 13, 15 and 16.
+    void BtnInsertImageClick();
+    void BtnPrintClick();
+    void BtnInsertRecordClick();
+    void BtnDeleteRecordClick();
+    void BtnUndoClick();
+    void RzColorComboBox1Change();
+    void BtnHelpClick();
+    void BtnExitClick();
+    void SaveGridToHtmlH1Click() { SaveFocusedGrid(3); }
+    void SaveGridToTxtT1Click() { SaveFocusedGrid(1); }
+    void SaveToExcel1Click() { SaveFocusedGrid(2); }
+    // A "Switch" item: makes the page the active page.
+    void SwitchToPage(int page);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPages();
+    QWidget* BuildChartPage(int page, TDBGridEh*& grid, TStatisticChart*& chart, TDBGridEh*& distribution,
+                            const char* gridName, const char* chartName, const char* distributionName);
+    QWidget* BuildGridPage(int page, TDBGridEh*& grid, const char* gridName);
+    TDBGridEh* MakeGrid(QWidget* parent, const char* name, int page);
+    void BuildBottomPanel(QWidget* panel);
+    void BuildToolBar(QWidget* bar);
+    void FormClose();
+    void GridStep(int page, const AnalysisPage& result);
+    void SaveFocusedGrid(int kind);
+    void Zoom(bool in);
+    void ApplyLook(TDBGridEh* grid);
+    void ResetTitleFonts(const std::vector<TDBGridEh*>& grids);
+
+    struct GridLookState {
+        int CellSize = 9;
+        int TitleSize = 9;
+        std::string CellFont = "MS Sans Serif";
+        std::string TitleFont = "MS Sans Serif";
+        int Background = 14286847;
+    };
+    std::vector<TDBGridEh*> grids_;
+    std::map<const TDBGridEh*, GridLookState> looks_;
+};
+
+extern TstatisticForm* statisticForm;
+// The ticked positions of the "Contain Positions:" list, and the table of the
+// page on show, as the last analysis took them.
+extern std::vector<int> StatisticPositions;
+extern std::string CurrentAnalysisTable;
+
+// Opens the statistics window, owned by owner, or brings the open one to the
+// front; then selects the page (0 to 16; -1 keeps the page on show). Selecting
+// another page runs its analysis.
+TstatisticForm* ShowStatisticPage(QWidget* owner, int page = -1);
+// Opens the window on the "Divided" page with the divisor (3 to 10) chosen,
+// showing that divisor's analysis whether the window was open or not.
+TstatisticForm* ShowStatisticDivisorPage(QWidget* owner, int divisor);
+// Closes the open statistics window, if any; the window is gone afterwards.
+void CloseStatisticForm();

@@ -1,0 +1,486 @@
+// The statistics window: opening and closing, the analysis run's grid steps,
+// column charts, colours, zoom, save and print preview.
+#include "statistics/ui/U_StatisticForm.h"
+
+#include "base/MainState.h"
+#include "base/U_DataMod.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/DBGridEh.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "statistics/GridLook.h"
+#include "support/ProgramFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QPrintPreviewDialog>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// count drawings of six numbers from 1 to 49, one per day from 1/1/2001.
+std::string Drawings(int count, int bonus = 0) {
+    std::string text;
+    unsigned seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        text += std::to_string(1 + (i / 28) % 12) + "/" + std::to_string(1 + i % 28) + "/" +
+                std::to_string(2001 + i / 336);
+        std::vector<bool> taken(50, false);
+        std::vector<int> numbers;
+        while (static_cast<int>(numbers.size()) < 6) {
+            seed = seed * 1103515245u + 12345u;
+            const int n = static_cast<int>((seed >> 16) % 49) + 1;
+            if (!taken[static_cast<size_t>(n)]) {
+                taken[static_cast<size_t>(n)] = true;
+                numbers.push_back(n);
+            }
+        }
+        for (int n : numbers) text += (n < 10 ? " 0" : " ") + std::to_string(n);
+        for (int b = 0; b < bonus; ++b) text += " 0" + std::to_string(b + 1);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string Cell(TDBGridEh* grid, int row, int column) {
+    return FromQ(grid->model()->index(row, column).data().toString());
+}
+std::string Title(TDBGridEh* grid, int column) {
+    return FromQ(grid->model()->headerData(column, Qt::Horizontal).toString());
+}
+
+class StatisticFormTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        AppPath = folder.Path();
+        CurrentLotteryName = "Test";
+        DrawingsFile = folder.File("Drawings/Test.Txt");
+        HighestNumber = 49;
+        BallsPerDrawing = 6;
+        BonusBallCount = 0;
+        StatisticsFormOpen = false;
+        statisticForm = nullptr;
+        DataMod = new TDataMod;
+        DataMod->DataModuleCreate();
+        owner = std::make_unique<QWidget>();
+    }
+    void TearDown() override {
+        CloseStatisticForm();
+        owner.reset();
+        delete DataMod;
+        DataMod = nullptr;
+    }
+    void WriteDrawings(const std::string& text) { folder.WriteFile("Drawings/Test.Txt", text); }
+    TstatisticForm* Open(int page = -1) { return ShowStatisticPage(owner.get(), page); }
+    static std::vector<std::string> Ticked(const TstatisticForm& w) {
+        std::vector<std::string> ticked;
+        for (int i = 0; i < w.seposCheckList->count(); ++i)
+            if (w.seposCheckList->item(i)->checkState() == Qt::Checked)
+                ticked.push_back(FromQ(w.seposCheckList->item(i)->text()));
+        return ticked;
+    }
+
+    TScriptedDialogsScope dialogs;
+    std::unique_ptr<QWidget> owner;
+};
+
+TEST_F(StatisticFormTest, OpensOnBaseWithOneAnalysisAndOnAnotherPageWithTwo) {
+    WriteDrawings(Drawings(30));
+    TstatisticForm* w = Open(0);
+    EXPECT_TRUE(StatisticsFormOpen);
+    EXPECT_EQ(statisticForm, w);
+    EXPECT_EQ(w->AnalysisRunCount, 1);
+    EXPECT_EQ(FromQ(w->windowTitle()), "Statistics");
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 20 Drawings");
+    EXPECT_EQ(w->fromComboBox->Text(), "1/11/2001");  // the 11th line of 30
+    EXPECT_EQ(w->toComboBox->Text(), "2/2/2001");
+    EXPECT_EQ(w->comDBGridEh->model()->rowCount(), 20);
+    EXPECT_EQ(w->comDBGridEh->currentIndex().column(), 2);
+    CloseStatisticForm();
+    EXPECT_FALSE(StatisticsFormOpen);
+    EXPECT_EQ(statisticForm, nullptr);
+
+    w = Open(7);
+    EXPECT_EQ(w->AnalysisRunCount, 2);
+    EXPECT_EQ(w->RzPageControl->currentIndex(), 7);
+    EXPECT_EQ(CurrentAnalysisTable, "SumA");
+    EXPECT_EQ(w->sumDBGridEh->model()->rowCount(), 20);
+}
+
+TEST_F(StatisticFormTest, PagesCaptionsOptionBoxesAndSwitchMenu) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open();
+    const char* captions[] = {"Base", "Drawings Distributing", "Drawings", "Hot-Cold ", "Odd-Even", "Low-High",
+                              "Successive", "Sum", "Distance", "Range", "AC", "Divided", "Multiple",
+                              "Locked Number", "Prior Drawings", "Units Number", "Lotto Number Hits "};
+    ASSERT_EQ(w->RzPageControl->count(), 17);
+    for (int page = 0; page < 17; ++page) EXPECT_EQ(FromQ(w->RzPageControl->tabText(page)), captions[page]);
+    EXPECT_EQ(w->IntervalRzComboBox->count(), 14);
+    EXPECT_EQ(w->IntervalRzComboBox->Text(), "5");
+    EXPECT_EQ(FromQ(w->IntervalRzComboBox->itemText(13)), "15");
+    EXPECT_EQ(w->divRzComboBox->count(), 8);
+    EXPECT_EQ(w->divRzComboBox->Text(), "3");
+    EXPECT_EQ(w->Grids().size(), 30u);
+    EXPECT_EQ(w->PopupMenu->actions().size(), 17);
+
+    // A "Switch" item selects its page and runs it; the page on show runs nothing.
+    const int runs = w->AnalysisRunCount;
+    w->SwitchItems[14]->trigger();
+    EXPECT_EQ(w->RzPageControl->currentIndex(), 14);
+    EXPECT_EQ(w->AnalysisRunCount, runs + 1);
+    w->SwitchItems[14]->trigger();
+    EXPECT_EQ(w->AnalysisRunCount, runs + 1);
+    // Page 16 changes no table and says that its report is not here.
+    w->SwitchItems[16]->trigger();
+    EXPECT_EQ(CurrentAnalysisTable, "NumbersHits");
+    EXPECT_NE(w->HitsMemo->Text().find("not available"), std::string::npos);
+    EXPECT_EQ(w->beforedrawingsDBGridEh->model()->rowCount(), 20);
+}
+
+TEST_F(StatisticFormTest, ASecondOpenerKeepsRangeAndPositionsAndAReopenedWindowStartsAfresh) {
+    WriteDrawings(Drawings(40));
+    TstatisticForm* w = Open(0);
+    w->fromComboBox->setCurrentIndex(30);
+    w->fromComboBox->activated(30);
+    w->seposCheckList->item(5)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 10 Drawings");
+    EXPECT_EQ(StatisticPositions, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    EXPECT_EQ(Open(4), w);  // no new window: the same one, on the opener's page
+    EXPECT_EQ(w->RzPageControl->currentIndex(), 4);
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 10 Drawings");
+    EXPECT_EQ(Ticked(*w), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(w->oddevenDBGridEh->model()->rowCount(), 10);
+
+    w->BtnExit->click();  // closed by the user: the flag goes at once
+    EXPECT_FALSE(StatisticsFormOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(statisticForm, nullptr);
+
+    TstatisticForm* again = Open();
+    EXPECT_EQ(again->totalLabel->Caption(), "Total: 20 Drawings");
+    EXPECT_EQ(Ticked(*again), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(again->RzPageControl->currentIndex(), 0);
+}
+
+TEST_F(StatisticFormTest, AWindowGoneWithItsOwnerIsOpenedAnew) {
+    WriteDrawings(Drawings(25));
+    auto editor = std::make_unique<QWidget>();
+    ShowStatisticPage(editor.get(), 12);
+    ASSERT_TRUE(StatisticsFormOpen);
+    editor.reset();  // the window goes with the editor, without a close event
+    EXPECT_FALSE(StatisticsFormOpen);
+    EXPECT_EQ(statisticForm, nullptr);
+    TstatisticForm* w = Open(3);
+    EXPECT_TRUE(StatisticsFormOpen);
+    EXPECT_EQ(w->AnalysisRunCount, 2);
+    EXPECT_EQ(w->hotcoldDBGridEh->model()->rowCount(), 21);  // 20 drawings and "Next Drawing"
+}
+
+TEST_F(StatisticFormTest, AMissingDrawingsFileIsReportedAndTheWindowStaysUsable) {
+    TstatisticForm* w = Open(7);  // no drawings file
+    EXPECT_TRUE(StatisticsFormOpen);
+    ASSERT_GE(dialogs->Messages().size(), 2u);  // the show, then the page's run
+    for (const auto& message : dialogs->Messages()) {
+        EXPECT_EQ(message.Caption, "Error");
+        EXPECT_NE(message.Text.find("Test.Txt"), std::string::npos) << message.Text;
+    }
+    EXPECT_EQ(w->fromComboBox->count(), 0);
+    EXPECT_EQ(w->toComboBox->count(), 0);
+    EXPECT_EQ(w->seposCheckList->count(), 6);
+    EXPECT_EQ(w->sumDBGridEh->model()->rowCount(), 0);
+    // Once the file is there, the next run works.
+    WriteDrawings(Drawings(5));
+    dialogs->Clear();
+    w->SwitchItems[0]->trigger();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(StatisticFormTest, FewerThanTwentyDrawingsSelectNoFrom) {
+    WriteDrawings(Drawings(12));
+    TstatisticForm* w = Open();
+    EXPECT_EQ(w->fromComboBox->currentIndex(), -1);
+    EXPECT_EQ(w->toComboBox->currentIndex(), 11);
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 0 Drawings");
+    EXPECT_EQ(w->comDBGridEh->model()->rowCount(), 0);
+    EXPECT_TRUE(dialogs->Messages().empty());
+    w->fromComboBox->setCurrentIndex(2);
+    w->fromComboBox->activated(2);
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 10 Drawings");
+}
+
+TEST_F(StatisticFormTest, BonusPositionsStartUnticked) {
+    BallsPerDrawing = 5;
+    BonusBallCount = 2;
+    WriteDrawings(Drawings(22, 2));
+    TstatisticForm* w = Open();
+    ASSERT_EQ(w->seposCheckList->count(), 7);
+    EXPECT_EQ(FromQ(w->seposCheckList->item(6)->text()), "7");
+    EXPECT_EQ(Ticked(*w), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(StatisticPositions, (std::vector<int>{1, 2, 3, 4, 5}));
+    // Unticking every position runs the page with none.
+    for (int i = 0; i < 5; ++i) w->seposCheckList->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(StatisticPositions.empty());
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+std::vector<int> HiddenColumns(TDBGridEh* grid) {
+    std::vector<int> hidden;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->isColumnHidden(c)) hidden.push_back(c);
+    return hidden;
+}
+
+TEST_F(StatisticFormTest, DividedHidesTheColumnsPastTheDivisor) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(11);
+    EXPECT_EQ(HiddenColumns(w->divDBGridEh), (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
+    w->divRzComboBox->setCurrentIndex(7);  // "10"
+    w->divRzComboBox->activated(7);
+    EXPECT_TRUE(HiddenColumns(w->divDBGridEh).empty());
+    w->divRzComboBox->setCurrentIndex(2);  // "5"
+    w->divRzComboBox->activated(2);
+    EXPECT_EQ(HiddenColumns(w->divDBGridEh), (std::vector<int>{8, 9, 10, 11, 12}));
+}
+
+TEST_F(StatisticFormTest, DividedByNFromAnEditorShowsThatDivisorInEveryPath) {
+    WriteDrawings(Drawings(25));
+    const auto shown = [](TstatisticForm* w) {
+        return std::pair(w->divRzComboBox->Text(), HiddenColumns(w->divDBGridEh).front());
+    };
+    // A new window.
+    TstatisticForm* w = ShowStatisticDivisorPage(owner.get(), 7);
+    EXPECT_EQ(w->RzPageControl->currentIndex(), 11);
+    EXPECT_EQ(shown(w), std::pair(std::string("7"), 10));
+    EXPECT_EQ(w->AnalysisRunCount, 2);
+    // Open on another page.
+    w->SwitchItems[0]->trigger();
+    EXPECT_EQ(ShowStatisticDivisorPage(owner.get(), 4), w);
+    EXPECT_EQ(shown(w), std::pair(std::string("4"), 7));
+    // Already on the page.
+    const int runs = w->AnalysisRunCount;
+    ShowStatisticDivisorPage(owner.get(), 9);
+    EXPECT_EQ(w->AnalysisRunCount, runs + 1);
+    EXPECT_EQ(shown(w), std::pair(std::string("9"), 12));
+}
+
+TEST_F(StatisticFormTest, RangeColumnsAreTitledByTheirNumbersAndTheSpareOnesHidden) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(9);
+    TDBGridEh* grid = w->intervalDBGridEh;
+    // One column per range of numbers, titled by its first and last number;
+    // the spare columns keep their "Tmp" titles and are hidden.
+    const auto check = [&](int ranges) {
+        EXPECT_EQ(Title(grid, 2).rfind("01-", 0), 0u) << Title(grid, 2);
+        for (int c = 2; c < grid->model()->columnCount(); ++c) {
+            const bool spare = c >= ranges + 2;
+            EXPECT_EQ(grid->isColumnHidden(c), spare) << ranges << " ranges, column " << c;
+            EXPECT_EQ(Title(grid, c).rfind("Tmp", 0) == 0, spare) << Title(grid, c);
+        }
+    };
+    check(5);
+    EXPECT_EQ(w->intervalChart2->TitleLines(), (std::vector<std::string>{"Range (" + Title(grid, 2) + ")"}));
+    w->IntervalRzComboBox->setCurrentIndex(8);  // "10"
+    w->IntervalRzComboBox->activated(8);
+    check(10);
+    w->IntervalRzComboBox->setCurrentIndex(1);  // "3"
+    w->IntervalRzComboBox->activated(1);
+    check(3);
+}
+
+TEST_F(StatisticFormTest, CellClicksChartTheColumnFromColumnTwoOn) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(7);
+    TStatisticChart* chart = w->sumChart2;
+    EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Sum)"}));
+    ASSERT_EQ(chart->Points().size(), 20u);
+    EXPECT_EQ(chart->Points()[3].X, 3);
+    EXPECT_EQ(chart->Points()[3].Label, Cell(w->sumDBGridEh, 3, 0));
+    EXPECT_EQ(chart->Points()[3].Y, std::stoi(Cell(w->sumDBGridEh, 3, 2)));
+    EXPECT_EQ(chart->FirstInView(), 0);
+    EXPECT_EQ(chart->LastInView(), 19);
+
+    w->sumDBGridEhCellClick(0);
+    w->sumDBGridEhCellClick(1);
+    EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Sum)"}));  // unchanged
+    w->sumDBGridEhCellClick(4);
+    EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Low Sum)"}));
+    EXPECT_EQ(chart->Points()[0].Y, std::stoi(Cell(w->sumDBGridEh, 0, 4)));
+    // The distribution grid shows the column's table: its "Total" row counts 20.
+    TDBGridEh* distribution = w->DBGridEh6;
+    bool total = false;
+    for (int r = 0; r < distribution->model()->rowCount(); ++r)
+        if (Cell(distribution, r, 0) == "Total") total = Cell(distribution, r, 1) == "20";
+    EXPECT_TRUE(total);
+
+    // The titles of the handler table, and the column each run charts.
+    const struct {
+        int page;
+        const char* title;
+        int column;
+    } cases[] = {{3, "Hot-Cold", 5}, {4, "Odd-Even", 4}, {5, "Low-High", 4}, {2, "Drawings", 2},
+                 {14, "Drawings Analyze", 2}, {15, "Units Number Analyze", 2}};
+    for (const auto& c : cases) {
+        w->SwitchItems[static_cast<size_t>(c.page)]->trigger();
+        TDBGridEh* grid = w->AnalysisGrid(c.page);
+        EXPECT_EQ(w->PageChart(c.page)->TitleLines().at(0),
+                  std::string(c.title) + " (" + Title(grid, c.column) + ")");
+        EXPECT_EQ(w->PageChart(c.page)->Points().at(0).Y, std::stoi(Cell(grid, 0, c.column))) << c.title;
+    }
+}
+
+TEST_F(StatisticFormTest, ChartShowsFiftyPointsAtATimeAndScrolls) {
+    WriteDrawings(Drawings(130));
+    TstatisticForm* w = Open();
+    w->fromComboBox->setCurrentIndex(0);
+    w->fromComboBox->activated(0);
+    EXPECT_EQ(w->comChart2->Points().size(), 130u);
+    EXPECT_EQ(w->comChart2->LastInView(), 49);
+    w->comChart2->ScrollPoints(100);
+    EXPECT_EQ(w->comChart2->FirstInView(), 80);
+    EXPECT_EQ(w->comChart2->LastInView(), 129);
+}
+
+TEST_F(StatisticFormTest, ChartButtonChartsTheCurrentColumnOnPagesWithACellClick) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(0);
+    w->comDBGridEh->setCurrentIndex(w->comDBGridEh->model()->index(0, 7));
+    w->BtnInsertImage->click();
+    EXPECT_EQ(w->comChart2->TitleLines().at(0), "Base (" + Title(w->comDBGridEh, 7) + ")");
+    // Pages 1, 15 and 16: nothing.
+    w->SwitchItems[15]->trigger();
+    w->unitsnumberDBGridEh->setCurrentIndex(w->unitsnumberDBGridEh->model()->index(0, 5));
+    w->BtnInsertImage->click();
+    EXPECT_EQ(w->unitsChart2->TitleLines().at(0), "Units Number Analyze (" + Title(w->unitsnumberDBGridEh, 2) + ")");
+}
+
+TEST_F(StatisticFormTest, ColouredCellsFollowTheirValues) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(0);
+    TDBGridEh* grid = w->comDBGridEh;
+    // Find a cell of column 2 and read the colour its delegate gives it.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    const QModelIndex index = grid->model()->index(1, 2);
+    auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(index));
+    ASSERT_NE(delegate, nullptr);
+    QStyleOptionViewItem styled = option;
+    delegate->initStyleOption(&styled, index);
+    const int value = std::stoi(Cell(grid, 1, 2));
+    const std::optional<int> colour = CellFontColor(0, 2, std::to_string(value));
+    if (colour) EXPECT_EQ(styled.palette.color(QPalette::Text), ColorFromColorRef(*colour));
+    // The focused cell (row 0, column 2 after the run) on light sky blue.
+    QStyleOptionViewItem focused = option;
+    delegate->initStyleOption(&focused, grid->model()->index(0, 2));
+    EXPECT_EQ(focused.backgroundBrush.color(), QColor(166, 202, 240));
+}
+
+TEST_F(StatisticFormTest, ZoomUndoAndColourBoxActOnEveryGrid) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open();
+    for (TDBGridEh* grid : w->Grids()) EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(255, 255, 217));
+    std::vector<int> sizes;
+    for (int i = 0; i < 3; ++i) {
+        w->BtnDeleteRecord->click();
+        sizes.push_back(w->CellFontSize(w->DBGridEh14));
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{7, 5, 3}));
+    EXPECT_EQ(w->TitleFontSize(w->comDBGridEh), 3);
+    for (int i = 0; i < 3; ++i) w->BtnInsertRecord->click();
+    EXPECT_EQ(w->CellFontSize(w->comDBGridEh), 3);  // sizes below 5 no longer grow
+    w->BtnUndo->click();
+    for (int i = 0; i < 20; ++i) w->BtnInsertRecord->click();
+    EXPECT_EQ(w->CellFontSize(w->comDBGridEh), 126);  // and no further
+    EXPECT_EQ(w->TitleFontSize(w->DBGridEh1), 126);
+    w->RzColorComboBox1->setCurrentIndex(10);  // "Red"
+    w->RzColorComboBox1->activated(10);
+    for (TDBGridEh* grid : w->Grids()) EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    w->BtnUndo->click();
+    for (TDBGridEh* grid : w->Grids()) {
+        EXPECT_EQ(w->CellFontSize(grid), 9);
+        EXPECT_EQ(w->TitleFontSize(grid), 9);
+        EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(255, 255, 255));
+        EXPECT_EQ(FromQ(grid->font().family()), "MS Sans Serif");
+    }
+    EXPECT_EQ(FromQ(w->RzColorComboBox1->currentText()), "White");
+}
+
+TEST_F(StatisticFormTest, SaveWritesTheFocusedGridElseThePageGrid) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(7);
+    dialogs->QueueFileName(folder.File("sum"));
+    w->SaveGridToTxtT1->trigger();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].Filter, "Txt File(*.txt)|*.txt");
+    const std::string text = folder.ReadFile("sum.txt");
+    EXPECT_NE(text.find(Cell(w->sumDBGridEh, 19, 0)), std::string::npos);
+    EXPECT_NE(text.find("Low Sum"), std::string::npos);
+
+    // Page 16 has no grid: the user is told so and no dialog shows.
+    w->SwitchItems[16]->trigger();
+    dialogs->Clear();
+    w->SaveToExcel1->trigger();
+    EXPECT_TRUE(dialogs->FileDialogs().empty());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("no grid"), std::string::npos);
+}
+
+TEST_F(StatisticFormTest, PrintPreviewsThePageGridAndEndsStayOnTop) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(7);
+    w->BtnPrint->click();
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_EQ(dialogs->Modals().size(), 1u);
+    EXPECT_EQ(dialogs->Modals()[0].ClassName, "QPrintPreviewDialog");
+    EXPECT_EQ(w->PrintDBGridEh.DBGridEh, w->sumDBGridEh);
+    EXPECT_EQ(w->PrintDBGridEh.PageHeaderCenter, " - Lottery Software ");
+    EXPECT_EQ(w->PrintDBGridEh.Title, "Test: Sum Analysis Report");
+    EXPECT_EQ(w->PrintDBGridEh.PageFooterLeft, "");
+    EXPECT_NE(w->PrintDBGridEh.PageFooterRight.find(' '), std::string::npos);
+    EXPECT_NE(w->PrintDBGridEh.PageFooterRight.find('/'), std::string::npos);
+}
+
+TEST_F(StatisticFormTest, GridsKeepTheWindowsOwnRowsWhenOthersUseTheSharedQueries) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(7);
+    const std::string first = Cell(w->sumDBGridEh, 0, 2);
+    const int distributionRows = w->DBGridEh6->model()->rowCount();
+    // Another window opens the data module's scratch queries on its own rows
+    // and rewrites table tmp.
+    DataMod->tmpStatistic.Close();
+    DataMod->tmpStatistic.SetSQL("select * from Filters");
+    DataMod->tmpStatistic.Open();
+    DataMod->tmpQuery.Close();
+    DataMod->tmpQuery.SetSQL("delete from tmp");
+    DataMod->tmpQuery.ExecSQL();
+    EXPECT_EQ(Cell(w->sumDBGridEh, 0, 2), first);
+    EXPECT_EQ(w->sumDBGridEh->model()->rowCount(), 20);
+    EXPECT_EQ(w->DBGridEh6->model()->rowCount(), distributionRows);
+    w->sumDBGridEhCellClick(2);
+    EXPECT_EQ(w->sumChart2->Points().size(), 20u);
+    EXPECT_EQ(w->sumChart2->TitleLines().at(0), "Sum (Sum)");
+}
+
+TEST_F(StatisticFormTest, HelpOpensTheManual) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open();
+    w->BtnHelp->click();
+    ASSERT_EQ(dialogs->Documents().size(), 1u);
+    EXPECT_EQ(dialogs->Documents()[0].rfind(folder.Path(), 0), 0u);
+}
+
+}  // namespace
