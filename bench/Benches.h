@@ -5,9 +5,13 @@
 int RunStoreBench();
 // "filter": the filtering run with twenty filters on the same wheel.
 int RunFilterBench();
+// "filterblock": the same twenty filters asked about blocks of the wheel on one thread.
+int RunFilterBlockBench();
 // "tools": check winnings and combination statistics on the same wheel.
 int RunToolsBench();
 // "defaults": default conditions of the fifty simple filters over 50 and 2,000 drawings.
 int RunDefaultsBench();
 // "statistics": every statistics analysis page over 2,000 and 10,000 drawings.
 int RunStatisticsBench();
+// "bonus": bonus numbers attached In turn and at Random to the same wheel.
+int RunBonusBench();

@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "Benches.h"
 
+#include "filters/engine/FilterBlock.h"
 #include "filters/engine/FilterRecordBuilder.h"
 #include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
@@ -20,6 +21,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 
 namespace fs = std::filesystem;
@@ -146,5 +149,94 @@ int RunFilterBench() {
     std::printf("workers: %zu\n", WorkerCount());
     std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));
     std::printf("peak_mib: %.1f\n", PeakMiB());
+    return 0;
+}
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The least thread processor time of a few rounds of work, in ns per ticket.
+template <class Work>
+double NsPerTicket(int64_t tickets, Work work) {
+    double best = 1e30;
+    for (int round = 0; round < 15; ++round) {
+        const double before = ThreadCpuSeconds();
+        work();
+        best = std::min(best, ThreadCpuSeconds() - before);
+    }
+    return best * 1e9 / static_cast<double>(tickets);
+}
+
+}  // namespace
+
+int RunFilterBlockBench() {
+    ScratchFolder folder;
+    const std::string store = folder.Path() + "Tickets.Txt";
+    std::vector<std::string> texts;
+    const char* slots[80] = {};
+    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
+    WriteFullWheel(slots, store, WheelNumbers, WheelK);
+    std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(store)));
+    {
+        std::FILE* file = std::fopen(store.c_str(), "rb");
+        Check(file != nullptr && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size(), "read the store");
+        std::fclose(file);
+    }
+
+    // Blocks from 128 places spread over the store, each starting after a page mark.
+    constexpr std::size_t Places = 128;
+    std::vector<const char*> starts;
+    for (std::size_t place = 0; place < Places; ++place) {
+        std::size_t at = bytes.size() / Places * place;
+        while (at > 0 && at < bytes.size() && bytes[at - 1] != 'p') ++at;
+        starts.push_back(bytes.data() + at);
+    }
+    const char* const end = bytes.data() + bytes.size();
+    std::vector<TicketBlock> blocks(Places);
+    int64_t tickets = 0;
+    for (std::size_t place = 0; place < Places; ++place) {
+        blocks[place].Fill(starts[place], end);
+        Check(blocks[place].Regular(), "regular blocks");
+        tickets += static_cast<int64_t>(blocks[place].Size());
+    }
+
+    HighestNumber = WheelNumbers;
+    LastDrawnNumbers = {3, 11, 19, 26, 38, 45};
+    std::vector<TFilters_Structure> filters;
+    const std::vector<FilterRowTexts> rows = BenchRows();
+    for (const FilterRowTexts& row : rows) filters.push_back(*BuildFilterRecord(row, WheelK));
+
+    TicketBlock scratch;
+    std::printf("block_tickets: %lld\n", static_cast<long long>(tickets));
+    std::printf("read_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
+                    for (const char* start : starts) scratch.Fill(start, end);
+                }));
+    FilterBlockEvaluator all(filters);
+    int64_t sink = 0;
+    std::printf("filters_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
+                    for (const TicketBlock& block : blocks) {
+                        all.Evaluate(block);
+                        sink += all.MetCounts()[0];
+                    }
+                }));
+    // TAVELIUM_BENCH_FILTER=<n>: only the n-th filter alone.
+    const char* only = std::getenv("TAVELIUM_BENCH_FILTER");
+    for (std::size_t f = 0; f < filters.size(); ++f) {
+        if (only != nullptr && std::to_string(f + 1) != only) continue;
+        FilterBlockEvaluator one({filters[f]});
+        std::printf("filter_%zu_ns_per_ticket: %.2f  (%s)\n", f + 1, NsPerTicket(tickets, [&] {
+                        for (const TicketBlock& block : blocks) {
+                            one.Evaluate(block);
+                            sink += one.MetTotal(0);
+                        }
+                    }), rows[f].ConditionCaption.c_str());
+    }
+    Check(sink != 0, "some tickets met");
     return 0;
 }

@@ -16,9 +16,11 @@ struct Bench {
 const Bench Benches[] = {
     {"store", RunStoreBench},
     {"filter", RunFilterBench},
+    {"filterblock", RunFilterBlockBench},
     {"tools", RunToolsBench},
     {"defaults", RunDefaultsBench},
     {"statistics", RunStatisticsBench},
+    {"bonus", RunBonusBench},
 };
 
 int Usage() {

@@ -24,6 +24,7 @@ void TicketBlock::Clear() {
     used_ = 0;
     marksAfter_ = 0;
     regular_ = false;
+    ascending_ = false;
     length_ = 0;
 }
 
@@ -41,6 +42,7 @@ void TicketBlock::Add(const Ticket& ticket, int marksBefore) {
 
 void TicketBlock::Seal(int marksAfter) {
     marksAfter_ = marksAfter;
+    ascending_ = false;
     length_ = count_ == 0 ? 0 : begins_[1];
     regular_ = used_ == length_ * count_;
     for (std::size_t i = 1; regular_ && i < count_; ++i) regular_ = begins_[i + 1] - begins_[i] == length_;
@@ -54,6 +56,13 @@ void TicketBlock::Seal(int marksAfter) {
         const int* from = numbers_.data() + j;
         for (std::size_t i = 0; i < count_; ++i) column[i] = from[i * length_];
     }
+    int32_t descents = 0;
+    for (std::size_t j = 1; j < length_; ++j) {
+        const int32_t* before = columns_.data() + (j - 1) * Capacity;
+        const int32_t* column = columns_.data() + j * Capacity;
+        for (std::size_t i = 0; i < count_; ++i) descents |= before[i] >= column[i];
+    }
+    ascending_ = descents == 0;
 }
 
 const char* TicketBlock::Fill(const char* p, const char* end) {

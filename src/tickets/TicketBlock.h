@@ -46,6 +46,9 @@ public:
     int MarksAfter() const { return marksAfter_; }
 
     bool Regular() const { return regular_; }
+    // A regular block whose every ticket holds its numbers in ascending order,
+    // so that no ticket holds a number twice.
+    bool Ascending() const { return ascending_; }
     // Regular blocks: the count of numbers of every ticket, and the columns.
     std::size_t Length() const { return length_; }
     const int32_t* Column(std::size_t j) const { return columns_.data() + j * Capacity; }
@@ -62,6 +65,7 @@ private:
     std::vector<int32_t> marksBefore_;
     int marksAfter_ = 0;
     bool regular_ = false;
+    bool ascending_ = false;
     std::size_t length_ = 0;
     std::vector<int32_t> columns_;  // Length() columns of Capacity
 };

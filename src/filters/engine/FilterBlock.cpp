@@ -4,6 +4,7 @@
 #include "filters/engine/FilterKinds.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -41,6 +42,14 @@ TAVELIUM_INLINE void AddRanges(const int32_t* __restrict values, std::size_t n,
                                int32_t* __restrict counts, uint8_t* __restrict scratch) {
     TestRanges(values, n, ranges, 0, scratch);
     for (std::size_t t = 0; t < n; ++t) counts[t] += scratch[t];
+}
+
+// Bit n of a set of numbers below 128 kept in four words.
+TAVELIUM_INLINE int32_t ColumnBitOf(const std::array<uint32_t, 4>& words, int32_t n) {
+    const uint32_t low = (n & 32) ? words[1] : words[0];
+    const uint32_t high = (n & 32) ? words[3] : words[2];
+    const uint32_t word = (n & 64) ? high : low;
+    return static_cast<int32_t>((word >> (n & 31)) & 1);
 }
 
 TAVELIUM_INLINE void ApplyConnector(const int32_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
@@ -83,7 +92,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
             history_.push_back({f, flip, HistoryDrawingsIndex(record)});
             continue;
         }
-        GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}};
+        GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}, false, {}};
         if (kind == 27) {
             slot.Rule = GroupRule::AllContained;
             slot.Group = PrepareMustContainFilter(record);
@@ -94,6 +103,10 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
             slot.Group = PrepareNumberGroupsFilter(record);
         }
         for (const GroupItem& item : slot.Group.Items) slot.Sets.push_back(SetIndex(item.Positions));
+        slot.ByColumns = true;
+        slot.Columns.resize(slot.Group.Items.size());
+        for (std::size_t i = 0; i < slot.Group.Items.size(); ++i)
+            slot.ByColumns = slot.ByColumns && MakeItemColumns(slot.Group.Items[i], slot.Rule, slot.Columns[i]);
         slot.Counted.Holds = ConnectorTable(slot.Group.Connector, slot.Group.Items.size());
         groups_.push_back(std::move(slot));
     }
@@ -136,6 +149,36 @@ FilterBlockEvaluator::ValueTest FilterBlockEvaluator::MakeTest(const AllowedValu
         test.Ranges.push_back({first, static_cast<uint32_t>(static_cast<int64_t>(last) - first)});
     test.ByRanges = true;
     return test;
+}
+
+bool FilterBlockEvaluator::MakeItemColumns(const GroupItem& item, GroupRule rule, ItemColumns& columns) {
+    for (const int position : item.Positions)
+        if (position >= 1) columns.Positions.push_back(position);
+    std::sort(columns.Positions.begin(), columns.Positions.end());
+    columns.Positions.erase(std::unique(columns.Positions.begin(), columns.Positions.end()), columns.Positions.end());
+    int largest = 0;
+    for (int n = 0; n < ColumnNumberLimit; ++n) largest = std::max(largest, item.Group.Listed(n));
+    columns.PlaneCount = std::bit_width(static_cast<uint32_t>(largest));
+    if (columns.PlaneCount > static_cast<int>(columns.Planes.size())) return false;
+    for (int n = 0; n < ColumnNumberLimit; ++n)
+        for (int k = 0; k < columns.PlaneCount; ++k)
+            if ((item.Group.Listed(n) >> k) & 1) columns.Planes[k][n >> 5] |= 1u << (n & 31);
+    // A count never passes the group's size: each entry counts at most once.
+    const int most = item.Group.Size();
+    const auto allowed = [&](int count) {
+        switch (rule) {
+        case GroupRule::AllContained: return count == most;
+        case GroupRule::CountAllowed:
+        case GroupRule::Locked: return item.Counts.Contains(count);
+        }
+        return false;
+    };
+    columns.ByMask = most < 32;
+    for (int count = 0; count <= most; ++count) {
+        if (columns.ByMask) columns.AllowedMask |= static_cast<uint32_t>(allowed(count)) << count;
+        else columns.AllowedByCount.push_back(allowed(count));
+    }
+    return true;
 }
 
 std::vector<uint8_t> FilterBlockEvaluator::ConnectorTable(const std::vector<int>& connector, std::size_t items) {
@@ -205,8 +248,53 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
         ApplyConnector(counts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
                        met_.data() + combined.Filter * Capacity);
 
-    // The groups: each ticket's numbers at the items' positions as a set.
-    for (std::size_t s = 0; s < setPositions_.size(); ++s) {
+    // The groups. Where no ticket holds a number twice, an item's count is the
+    // sum over its positions of how often the group lists the number there.
+    bool setsNeeded = false;
+    for (const GroupSlot& group : groups_) setsNeeded = setsNeeded || !group.ByColumns || !block.Ascending();
+    for (GroupSlot& group : groups_) {
+        if (!group.ByColumns || !block.Ascending()) continue;
+        int32_t* __restrict counts = counts_.data() + group.Counted.Counts * Capacity;
+        for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
+            const GroupItem& item = group.Group.Items[i];
+            const ItemColumns& columns = group.Columns[i];
+            for (std::size_t t = 0; t < n; ++t) values[t] = 0;
+            picked_.clear();
+            for (const int position : columns.Positions)
+                if (static_cast<std::size_t>(position) <= length)
+                    picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
+            for (int k = 0; k < columns.PlaneCount; ++k) {
+                const std::array<uint32_t, 4> plane = columns.Planes[k];
+                for (const int32_t* __restrict column : picked_)
+                    for (std::size_t t = 0; t < n; ++t) values[t] += ColumnBitOf(plane, column[t]) << k;
+            }
+            uint8_t* __restrict met = itemMet;
+            if (columns.ByMask) {
+                const uint32_t mask = columns.AllowedMask;
+                for (std::size_t t = 0; t < n; ++t) met[t] = (mask >> values[t]) & 1;
+            } else {
+                const uint8_t* table = columns.AllowedByCount.data();
+                for (std::size_t t = 0; t < n; ++t) met[t] = table[values[t]];
+            }
+            if (group.Rule == GroupRule::Locked) {
+                // Met as well where the locked number is not among the numbers.
+                if (item.Locked < 0 || item.Locked >= ColumnNumberLimit) {
+                    for (std::size_t t = 0; t < n; ++t) met[t] = 1;
+                } else {
+                    const int32_t locked = item.Locked;
+                    for (std::size_t t = 0; t < n; ++t) values[t] = 0;
+                    for (const int32_t* __restrict column : picked_)
+                        for (std::size_t t = 0; t < n; ++t) values[t] |= column[t] == locked;
+                    for (std::size_t t = 0; t < n; ++t) met[t] |= values[t] ^ 1;
+                }
+            }
+            for (std::size_t t = 0; t < n; ++t) counts[t] += met[t];
+        }
+        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip, met_.data() + group.Counted.Filter * Capacity);
+    }
+
+    // Else each ticket's numbers at the items' positions as a set.
+    for (std::size_t s = 0; setsNeeded && s < setPositions_.size(); ++s) {
         uint64_t* __restrict low = setLow_.data() + s * Capacity;
         uint64_t* __restrict high = setHigh_.data() + s * Capacity;
         for (std::size_t t = 0; t < n; ++t) low[t] = high[t] = 0;
@@ -222,6 +310,7 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
         }
     }
     for (const GroupSlot& group : groups_) {
+        if (group.ByColumns && block.Ascending()) continue;
         int32_t* __restrict counts = counts_.data() + group.Counted.Counts * Capacity;
         for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
             const GroupItem& item = group.Group.Items[i];

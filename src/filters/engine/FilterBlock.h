@@ -17,6 +17,7 @@
 #include "measures/CpuLevel.h"
 #include "tickets/TicketBlock.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -70,11 +71,27 @@ private:
         std::size_t Counts;  // row of counts_
         std::vector<uint8_t> Holds;
     };
+    // A group item counted column by column, for blocks whose tickets hold no
+    // number twice: each number adds how often the group lists it, kept as
+    // bit planes (bit k of every number's count, one bit per number below 128
+    // in four words).
+    struct ItemColumns {
+        std::vector<int> Positions;  // distinct, ascending
+        int PlaneCount = 0;
+        std::array<std::array<uint32_t, 4>, 8> Planes{};
+        // Whether count c is allowed: bit c of AllowedMask where every count
+        // the item can reach is below 32, else AllowedByCount[c].
+        bool ByMask = false;
+        uint32_t AllowedMask = 0;
+        std::vector<uint8_t> AllowedByCount;
+    };
     struct GroupSlot {
         CountedSlot Counted;
         GroupRule Rule;
         GroupFilter Group;
         std::vector<std::size_t> Sets;  // per item, in setPositions_
+        bool ByColumns = false;         // every item has its ItemColumns
+        std::vector<ItemColumns> Columns;
     };
     struct HistorySlot {
         std::size_t Filter;
@@ -85,6 +102,7 @@ private:
     std::size_t MeasureIndex(PickedMeasure measure);
     std::size_t SetIndex(const std::vector<int>& positions);
     static ValueTest MakeTest(const AllowedValues& values);
+    static bool MakeItemColumns(const GroupItem& item, GroupRule rule, ItemColumns& columns);
     static std::vector<uint8_t> ConnectorTable(const std::vector<int>& connector, std::size_t items);
 
     void EvaluateOneByOne(const TicketBlock& block);

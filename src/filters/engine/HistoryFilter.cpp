@@ -90,7 +90,25 @@ struct LevelQuery {
     int Blocks;
     const int* Allowed;
     int AllowedCount;
+    // Set on the way past the last position, before its set is added: the
+    // drawings whose count is allowed as it stands, and once the last
+    // position's weight is added.
+    Word* LastMisses;
+    Word* LastHits;
 };
+
+// Adds to found the drawings (of present) whose count is value.
+template <int Planes>
+[[gnu::always_inline]] inline void AddCountIs(const Block (&counts)[Planes], const Block& present, int64_t value,
+                                              Block& found) {
+    if (value < 0 || (value >> Planes) != 0) return;
+    Block equal = present;
+    for (int k = 0; k < Planes; ++k) {
+        const Word flip = Word{0} - static_cast<Word>(((value >> k) & 1) ^ 1);
+        equal &= counts[k] ^ flip;
+    }
+    found |= equal;
+}
 
 template <int Planes, bool UnitTimes>
 [[gnu::always_inline]] inline bool AnyAllowedFromLevel(const LevelQuery& q) {
@@ -103,6 +121,16 @@ template <int Planes, bool UnitTimes>
         Block counts[Planes];
         for (int k = 0; k < Planes; ++k) LoadBlock(counts[k], stateOf(q.From) + k * BlockWords);
         for (int level = q.From; level < q.Levels; ++level) {
+            if (level == q.Levels - 1) {
+                Block present, misses = {}, hits = {};
+                LoadBlock(present, q.Present + at);
+                for (int a = 0; a < q.AllowedCount; ++a) {
+                    AddCountIs<Planes>(counts, present, q.Allowed[a], misses);
+                    AddCountIs<Planes>(counts, present, static_cast<int64_t>(q.Allowed[a]) - q.Times[level], hits);
+                }
+                std::memcpy(q.LastMisses + at, &misses, sizeof(Block));
+                std::memcpy(q.LastHits + at, &hits, sizeof(Block));
+            }
             if (q.Sets[level] != nullptr) {
                 Block set;
                 LoadBlock(set, q.Sets[level] + at);
@@ -302,6 +330,8 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
         levelTimes_.resize(positions_.size());
         levelNumbers_.assign(positions_.size(), 0);
         for (int level = 0; level < levels; ++level) levelTimes_[level] = positions_[level].Times;
+        lastMisses_.assign(words_, 0);
+        lastHits_.assign(words_, 0);
     }
     for (std::size_t t = 0; t < tickets; ++t) {
         const Numbers ticket = block.NumbersOf(t);
@@ -321,13 +351,32 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
             reach += set != nullptr ? at.Times : 0;
             if (set != lastLevelSets_[level] && level < from) from = level;
         }
-        const LevelQuery query{levelSets_.data(), levelTimes_.data(), from,     levels, levelCounts_.data(),
-                               stride_,           reach,              present_.data(), blocks,
-                               allowed_.data(),   static_cast<int>(allowed_.size())};
-        out[t] = !kernel(query, planes_, unitTimes_) ^ flip;
+        if (lastKept_ && from >= levels - 1) {
+            out[t] = !AnyAllowedAtLast(levelSets_[levels - 1]) ^ flip;
+        } else {
+            const LevelQuery query{levelSets_.data(),   levelTimes_.data(), from,     levels, levelCounts_.data(),
+                                   stride_,             reach,              present_.data(), blocks,
+                                   allowed_.data(),     static_cast<int>(allowed_.size()),
+                                   lastMisses_.data(),  lastHits_.data()};
+            out[t] = !kernel(query, planes_, unitTimes_) ^ flip;
+            // The kernel has passed the last position: what it kept there is this ticket's.
+            lastKept_ = levels > 0;
+        }
         std::swap(levelSets_, lastLevelSets_);
         levelsKept_ = true;
     }
+}
+
+bool HistoryDrawingsIndex::AnyAllowedAtLast(const Word* set) const {
+    const Word* misses = lastMisses_.data();
+    const Word* hits = lastHits_.data();
+    Word any = 0;
+    if (set == nullptr) {
+        for (int w = 0; w < words_; ++w) any |= misses[w];
+    } else {
+        for (int w = 0; w < words_; ++w) any |= (misses[w] & ~set[w]) | (hits[w] & set[w]);
+    }
+    return any != 0;
 }
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index) { return index.Evaluate(ticket); }

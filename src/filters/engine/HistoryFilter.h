@@ -81,6 +81,15 @@ private:
     std::vector<Word> levelCounts_;
     int stride_ = 0;
     bool levelsKept_ = false;
+    // For the counts before the last chosen position as they stand: the
+    // drawings whose count is allowed when the last position adds nothing
+    // (lastMisses_) and when it adds its weight (lastHits_). A ticket that
+    // differs from the one before only at the last position is decided from
+    // these and the last position's set alone.
+    std::vector<Word> lastMisses_;
+    std::vector<Word> lastHits_;
+    bool lastKept_ = false;
+    bool AnyAllowedAtLast(const Word* set) const;
 };
 
 bool EvalDeleteHistoryDrawings(Numbers ticket, HistoryDrawingsIndex& index);

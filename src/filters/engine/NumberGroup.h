@@ -58,6 +58,8 @@ public:
     }
     // Entries, repeats counted.
     int Size() const noexcept { return size_; }
+    // How often n (0 to 127) is listed.
+    int Listed(int n) const noexcept { return listed_[n]; }
 
 private:
     static constexpr int TableSize = 128;  // every ticket and drawing number

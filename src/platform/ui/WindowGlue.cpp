@@ -3,7 +3,10 @@
 #include "platform/ui/Application.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 #include <exception>
@@ -33,4 +36,21 @@ void CentreOver(QWidget* window, const QWidget* over) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(over->frameGeometry().center());
     window->move(frame.topLeft());
+}
+
+void PopUpOnRightClick(QWidget* widget, QMenu* menu) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* surface = area ? area->viewport() : widget;
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [surface, menu](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
+}
+
+void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel) {
+    html = menu->addAction(QStringLiteral("Save To Html"));
+    html->setObjectName("SaveGridToHtmlH1");
+    txt = menu->addAction(QStringLiteral("Save To Txt"));
+    txt->setObjectName("SaveGridToTxtT1");
+    excel = menu->addAction(QStringLiteral("Save To Excel"));
+    excel->setObjectName("SaveToExcel1");
 }

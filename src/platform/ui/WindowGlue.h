@@ -3,7 +3,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QAction;
 class QEvent;
+class QMenu;
 class QObject;
 class QWidget;
 
@@ -20,3 +22,11 @@ bool ClickOnEnter(int key, QAbstractButton* button);
 
 // Moves window so that its frame is centred on the frame of over.
 void CentreOver(QWidget* window, const QWidget* over);
+
+// A right click on widget pops menu up where it falls (in the viewport of a
+// scroll area such as a grid or list).
+void PopUpOnRightClick(QWidget* widget, QMenu* menu);
+
+// Adds the grid save items "Save To Html", "Save To Txt" and "Save To Excel" to
+// menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
+void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);

@@ -66,6 +66,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     splitter->addWidget(BuildFilterRegion());
     splitter->addWidget(BuildTicketsRegion());
     BuildFilterPanelMenus();
+    BuildBonusCommands();
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setStretchFactor(2, 1);

@@ -18,6 +18,7 @@
 //   tickets store          TicketsRegion ("TicketsRegion") with DBGridEhTickets,
 //                          LabelPage, LabelTotal and the tool column Panel12
 #include "filters/engine/U_filters.h"
+#include "generators/BonusCombinations.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Controls.h"
 
@@ -70,7 +71,7 @@ public:
 
     // Owned by the areas that fill them; empty when the window is created.
     std::vector<TFilters_Structure> CheckedFilters;       // filter engine
-    std::vector<std::vector<int>> BonusCombinations;      // bonus generator
+    Combinations BonusCombinations;                       // bonus generator
     std::vector<std::string> CustomWheelLines;            // wheel options
     std::vector<std::string> ArrangedNumbers;             // wheel options
     std::string SavedCombinationsLine;                    // wheel options
@@ -214,6 +215,8 @@ public:
     TRzRadioButton* allbRadioButton;    // "All"
     TRzRadioButton* inbRadioButton;     // "In turn"
     TRzRadioButton* randonRadioButton;  // "Random"
+    QAction* AddBounsNumber1;    // "Add Bonus Number", in the Tickets menu
+    QAction* AddBonusNumber1;    // "Add Bonus Number", in PopupMenu3
 
     // ===== Filter panel (filters) ==========================================
     QWidget* FilterRegion;
@@ -423,6 +426,16 @@ public slots:
     void arrangeButtonClick();
     void customwheelCheckBoxClick();
     void bomclearButtonClick();        // the bonus memo's "Clear"
+    // ===== Bonus numbers (bonus generator) =================================
+    // "Pick": the number picker over the bonus range writes the memo.
+    void bounsselButtonClick();
+    // The bonus modes: each refreshes the selection summary when it becomes
+    // the chosen one.
+    void allbRadioButtonClick();
+    void inbRadioButtonClick();
+    void randonRadioButtonClick();
+    // "Add Bonus Number": the add-bonus dialog, then page 1 of the rewritten store.
+    void AddBonusNumber1Click();
     // The build command: the generator page on show becomes the ticket store.
     void BitBtnBuildClick();
 
@@ -547,7 +560,11 @@ private:
     // The lines of the position page and of the random list, and the bonus
     // numbers, for the build command.
     std::string GeneratePositionLines();
+    // Appends the bonus memo's numbers to the tickets just built, by the mode
+    // chosen; a refusal or failure passes to the build command.
     void AttachBonusNumbers();
+    // The bonus panel's hints and handlers and the "Add Bonus Number" items.
+    void BuildBonusCommands();
     QWidget* BuildFilterRegion();
     // The filtering run's button and menu items, in the filter region.
     void BuildFilteringCommands();

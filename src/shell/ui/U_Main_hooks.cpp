@@ -7,15 +7,13 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/ui/Dialogs.h"
 
-// Generator panel state: the generator page with its position, random and
-// bonus controls, the random list file, the bonus radio buttons and memo.
+// Generator panel state: the generator page with its position and random
+// controls, and the random list file.
 // (The selection, the generator choice and the wheel options are restored and
 // saved by the wheels area.)
 void TfrmMaim::RestoreGeneratorPages() {}
 void TfrmMaim::RestoreRandomLines() {}
-void TfrmMaim::RestoreBonusOptions() {}
 void TfrmMaim::SaveGeneratorPages() {}
-void TfrmMaim::SaveBonusMemo() {}
 
 // Generator pages: the Build button's caption follows the page on show; the
 // Position page's per-position rows join here with that page.
@@ -35,6 +33,3 @@ std::string TfrmMaim::GeneratePositionLines() {
     return name;
 }
 
-// The build command's bonus numbers: attached to the tickets of a Standard
-// page build by the bonus generator, which replaces this with the attachment.
-void TfrmMaim::AttachBonusNumbers() {}

@@ -108,18 +108,11 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     editPopupMenu->addSeparator();
     Clear1 = editPopupMenu->addAction(QStringLiteral("Clear..."));
     Clear1->setObjectName("Clear1");
-    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(checkDBGridEh, editPopupMenu);
 
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::fromComboBoxChange);
     connect(winfhRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);

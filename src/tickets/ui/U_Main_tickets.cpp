@@ -8,6 +8,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
@@ -114,9 +115,7 @@ void TfrmMaim::BuildTicketCommands() {
     connect(NumbersFrequency1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
 
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(grid, PopupMenu3);
 
     // The tool column, top to bottom after "Delete 'x' Tag Tickets".
     const auto tool = [this](TRzBitBtn*& button, const char* name, const char* hint, QStyle::StandardPixmap icon,
@@ -368,8 +367,9 @@ void TfrmMaim::ClearTickets1Click() {
 void TfrmMaim::PopupMenu3Popup() {
     const bool rows = DataMod && DataMod->QueTickets.Active() && DataMod->QueTickets.RecordCount() > 0;
     for (QAction* item : {Goto1, SavetoTicketsFile1, SaveToTxtFile1, DeleteaTicket1, ArraySmallBig1, CopySelected1,
-                          StatNumbersCont1, DeleteTagX1, DeleteTag1, ClearTickets1})
+                          AddBonusNumber1, StatNumbersCont1, DeleteTagX1, DeleteTag1, ClearTickets1})
         item->setEnabled(rows);
+    if (BonusBallCount <= 0) AddBonusNumber1->setEnabled(false);
 }
 
 void TfrmMaim::StatNumbersCont1Click() { ShowNumberHitsReport(this); }

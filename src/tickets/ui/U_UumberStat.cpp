@@ -63,12 +63,7 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     N1 = editPopupMenu->addSeparator();
     N1->setObjectName("N1");
     N1->setVisible(false);
@@ -122,9 +117,7 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
     nsDBGridEh->setObjectName("nsDBGridEh");
     nsDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
     nsDBGridEh->setItemDelegate(new StatCellDelegate(this, nsDBGridEh));
-    nsDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(nsDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(nsDBGridEh->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(nsDBGridEh, editPopupMenu);
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(options);
     page->addWidget(nsDBGridEh, 1);

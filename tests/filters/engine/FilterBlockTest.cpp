@@ -220,8 +220,30 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
         }
         block.Seal();
         ASSERT_TRUE(block.Regular());
+        if (setting.Length > 1) {
+            ASSERT_FALSE(block.Ascending());  // some tickets are not in order
+        }
         ExpectSameAsOneByOne(filters, block,
                              "highest " + std::to_string(setting.Highest) + ", length " + std::to_string(setting.Length));
+
+        // Tickets of distinct numbers in ascending order, which the group
+        // filters count column by column.
+        std::vector<int> pool(static_cast<std::size_t>(setting.Highest));
+        for (int n = 0; n < setting.Highest; ++n) pool[n] = n + 1;
+        block.Clear();
+        for (int t = 0; t < 600; ++t) {
+            std::shuffle(pool.begin(), pool.end(), random);
+            std::vector<int> ticket(pool.begin(), pool.begin() + setting.Length);
+            std::sort(ticket.begin(), ticket.end());
+            if (Below(random, 20) == 0 && ticket[0] == 1) ticket[0] = 0;
+            if (Below(random, 20) == 0 && ticket.back() == setting.Highest) ticket.back() = 127;
+            block.Add(ticket);
+        }
+        block.Seal();
+        ASSERT_TRUE(block.Ascending());
+        ExpectSameAsOneByOne(filters, block,
+                             "ascending, highest " + std::to_string(setting.Highest) + ", length " +
+                                 std::to_string(setting.Length));
     }
 }
 
@@ -233,7 +255,8 @@ TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
     Random random(20240712);
     FilterMaker maker(random, Setting{14, 6});
     std::vector<TFilters_Structure> filters = maker.Every();
-    for (const std::vector<int>& positions : {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{6, 2, 2, 5}}) {
+    for (const std::vector<int>& positions : {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{6, 2, 2, 5},
+                                              std::vector<int>{1, 6, 3, 6}, std::vector<int>{2, 3, 8}}) {
         // A few drawings, so that the counts decide for some tickets either way.
         TFilters_Structure history = maker.History();
         history.ItemGroups.resize(4);

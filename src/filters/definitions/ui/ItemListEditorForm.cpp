@@ -5,6 +5,7 @@
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/ConditionsMenu.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
@@ -13,12 +14,12 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -89,7 +90,6 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     fconditionEdit = new TRzEdit(TabSheet1);
     fconditionEdit->setObjectName("fconditionEdit");
     SetBold(fconditionEdit);
-    fconditionEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     assitBtn = Button("Assistant(&A)", "assitBtn", TabSheet1);
     assitBtn->setToolTip("Open Assistant");
 
@@ -104,7 +104,6 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     conListBox = new QListWidget(TabSheet1);
     conListBox->setObjectName("conListBox");
     SetBold(conListBox);
-    conListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     totalLabel = Label("Total: 0", "totalLabel", TabSheet1);
     totalLabel->SetFontColor(clNavy);
 
@@ -152,15 +151,13 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     connect(DeleteAll1, &QAction::triggered, this, &TItemListEditorForm::delallBitBtnClick);
     connect(Edit1, &QAction::triggered, this, command(&TItemListEditorForm::editBitBtnClick));
     connect(conListBox, &QListWidget::itemDoubleClicked, this, command(&TItemListEditorForm::conListBoxDblClick));
-    connect(conListBox, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(conListBox->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(conListBox, PopupMenu1);
     connect(senumberRzBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::senumberRzBitBtnClick));
     connect(assitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::assitBtnClick));
     connect(RzBitBtn2, &QPushButton::clicked, this, &TItemListEditorForm::RzBitBtn2Click);
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TItemListEditorForm::conditionsPopupMenuPopup);
     connect(conditionsPopupMenu, &QMenu::triggered, this, &TItemListEditorForm::conditionsTMenuItem);
-    connect(fconditionEdit, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { conditionsPopupMenu->popup(fconditionEdit->mapToGlobal(at)); });
+    PopUpOnRightClick(fconditionEdit, conditionsPopupMenu);
     connect(BitBtnOk, &QPushButton::clicked, this, command(&TItemListEditorForm::BitBtnOkClick));
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnCnacelClick);
     connect(saveBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::saveBitBtnClick));
@@ -363,30 +360,9 @@ void TItemListEditorForm::RzBitBtn2Click() {
     OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
 }
 
-void TItemListEditorForm::conditionsPopupMenuPopup() {
-    conditionsPopupMenu->clear();
-    conditionsPopupMenu->addAction(QStringLiteral("Copy"));
-    conditionsPopupMenu->addAction(QStringLiteral("Past"));
-    conditionsPopupMenu->addSeparator();
-    for (const std::vector<std::string>& group : QuickPickRanges(BallsPerDrawing)) {
-        for (const std::string& range : group) conditionsPopupMenu->addAction(ToQ(range));
-        conditionsPopupMenu->addSeparator();
-    }
-}
+void TItemListEditorForm::conditionsPopupMenuPopup() { FillConditionsMenu(conditionsPopupMenu, BallsPerDrawing); }
 
-void TItemListEditorForm::conditionsTMenuItem(QAction* item) {
-    if (!item || item->isSeparator()) return;
-    const QString caption = item->text();
-    if (caption == QLatin1String("Copy")) {
-        fconditionEdit->selectAll();
-        QApplication::clipboard()->setText(fconditionEdit->text());
-    } else if (caption == QLatin1String("Past")) {
-        fconditionEdit->selectAll();
-        fconditionEdit->insert(QApplication::clipboard()->text());
-    } else {
-        fconditionEdit->setText(caption);
-    }
-}
+void TItemListEditorForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMenuItem(item, fconditionEdit); }
 
 void TItemListEditorForm::BitBtnOkClick() {
     const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());

@@ -91,7 +91,6 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     bold.setBold(true);
     conListBox->setFont(bold);
     conListBox->setUniformItemSizes(true);
-    conListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     totalLabel = Label(page, "Total: 0", "totalLabel");
     totalLabel->setToolTip("Lottery Name");
 
@@ -134,8 +133,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     DeleteSelected1 = Named(PopupMenu1->addAction(QStringLiteral("Delete Selected")), "DeleteSelected1");
     DeleteAll1 = Named(PopupMenu1->addAction(QStringLiteral("Delete All")), "DeleteAll1");
     Edit1 = Named(PopupMenu1->addAction(QStringLiteral("Edit")), "Edit1");
-    connect(conListBox, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(conListBox->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(conListBox, PopupMenu1);
 
     // Changes made by the program run no handler: the combo boxes answer the
     // user's choice only, the positions list the user's ticks only.

@@ -3,6 +3,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/ConditionsMenu.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,7 +58,6 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     palette.setColor(QPalette::Text, Qt::black);
     filterEdit->setPalette(palette);
     filterEdit->installEventFilter(this);
-    filterEdit->setContextMenuPolicy(Qt::CustomContextMenu);
 
     Label3 = new TLabel(std::string("Filtering Contain Position:"), this);
     Label3->setObjectName("Label3");
@@ -94,8 +93,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TbasefiltersForm::conditionsPopupMenuPopup);
     connect(conditionsPopupMenu, &QMenu::triggered, this, &TbasefiltersForm::conditionsTMenuItem);
-    connect(filterEdit, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { conditionsPopupMenu->popup(filterEdit->mapToGlobal(at)); });
+    PopUpOnRightClick(filterEdit, conditionsPopupMenu);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(RzBitBtn2);
@@ -160,27 +158,6 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TbasefiltersForm::conditionsPopupMenuPopup() {
-    conditionsPopupMenu->clear();
-    conditionsPopupMenu->addAction(QStringLiteral("Copy"));
-    conditionsPopupMenu->addAction(QStringLiteral("Past"));
-    conditionsPopupMenu->addSeparator();
-    for (const std::vector<std::string>& group : QuickPickRanges(BallsPerDrawing)) {
-        for (const std::string& range : group) conditionsPopupMenu->addAction(ToQ(range));
-        conditionsPopupMenu->addSeparator();
-    }
-}
+void TbasefiltersForm::conditionsPopupMenuPopup() { FillConditionsMenu(conditionsPopupMenu, BallsPerDrawing); }
 
-void TbasefiltersForm::conditionsTMenuItem(QAction* item) {
-    if (!item || item->isSeparator()) return;
-    const QString caption = item->text();
-    if (caption == QLatin1String("Copy")) {
-        filterEdit->selectAll();
-        QApplication::clipboard()->setText(filterEdit->text());
-    } else if (caption == QLatin1String("Past")) {
-        filterEdit->selectAll();
-        filterEdit->insert(QApplication::clipboard()->text());
-    } else {
-        filterEdit->setText(caption);
-    }
-}
+void TbasefiltersForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMenuItem(item, filterEdit); }

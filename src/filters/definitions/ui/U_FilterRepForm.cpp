@@ -40,18 +40,11 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     connect(SaveGridToHtmlH1, &QAction::triggered, this, &TfilterrepForm::SaveGridToHtmlH1Click);
     connect(SaveGridToTxtT1, &QAction::triggered, this, &TfilterrepForm::SaveGridToTxtT1Click);
     connect(SaveToExcel1, &QAction::triggered, this, &TfilterrepForm::SaveToExcel1Click);
-    DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
+    PopUpOnRightClick(DBGridEhFBase, editPopupMenu);
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");

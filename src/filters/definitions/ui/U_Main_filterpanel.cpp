@@ -14,6 +14,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 
 #include <QAction>
 #include <QEvent>
@@ -109,8 +110,7 @@ void TfrmMaim::BuildFilterPanel() {
         if (page == 1) TabSheet5Enter();
     });
     for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
-        connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+        PopUpOnRightClick(grid, PopupMenu2);
         connect(grid, &QAbstractItemView::clicked, this,
                 [this, grid](const QModelIndex& index) { DBGridEhFBaseCellClick(grid, index.column()); });
         auto place = [this, grid] { DBGridEhFBaseDrawColumnCell(grid); };
