@@ -25,14 +25,17 @@ constexpr int BonusBalls = 1;
 constexpr int64_t AttachedBytes = WheelBytes + WheelTickets * 3;
 
 // The store put back to the plain wheel, then a timed rewrite.
-double TimedAttach(const ScratchFolder& folder, const std::string& wheel, const std::string& store, BonusMode mode) {
+double TimedAttach(const ScratchFolder& folder, const std::string& wheel, const std::string& store, BonusMode mode,
+                   double& cpuSeconds) {
     fs::copy_file(wheel, store, fs::copy_options::overwrite_existing);
     SyncToDisk(store);
     WarmPageCache(folder, AttachedBytes);
     const Combinations combinations = BuildBonusCombinations(Memo, BonusBalls);
     const auto start = Clock::now();
+    const double cpuBefore = ProcessCpuSeconds();
     AppendBonusNumbers(store, combinations, mode);
     const double seconds = SecondsSince(start);
+    cpuSeconds = ProcessCpuSeconds() - cpuBefore;
     Check(static_cast<int64_t>(fs::file_size(store)) == AttachedBytes, "store size after the rewrite");
     Check(CountTickets(store) == WheelTickets, "tickets after the rewrite");
     return seconds;
@@ -67,14 +70,18 @@ int RunBonusBench() {
     fs::remove(copy);
 
     // 2. In turn and Random.
-    const double inTurnSeconds = TimedAttach(folder, wheel, store, BonusMode::InTurn);
-    const double randomSeconds = TimedAttach(folder, wheel, store, BonusMode::Random);
+    double inTurnCpu = 0;
+    double randomCpu = 0;
+    const double inTurnSeconds = TimedAttach(folder, wheel, store, BonusMode::InTurn, inTurnCpu);
+    const double randomSeconds = TimedAttach(folder, wheel, store, BonusMode::Random, randomCpu);
 
     std::printf("store_mib: %.1f\n", static_cast<double>(WheelBytes) / (1 << 20));
     std::printf("copy_s: %.3f\n", copySeconds);
     std::printf("synced_copy_s: %.3f\n", syncedCopySeconds);
     std::printf("attach_inturn_s: %.3f\n", inTurnSeconds);
     std::printf("attach_random_s: %.3f\n", randomSeconds);
+    std::printf("attach_inturn_cpu_s: %.3f\n", inTurnCpu);
+    std::printf("attach_random_cpu_s: %.3f\n", randomCpu);
     std::printf("inturn_vs_copy_ratio: %.2f\n", inTurnSeconds / copySeconds);
     std::printf("random_vs_copy_ratio: %.2f\n", randomSeconds / copySeconds);
     std::printf("inturn_vs_synced_copy_ratio: %.2f\n", inTurnSeconds / syncedCopySeconds);

@@ -402,6 +402,8 @@ void TassistantfilterForm::BuildConditionChart() {
                                          series->Title, positionsText);
     }
 
+    // The first column carries the measure's title, which may be long.
+    if (tmp.FieldCount() > 0) DBGridEhFBase->resizeColumnToContents(0);
     DBGridEhFBase->SetColumnWidth(tmp.FieldCount() > 2 ? tmp.Fields(2).FieldName() : std::string(), 90);
     DBGridEhdrawings->SetColumnWidth(drawings.FieldCount() > 1 ? drawings.Fields(1).FieldName() : std::string(), 120);
     EditDefaultValue->SetText(DefaultConditionValue);

@@ -5,13 +5,12 @@
 #include "filters/engine/U_ThreadFiltering.h"
 #include "tickets/FileSizeLimit.h"
 #include "tickets/StoreLock.h"
+#include "support/StoreHeldElsewhere.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -160,17 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilteringRunTest, AStoreBusyInAnotherWindowFailsTheRunWithThatMessageAndChangesNothing) {
     WriteBytes(Store(), Paged(SampleTickets(250)));
     const std::string before = StoreBytes();
-    std::promise<void> held;
-    std::promise<void> letGo;
-    std::thread other([&] {
-        const StoreLock lock(Store());
-        held.set_value();
-        letGo.get_future().wait();
-    });
-    held.get_future().wait();
-    const FilteringResult result = Run({FirstNumberIsOdd()});
-    letGo.set_value();
-    other.join();
+    const FilteringResult result = [&] {
+        const StoreHeldElsewhere busy(Store());
+        return Run({FirstNumberIsOdd()});
+    }();
 
     EXPECT_EQ(result.Outcome, FilteringOutcome::Failed);
     EXPECT_EQ(result.Message, "Filtering failed: " + StoreBusyText(Store()) + "\nThe ticket store is unchanged.");

@@ -5,12 +5,11 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ui/QtText.h"
 #include "tickets/StoreLock.h"
+#include "support/StoreHeldElsewhere.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -98,17 +97,10 @@ TEST_F(ProjectsTest, AProjectLoadedWhileAnotherWindowWritesTheStoreChangesNothin
     WriteStore(30);
     const std::string store = ReadBytes(TicketsFile);
     dialogs->Clear();
-    std::promise<void> held;
-    std::promise<void> letGo;
-    std::thread other([&] {
-        const StoreLock lock(TicketsFile);
-        held.set_value();
-        letGo.get_future().wait();
-    });
-    held.get_future().wait();
-    LoadProject(folder.File("Plans/July.prj"));
-    letGo.set_value();
-    other.join();
+    {
+        const StoreHeldElsewhere busy(TicketsFile);
+        LoadProject(folder.File("Plans/July.prj"));
+    }
 
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");

@@ -9,6 +9,7 @@
 
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
+#include "support/StoreHeldElsewhere.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -549,21 +548,13 @@ TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBu
     Start(store, "g_iCurrentPage=1\r\n");
     folder.WriteFile("backup.Tck", NumberedStore(3));
     folder.WriteFile("list.txt", "05 06 \r\n");
-    std::promise<void> held;
-    std::promise<void> letGo;
-    std::thread other([&] {
-        const StoreLock lock(folder.File("Data/Tickets.Txt"));
-        held.set_value();
-        letGo.get_future().wait();
-    });
-    held.get_future().wait();
-
-    dialogs->QueueFileName(folder.File("backup.Tck"));
-    Window().LoadTicketsFile2->trigger();
-    dialogs->QueueFileName(folder.File("list.txt"));
-    Window().RzBitBtn4->click();
-    letGo.set_value();
-    other.join();
+    {
+        const StoreHeldElsewhere busy(folder.File("Data/Tickets.Txt"));
+        dialogs->QueueFileName(folder.File("backup.Tck"));
+        Window().LoadTicketsFile2->trigger();
+        dialogs->QueueFileName(folder.File("list.txt"));
+        Window().RzBitBtn4->click();
+    }
 
     EXPECT_EQ(Store(), store);
     ASSERT_EQ(dialogs->Messages().size(), 2u);

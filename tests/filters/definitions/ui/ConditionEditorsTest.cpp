@@ -2,6 +2,7 @@
 // of the simple filters, the drawings filter editor of the history and hot-cold
 // filters, and the line editor behind "Edit".
 #include "filters/definitions/ui/U_Adv3Form.h"
+#include "filters/definitions/ui/FiltersTableFixture.h"
 #include "filters/definitions/ui/U_BaseFilters.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/db/Query.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ std::vector<std::string> Entries(const QListWidget* list) {
     return entries;
 }
 
-class ConditionEditorsTest : public MainWindowTest {
+class ConditionEditorsTest : public FiltersTableTest {
 protected:
     // A lottery of `main` numbers from `highest` with `bonus` bonus balls and
     // `drawings` drawings of main + bonus numbers (or of `drawn` numbers).
@@ -71,23 +71,6 @@ protected:
         dialogs->Clear();
     }
 
-    void Sql(const std::string& sql) {
-        TADOQuery query("testQuery", &DataMod->daConnect);
-        query.SetSQL(sql);
-        query.ExecSQL();
-    }
-    void Set(int id, const std::string& column, const std::string& value) {
-        TADOQuery query("testQuery", &DataMod->daConnect);
-        query.SetSQL("update Filters set " + column + " = :v where ID = " + std::to_string(id));
-        query.SetParam("v", TValue(value));
-        query.ExecSQL();
-    }
-    std::string Column(int id, const std::string& column) {
-        TADOQuery read("testQuery", &DataMod->daConnect);
-        read.SetSQL("select " + column + " from Filters where ID=" + std::to_string(id));
-        read.Open();
-        return read.Fields(0).AsString();
-    }
     // The panel's query on one row, as when the user selects its condition cell.
     void OnRow(int id) {
         TADOQuery& filters = DataMod->QueFilters;

@@ -2,10 +2,10 @@
 // tick column and its count, the condition edit, the commands of PopupMenu2 and
 // the default conditions they generate.
 #include "platform/db/Query.h"
+#include "filters/definitions/ui/FiltersTableFixture.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/MainWindowFixture.h"
 #include "shell/ui/U_ProgressForm.h"
 
 #include <QAction>
@@ -33,10 +33,10 @@ std::string Drawings(int count, const std::string& lastLabel = "5/3/2014") {
     return bytes;
 }
 
-class FilterPanelTest : public MainWindowTest {
+class FilterPanelTest : public FiltersTableTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        FiltersTableTest::SetUp();
         UseTestLottery();
     }
 
@@ -49,17 +49,6 @@ protected:
         QApplication::processEvents();
     }
 
-    void Sql(const std::string& sql) {
-        TADOQuery query("testQuery", &DataMod->daConnect);
-        query.SetSQL(sql);
-        query.ExecSQL();
-    }
-    std::string Column(int id, const std::string& column) {
-        TADOQuery read("testQuery", &DataMod->daConnect);
-        read.SetSQL("select " + column + " from Filters where ID=" + std::to_string(id));
-        read.Open();
-        return read.Fields(0).AsString();
-    }
     // A column of every row of one kind of filter, "type" 1 simple, else advanced.
     std::vector<std::string> Columns(bool simple, const std::string& column) {
         TADOQuery read("testQuery", &DataMod->daConnect);

@@ -3,6 +3,7 @@
 // the memo Ok writes, the advanced filter files, the residue groups and the
 // number picker they open.
 #include "assistant/ui/U_AssistantFilter.h"
+#include "filters/definitions/ui/FiltersTableFixture.h"
 #include "filters/definitions/ui/U_NumberPanel.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "filters/definitions/ui/U_adv1filtersForm.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +42,7 @@ std::vector<std::string> GroupItems(const TRzCheckGroup* group) {
     return items;
 }
 
-class ItemListEditorsTest : public MainWindowTest {
+class ItemListEditorsTest : public FiltersTableTest {
 protected:
     // A lottery of `main` numbers from `highest` with `bonus` bonus balls.
     void Open(int highest = 49, int main = 5, int bonus = 0) {
@@ -61,18 +61,6 @@ protected:
         dialogs->Clear();
     }
 
-    void Set(int id, const std::string& column, const std::string& value) {
-        TADOQuery query("testQuery", &DataMod->daConnect);
-        query.SetSQL("update Filters set " + column + " = :v where ID = " + std::to_string(id));
-        query.SetParam("v", TValue(value));
-        query.ExecSQL();
-    }
-    std::string Column(int id, const std::string& column) {
-        TADOQuery read("testQuery", &DataMod->daConnect);
-        read.SetSQL("select " + column + " from Filters where ID=" + std::to_string(id));
-        read.Open();
-        return read.Fields(0).AsString();
-    }
 
     // Presses the condition edit's button on the kind's row; the editor it shows
     // is handed to `use`, which acts as the user and returns the modal result.

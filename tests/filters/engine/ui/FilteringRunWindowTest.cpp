@@ -4,6 +4,7 @@
 #include "FilteringWindowFixture.h"
 
 #include "filters/engine/U_ThreadFiltering.h"
+#include "support/StoreHeldElsewhere.h"
 #include "support/UiEvents.h"
 #include "tickets/StoreLock.h"
 
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -195,19 +194,12 @@ TEST_F(FilteringRunWindowTest, AStoreBusyInAnotherWindowIsReportedAndLeftAsItWas
     TickTheTwoFilters();
     FillReportWithAnEarlierRun();
     // Another window's rewrite holds the store for the whole run.
-    std::promise<void> held;
-    std::promise<void> letGo;
-    std::thread other([&] {
-        const StoreLock lock(folder.File("Data/Tickets.Txt"));
-        held.set_value();
-        letGo.get_future().wait();
-    });
-    held.get_future().wait();
-    QueueRunToEnd();
+    {
+        const StoreHeldElsewhere busy(folder.File("Data/Tickets.Txt"));
+        QueueRunToEnd();
 
-    Window().BitBtnFilteringClick();
-    letGo.set_value();
-    other.join();
+        Window().BitBtnFilteringClick();
+    }
 
     EXPECT_EQ(Store(), StoreBefore());
     EXPECT_EQ(ReportTable(), (std::vector<std::vector<std::string>>{{"1", "Earlier", "5"}}));
