@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
+#include <QSet>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -115,6 +116,38 @@ std::vector<TChart::Point> TChart::ShownPoints() const {
     for (std::size_t i = 0; i < points_.size(); ++i)
         if (OnPage(i)) shown.push_back(points_[i]);
     return shown;
+}
+
+void TChart::SetPoints(const std::vector<Point>& points) {
+    SeriesClear();
+    points_ = points;
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(points.size()));
+    QSet<QString> taken;
+    for (const Point& point : points) {
+        QString category = ToQ(point.Label);
+        while (taken.contains(category)) category += QLatin1Char(' ');
+        taken.insert(category);
+        labels << category;
+    }
+    if (bars_) {
+        QList<qreal> values;
+        values.reserve(labels.size());
+        for (const Point& point : points) values << point.Y;
+        bars_->append(values);
+        if (!points.empty()) {
+            bars_->setColor(points.back().Color);
+            bars_->setBorderColor(points.back().Color);
+        }
+    } else {
+        QList<QPointF> line;
+        line.reserve(labels.size());
+        for (size_t i = 0; i < points.size(); ++i) line << QPointF(static_cast<double>(i), points[i].Y);
+        line_->replace(line);
+        if (!points.empty()) line_->setColor(points.back().Color);
+    }
+    categories_->append(labels);
+    FitValueAxis();
 }
 
 void TChart::FitValueAxis() {

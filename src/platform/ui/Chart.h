@@ -35,6 +35,9 @@ public:
     // The first series: cleared, then filled point by point.
     void SeriesClear();
     void AddPoint(double x, double y, const std::string& label, const QColor& color);
+    // The series replaced by these points at once, with one layout of the
+    // chart instead of one per point (thousands of points stay quick).
+    void SetPoints(const std::vector<Point>& points);
     const std::vector<Point>& Points() const { return points_; }
 
     // The title lines.

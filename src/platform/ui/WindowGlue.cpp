@@ -38,6 +38,13 @@ void CentreOver(QWidget* window, const QWidget* over) {
     window->move(frame.topLeft());
 }
 
+QAction* AddMenuItem(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(objectName);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
 void PopUpOnRightClick(QWidget* widget, QMenu* menu) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
@@ -47,10 +54,7 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu) {
 }
 
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel) {
-    html = menu->addAction(QStringLiteral("Save To Html"));
-    html->setObjectName("SaveGridToHtmlH1");
-    txt = menu->addAction(QStringLiteral("Save To Txt"));
-    txt->setObjectName("SaveGridToTxtT1");
-    excel = menu->addAction(QStringLiteral("Save To Excel"));
-    excel->setObjectName("SaveToExcel1");
+    html = AddMenuItem(menu, "SaveGridToHtmlH1", "Save To Html");
+    txt = AddMenuItem(menu, "SaveGridToTxtT1", "Save To Txt");
+    excel = AddMenuItem(menu, "SaveToExcel1", "Save To Excel");
 }

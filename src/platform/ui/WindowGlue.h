@@ -1,5 +1,7 @@
 #pragma once
 // Small pieces of window behaviour that many windows share.
+#include <QKeySequence>
+
 #include <functional>
 
 class QAbstractButton;
@@ -22,6 +24,10 @@ bool ClickOnEnter(int key, QAbstractButton* button);
 
 // Moves window so that its frame is centred on the frame of over.
 void CentreOver(QWidget* window, const QWidget* over);
+
+// Adds the item caption (Latin-1) to menu, named objectName, with shortcut if
+// one is given.
+QAction* AddMenuItem(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut = {});
 
 // A right click on widget pops menu up where it falls (in the viewport of a
 // scroll area such as a grid or list).

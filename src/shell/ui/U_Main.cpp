@@ -3,6 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
 
 #include <QAction>
@@ -22,14 +23,6 @@
 TfrmMaim* frmMaim = nullptr;
 
 namespace {
-
-QAction* AddItem(QMenu* menu, const char* objectName, const char* caption,
-                 const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(objectName);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
-}
 
 QToolButton* AddToolButton(QToolBar* bar, const char* objectName, const char* caption,
                            QStyle::StandardPixmap icon, const char* hint = nullptr) {
@@ -121,56 +114,56 @@ void TfrmMaim::BuildMenus() {
     MainMenuHelp = bar->addMenu("Help");
     MainMenuHelp->setObjectName("MainMenuHelp");
 
-    MnuExit = AddItem(MainMenuFile, "MnuExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4));
+    MnuExit = AddMenuItem(MainMenuFile, "MnuExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
 
     // The statistics commands open the statistics window on a page; their
     // handlers come with that window.
     QMenu* s = MainMenuStatistics;
-    ComprehensiveAnalyze1 = AddItem(s, "ComprehensiveAnalyze1", "Base", QKeySequence(Qt::CTRL | Qt::Key_A));
-    DrawingsDistributing1 = AddItem(s, "DrawingsDistributing1", "Drawings Distributing");
-    DrawingsNumber1 = AddItem(s, "DrawingsNumber1", "Drawings");
-    HotColdAnalyze1 = AddItem(s, "HotColdAnalyze1", "Hot-Cold");
-    OddEvenAnalyze1 = AddItem(s, "OddEvenAnalyze1", "Odd-Even");
-    BigSmallAnalyze1 = AddItem(s, "BigSmallAnalyze1", "Low-High");
-    BeJoinedAnalyze1 = AddItem(s, "BeJoinedAnalyze1", "Successive");
-    SumAnalyze1 = AddItem(s, "SumAnalyze1", "Sum");
-    ApartAnalyze1 = AddItem(s, "ApartAnalyze1", "Distance");
-    IntervalAnalyze1 = AddItem(s, "IntervalAnalyze1", "Range");
-    ACAnalyze1 = AddItem(s, "ACAnalyze1", "AC");
-    ResidueAnalyze1 = AddItem(s, "ResidueAnalyze1", "Divided");
-    MultipleAnalyze1 = AddItem(s, "MultipleAnalyze1", "Multiple");
-    SameTheTimeAppearCountAnalyze1 = AddItem(s, "SameTheTimeAppearCountAnalyze1", "Locked Number");
-    DraingsAnalyze1 = AddItem(s, "DraingsAnalyze1", "Prior Drawing");
-    UnitsNumber1 = AddItem(s, "UnitsNumber1", "Units Number");
-    ChartGraph1 = AddItem(s, "ChartGraph1", "Chart/Graph");
+    ComprehensiveAnalyze1 = AddMenuItem(s, "ComprehensiveAnalyze1", "Base", QKeySequence(Qt::CTRL | Qt::Key_A));
+    DrawingsDistributing1 = AddMenuItem(s, "DrawingsDistributing1", "Drawings Distributing");
+    DrawingsNumber1 = AddMenuItem(s, "DrawingsNumber1", "Drawings");
+    HotColdAnalyze1 = AddMenuItem(s, "HotColdAnalyze1", "Hot-Cold");
+    OddEvenAnalyze1 = AddMenuItem(s, "OddEvenAnalyze1", "Odd-Even");
+    BigSmallAnalyze1 = AddMenuItem(s, "BigSmallAnalyze1", "Low-High");
+    BeJoinedAnalyze1 = AddMenuItem(s, "BeJoinedAnalyze1", "Successive");
+    SumAnalyze1 = AddMenuItem(s, "SumAnalyze1", "Sum");
+    ApartAnalyze1 = AddMenuItem(s, "ApartAnalyze1", "Distance");
+    IntervalAnalyze1 = AddMenuItem(s, "IntervalAnalyze1", "Range");
+    ACAnalyze1 = AddMenuItem(s, "ACAnalyze1", "AC");
+    ResidueAnalyze1 = AddMenuItem(s, "ResidueAnalyze1", "Divided");
+    MultipleAnalyze1 = AddMenuItem(s, "MultipleAnalyze1", "Multiple");
+    SameTheTimeAppearCountAnalyze1 = AddMenuItem(s, "SameTheTimeAppearCountAnalyze1", "Locked Number");
+    DraingsAnalyze1 = AddMenuItem(s, "DraingsAnalyze1", "Prior Drawing");
+    UnitsNumber1 = AddMenuItem(s, "UnitsNumber1", "Units Number");
+    ChartGraph1 = AddMenuItem(s, "ChartGraph1", "Chart/Graph");
     ChartGraph1->setVisible(false);
-    LottoNumberHits1 = AddItem(s, "LottoNumberHits1", "Lotto Number Hits ");
+    LottoNumberHits1 = AddMenuItem(s, "LottoNumberHits1", "Lotto Number Hits ");
 
-    DisplaySet1 = AddItem(MainMenuSystem, "DisplaySet1", "System Set");
+    DisplaySet1 = AddMenuItem(MainMenuSystem, "DisplaySet1", "System Set");
     DisplaySet1->setVisible(false);
-    Notepad1 = AddItem(MainMenuSystem, "Notepad1", "Notepad...");
-    calculatorcounter1 = AddItem(MainMenuSystem, "calculatorcounter1", "Counter...");
+    Notepad1 = AddMenuItem(MainMenuSystem, "Notepad1", "Notepad...");
+    calculatorcounter1 = AddMenuItem(MainMenuSystem, "calculatorcounter1", "Counter...");
     connect(DisplaySet1, &QAction::triggered, this, &TfrmMaim::DisplaySet1Click);
     connect(Notepad1, &QAction::triggered, this, &TfrmMaim::Notepad1Click);
     connect(calculatorcounter1, &QAction::triggered, this, &TfrmMaim::calculatorcounter1Click);
 
     QMenu* h = MainMenuHelp;
-    Manual1 = AddItem(h, "Manual1", "Manual(&H)", QKeySequence(Qt::Key_F1));
-    WatchVideoTutorial1 = AddItem(h, "WatchVideoTutorial1", "Watch Video Tutorial");
+    Manual1 = AddMenuItem(h, "Manual1", "Manual(&H)", QKeySequence(Qt::Key_F1));
+    WatchVideoTutorial1 = AddMenuItem(h, "WatchVideoTutorial1", "Watch Video Tutorial");
     h->addSeparator();
-    Share1 = AddItem(h, "Share1", "Share");
-    VisitUsBlog1 = AddItem(h, "VisitUsBlog1", "Visit Us Blog");
-    VisitUsOnFacebook1 = AddItem(h, "VisitUsOnFacebook1", "Visit Us On Facebook");
-    VisitUsOnFacebook2 = AddItem(h, "VisitUsOnFacebook2", "Visit Us On Twitter");
+    Share1 = AddMenuItem(h, "Share1", "Share");
+    VisitUsBlog1 = AddMenuItem(h, "VisitUsBlog1", "Visit Us Blog");
+    VisitUsOnFacebook1 = AddMenuItem(h, "VisitUsOnFacebook1", "Visit Us On Facebook");
+    VisitUsOnFacebook2 = AddMenuItem(h, "VisitUsOnFacebook2", "Visit Us On Twitter");
     h->addSeparator();
-    CheckUpdate1 = AddItem(h, "CheckUpdate1", "Check Update");
+    CheckUpdate1 = AddMenuItem(h, "CheckUpdate1", "Check Update");
     CheckUpdate1->setVisible(false);
-    VisitHomepage1 = AddItem(h, "VisitHomepage1", "Visit Homepage");
-    ContactUs1 = AddItem(h, "ContactUs1", "Contact Us");
-    SubmitBug1 = AddItem(h, "SubmitBug1", "Submit Bug...");
+    VisitHomepage1 = AddMenuItem(h, "VisitHomepage1", "Visit Homepage");
+    ContactUs1 = AddMenuItem(h, "ContactUs1", "Contact Us");
+    SubmitBug1 = AddMenuItem(h, "SubmitBug1", "Submit Bug...");
     h->addSeparator();
-    About1 = AddItem(h, "About1", "About...");
+    About1 = AddMenuItem(h, "About1", "About...");
     connect(Manual1, &QAction::triggered, this, &TfrmMaim::Manual1Click);
     connect(WatchVideoTutorial1, &QAction::triggered, this, &TfrmMaim::WatchVideoTutorial1Click);
     connect(Share1, &QAction::triggered, this, &TfrmMaim::Share1Click);

@@ -165,8 +165,7 @@ TStatisticChart::TStatisticChart(bool pointValues, QWidget* parent) : TChart(Ser
 
 void TStatisticChart::ShowPoints(const std::vector<Point>& points) {
     setUpdatesEnabled(false);
-    SeriesClear();
-    for (const Point& point : points) AddPoint(point.X, point.Y, point.Label, point.Color);
+    SetPoints(points);
     first_ = points.empty() ? -1 : 0;
     ShowRange();
     setUpdatesEnabled(true);
@@ -410,6 +409,8 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     distribution = MakeGrid(lower, distributionName, -1);
     distribution->SetDataSource(&tmpSource);
     distribution->setFixedWidth(196);
+    // Value, count and share side by side in the narrow grid.
+    distribution->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     row->addWidget(grid, 1);
     row->addWidget(distribution);
     splitter->addWidget(chart);
@@ -853,6 +854,9 @@ void TstatisticForm::ApplyLook(TDBGridEh* grid) {
     QFont cell(ToQ(look.CellFont));
     cell.setPointSize(std::max(1, look.CellSize));  // a size of 0 shows as the smallest font
     grid->setFont(cell);
+    // Rows as high as the font needs.
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(cell).height() + 6);
     QFont title(ToQ(look.TitleFont));
     title.setPointSize(std::max(1, look.TitleSize));
     grid->horizontalHeader()->setFont(title);

@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
 #include "shell/TextFileLines.h"
 #include "tickets/TicketFiles.h"
@@ -24,12 +25,6 @@ namespace {
 
 const char* const TicketsFileFilter = "Tickets file(*.Tck)|*.Tck";
 const char* const TxtFileFilter = "Txt file(*.Txt)|*.Txt";
-
-QAction* AddItem(QMenu* menu, const char* objectName, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(objectName);
-    return action;
-}
 
 // Removes a file when it goes out of scope.
 class ScratchFile {
@@ -49,15 +44,15 @@ private:
 void TfrmMaim::BuildTicketFileCommands() {
     QMenu* p = PopupMenu3;
     p->addSeparator();
-    SavetoTicketsFile1 = AddItem(p, "SavetoTicketsFile1", "Save Tickets File");
+    SavetoTicketsFile1 = AddMenuItem(p, "SavetoTicketsFile1", "Save Tickets File");
     SavetoTicketsFile1->setVisible(false);
-    LoadTicketsFile1 = AddItem(p, "LoadTicketsFile1", "Load Tickets File");
+    LoadTicketsFile1 = AddMenuItem(p, "LoadTicketsFile1", "Load Tickets File");
     LoadTicketsFile1->setVisible(false);
-    SaveToTxtFile1 = AddItem(p, "SaveToTxtFile1", "Save To Txt File");
-    LoadFromTxtFile1 = AddItem(p, "LoadFromTxtFile1", "Load From Txt File");
+    SaveToTxtFile1 = AddMenuItem(p, "SaveToTxtFile1", "Save To Txt File");
+    LoadFromTxtFile1 = AddMenuItem(p, "LoadFromTxtFile1", "Load From Txt File");
     ConvertTicketstoWheel1Split = p->addSeparator();
     ConvertTicketstoWheel1Split->setObjectName("ConvertTicketstoWheel1Split");
-    ConvertTicketstoWheel1 = AddItem(p, "ConvertTicketstoWheel1", "Convert Tickets to Wheel");
+    ConvertTicketstoWheel1 = AddMenuItem(p, "ConvertTicketstoWheel1", "Convert Tickets to Wheel");
     // Shown with the advanced wheel options.
     ConvertTicketstoWheel1Split->setVisible(false);
     ConvertTicketstoWheel1->setVisible(false);
@@ -66,11 +61,11 @@ void TfrmMaim::BuildTicketFileCommands() {
     LoadDrawings1->setObjectName("LoadDrawings1");
 
     QMenu* m = MainMenuTickets;
-    SaveTicketsFile1 = AddItem(m, "SaveTicketsFile1", "Save Tickets File");
-    LoadTicketsFile2 = AddItem(m, "LoadTicketsFile2", "Load Tickets File");
+    SaveTicketsFile1 = AddMenuItem(m, "SaveTicketsFile1", "Save Tickets File");
+    LoadTicketsFile2 = AddMenuItem(m, "LoadTicketsFile2", "Load Tickets File");
     m->addSeparator();
-    LoadFromTxtFile2 = AddItem(m, "LoadFromTxtFile2", "Save To Txt File");
-    LoadFromTxtFile3 = AddItem(m, "LoadFromTxtFile3", "Load From Txt File");
+    LoadFromTxtFile2 = AddMenuItem(m, "LoadFromTxtFile2", "Save To Txt File");
+    LoadFromTxtFile3 = AddMenuItem(m, "LoadFromTxtFile3", "Load From Txt File");
     m->addSeparator();
     LoadDrawings2 = m->addMenu(QStringLiteral("Load Drawings..."));
     LoadDrawings2->setObjectName("LoadDrawings2");
@@ -102,7 +97,7 @@ void TfrmMaim::BuildTicketFileCommands() {
         {&TfrmMaim::AllDrawings1, "AllDrawings1", "All Drawings", &TfrmMaim::AllDrawings1Click},
     };
     for (const Choice& choice : choices) {
-        this->*choice.Member = AddItem(LoadDrawings1, choice.Name, choice.Caption);
+        this->*choice.Member = AddMenuItem(LoadDrawings1, choice.Name, choice.Caption);
         connect(this->*choice.Member, &QAction::triggered, this, choice.Handler);
         // The Tickets menu offers the same choices.
         QAction* same = LoadDrawings2->addAction(QString::fromLatin1(choice.Caption));

@@ -41,12 +41,6 @@ TADOQuery& TicketsQuery() {
     return DataMod->QueTickets;
 }
 
-QAction* AddItem(QMenu* menu, const char* objectName, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(objectName);
-    return action;
-}
-
 const char* const EmptyStoreMessage = "There are no tickets.";
 
 }  // namespace
@@ -74,17 +68,17 @@ void TfrmMaim::BuildTicketCommands() {
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
     QMenu* p = PopupMenu3;
-    AddaTicket1 = AddItem(p, "AddaTicket1", "Add Ticket...");
-    DeleteaTicket1 = AddItem(p, "DeleteaTicket1", "Delete Ticket...");
-    ArraySmallBig1 = AddItem(p, "ArraySmallBig1", "Sort: Low to High");
-    CopySelected1 = AddItem(p, "CopySelected1", "Copy Selected...");
+    AddaTicket1 = AddMenuItem(p, "AddaTicket1", "Add Ticket...");
+    DeleteaTicket1 = AddMenuItem(p, "DeleteaTicket1", "Delete Ticket...");
+    ArraySmallBig1 = AddMenuItem(p, "ArraySmallBig1", "Sort: Low to High");
+    CopySelected1 = AddMenuItem(p, "CopySelected1", "Copy Selected...");
     p->addSeparator();
-    Goto1 = AddItem(p, "Goto1", "Goto Specify Page");
+    Goto1 = AddMenuItem(p, "Goto1", "Goto Specify Page");
     Goto1->setVisible(false);
     p->addSeparator();
-    DeleteTagX1 = AddItem(p, "DeleteTagX1", "Delete 'x' Tag Tickets");
-    DeleteTag1 = AddItem(p, "DeleteTag1", "Delete  ' ' Tag Tickets");
-    ClearTickets1 = AddItem(p, "ClearTickets1", "Clear All Tickets...");
+    DeleteTagX1 = AddMenuItem(p, "DeleteTagX1", "Delete 'x' Tag Tickets");
+    DeleteTag1 = AddMenuItem(p, "DeleteTag1", "Delete  ' ' Tag Tickets");
+    ClearTickets1 = AddMenuItem(p, "ClearTickets1", "Clear All Tickets...");
     connect(AddaTicket1, &QAction::triggered, this, &TfrmMaim::AddaTicket1Click);
     connect(DeleteaTicket1, &QAction::triggered, this, &TfrmMaim::DeleteaTicket1Click);
     connect(ArraySmallBig1, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
@@ -95,10 +89,10 @@ void TfrmMaim::BuildTicketCommands() {
     connect(ClearTickets1, &QAction::triggered, this, &TfrmMaim::ClearTickets1Click);
 
     QMenu* m = MainMenuTickets;
-    ArraySmallBig2 = AddItem(m, "ArraySmallBig2", "Array: Low->High");
-    DeleteTag2 = AddItem(m, "DeleteTag2", "Delete 'x' Tag Tickets");
-    DeleteTag3 = AddItem(m, "DeleteTag3", "Delete  ' ' Tag Tickets");
-    ClearTickets2 = AddItem(m, "ClearTickets2", "Clear All Tickets...");
+    ArraySmallBig2 = AddMenuItem(m, "ArraySmallBig2", "Array: Low->High");
+    DeleteTag2 = AddMenuItem(m, "DeleteTag2", "Delete 'x' Tag Tickets");
+    DeleteTag3 = AddMenuItem(m, "DeleteTag3", "Delete  ' ' Tag Tickets");
+    ClearTickets2 = AddMenuItem(m, "ClearTickets2", "Clear All Tickets...");
     connect(ArraySmallBig2, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
     connect(DeleteTag2, &QAction::triggered, this, &TfrmMaim::DeleteTagX1Click);
     connect(DeleteTag3, &QAction::triggered, this, &TfrmMaim::DeleteTag1Click);
@@ -108,10 +102,10 @@ void TfrmMaim::BuildTicketCommands() {
     BuildTicketFileCommands();
 
     PopupMenu3->addSeparator();
-    StatNumbersCont1 = AddItem(PopupMenu3, "StatNumbersCont1", "Numbers Hits");
+    StatNumbersCont1 = AddMenuItem(PopupMenu3, "StatNumbersCont1", "Numbers Hits");
     connect(StatNumbersCont1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
     m->addSeparator();
-    NumbersFrequency1 = AddItem(m, "NumbersFrequency1", "Numbers Frequency");
+    NumbersFrequency1 = AddMenuItem(m, "NumbersFrequency1", "Numbers Frequency");
     connect(NumbersFrequency1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
 
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);

@@ -161,6 +161,15 @@ TEST_F(BonusWindowTest, ModesAndMemoComeBackAfterARestart) {
     EXPECT_NE(settings.find("allbRadioButton=0"), std::string::npos);
 }
 
+TEST_F(BonusWindowTest, TheRestoredSummaryCountsTheRestoredMemo) {
+    UseTestLottery("From=49\r\nMatch=6\r\nBouns=1\r\nBounsCount=20\r\n");
+    WriteLotterySettings("SelectedNumbers=01 02 03 04 05 06 07 \r\nForWIndex=1\r\nbounsMemo=04 09 12\r\n"
+                         "[bounCheckBox]\r\nallbRadioButton=1\r\nrandombRadioButton=0\r\ninbRadioButton=0\r\n");
+    Window().FormShow();
+    EXPECT_TRUE(Window().allbRadioButton->isChecked());
+    EXPECT_EQ(SummaryTotal(), "Total: 21 Combinations.");  // 7 tickets, each with 3 bonus numbers
+}
+
 TEST_F(BonusWindowTest, TheDialogAppendsEveryCombinationAndRemembersItsFields) {
     Load(6, 1);
     WriteLotterySettings("");
