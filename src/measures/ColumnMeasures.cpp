@@ -161,14 +161,6 @@ TAVELIUM_INLINE void RunsOf(const Plan& plan, Columns columns, std::size_t picke
 
 TAVELIUM_INLINE int32_t Distance(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
 
-// The distinct distances (below 128) between neighbours, or between any two.
-TAVELIUM_INLINE int32_t CountBits64(uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
-}
-
 // The largest number in the columns.
 TAVELIUM_INLINE int32_t Largest(Columns columns, std::size_t picked, std::size_t tickets) {
     int32_t largest = 0;
@@ -179,23 +171,29 @@ TAVELIUM_INLINE int32_t Largest(Columns columns, std::size_t picked, std::size_t
     return largest;
 }
 
+// The distinct distances (below 128) between neighbours, or between any two.
 TAVELIUM_INLINE void DistinctDistances(bool allPairs, Columns columns, std::size_t picked, std::size_t tickets,
                                        int32_t* __restrict values) {
     const int32_t less = allPairs ? static_cast<int32_t>(picked) - 1 : 0;
     if (Largest(columns, picked, tickets) < 64) {
-        // Every distance is below 64: one word per ticket.
+        // Every distance is below 64: two 32-bit words per ticket, which fill
+        // twice as many vector lanes as one 64-bit word.
         ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-            uint64_t seen[Stretch];
-            for (std::size_t t = 0; t < count; ++t) seen[t] = 0;
+            uint32_t low[Stretch], high[Stretch];
+            for (std::size_t t = 0; t < count; ++t) low[t] = high[t] = 0;
             for (std::size_t a = 0; a + 1 < picked; ++a) {
                 for (std::size_t b = a + 1; b < (allPairs ? picked : a + 2); ++b) {
                     const int32_t* __restrict x = columns[a] + first;
                     const int32_t* __restrict y = columns[b] + first;
-                    for (std::size_t t = 0; t < count; ++t)
-                        seen[t] |= uint64_t{1} << static_cast<uint64_t>(Distance(x[t], y[t]));
+                    for (std::size_t t = 0; t < count; ++t) {
+                        const int32_t d = Distance(x[t], y[t]);
+                        const uint32_t bit = 1u << (d & 31);
+                        low[t] |= d < 32 ? bit : 0;
+                        high[t] |= d >= 32 ? bit : 0;
+                    }
                 }
             }
-            for (std::size_t t = 0; t < count; ++t) values[first + t] = CountBits64(seen[t]) - less;
+            for (std::size_t t = 0; t < count; ++t) values[first + t] = CountBits(low[t]) + CountBits(high[t]) - less;
         });
         return;
     }
@@ -304,10 +302,12 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         if (picked == 0) return Fill(values, tickets, NoMeasureValue);
         if (plan.Kind == Family::Average) {
             SumOver(columns, picked, tickets, values, [](int32_t n) TAVELIUM_INLINE_LAMBDA { return n; });
-            // Exact: a quotient of small whole numbers is never rounded across a whole number.
-            const double count = static_cast<double>(picked);
+            // Exact in single precision: the sum is below 2^24 and a quotient
+            // of whole numbers that is not whole lies at least 1 / picked from
+            // the next, far more than its rounding.
+            const float count = static_cast<float>(picked);
             for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<double>(values[t]) / count);
+                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
             return;
         }
         const Family kind = plan.Kind;
@@ -345,9 +345,9 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
                 for (std::size_t t = 0; t < tickets; ++t) values[t] += Distance(before[t], column[t]);
         }
         if (plan.Kind == Family::AverageGap) {
-            const double count = static_cast<double>(picked - 1);
+            const float count = static_cast<float>(picked - 1);  // exact, as for Average
             for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<double>(values[t]) / count);
+                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
         }
         return;
     }
@@ -527,7 +527,8 @@ Plan MakePlan(MeasureFn measure, const MeasureContext& context) {
     if (SumsPerNumber(measure)) {
         std::array<int32_t, ColumnNumberLimit> table{};
         for (int n = 0; n < ColumnNumberLimit; ++n) table[n] = measure(Numbers(&n, 1), context);
-        if (!FindSelection(table, plan) && !PlanTable(table, plan)) plan.Kind = Family::None;
+        // Bit planes make faster vector code than the selection's comparisons.
+        if (!PlanTable(table, plan) && !FindSelection(table, plan)) plan.Kind = Family::None;
         return plan;
     }
     if (PlanSet(measure, context, plan)) return plan;

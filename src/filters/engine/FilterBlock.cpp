@@ -113,6 +113,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     met_.assign(filterCount_ * Capacity, 0);
     metTotals_.assign(filterCount_, 0);
     metCounts_.assign(Capacity, 0);
+    narrowCounts_.assign(Capacity, 0);
     values_.assign(Capacity, 0);
     itemMet_.assign(Capacity, 0);
     counts_.assign(countRows * Capacity, 0);
@@ -346,15 +347,27 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
     for (const std::size_t f : unserved_) std::fill_n(met_.begin() + f * Capacity, n, 0);
 
     int32_t* __restrict metCounts = metCounts_.data();
+    for (std::size_t f = 0; f < filterCount_; ++f) {
+        const uint8_t* __restrict met = met_.data() + f * Capacity;
+        uint32_t total = 0;  // at most Capacity
+        for (std::size_t t = 0; t < n; ++t) total += met[t];
+        metTotals_[f] = total;
+    }
+    if (filterCount_ < 256) {
+        // Counted in bytes, four times as many to a vector as in 32-bit counts.
+        uint8_t* __restrict narrow = narrowCounts_.data();
+        for (std::size_t t = 0; t < n; ++t) narrow[t] = 0;
+        for (std::size_t f = 0; f < filterCount_; ++f) {
+            const uint8_t* __restrict met = met_.data() + f * Capacity;
+            for (std::size_t t = 0; t < n; ++t) narrow[t] += met[t];
+        }
+        for (std::size_t t = 0; t < n; ++t) metCounts[t] = narrow[t];
+        return;
+    }
     for (std::size_t t = 0; t < n; ++t) metCounts[t] = 0;
     for (std::size_t f = 0; f < filterCount_; ++f) {
         const uint8_t* __restrict met = met_.data() + f * Capacity;
-        int64_t total = 0;
-        for (std::size_t t = 0; t < n; ++t) {
-            metCounts[t] += met[t];
-            total += met[t];
-        }
-        metTotals_[f] = total;
+        for (std::size_t t = 0; t < n; ++t) metCounts[t] += met[t];
     }
 }
 

@@ -125,6 +125,7 @@ private:
     std::vector<uint8_t> met_;                      // per filter
     std::vector<int64_t> metTotals_;
     std::vector<int32_t> metCounts_;
+    std::vector<uint8_t> narrowCounts_;
     std::vector<int32_t> values_;
     std::vector<uint8_t> itemMet_;
     std::vector<int32_t> counts_;                   // per combined and group filter

@@ -37,7 +37,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -141,6 +143,82 @@ void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const
         option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
     }
 }
+
+// ----- Fixed columns ------------------------------------------------------------
+
+namespace {
+
+// The first columns of a grid kept in place while it scrolls sideways: a view
+// of the same rows and selection laid over the grid's left edge, showing only
+// those columns at the grid's widths.
+class TFixedColumns : public QTableView {
+public:
+    TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), grid_(grid), count_(count) {
+        setObjectName(grid->objectName() + QStringLiteral("Fixed"));
+        setFocusPolicy(Qt::NoFocus);
+        verticalHeader()->hide();
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(grid->selectionMode());
+        setFrameShape(QFrame::NoFrame);
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+        setItemDelegate(grid->itemDelegate());
+        connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
+        connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Follow(); });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(this, &QAbstractItemView::clicked, grid, &QAbstractItemView::clicked);
+        grid->installEventFilter(this);
+        Follow();
+        show();
+    }
+    // Font, colours and row heights as the grid has them.
+    void FollowLook() {
+        setFont(grid_->font());
+        setPalette(grid_->palette());
+        horizontalHeader()->setFont(grid_->horizontalHeader()->font());
+        horizontalHeader()->setPalette(grid_->horizontalHeader()->palette());
+        verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
+        Follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_ && event->type() == QEvent::Resize) Follow();
+        return QTableView::eventFilter(watched, event);
+    }
+
+private:
+    void Follow() {
+        const QAbstractItemModel* model = grid_->model();
+        if (!model) return;
+        int width = 0;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const bool fixed = column < count_;
+            setColumnHidden(column, !fixed);
+            if (fixed) {
+                setColumnWidth(column, grid_->columnWidth(column));
+                width += grid_->columnWidth(column);
+            }
+        }
+        horizontalHeader()->setFixedHeight(grid_->horizontalHeader()->height());
+        const int frame = grid_->frameWidth();
+        setGeometry(frame, frame, width, grid_->viewport()->height() + grid_->horizontalHeader()->height());
+        verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
+        setVisible(width > 0 && width < grid_->viewport()->width());
+    }
+
+    TDBGridEh* grid_;
+    int count_;
+};
+
+}  // namespace
 
 // ----- Chart -----------------------------------------------------------------
 
@@ -367,6 +445,8 @@ TstatisticForm::TstatisticForm(QWidget* owner)
 TstatisticForm::~TstatisticForm() {
     // The grids' models observe the window's queries: unbind them before the
     // queries go.
+    for (const auto& [grid, view] : fixed_) delete view;
+    fixed_.clear();
     for (TDBGridEh* grid : grids_) grid->SetDataSource(nullptr);
     if (statisticForm == this) {
         statisticForm = nullptr;
@@ -406,6 +486,7 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     row->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(lower, gridName, page);
     grid->SetDataSource(&DataSource);
+    fixed_[grid] = new TFixedColumns(grid, 2);
     distribution = MakeGrid(lower, distributionName, -1);
     distribution->SetDataSource(&tmpSource);
     distribution->setFixedWidth(196);
@@ -431,6 +512,7 @@ QWidget* TstatisticForm::BuildGridPage(int page, TDBGridEh*& grid, const char* g
     layout->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(sheet, gridName, page);
     grid->SetDataSource(&DataSource);
+    fixed_[grid] = new TFixedColumns(grid, page == 13 ? 1 : 2);
     if (page == 13) grid->setToolTip(QStringLiteral("Double Click Show Chart"));
     layout->addWidget(grid, 1);
     return sheet;
@@ -867,6 +949,8 @@ void TstatisticForm::ApplyLook(TDBGridEh* grid) {
     QPalette titleColours = grid->horizontalHeader()->palette();
     titleColours.setColor(QPalette::ButtonText, ColorFromColorRef(GridDesignFontColor));
     grid->horizontalHeader()->setPalette(titleColours);
+    const auto fixed = fixed_.find(grid);
+    if (fixed != fixed_.end()) static_cast<TFixedColumns*>(fixed->second)->FollowLook();
 }
 
 void TstatisticForm::ResetTitleFonts(const std::vector<TDBGridEh*>& grids) {

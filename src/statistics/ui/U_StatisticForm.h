@@ -27,6 +27,7 @@ class QComboBox;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QTableView;
 class QToolButton;
 class TDBGridEh;
 
@@ -264,6 +265,8 @@ private:
     };
     std::vector<TDBGridEh*> grids_;
     std::map<const TDBGridEh*, GridLookState> looks_;
+    // The views that keep the analysis grids' first columns in place.
+    std::map<const TDBGridEh*, QTableView*> fixed_;
 };
 
 extern TstatisticForm* statisticForm;

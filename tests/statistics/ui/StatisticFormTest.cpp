@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -473,6 +474,22 @@ TEST_F(StatisticFormTest, GridsKeepTheWindowsOwnRowsWhenOthersUseTheSharedQuerie
     w->sumDBGridEhCellClick(2);
     EXPECT_EQ(w->sumChart2->Points().size(), 20u);
     EXPECT_EQ(w->sumChart2->TitleLines().at(0), "Sum (Sum)");
+}
+
+TEST_F(StatisticFormTest, AnalysisGridsKeepTheirFirstColumnsInPlace) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(13);
+    const auto fixedColumns = [](TDBGridEh* grid) {
+        auto* view = grid->findChild<QTableView*>(grid->objectName() + QStringLiteral("Fixed"));
+        std::vector<int> shown;
+        for (int c = 0; view && c < view->model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c)) shown.push_back(c);
+        return shown;
+    };
+    EXPECT_EQ(fixedColumns(w->appearDBGridEh), (std::vector<int>{0}));  // Locked Number: the first only
+    w->SwitchItems[0]->trigger();
+    EXPECT_EQ(fixedColumns(w->comDBGridEh), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(fixedColumns(w->DBGridEh1).empty());  // distribution grids scroll whole
 }
 
 TEST_F(StatisticFormTest, HelpOpensTheManual) {
