@@ -31,6 +31,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QListWidget;
 class QMenu;
 class QTabWidget;
 class QTimer;
@@ -163,8 +164,41 @@ public:
     QVBoxLayout* StandardPageLayout;
     QVBoxLayout* PositionPageLayout;
     QVBoxLayout* RandomPageLayout;
-    // Random page: the number of random lines to draw ("1" ... "1000").
+    // Position page: a heading row with "Clear", then eight rows r = 1 ... 8
+    // (index r - 1): label (Tag r), read-only edit (Tag r), "Pick" (Tag 110 + r)
+    // and the statistics button (Tag 120 + r); a row on show is a position in
+    // use. Under the rows the "Bouns" box that adds the bonus positions.
+    TLabel* Label1;                          // "[ Position ]"
+    TLabel* Label2;                          // "[ Numbers ]"
+    TRzButton* RzButton86;                   // "Clear"
+    std::array<TLabel*, 8> posLabels{};      // posLabel1 ... posLabel8
+    std::array<TRzEdit*, 8> posRzEdits{};    // posRzEdit1 ... posRzEdit8
+    std::array<TRzButton*, 8> selRzButtons{};    // selRzButton1 ... selRzButton8
+    std::array<TRzBitBtn*, 8> statRzButtons{};   // statRzButton1 ... statRzButton8
+    TRzCheckBox* bounRzCheckBox;             // "Bouns"
+    // Random page.
+    TLabel* Label3;                          // "[ Random Lines ]"
+    TRzButton* randomclearButton;            // "Clear"
+    QListWidget* randomRzListBox;            // the random lines
+    // The number of random lines to draw ("1" ... "1000").
     TRzComboBox* randomRzComboBox;
+    TRzButton* RzButton85;                   // "Generate"
+    TRzCheckBox* ranbouRzCheckBox;           // "Bouns"
+    TLabel* bounmaxLabel;                    // "Bouns Max:"
+    TRzComboBox* bounmaxRzComboBox;          // 1 ... HighestNumber
+    // Standard page: the "Pick" menu of past-drawing numbers, and the hidden
+    // "Hits" button.
+    TRzButton* pickRzMenuButton;             // "Pick": drops down PopupMenu4
+    QMenu* PopupMenu4;
+    TRzBitBtn* gensteRzBitBtn;               // "Hits", never shown
+    QAction* CopySelectedNumbers1;           // in PopupMenu1
+
+    // The numbers of the last n drawings up to the one chosen in
+    // ComboDrawndata become the selection, ascending.
+    void PickLastDrawingsNumbers(int n);
+    // The hot (kind 1) or cold (kind 2) numbers of the last n drawings become
+    // the selection, in ranking order.
+    void PickHotColdNumbers(int kind, int n);
 
     // ===== Number selection and build command (wheels) =====================
     QWidget* SelectionRegion;
@@ -405,8 +439,27 @@ public slots:
 
     // ===== Generator pages (generators) ====================================
     // Captions the Build button for the page on show ("Generate Tickets >>" or
-    // "Add to Tickets >>").
+    // "Add to Tickets >>") and shows the position rows the lottery uses.
     void GenRzPageControlChange();
+    void bounRzCheckBoxClick();
+    void selRzButton1Click(TRzButton* sender);
+    void statRzButton1Click(TRzButton* sender);
+    void RzButton86Click();                 // Position page "Clear"
+    void CopySelectedNumbers1Click();
+    void gensteRzBitBtnClick();
+    void RzButton85Click();                 // Random page "Generate"
+    void ranbouRzCheckBoxClick();
+    void randomclearButtonClick();
+    // The fifteen last-drawings items: n is the item's Tag.
+    void Before1Numbers1Click(QAction* sender);
+    void PickHotNumbersLast10Drawings1Click();
+    void PickHotNumbers1Click();
+    void PickHotNumbersLast30Drawings1Click();
+    void PickHotNumbersLast50Drawings1Click();
+    void PickColdNumbersLast10Drawings1Click();
+    void PickColdNumbers1Click();
+    void PickColdNumbersLast30Drawings1Click();
+    void PickColdNumbersLast50Drawings1Click();
 
     // ===== Number selection and build command (wheels) =====================
     // A number button's click: toggles its number.
@@ -559,7 +612,17 @@ private:
     void BuildBuildCommand();
     // The lines of the position page and of the random list, and the bonus
     // numbers, for the build command.
-    std::string GeneratePositionLines();
+    // The Position page's lists for a build: an empty position on show is
+    // named in a "Tip" box and skipped; a list that cannot be read or holds a
+    // number above 99, and lists giving more lines than the store can count,
+    // raise Exception before anything is written.
+    std::vector<std::vector<int>> ReadPositionPage();
+    // Writes the lines of the lists to "poslinesfile.txt" and returns its name.
+    std::string GeneratePositionLines(const std::vector<std::vector<int>>& lists);
+    // The Position and Random pages' controls, the "Pick" menu and the "Copy
+    // Selected Numbers" item.
+    void BuildGeneratorPages();
+    void BuildPickMenu();
     // Appends the bonus memo's numbers to the tickets just built, by the mode
     // chosen; a refusal or failure passes to the build command.
     void AttachBonusNumbers();

@@ -61,22 +61,7 @@ QWidget* TfrmMaim::BuildGeneratorArea() {
     StandardPageLayout->addWidget(BuildSelectionRegion());
     StandardPageLayout->addWidget(BuildBonusRegion());
     StandardPageLayout->addStretch(1);
-    PositionPageLayout->addStretch(1);
-
-    auto* countRow = new QHBoxLayout;
-    auto* countLabel = new TLabel("Random Count:", TabSheet3);
-    countLabel->setObjectName("Label4");
-    randomRzComboBox = new TRzComboBox(TabSheet3);
-    randomRzComboBox->setObjectName("randomRzComboBox");
-    randomRzComboBox->AddItems({"1", "5", "10", "20", "50", "100", "200", "500", "1000"});
-    randomRzComboBox->setCurrentIndex(1);
-    // Its change re-reads the drawing chosen in the drawings list.
-    connect(randomRzComboBox, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
-    countRow->addWidget(countLabel);
-    countRow->addWidget(randomRzComboBox);
-    countRow->addStretch(1);
-    RandomPageLayout->addLayout(countRow);
-    RandomPageLayout->addStretch(1);
+    BuildGeneratorPages();
 
     layout->addWidget(GenRzPageControl, 1);
     BuildRegion = Region("BuildRegion", area);

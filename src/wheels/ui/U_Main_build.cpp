@@ -153,14 +153,27 @@ void TfrmMaim::BitBtnBuildClick() {
             }
             break;
         }
-        case PositionPage:
-            if (!Checked(*this, hasStore)) return;
-            write([&] { ConvertLinesToTickets(GeneratePositionLines(), TicketsFile); });
+        case PositionPage: {
+            // The lists are read and checked before the table is emptied.
+            std::vector<std::vector<int>> lists;
+            if (!Checked(*this, [&] {
+                    hasStore();
+                    lists = ReadPositionPage();
+                }))
+                return;
+            write([&] { ConvertLinesToTickets(GeneratePositionLines(lists), TicketsFile); });
             report("Total: ");
             break;
+        }
         case RandomPage: {
-            if (!Checked(*this, hasStore)) return;
             const std::string randomLines = AppPath + "randomlines.txt";
+            if (!Checked(*this, [&] {
+                    hasStore();
+                    if (!FileExists(randomLines))
+                        throw Exception("There are no random lines to build from: \"Generate\" them on the Random "
+                                        "page first.");
+                }))
+                return;
             write([&] { ConvertLinesToTickets(randomLines, TicketsFile); });
             report("Total: ");
             break;

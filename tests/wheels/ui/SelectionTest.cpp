@@ -154,7 +154,8 @@ TEST_F(SelectionTest, TheSelectionPanelMenuHoldsTheCommands) {
     for (QAction* action : Window().PopupMenu1->actions())
         if (!action->isSeparator()) captions.push_back(action->text().toStdString());
     EXPECT_EQ(captions, (Texts{"Save Selected", "Load Selected", "Select All", "Clear All...", "Random Numbers",
-                               "Input Numbers...", "Full Generator", "Wheels...", "Generate Tickets"}));
+                               "Input Numbers...", "Full Generator", "Wheels...", "Copy Selected Numbers",
+                               "Generate Tickets"}));
     EXPECT_EQ(Window().MenuButtonOne->menu(), Window().PopupMenu1);
 }
 

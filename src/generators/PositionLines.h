@@ -1,0 +1,40 @@
+#pragma once
+// The Position page's lines: one number from each position's list, every
+// combination, written to "poslinesfile.txt" one line each.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A position on show on the Position page: its number (1 to 8) and its text.
+struct PositionText {
+    int Position = 0;
+    std::string Text;
+};
+
+// The most lines a build may give: the ticket counters are 32-bit.
+constexpr int64_t MaxPositionLines = 2147483647;
+
+// The lists of the positions, in position order. A position whose trimmed
+// text is empty is passed to onEmpty and gives no list; the others are read
+// with ParseNumberList. Raises EConvertError for a text that cannot be read
+// (naming the position) and for a number that two digits cannot hold (100 or
+// more), so that nothing is written from such a list.
+std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>& positions,
+                                                const std::function<void(int position)>& onEmpty);
+
+// How many lines the lists give: the product of their sizes, 0 for fewer
+// than two lists; a product beyond MaxPositionLines is returned as
+// MaxPositionLines + 1.
+int64_t PositionLineCount(const std::vector<std::vector<int>>& lists);
+
+// Refuses (Exception) lists that give more than MaxPositionLines lines.
+void CheckPositionLineCount(const std::vector<std::vector<int>>& lists);
+
+// Writes the lines of the lists to path, replacing the file: the first list
+// varies slowest, the last fastest; each number as two digits and a blank,
+// each line ended by CR LF. Fewer than two lists, or an empty list, give an
+// empty file. Streams the lines through a buffer; the file takes the place of
+// the old one only when all of it was written, and a failure raises EFileError
+// with the old file as it was.
+void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path);

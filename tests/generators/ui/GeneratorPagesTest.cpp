@@ -1,0 +1,277 @@
+// The Position and Random generator pages of the main window: the rows the
+// lottery uses, the builds from both pages, the random lines, and the pages'
+// saved state.
+#include "wheels/ui/SelectionWindowFixture.h"
+
+#include "support/ScriptedRandom.h"
+#include "tickets/TicketsView.h"
+#include "wheels/ui/SelectionSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class GeneratorPagesTest : public SelectionWindowTest {
+protected:
+    void Refresh() { UpdateSelectionSummary(Window()); }
+    // The rows on show, each whole (label, edit, Pick, statistics) or not at all.
+    int RowsShown() {
+        int shown = 0;
+        for (int r = 1; r <= 8; ++r) {
+            TfrmMaim& w = Window();
+            const bool row = !w.posRzEdits[r - 1]->isHidden();
+            EXPECT_EQ(!w.posLabels[r - 1]->isHidden(), row) << "row " << r;
+            EXPECT_EQ(!w.selRzButtons[r - 1]->isHidden(), row) << "row " << r;
+            EXPECT_EQ(!w.statRzButtons[r - 1]->isHidden(), row) << "row " << r;
+            if (row) {
+                EXPECT_EQ(shown, r - 1) << "rows on show are 1 upward";
+                ++shown;
+            }
+        }
+        return shown;
+    }
+    void SetPositions(const Texts& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) Window().posRzEdits[i]->SetText(texts[i]);
+    }
+    void ShowOldStore() {
+        WriteStore(7);
+        RefreshTicketsStoreView(DataMod->QueTickets);
+        oldStore_ = Store();
+    }
+    void ExpectOldStoreShown() {
+        EXPECT_EQ(Store(), oldStore_);
+        EXPECT_EQ(TableRows(), 7);
+    }
+    Texts ListLines() {
+        Texts lines;
+        for (int i = 0; i < Window().randomRzListBox->count(); ++i)
+            lines.push_back(Window().randomRzListBox->item(i)->text().toStdString());
+        return lines;
+    }
+
+private:
+    std::string oldStore_;
+};
+
+TEST_F(GeneratorPagesTest, TheRowsFollowTheLotteryAndTheBonusBox) {
+    struct RowsCase {
+        int K;
+        int Bonus;
+        bool Ticked;
+        int Rows;
+    };
+    for (const RowsCase& c : std::vector<RowsCase>{
+             {5, 1, false, 5}, {5, 1, true, 6}, {6, 0, false, 6}, {6, 0, true, 6}, {8, 1, true, 8}, {7, 3, true, 8}}) {
+        LoadLottery(c.K, c.Bonus);
+        Window().bounRzCheckBox->setChecked(c.Ticked);
+        Refresh();
+        EXPECT_EQ(RowsShown(), c.Rows) << c.K << "+" << c.Bonus << (c.Ticked ? " ticked" : "");
+        const bool bonus = c.Bonus > 0;
+        EXPECT_EQ(!Window().bounRzCheckBox->isHidden(), bonus);
+        EXPECT_EQ(!Window().ranbouRzCheckBox->isHidden(), bonus);
+    }
+    // Ticking and unticking the box adds and removes the bonus row at once.
+    LoadLottery(5, 1);
+    Window().bounRzCheckBox->setChecked(false);
+    Refresh();
+    Window().bounRzCheckBox->setChecked(true);
+    EXPECT_EQ(RowsShown(), 6);
+    Window().bounRzCheckBox->setChecked(false);
+    EXPECT_EQ(RowsShown(), 5);
+}
+
+TEST_F(GeneratorPagesTest, TheBuildButtonNamesWhatThePageDoes) {
+    LoadLottery(6);
+    for (const auto& [page, caption] : std::vector<std::pair<int, std::string>>{
+             {2, "Add to Tickets >>"}, {0, "Generate Tickets >>"}, {2, "Add to Tickets >>"}, {1, "Generate Tickets >>"}}) {
+        Window().GenRzPageControl->setCurrentIndex(page);
+        EXPECT_EQ(Window().BitBtnBuild->Caption(), caption);
+    }
+    Window().GenRzPageControl->setCurrentIndex(2);
+    Button(3)->click();
+    EXPECT_EQ(Window().BitBtnBuild->Caption(), "Add to Tickets >>");
+}
+
+TEST_F(GeneratorPagesTest, APositionBuildWritesEveryLineAndTheStore) {
+    LoadLottery(5, 1);
+    Refresh();
+    ShowOldStore();
+    // Position 6 (bonus) holds numbers but is not on show: it takes no part.
+    SetPositions({"01 02 ", "03 ", "", "04 05 ", "06 ", "09 "});
+    Window().GenRzPageControl->setCurrentIndex(1);
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "01 03 04 06 \r\n01 03 05 06 \r\n02 03 04 06 \r\n02 03 05 06 \r\n");
+    EXPECT_EQ(Store(), "01k03k04k06ktw01k03k05k06ktw02k03k04k06ktw02k03k05k06ktwp");
+    EXPECT_EQ(TableRows(), 4);
+    EXPECT_EQ(MessageTexts(), (Texts{"Position: 3 numbers is empty!",
+                                     "Total Generates: 4 lines!\nYou can use filters to further optimize!"}));
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip");
+
+    // With the box ticked the bonus position is the last number of every line.
+    Window().bounRzCheckBox->setChecked(true);
+    SetPositions({"01 02 ", "03 ", "10", "04 ", "06 ", "09 "});
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(Store(), "01k03k10k04k06k09ktw02k03k10k04k06k09ktwp");
+}
+
+TEST_F(GeneratorPagesTest, APositionBuildRefusesBeforeTheStoreOrTableIsTouched) {
+    LoadLottery(2);
+    Refresh();
+    Window().GenRzPageControl->setCurrentIndex(1);
+    folder.WriteFile("poslinesfile.txt", "07 08 \r\n");
+    ShowOldStore();
+    std::string many;  // 500,000 numbers: both positions give 250,000,000,000 lines
+    for (int i = 0; i < 5000; ++i) many += "0-99 ";
+    for (const Texts& refused : std::vector<Texts>{{"01 x", "02"}, {"01", "05 100"}, {"01  02", "03"}, {many, many}}) {
+        dialogs->Clear();
+        SetPositions(refused);
+        Window().BitBtnBuild->click();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << refused[1];
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        ExpectOldStoreShown();
+        EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "07 08 \r\n");
+    }
+}
+
+TEST_F(GeneratorPagesTest, AnUnwritableLinesFileIsReportedAndItsOldLinesAreNotConverted) {
+    LoadLottery(2);
+    Refresh();
+    Window().GenRzPageControl->setCurrentIndex(1);
+    folder.WriteFile("poslinesfile.txt/in the way", "");  // a folder where the lines file goes
+    ShowOldStore();
+    SetPositions({"01", "02"});
+    EXPECT_ANY_THROW(Window().BitBtnBuildClick());
+    ExpectOldStoreShown();
+}
+
+TEST_F(GeneratorPagesTest, GenerateDrawsTheLinesAndARandomBuildConvertsTheFile) {
+    LoadLottery(5, 1);
+    Refresh();
+    ShowOldStore();
+    Window().GenRzPageControl->setCurrentIndex(2);
+    // Without a lines file there is nothing to build from.
+    Window().BitBtnBuild->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    ExpectOldStoreShown();
+
+    ScriptedRandomScope random({0});
+    Window().randomRzComboBox->setCurrentIndex(0);  // "1"
+    Window().RzButton85->click();
+    EXPECT_EQ(ListLines(), (Texts{"01 02 03 04 05 "}));
+    Window().randomRzComboBox->setCurrentIndex(1);  // "5"
+    Window().ranbouRzCheckBox->setChecked(true);
+    EXPECT_FALSE(Window().bounmaxRzComboBox->isHidden());
+    Window().bounmaxRzComboBox->setCurrentIndex(38);  // "39"
+    Window().RzButton85->click();
+    const Texts lines = ListLines();
+    ASSERT_EQ(lines.size(), 5u);
+    std::string file;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.size(), 18u);
+        file += line + "\r\n";
+    }
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), file);
+
+    dialogs->Clear();
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(StoreTickets(), 5);
+    EXPECT_EQ(Store().substr(0, 18), lines[0].substr(0, 2) + "k" + lines[0].substr(3, 2) + "k" +
+                                         lines[0].substr(6, 2) + "k" + lines[0].substr(9, 2) + "k" +
+                                         lines[0].substr(12, 2) + "k" + lines[0].substr(15, 2) + "k");
+    EXPECT_EQ(ListLines(), lines);  // the build leaves the page as it was
+}
+
+TEST_F(GeneratorPagesTest, AGenerateThatCannotDrawKeepsTheFileAndClearEmptiesIt) {
+    LoadLottery(5, 2);
+    Refresh();
+    folder.WriteFile("randomlines.txt", "01 02 03 04 05 \r\n");
+    Window().randomRzListBox->addItem("01 02 03 04 05 ");
+    Window().ranbouRzCheckBox->setChecked(true);
+    Window().bounmaxRzComboBox->setCurrentIndex(0);  // "1" for two bonus balls
+    Window().RzButton85->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 \r\n");
+
+    Window().randomRzListBox->addItem("01 02 03 04 05 ");
+    Window().randomclearButton->click();
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_TRUE(folder.Exists("randomlines.txt"));
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), "");
+}
+
+TEST_F(GeneratorPagesTest, BounsMaxOffersTheMainRangeAfterEveryRefresh) {
+    UseTestLottery("From=55\r\nMatch=5\r\nBouns=1\r\nBounsCount=20\r\n");
+    Window().LoadCurrentLottery();
+    Refresh();
+    TRzComboBox* bonusMax = Window().bounmaxRzComboBox;
+    EXPECT_EQ(bonusMax->count(), 55);
+    EXPECT_EQ(bonusMax->Text(), "55");
+    bonusMax->setCurrentIndex(38);
+    Button(4)->click();
+    EXPECT_EQ(bonusMax->Text(), "55");
+}
+
+TEST_F(GeneratorPagesTest, ClearEmptiesEveryPositionAndTheCopyTakesTheSelection) {
+    LoadLottery(5);
+    Refresh();
+    SetPositions({"01 ", "02 ", "03 ", "04 ", "05 ", "06 ", "07 ", "08 "});
+    Window().RzButton86->click();
+    for (TRzEdit* edit : Window().posRzEdits) EXPECT_EQ(edit->Text(), "");
+
+    ClickNumbers({9, 2, 40});
+    Window().GenRzPageControl->setCurrentIndex(2);
+    QApplication::clipboard()->clear();
+    Window().CopySelectedNumbers1->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "02 09 40 ");
+}
+
+TEST_F(GeneratorPagesTest, ThePagesComeBackAfterARestart) {
+    UseTestLottery("From=49\r\nMatch=5\r\nBouns=1\r\nBounsCount=20\r\n");
+    WriteLotterySettings("SelectedNumbers=\r\n");
+    WriteDrawings(ThreeDrawings());
+    {
+        TfrmMaim& w = Window();
+        w.FormShow();
+        w.GenRzPageControl->setCurrentIndex(1);
+        SetPositions({" 01 02 ", "3-5 7", "", "", "", "10 "});
+        w.bounRzCheckBox->setChecked(true);
+        w.ranbouRzCheckBox->setChecked(true);
+        w.randomRzComboBox->setCurrentIndex(8);
+        w.bounmaxRzComboBox->setCurrentIndex(20);
+        w.randomRzListBox->addItem("01 02 03 04 05 06 ");
+        w.SaveCurrentSettings();
+        DestroyWindow();
+    }
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 06 \r\n");
+    TfrmMaim& w = Window();
+    w.FormShow();
+    EXPECT_EQ(w.GenRzPageControl->currentIndex(), 1);
+    // The ini file keeps no blanks at either end of a value; the readers trim them anyway.
+    EXPECT_EQ(w.posRzEdits[0]->Text(), "01 02");
+    EXPECT_EQ(w.posRzEdits[1]->Text(), "3-5 7");
+    EXPECT_EQ(w.posRzEdits[5]->Text(), "10");
+    EXPECT_TRUE(w.bounRzCheckBox->isChecked());
+    EXPECT_EQ(RowsShown(), 6);
+    EXPECT_TRUE(w.ranbouRzCheckBox->isChecked());
+    EXPECT_FALSE(w.bounmaxRzComboBox->isHidden());
+    EXPECT_EQ(w.randomRzComboBox->Text(), "1000");
+    EXPECT_EQ(w.bounmaxRzComboBox->Text(), "21");
+    EXPECT_EQ(ListLines(), (Texts{"01 02 03 04 05 06 "}));
+
+    // An empty list leaves the file as it was.
+    w.randomRzListBox->clear();
+    w.SaveCurrentSettings();
+    EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 06 \r\n");
+}
+
+}  // namespace
