@@ -333,16 +333,37 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
         lastMisses_.assign(words_, 0);
         lastHits_.assign(words_, 0);
     }
+    constexpr int64_t None = std::numeric_limits<int64_t>::min();
     for (std::size_t t = 0; t < tickets; ++t) {
         const Numbers ticket = block.NumbersOf(t);
+        // The number at a level (none past the ticket's end).
+        const auto numberAt = [&](int level) {
+            const std::size_t position = static_cast<std::size_t>(positions_[level].Position);
+            return position <= ticket.size() ? int64_t{ticket[position - 1]} : None;
+        };
+        if (lastKept_) {
+            // The same numbers as the ticket before up to the last level: only
+            // the last level's set is looked up.
+            bool samePrefix = true;
+            for (int level = 0; level + 1 < levels; ++level) samePrefix &= numberAt(level) == levelNumbers_[level];
+            if (samePrefix) {
+                const int last = levels - 1;
+                const int64_t number = numberAt(last);
+                if (number != levelNumbers_[last]) {
+                    lastLevelSets_[last] = number == None ? nullptr : SetOf(positions_[last], static_cast<int>(number));
+                    levelNumbers_[last] = number;
+                }
+                out[t] = !AnyAllowedAtLast(lastLevelSets_[last]) ^ flip;
+                continue;
+            }
+        }
         int reach = 0;
         int from = levelsKept_ ? levels : 0;
         for (int level = 0; level < levels; ++level) {
             const PositionSets& at = positions_[level];
             // The number there (none past the ticket's end); the same number
             // as the ticket before picks the same set.
-            constexpr int64_t None = std::numeric_limits<int64_t>::min();
-            const int64_t number = static_cast<std::size_t>(at.Position) <= ticket.size() ? ticket[at.Position - 1] : None;
+            const int64_t number = numberAt(level);
             const Word* set = levelsKept_ && number == levelNumbers_[level] ? lastLevelSets_[level]
                               : number == None                             ? nullptr
                                                                            : SetOf(at, static_cast<int>(number));

@@ -366,7 +366,7 @@ void TPrintDBGridEh::Preview(QWidget* owner) {
 // ----- Window -----------------------------------------------------------------
 
 TstatisticForm::TstatisticForm(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QMainWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint),
       AnalysisQuery("tmpStatistic", DataMod ? &DataMod->daConnect : nullptr),
       DistributionQuery("tmpQuery", DataMod ? &DataMod->daConnect : nullptr),
       DataSource("DataSource", &AnalysisQuery),
@@ -375,7 +375,10 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     setWindowTitle(QStringLiteral("Statistics"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* outer = new QHBoxLayout(this);
+    auto* central = new QWidget(this);
+    central->setObjectName("WorkArea");
+    setCentralWidget(central);
+    auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
     outer->addLayout(left, 1);
@@ -734,7 +737,7 @@ void TstatisticForm::FormShow() {
 
 void TstatisticForm::closeEvent(QCloseEvent* event) {
     FormClose();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 void TstatisticForm::FormClose() {

@@ -14,8 +14,8 @@
 #include "platform/ui/Controls.h"
 #include "statistics/AnalysisPage.h"
 
+#include <QMainWindow>
 #include <QStyledItemDelegate>
-#include <QWidget>
 
 #include <array>
 #include <map>
@@ -79,7 +79,9 @@ struct TPrintDBGridEh {
     void Preview(QWidget* owner);
 };
 
-class TstatisticForm : public QWidget {
+// A main window of its own, so that the desktop and its accessibility tools
+// see it as a window with a title.
+class TstatisticForm : public QMainWindow {
     Q_OBJECT
 public:
     // Built, shown and filled: the range lists, the positions and the first
