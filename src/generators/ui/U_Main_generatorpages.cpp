@@ -3,7 +3,10 @@
 // the build command, and the pages' part of the saved window state.
 #include "shell/ui/U_Main.h"
 
+#include "assistant/MeasureTable.h"
+#include "assistant/ui/U_AssistantFilter.h"
 #include "base/MainState.h"
+#include "filters/definitions/ui/U_NumberPanel.h"
 #include "generators/PositionLines.h"
 #include "generators/RandomLines.h"
 #include "platform/Exceptions.h"
@@ -243,17 +246,44 @@ void TfrmMaim::RzButton86Click() {
 
 void TfrmMaim::selRzButton1Click(TRzButton* sender) {
     const int position = sender->Tag - PickTagBase;
-    ShowMessage(this, "Position " + IntToStr(position) + ": the number picker is not available in this version.", "Tip",
-                MsgIcon::Information);
+    if (position < 1 || position > 8) return;
+    // The numbers already given to the other main positions are excluded; a
+    // bonus position neither excludes nor is excluded.
+    std::string excluded;
+    if (position <= BallsPerDrawing) {
+        for (TRzEdit* edit : posRzEdits) {
+            if (edit->Tag == position || edit->Tag > BallsPerDrawing) continue;
+            const std::string text = Trim(edit->Text());
+            if (!text.empty()) excluded += text + " ";
+        }
+    }
+    const std::string name = "Position " + IntToStr(position);
+    const std::string initial = posRzEdits[position - 1]->Text();
+    try {
+        PickNumbers(this, [&](TnumPanelForm& panel) {
+            panel.RzButton81->setVisible(false);
+            panel.statRzButton->setVisible(true);
+            panel.posLabel->setVisible(true);
+            panel.TargetLabel = name;
+            panel.InitialNumbers = initial;
+            panel.posLabel->SetCaption(name + " Numbers");
+            panel.ExcludedNumbers = excluded;
+        });
+    } catch (const Exception& error) {
+        ShowError(this, error);
+    }
 }
 
 void TfrmMaim::statRzButton1Click(TRzButton* sender) {
     const int position = sender->Tag - StatisticsTagBase;
-    ShowMessage(this,
-                "Position " + IntToStr(position) +
-                    ": the filter assistant that charts the numbers drawn at a position is not available in "
-                    "this version.",
-                "Tip", MsgIcon::Information);
+    std::vector<std::pair<std::string, bool>> positions = LotteryPositionItems();
+    if (position >= 1 && position <= static_cast<int>(positions.size())) positions[position - 1].second = true;
+    try {
+        ShowFiltersAssistant(this, positions, false, PositionAnalysisTag,
+                             "Position: " + IntToStr(position) + " Numbers Analyze");
+    } catch (const Exception& error) {
+        ShowError(this, error);
+    }
 }
 
 void TfrmMaim::CopySelectedNumbers1Click() {

@@ -3,6 +3,10 @@
 // saved state.
 #include "wheels/ui/SelectionWindowFixture.h"
 
+#include "assistant/ui/U_AssistantFilter.h"
+#include "filters/definitions/ui/U_NumberPanel.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/QtText.h"
 #include "support/ScriptedRandom.h"
 #include "tickets/TicketsView.h"
 #include "wheels/ui/SelectionSummary.h"
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -272,6 +277,147 @@ TEST_F(GeneratorPagesTest, ThePagesComeBackAfterARestart) {
     w.randomRzListBox->clear();
     w.SaveCurrentSettings();
     EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 06 \r\n");
+}
+
+TEST_F(GeneratorPagesTest, PickOffersTheNumbersTheOtherMainPositionsLeave) {
+    LoadLottery(5, 1);
+    Window().bounRzCheckBox->setChecked(true);
+    Refresh();
+    SetPositions({"01 02 ", "04 05 ", "05 ", "", "", "07 "});
+    std::vector<int> disabled;
+    std::vector<int> marked;
+    std::string title;
+    const auto look = [&](TnumPanelForm& panel) {
+        disabled.clear();
+        marked.clear();
+        for (int n = 1; n <= 49; ++n) {
+            if (panel.NumberButtons[n - 1]->isHidden()) ADD_FAILURE() << n << " not offered";
+            if (!panel.NumberButtons[n - 1]->isEnabled()) disabled.push_back(n);
+            if (panel.IsSelected(n)) marked.push_back(n);
+        }
+        title = panel.posLabel->Caption();
+    };
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& panel = static_cast<TnumPanelForm&>(dialog);
+        look(panel);
+        EXPECT_TRUE(panel.RzButton81->isHidden());
+        EXPECT_FALSE(panel.statRzButton->isHidden());
+        panel.ClickNumber(4);
+        panel.ClickNumber(3);
+        panel.ClickNumber(9);
+        panel.BitBtnOk->click();
+        return dialog.result();
+    });
+    Window().selRzButtons[1]->click();
+    EXPECT_EQ(title, "Position 2 Numbers");
+    // 05 stands at position 3 and in position 2's own list: disabled, not marked.
+    EXPECT_EQ(disabled, (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(marked, (std::vector<int>{4}));
+    EXPECT_EQ(Window().posRzEdits[1]->Text(), "03 09 ");
+
+    // A bonus position excludes nothing; "Closel(&C)" leaves its text.
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& panel = static_cast<TnumPanelForm&>(dialog);
+        look(panel);
+        panel.ClickNumber(8);
+        panel.BitBtnCnacel->click();
+        return dialog.result();
+    });
+    Window().selRzButtons[5]->click();
+    EXPECT_EQ(title, "Position 6 Numbers");
+    EXPECT_TRUE(disabled.empty());
+    EXPECT_EQ(marked, (std::vector<int>{7}));
+    EXPECT_EQ(Window().posRzEdits[5]->Text(), "07 ");
+}
+
+TEST_F(GeneratorPagesTest, TheStatisticsButtonChartsItsPositionOnly) {
+    LoadLottery(7, 3);
+    Window().bounRzCheckBox->setChecked(true);
+    Refresh();
+    std::string title;
+    int tag = 0;
+    bool enabled = true;
+    std::vector<std::pair<std::string, bool>> items;
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& assistant = static_cast<TassistantfilterForm&>(dialog);
+        title = FromQ(assistant.windowTitle());
+        tag = assistant.ConditionTag;
+        enabled = assistant.seposCheckList->isEnabled();
+        for (int i = 0; i < assistant.seposCheckList->Count(); ++i)
+            items.emplace_back(assistant.seposCheckList->ItemText(i), assistant.seposCheckList->Checked(i));
+        return 0;
+    });
+    Window().statRzButtons[2]->click();
+    EXPECT_EQ(title, "Position: 3 Numbers Analyze");
+    EXPECT_EQ(tag, 109);
+    EXPECT_FALSE(enabled);
+    ASSERT_EQ(items.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(items[i].first, std::to_string(i + 1));
+        EXPECT_EQ(items[i].second, i == 2);
+    }
+}
+
+class PickMenuTest : public GeneratorPagesTest {
+protected:
+    // A lottery of 10 numbers, two a drawing and one bonus ball from a larger range.
+    void LoadSmallLottery(const std::string& drawings) {
+        UseTestLottery("From=10\r\nMatch=2\r\nBouns=1\r\nBounsCount=20\r\n");
+        WriteDrawings(drawings);
+        Window().LoadCurrentLottery();
+        Window().LoadDrawingsIndex();
+    }
+    QAction* Item(const char* name) { return Window().PopupMenu4->findChild<QAction*>(name); }
+};
+
+TEST_F(PickMenuTest, TheMenuOffersHotColdAndLastDrawingsItems) {
+    LoadSmallLottery("1/1/2014 01 02 03\r\n");
+    Texts captions;
+    for (QAction* action : Window().PopupMenu4->actions())
+        if (!action->isSeparator()) captions.push_back(action->text().toStdString());
+    ASSERT_EQ(captions.size(), 23u);
+    EXPECT_EQ(captions[0], "Pick Hot Numbers (Last 10 Drawings)");
+    EXPECT_EQ(captions[7], "Pick Cold Numbers (Last 50 Drawings)");
+    EXPECT_EQ(captions[8], "Last Drawing Numbers");
+    EXPECT_EQ(captions[9], "Last 2 Drawings Numbers");
+    EXPECT_EQ(captions[22], "Last 15 Drawings Numbers");
+    EXPECT_EQ(Item("Before6Numbers1")->text().toStdString(), "Last 7 Drawings Numbers");
+    EXPECT_EQ(Window().pickRzMenuButton->menu(), Window().PopupMenu4);
+}
+
+TEST_F(PickMenuTest, LastDrawingsReplaceTheSelectionInAscendingOrder) {
+    LoadSmallLottery("1/1/2014 07 02 03\r\n1/2/2014 09 02 15\r\n1/3/2014 01 04 05\r\n");
+    ClickNumbers({10});
+    Window().ComboDrawndata->setCurrentIndex(1);  // an older drawing
+    Item("Before3Numbers1")->trigger();  // the last 2 drawings
+    EXPECT_EQ(SelectedButtons(), (std::vector<int>{2, 3, 7, 9}));  // 15 is above the lottery's range
+    EXPECT_EQ(SelectedNumberList, (Texts{"02", "03", "07", "09"}));
+    EXPECT_EQ(Window().RzEditSel->Text(), "02 03 07 09");
+    EXPECT_EQ(Summary()[0], "Total Selected: 4 Numbers.");
+
+    // Three drawings lead up to the one chosen: four are refused, the selection stays.
+    Window().ComboDrawndata->setCurrentIndex(2);
+    Item("Before10Numbers1")->trigger();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(Window().RzEditSel->Text(), "02 03 07 09");
+}
+
+TEST_F(PickMenuTest, HotAndColdKeepTheirRankingOrderInTheSelectionText) {
+    LoadSmallLottery("1/1/2014 07 02 11\r\n1/2/2014 07 05 12\r\n1/3/2014 07 09 13\r\n1/4/2014 02 05 14\r\n");
+    Item("PickColdNumbersLast10Drawings1")->trigger();
+    EXPECT_EQ(SelectedButtons(), (std::vector<int>{6, 8, 10}));
+    EXPECT_EQ(SelectedNumberList, (Texts{"10", "08", "06"}));
+    EXPECT_EQ(Window().RzEditSel->Text(), "10 08 06");
+    Item("PickHotNumbersLast10Drawings1")->trigger();
+    EXPECT_EQ(Window().RzEditSel->Text(), "07 02 05");
+
+    // A drawing too short to count is named; the selection stays as it was.
+    WriteDrawings("1/1/2014 07 02 11\r\n1/2/2014 07\r\n");
+    Item("PickColdNumbers1")->trigger();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text.rfind("Line 2 of the drawings file", 0), 0u);
+    EXPECT_EQ(Window().RzEditSel->Text(), "07 02 05");
 }
 
 }  // namespace
