@@ -10,6 +10,10 @@
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_Video.h"
 #include "shell/ui/U_flash.h"
+#include "statistics/ui/U_DrawingsDisplay.h"
+#include "statistics/ui/U_ExportForm.h"
+#include "statistics/ui/U_Prediction.h"
+#include "statistics/ui/U_getnumForm.h"
 #include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_formateexp.h"
 #include "wheels/ui/U_ArrangeNumbers.h"
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<TforexpForm> residentFormattedExport;
     std::unique_ptr<TcustomwheelForm> residentArrange;
     std::unique_ptr<TFormVideo> residentVideo;
+    std::unique_ptr<TgetmnuForm> residentPicks;
+    std::unique_ptr<TdrdisForm> residentDisplay;
+    std::unique_ptr<TexportForm> residentExport;
+    std::unique_ptr<TPredictionForm> residentPrediction;
     try {
         frmflash = new Tfrmflash(nullptr);
         frmflash->ShowNow();
@@ -56,8 +64,7 @@ int main(int argc, char** argv) {
             // The program goes on without its main database.
             ShowException(error);
         }
-        // The other resident windows, in their order; those of areas still to
-        // come (prediction) join here.
+        // The other resident windows, in their order.
         residentDrawings.reset(new TDrawingsForm(nullptr));
         DrawingsForm = residentDrawings.get();
         residentAddInsert.reset(new TAddInsertForm(nullptr));
@@ -74,6 +81,15 @@ int main(int argc, char** argv) {
         customwheelForm = residentArrange.get();
         residentVideo.reset(new TFormVideo(nullptr));
         FormVideo = residentVideo.get();
+        // The prediction dialogs and window: never shown; each opening makes its own.
+        residentPicks.reset(new TgetmnuForm(nullptr));
+        getmnuForm = residentPicks.get();
+        residentDisplay.reset(new TdrdisForm(nullptr));
+        drdisForm = residentDisplay.get();
+        residentExport.reset(new TexportForm(nullptr));
+        exportForm = residentExport.get();
+        residentPrediction.reset(new TPredictionForm(nullptr));
+        PredictionForm = residentPrediction.get();
 
         if (frmflash) frmflash->close();  // a click may have closed it already
         frmMaim->show();
@@ -83,6 +99,14 @@ int main(int argc, char** argv) {
     } catch (...) {
         ShowException(Exception(""));
     }
+    if (PredictionForm == residentPrediction.get()) PredictionForm = nullptr;
+    residentPrediction.reset();
+    if (exportForm == residentExport.get()) exportForm = nullptr;
+    residentExport.reset();
+    if (drdisForm == residentDisplay.get()) drdisForm = nullptr;
+    residentDisplay.reset();
+    if (getmnuForm == residentPicks.get()) getmnuForm = nullptr;
+    residentPicks.reset();
     if (FormVideo == residentVideo.get()) FormVideo = nullptr;
     residentVideo.reset();
     if (customwheelForm == residentArrange.get()) customwheelForm = nullptr;

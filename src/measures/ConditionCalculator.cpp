@@ -6,6 +6,8 @@
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace {
@@ -84,9 +86,24 @@ ValueTexts CalcSameLastDrawn(const DrawingTexts& drawings, const std::vector<int
 
 ValueTexts CalcCountInSet(const DrawingTexts& drawings, const std::vector<int>& set,
                           const std::vector<int>& positions) {
+    // Each entry of the set that is among a drawing's numbers counts, repeated
+    // entries each time: the count is the sum, over the drawing's distinct
+    // numbers, of how often the set lists each. Sorting the set once keeps a
+    // long typed range ("1-1000000") from costing its length per drawing.
+    std::vector<int> sorted = set;
+    std::sort(sorted.begin(), sorted.end());
     ValueTexts values;
-    for (const std::vector<int>& pick : PickEachDrawing(drawings, positions))
-        values.push_back(IntToStr(CountInSet(pick, set)));
+    for (const std::vector<int>& pick : PickEachDrawing(drawings, positions)) {
+        std::ptrdiff_t count = 0;
+        for (std::size_t i = 0; i < pick.size(); ++i) {
+            if (std::find(pick.begin(), pick.begin() + static_cast<std::ptrdiff_t>(i), pick[i]) !=
+                pick.begin() + static_cast<std::ptrdiff_t>(i))
+                continue;
+            const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), pick[i]);
+            count += last - first;
+        }
+        values.push_back(IntToStr(static_cast<int>(count)));
+    }
     return values;
 }
 

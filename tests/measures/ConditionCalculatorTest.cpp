@@ -141,8 +141,17 @@ TEST_F(Calculators, CountInSet) {
         {"9 9", {9}, "1"},
         {"2 9 11 15 23 49", {}, "0"},
         {"", {1, 2, 3}, "0"},
+        {"2 9 11 15 23 49", {49, 2, 49, 100, 0}, "3"},
     };
     for (const auto& c : cases) EXPECT_EQ(CalcCountInSet({c.drawing}, c.set, Six), ValueTexts{c.value}) << c.drawing;
+}
+
+TEST_F(Calculators, CountInALongTypedRange) {
+    // A range typed into an editor ("1-1000000") counts every drawing number once.
+    std::vector<int> set(1000000);
+    for (int i = 0; i < 1000000; ++i) set[static_cast<std::size_t>(i)] = 1000000 - i;
+    const DrawingTexts drawings(2000, "2 9 11 15 23 49");
+    EXPECT_EQ(CalcCountInSet(drawings, set, Six), ValueTexts(2000, "6"));
 }
 
 TEST_F(Calculators, DistanceAcAndRunMeasures) {

@@ -104,9 +104,9 @@ CREATE TABLE Validation (
   "Drawing"       TEXT,
   "Numbers"       TEXT,
   "Predicted"     TEXT,
-  "Predict Count" TEXT,
+  "Count"         TEXT,
   "Correct"       TEXT,
-  "Correct Count" TEXT
+  "Hits"          TEXT
 );
 
 -- Opened by the Predictor and Verification pages; no rows are kept in it.

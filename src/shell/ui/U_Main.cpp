@@ -190,6 +190,7 @@ void TfrmMaim::BuildToolBar() {
     MainToolBar->addSeparator();
     BtnExit = AddToolButton(MainToolBar, "BtnExit", "Exit", QStyle::SP_DialogCloseButton);
     connect(BtnVideo, &QToolButton::clicked, this, &TfrmMaim::BtnVideoClick);
+    connect(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
     connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
 }
 

@@ -422,6 +422,8 @@ public slots:
     void Manual1Click();
     void WatchVideoTutorial1Click();
     void BtnVideoClick();
+    // Opens the "Prediction" window modally.
+    void BttPredictionClick();
     void Share1Click();
     void VisitUsBlog1Click();
     void VisitUsOnFacebook1Click();

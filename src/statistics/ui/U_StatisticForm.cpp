@@ -1,4 +1,5 @@
 #include "statistics/ui/U_StatisticForm.h"
+#include "statistics/ui/U_StatisticForm_hits.h"
 
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
@@ -84,8 +85,6 @@ int ColumnAfterRun(int page) {
     }
 }
 
-const char* const HitsNotAvailable =
-    "The number hits report of this page is not available in this version.";
 
 // The colour box: "Default", the sixteen standard colours, the system colours
 // and "Custom".
@@ -783,7 +782,11 @@ void TstatisticForm::RefreshAnalysis() {
             StatisticPositions.push_back(seposCheckList->item(i)->text().toInt());
     ++AnalysisRunCount;
     if (page == NumberHitsPage) {
-        HitsMemo->SetText(HitsNotAvailable);
+        try {
+            AnalyzeNumbersHits(*this);
+        } catch (const std::exception& error) {
+            ShowMessage(this, error.what(), "Error", MsgIcon::Error);
+        }
         return;
     }
 

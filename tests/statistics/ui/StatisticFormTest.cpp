@@ -16,7 +16,10 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
 #include <QTableView>
@@ -143,10 +146,10 @@ TEST_F(StatisticFormTest, PagesCaptionsOptionBoxesAndSwitchMenu) {
     EXPECT_EQ(w->AnalysisRunCount, runs + 1);
     w->SwitchItems[14]->trigger();
     EXPECT_EQ(w->AnalysisRunCount, runs + 1);
-    // Page 16 changes no table and says that its report is not here.
+    // Page 16 changes no table and shows the hits report.
     w->SwitchItems[16]->trigger();
     EXPECT_EQ(CurrentAnalysisTable, "NumbersHits");
-    EXPECT_NE(w->HitsMemo->Text().find("not available"), std::string::npos);
+    EXPECT_EQ(w->HitsMemo->Lines().at(0), "Numbers  Hits");
     EXPECT_EQ(w->beforedrawingsDBGridEh->model()->rowCount(), 20);
 }
 
@@ -498,6 +501,42 @@ TEST_F(StatisticFormTest, HelpOpensTheManual) {
     w->BtnHelp->click();
     ASSERT_EQ(dialogs->Documents().size(), 1u);
     EXPECT_EQ(dialogs->Documents()[0].rfind(folder.Path(), 0), 0u);
+}
+
+TEST_F(StatisticFormTest, NumberHitsPageReportsTheRangeAndCopiesItsText) {
+    WriteDrawings("1/1/2001 12 03 07 20 21 22\r\n1/2/2001 12 03 09 41 42 43\r\n"
+                  "1/2/2001 03 12 07 44 45 46\r\n1/3/2001 01 02 04 05 06 08\r\n");
+    HighestNumber = 12;
+    TstatisticForm* w = Open(16);
+    w->fromComboBox->setCurrentIndex(0);
+    w->toComboBox->setCurrentIndex(2);
+    w->seposCheckList->item(3)->setCheckState(Qt::Unchecked);
+    w->seposCheckList->item(4)->setCheckState(Qt::Unchecked);
+    w->seposCheckList->item(5)->setCheckState(Qt::Unchecked);
+    w->RefreshAnalysis();
+    // The range runs to the first later 1/2/2001 line; positions 1 to 3 only.
+    EXPECT_EQ(w->totalLabel->Caption(), "Total: 2 Drawings");
+    const std::vector<std::string> lines = w->HitsMemo->Lines();
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[1], " 03           2");
+    EXPECT_EQ(lines[2], " 12           2");
+    EXPECT_EQ(lines[3], " 07           1");
+    EXPECT_EQ(lines[4], " 09           1");
+    EXPECT_EQ(lines[5], " 01           0");
+    EXPECT_EQ(lines.back(), "03 12 07 09 01 02 04 05 06 08 10 11 ");
+    EXPECT_EQ(w->HitsMemo->textCursor().position(), 0);
+
+    // "Copy To Clipboard" from the memo's menu.
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTimer::singleShot(0, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            EXPECT_EQ(menu->actions().at(0)->text(), "Copy To Clipboard");
+            menu->actions().at(0)->trigger();
+            menu->close();
+        }
+    });
+    emit w->HitsMemo->customContextMenuRequested(QPoint(4, 4));
+    EXPECT_EQ(FromQ(QApplication::clipboard()->text()).substr(0, 13), "Numbers  Hits");
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "statistics/ui/U_ExportForm.h"
+
+#include "shell/GridExport.h"
+#include "shell/ui/SaveGridToFile.h"
+#include "statistics/ui/U_Prediction.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TexportForm* exportForm = nullptr;
+
+TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("exportForm");
+    setWindowTitle(QStringLiteral("Export"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* page = new QGroupBox(QStringLiteral("Export  "), this);
+    page->setObjectName("TabSheet1");
+    htmlRadioButton = new TRzRadioButton(std::string("Export to Html"), page);
+    htmlRadioButton->setObjectName("htmlRadioButton");
+    htmlRadioButton->setChecked(true);
+    txtRadioButton = new TRzRadioButton(std::string("Export to Txt"), page);
+    txtRadioButton->setObjectName("txtRadioButton");
+    excelRadioButton = new TRzRadioButton(std::string("Export to Excel"), page);
+    excelRadioButton->setObjectName("excelRadioButton");
+    auto* radios = new QVBoxLayout(page);
+    radios->addWidget(htmlRadioButton);
+    radios->addWidget(txtRadioButton);
+    radios->addWidget(excelRadioButton);
+    RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
+    RzBitBtn2->setObjectName("RzBitBtn2");
+    RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), this);
+    RzBitBtn3->setObjectName("RzBitBtn3");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RzBitBtn2);
+    buttons->addWidget(RzBitBtn3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page, 1);
+    layout->addLayout(buttons);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
+    connect(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
+    setFixedSize(280, 175);
+}
+
+void TexportForm::RzBitBtn2Click() {
+    if (PredictionForm) {
+        if (htmlRadioButton->isChecked())
+            SaveGridToFile(PredictionForm->distributingDBGridEh, true, GridExportHtml);
+        else if (txtRadioButton->isChecked())
+            SaveGridToFile(PredictionForm->distributingDBGridEh, true, GridExportText);
+        else if (excelRadioButton->isChecked())
+            SaveGridToFile(PredictionForm->distributingDBGridEh, true, GridExportExcel);
+    }
+    accept();
+}
+
+void TexportForm::RzBitBtn3Click() { reject(); }

@@ -1,0 +1,353 @@
+// The prediction window: settings, trend and picks, pages, predictor,
+// verification, and its display and export dialogs.
+#include "statistics/ui/U_DrawingsDisplay.h"
+#include "statistics/ui/U_ExportForm.h"
+#include "statistics/ui/U_Prediction.h"
+#include "statistics/ui/U_getnumForm.h"
+
+#include "platform/ui/Chart.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/DBGridEh.h"
+#include "shell/ui/MainWindowFixture.h"
+#include "shell/ui/SaveGridToFile.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Drawing d (1-based) of the test file: label "1/<d>/2020", numbers d..d+5 folded into 1..12.
+std::string Drawings(int count, const std::string& bonus = "") {
+    std::string bytes;
+    for (int d = 1; d <= count; ++d) {
+        bytes += "1/" + std::to_string(d) + "/2020";
+        for (int k = 0; k < 6; ++k) {
+            const int n = (d + k - 1) % 12 + 1;
+            bytes += (n < 10 ? " 0" : " ") + std::to_string(n);
+        }
+        bytes += bonus + "\r\n";
+    }
+    return bytes;
+}
+
+class PredictionWindowTest : public MainWindowTest {
+protected:
+    void Load(int drawings, const std::string& keys = "From=12\r\nMatch=6\r\nBouns=0\r\n",
+              const std::string& bonus = "") {
+        UseTestLottery(keys);
+        WriteDrawings(Drawings(drawings, bonus));
+        Window().LoadCurrentLottery();
+    }
+    void WriteSettings(const std::string& keyLines) {
+        folder.WriteFile("Current_Set.ini", "[LotteryParam]\r\n" + keyLines);
+    }
+    TPredictionForm& Open() {
+        form_ = std::make_unique<TPredictionForm>(&Window());
+        PredictionForm = form_.get();
+        form_->show();
+        return *form_;
+    }
+    void Close() {
+        form_->close();
+        form_.reset();
+    }
+    // What a grid shows: its visible columns' titles and every row.
+    static GridTable Shown(TDBGridEh* grid) { return GridContent(*grid, true); }
+    void TearDown() override {
+        form_.reset();
+        MainWindowTest::TearDown();
+    }
+    std::unique_ptr<TPredictionForm> form_;
+};
+
+TEST_F(PredictionWindowTest, SettingsRestoredOnShowAndWrittenOnCloseInOrder) {
+    Load(30);
+    WriteSettings("DraingsIndex=25\r\nPre=01 02\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=9\r\n"
+                  "DBGridEh-Title-Font-Size=12\r\nDBGridEh-Font-Color=255\r\nDBGridEh-Color=65535\r\n");
+    TPredictionForm& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Prediction");
+    EXPECT_EQ(w.fromComboBox->currentIndex(), 25);
+    EXPECT_EQ(w.toComboBox->currentIndex(), 0);  // "DraingsIndex2" missing: the first drawing
+    EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: 5");  // To before From: to the end
+    EXPECT_EQ(w.RzMemo->Lines(), (Texts{"01 02", ""}));
+    EXPECT_TRUE(w.signRadioButton->isChecked());
+    EXPECT_TRUE(w.signComboBox->isEnabled());
+    EXPECT_EQ(w.signComboBox->Text(), "c");
+    EXPECT_EQ(w.GridTitleFont().pointSize(), 12);
+    EXPECT_EQ(w.GridFontColor(), 255);
+    EXPECT_EQ(w.GridColor(), 65535);
+    EXPECT_EQ(w.formulaComboBox->Text(), "Formula-1");
+    EXPECT_EQ(w.RzPageControl->currentIndex(), 0);
+    EXPECT_FALSE(w.BitBtnBuild->isVisibleTo(&w));
+    // Main positions ticked, the trend built in Sign mode.
+    EXPECT_EQ(w.seposCheckList->Ticks(), (std::vector<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(PredictionPositions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const GridTable trend = Shown(w.distributingDBGridEh);
+    ASSERT_EQ(trend.Rows.size(), 6u);
+    EXPECT_EQ(trend.Rows[0][0], "1/26/2020");
+    EXPECT_EQ(trend.Rows[0][2], "c");  // drawing 26 holds 2 (26..31 folded)
+    EXPECT_EQ(trend.Rows[0][1], "");
+
+    w.RzMemo->SetLines({"05 06"});  // one line: "Kill" written empty
+    w.toComboBox->setCurrentIndex(29);
+    std::remove(folder.File("Current_Set.ini").c_str());  // created anew, keys in order
+    Close();
+    const std::string written = folder.ReadFile("Current_Set.ini");
+    const Texts keys = {"DraingsIndex=25", "DraingsIndex2=29", "Pre=05 06", "Kill=\r", "digitRadioButton=0",
+                        "signRadioButton=1", "signComboBox=9", "DBGridEh-Title-Font-Size=12",
+                        "DBGridEh-Title-Font-Name=", "DBGridEh-Title-Font-Color=0", "DBGridEh-Font-Size=9",
+                        "DBGridEh-Font-Name=", "DBGridEh-Font-Color=255", "DBGridEh-Color=65535"};
+    size_t at = 0;
+    for (const std::string& key : keys) {
+        const size_t found = written.find(key, at);
+        ASSERT_NE(found, std::string::npos) << key << " in order in\n" << written;
+        at = found;
+    }
+}
+
+TEST_F(PredictionWindowTest, TrendMarksHiddenColumnsAndTheNextDrawingRow) {
+    Load(30, "From=12\r\nMatch=6\r\nBouns=1\r\nBounsFrom=12\r\n", " 12");
+    WriteSettings("DraingsIndex=28\r\nDraingsIndex2=29\r\n");
+    TPredictionForm& w = Open();
+    EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: 2");
+    const GridTable trend = Shown(w.distributingDBGridEh);
+    // Label and numbers 01 to 12; 13 to 90 and the ordering column hidden.
+    ASSERT_EQ(trend.Titles.size(), 13u);
+    EXPECT_EQ(trend.Titles[1], "01");
+    EXPECT_EQ(trend.Titles[12], "12");
+    // Drawing 29: 5..10; drawing 30: 6..11; the bonus position is not ticked.
+    EXPECT_EQ(trend.Rows[0], (Texts{"1/29/2020", "", "", "", "", "05", "06", "07", "08", "09", "10", "", ""}));
+    EXPECT_EQ(trend.Rows[2], (Texts{"Next Drawing", "==", "==", "==", "==", "==", "==", "==", "==", "==", "==",
+                                    "==", "=="}));
+    // Ticking the bonus position marks 12 too.
+    w.seposCheckList->Toggle(6);
+    EXPECT_EQ(PredictionPositions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[0][12], "12");
+    // Sign mode writes the sign list's text.
+    w.signRadioButton->click();
+    w.signComboBox->setCurrentIndex(9);
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[1][6], "c");
+    w.digitRadioButton->click();
+    EXPECT_FALSE(w.signComboBox->isEnabled());
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[1][6], "06");
+}
+
+TEST_F(PredictionWindowTest, AClickInTheNextDrawingRowPicksAndWritesThePicksFile) {
+    Load(30);
+    WriteSettings("DraingsIndex=28\r\nDraingsIndex2=29\r\n");
+    TPredictionForm& w = Open();
+    QAbstractItemModel* model = w.distributingDBGridEh->model();
+    auto click = [&](int row, int column) { w.distributingDBGridEhCellClick(model->index(row, column)); };
+    click(0, 3);  // a drawing row: nothing
+    click(2, 0);  // the label: nothing
+    EXPECT_FALSE(folder.Exists("Test/Num_Dis_Next.nxt"));
+    click(2, 2);
+    click(2, 11);
+    EXPECT_EQ(folder.ReadFile("Test/Num_Dis_Next.nxt"), "==02================11==\r\n");
+    click(2, 2);  // picked again: back to "=="
+    EXPECT_EQ(folder.ReadFile("Test/Num_Dis_Next.nxt"), "====================11==\r\n");
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[2][11], "11");
+
+    // Green on picks only.
+    QStyleOptionViewItem option;
+    w.distributingDBGridEhDrawColumnCell(model->index(2, 11), option);
+    EXPECT_EQ(option.backgroundBrush.color(), QColor(0, 128, 0));
+    QStyleOptionViewItem plain;
+    w.distributingDBGridEhDrawColumnCell(model->index(2, 3), plain);
+    EXPECT_EQ(plain.backgroundBrush.style(), Qt::NoBrush);
+
+    // The pick dialog lists the picks.
+    std::string listed;
+    dialogs->QueueModal([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Pick Next Drawing Numbers");
+        listed = static_cast<TgetmnuForm&>(dialog).Memo->Text();
+        return QDialog::Accepted;
+    });
+    w.getnumSpeedButton->click();
+    EXPECT_EQ(listed, "11 ");
+
+    // Clear empties the row but not the file; a From change brings the picks back.
+    w.ClearNextDrawingsNumbers1->trigger();
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[2][11], "==");
+    EXPECT_EQ(folder.ReadFile("Test/Num_Dis_Next.nxt"), "====================11==\r\n");
+    w.fromComboBox->setCurrentIndex(27);
+    EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[3][11], "11");
+}
+
+TEST_F(PredictionWindowTest, PagesSetUpTheirControls) {
+    Load(30);
+    WriteSettings("DraingsIndex=5\r\nDraingsIndex2=29\r\n");
+    TPredictionForm& w = Open();
+    w.RzPageControl->setCurrentIndex(1);
+    EXPECT_TRUE(w.BitBtnBuild->isVisible());
+    EXPECT_EQ(w.BitBtnBuild->Caption(), "Predict Now");
+    EXPECT_TRUE(w.formulaComboBox->isVisible());
+    EXPECT_FALSE(w.fromComboBox->isEnabled());
+    EXPECT_FALSE(w.seposCheckList->isEnabled());
+
+    // From index 5 is below the ten drawings of "Formula-1": the message, no rows.
+    w.RzPageControl->setCurrentIndex(2);
+    EXPECT_EQ(w.BitBtnBuild->Caption(), "Verification");
+    EXPECT_TRUE(w.fromComboBox->isEnabled());
+    EXPECT_FALSE(w.seposCheckList->isEnabled());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Drawings data must >=10.");
+    EXPECT_EQ(dialogs->Messages()[0].Icon, MsgIcon::None);
+    EXPECT_EQ(DataMod->tmpValidation.RecordCount(), 0);
+
+    w.RzPageControl->setCurrentIndex(0);
+    EXPECT_FALSE(w.BitBtnBuild->isVisible());
+    EXPECT_FALSE(w.formulaComboBox->isVisible());
+    EXPECT_TRUE(w.fromComboBox->isEnabled());
+    EXPECT_TRUE(w.seposCheckList->isEnabled());
+}
+
+TEST_F(PredictionWindowTest, VerificationBacktestsTheRange) {
+    Load(30);
+    WriteSettings("DraingsIndex=10\r\nDraingsIndex2=12\r\n");
+    TPredictionForm& w = Open();
+    w.RzPageControl->setCurrentIndex(2);
+    EXPECT_TRUE(dialogs->Messages().empty());
+    const GridTable rows = Shown(w.validationDBGridEh);
+    ASSERT_EQ(rows.Rows.size(), 3u);
+    ASSERT_EQ(rows.Titles.size(), 6u);
+    // Drawing 11 (index 10) holds 11 12 1 2 3 4. In the ten before it 6 to 10
+    // were drawn six times, 5 and 11 five times, the others four times; drawing
+    // 10's numbers 10 11 12 1 2 3 are excluded.
+    EXPECT_EQ(rows.Rows[0], (Texts{"1/11/2020", "11 12 01 02 03 04", "06 07 08 09 05", "5", "", "0"}));
+    EXPECT_EQ(w.validationDBGridEh->columnWidth(2), 220);
+    ASSERT_EQ(w.comChart2->Points().size(), 3u);
+    EXPECT_EQ(w.comChart2->Points()[0].Label, "1/11/2020");
+    EXPECT_EQ(w.comChart2->Points()[0].Color, QColor(Qt::blue));
+    EXPECT_EQ(w.comChart2->TitleLines(), (Texts{"Correct Count"}));
+    const GridTable tmp = Shown(w.DBGridEh1);
+    ASSERT_FALSE(tmp.Rows.empty());
+    EXPECT_EQ(tmp.Rows.back()[0], "Average");
+
+    // From equal to To: one row.
+    w.toComboBox->setCurrentIndex(10);
+    w.BitBtnBuild->click();
+    EXPECT_EQ(Shown(w.validationDBGridEh).Rows.size(), 1u);
+    EXPECT_EQ(w.comChart2->Points().size(), 1u);
+    EXPECT_EQ(w.comChart2->Points()[0].X, 0);
+    // "Formula-2" needs twenty drawings before From.
+    w.formulaComboBox->setCurrentIndex(1);
+    w.BitBtnBuild->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Drawings data must >=20.");
+}
+
+TEST_F(PredictionWindowTest, PredictNowFillsTheMemoAndTheCloseStoresIt) {
+    Load(30);
+    TPredictionForm& w = Open();
+    w.RzPageControl->setCurrentIndex(1);
+    w.BitBtnBuild->click();
+    // In the last ten drawings (21..30) 2 to 6 were drawn six times, 1 and 7 five
+    // times, the others four times; drawing 30's numbers 6..11 are excluded.
+    EXPECT_EQ(w.RzMemo->Lines(), (Texts{"02 03 04 05 01", "12"}));
+    Close();
+    const std::string written = folder.ReadFile("Current_Set.ini");
+    EXPECT_NE(written.find("Pre=02 03 04 05 01\r\nKill=12\r\n"), std::string::npos) << written;
+}
+
+TEST_F(PredictionWindowTest, DisplayDialogDefaultThenOkOrCancel) {
+    Load(30);
+    TPredictionForm& w = Open();
+    auto defaults = [](QDialog& dialog) {
+        auto& display = static_cast<TdrdisForm&>(dialog);
+        EXPECT_EQ(display.windowTitle(), "Drawings Display");
+        EXPECT_EQ(display.dfPanel->FontColor(), 17919);  // the grid's look on show
+        display.RzBitBtn1->click();
+        return display.result();
+    };
+    dialogs->QueueModal([&](QDialog& dialog) {
+        defaults(dialog);
+        static_cast<TdrdisForm&>(dialog).RzBitBtn3->click();
+        return dialog.result();
+    });
+    w.setSpeedButton->click();
+    EXPECT_EQ(w.GridColor(), 14286847);
+    EXPECT_EQ(w.GridFontColor(), 17919);
+    EXPECT_EQ(w.GridFont().pointSize(), 9);
+
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& display = static_cast<TdrdisForm&>(dialog);
+        // A chosen font and colour reach the samples through Qt's dialogs.
+        dialogs->QueueModal([](QDialog& fonts) {
+            QFont font = static_cast<QFontDialog&>(fonts).currentFont();
+            font.setItalic(true);
+            static_cast<QFontDialog&>(fonts).setCurrentFont(font);
+            return QDialog::Accepted;
+        });
+        display.dfPanel->Clicked();
+        EXPECT_TRUE(display.dfPanel->SampleFont().italic());
+        dialogs->QueueModal([](QDialog& colors) {
+            static_cast<QColorDialog&>(colors).setCurrentColor(QColor(0, 0, 255));
+            return QDialog::Accepted;
+        });
+        display.bcPanel->Clicked();
+        EXPECT_EQ(display.bcPanel->Color(), 0xFF0000);
+        defaults(dialog);  // Default puts back the defaults
+        display.RzBitBtn2->click();
+        return dialog.result();
+    });
+    w.setSpeedButton->click();
+    EXPECT_EQ(w.GridColor(), 14286847);
+    EXPECT_EQ(w.GridFontColor(), 255);
+    EXPECT_EQ(w.GridFont().pointSize(), 8);
+    EXPECT_FALSE(w.GridFont().italic());
+    EXPECT_FALSE(w.GridTitleFont().bold());
+    EXPECT_EQ(w.GridTitleFont().pointSize(), 8);
+}
+
+TEST_F(PredictionWindowTest, ExportSavesTheTrendGridAsHtmlByDefault) {
+    Load(30);
+    WriteSettings("DraingsIndex=28\r\nDraingsIndex2=29\r\n");
+    TPredictionForm& w = Open();
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& exporter = static_cast<TexportForm&>(dialog);
+        EXPECT_EQ(exporter.windowTitle(), "Export");
+        EXPECT_TRUE(exporter.htmlRadioButton->isChecked());
+        exporter.RzBitBtn2->click();
+        return dialog.result();
+    });
+    dialogs->QueueFileName(folder.File("trend"));
+    w.expSpeedButton->click();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].Filter, "Html File(*.html)|*.html");
+    const std::string html = folder.ReadFile("trend.html");
+    EXPECT_NE(html.find("1/29/2020"), std::string::npos);
+    EXPECT_NE(html.find("Next Drawing"), std::string::npos);
+
+    // "Save To Txt" saves the trend grid whichever grid's menu it came from.
+    dialogs->QueueFileName(folder.File("trend.txt"));
+    w.SaveGridToTxtT1->trigger();
+    EXPECT_NE(folder.ReadFile("trend.txt").find("Next Drawing"), std::string::npos);
+}
+
+TEST_F(PredictionWindowTest, ThePredictionButtonOpensTheWindowModally) {
+    Load(30);
+    bool opened = false;
+    dialogs->QueueModal([&](QDialog& dialog) {
+        opened = true;
+        EXPECT_EQ(&dialog, PredictionForm);
+        EXPECT_EQ(dialog.parentWidget(), &Window());
+        return QDialog::Rejected;
+    });
+    Window().BttPrediction->click();
+    EXPECT_TRUE(opened);
+}
+
+}  // namespace
