@@ -15,3 +15,5 @@ int RunDefaultsBench();
 int RunStatisticsBench();
 // "bonus": bonus numbers attached In turn and at Random to the same wheel.
 int RunBonusBench();
+// "prediction": the prediction window's trend and backtest over 2,000 drawings.
+int RunPredictionBench();

@@ -21,6 +21,7 @@ const Bench Benches[] = {
     {"defaults", RunDefaultsBench},
     {"statistics", RunStatisticsBench},
     {"bonus", RunBonusBench},
+    {"prediction", RunPredictionBench},
 };
 
 int Usage() {
