@@ -18,3 +18,5 @@ int RunBonusBench();
 // "generators": a Position build of 7,529,536 lines, 1,000 random lines and the
 // past-drawing pickers over 5,000 drawings.
 int RunGeneratorsBench();
+// "prediction": the prediction window's trend and backtest over 2,000 drawings.
+int RunPredictionBench();

@@ -22,6 +22,7 @@ const Bench Benches[] = {
     {"statistics", RunStatisticsBench},
     {"bonus", RunBonusBench},
     {"generators", RunGeneratorsBench},
+    {"prediction", RunPredictionBench},
 };
 
 int Usage() {
