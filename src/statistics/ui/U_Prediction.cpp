@@ -12,6 +12,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/TextFileLines.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_ProgressForm.h"
@@ -121,12 +122,7 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction(QStringLiteral("Save To Html"));
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction(QStringLiteral("Save To Txt"));
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction(QStringLiteral("Save To Excel"));
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
     editPopupMenu->addSeparator();
     PickNestDrawingNumbers1 = editPopupMenu->addAction(QStringLiteral("Pick Next Drawing Numbers"));
     PickNestDrawingNumbers1->setObjectName("PickNestDrawingNumbers1");
