@@ -487,9 +487,11 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     fixed_[grid] = new TFixedColumns(grid, 2);
     distribution = MakeGrid(lower, distributionName, -1);
     distribution->SetDataSource(&tmpSource);
-    distribution->setFixedWidth(196);
-    // Value, count and share side by side in the narrow grid.
-    distribution->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    distribution->setFixedWidth(270);
+    // Value, count and share side by side in the narrow grid, each as wide as
+    // its longest text ("Max Frequency"), the share taking what is left.
+    distribution->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    distribution->horizontalHeader()->setStretchLastSection(true);
     row->addWidget(grid, 1);
     row->addWidget(distribution);
     splitter->addWidget(chart);
