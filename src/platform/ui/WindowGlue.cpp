@@ -75,3 +75,16 @@ QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& can
     }
     return row;
 }
+
+QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close) {
+    ok = new TRzBitBtn(std::string("Ok(&S)"), form);
+    ok->setObjectName("RzBitBtn2");
+    ok->setDefault(true);
+    close = new TRzBitBtn(std::string("Close(&C)"), form);
+    close->setObjectName("RzBitBtn3");
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(close);
+    return row;
+}

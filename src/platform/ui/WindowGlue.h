@@ -43,3 +43,8 @@ void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& exce
 // BitBtnCnacel, neither answering Enter by default (the dialog's own key
 // handling decides that); returns the row that holds them at its right end.
 QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel);
+
+// The "Ok(&S)" and "Close(&C)" buttons of a form, named RzBitBtn2 and
+// RzBitBtn3, the first the default button; returns the row that holds them at
+// its right end.
+QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/DrawingsFile.h"
 
 #include <QDate>
@@ -39,15 +40,7 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     pageLayout->addWidget(Label2);
     pageLayout->addStretch(1);
 
-    RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn2->setDefault(true);
-    RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    QHBoxLayout* buttons = AddOkCloseButtons(this, RzBitBtn2, RzBitBtn3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RzPageControl1, 1);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/LotteryCatalogue.h"
 
 #include <QFormLayout>
@@ -54,11 +55,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     RzComboBox1->setCurrentIndex(40);
     Edit1 = new TRzEdit(this);
     Edit1->setObjectName("Edit1");
-    RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn2->setDefault(true);
-    RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
+    QHBoxLayout* buttons = AddOkCloseButtons(this, RzBitBtn2, RzBitBtn3);
 
     auto* form = new QFormLayout;
     form->addRow(new TLabel(std::string("Group:"), this), ComboGroups);
@@ -68,10 +65,6 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     form->addRow(new TLabel(std::string("Bouns:"), this), RzComboBox4);
     form->addRow(new TLabel(std::string("Bouns-From:"), this), RzComboBox1);
     form->addRow(new TLabel(std::string("Name:"), this), Edit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

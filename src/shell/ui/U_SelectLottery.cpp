@@ -89,11 +89,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     BitBtnBuild->setObjectName("BitBtnBuild");
     RzBitBtn1 = new TRzBitBtn(std::string("New(&N)"), this);
     RzBitBtn1->setObjectName("RzBitBtn1");
-    RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn2->setDefault(true);
-    RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
+    QHBoxLayout* buttons = AddOkCloseButtons(this, RzBitBtn2, RzBitBtn3);
 
     auto* top = new QHBoxLayout;
     top->addWidget(groupLabel);
@@ -113,11 +109,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     editRow->addWidget(BitBtnBuild);
     editRow->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RzBitBtn1);
-    buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    buttons->insertWidget(0, RzBitBtn1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
