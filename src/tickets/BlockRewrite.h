@@ -27,14 +27,6 @@ inline BlockScratch& ThreadBlockScratch() {
     return scratch;
 }
 
-// PassOutput, which pages by itself, handed a block.
-struct PassBlockOutput {
-    PassOutput& Out;
-    void PageMark() {}
-    void Unchanged(const Ticket& ticket) { Out.Unchanged(ticket); }
-    void Restatus(const Ticket& ticket, TicketStatus status) { Out.Restatus(ticket, status); }
-};
-
 }  // namespace store_rewrite_detail
 
 // rule(const TicketBlock& block, int64_t firstIndex, BlockStretch stretch,
@@ -69,8 +61,7 @@ void RewriteTicketStoreByBlocks(const std::string& path, const StoreFile& store,
         return;
     }
     TicketStoreWriter writer(path);
-    PassOutput pass(writer);
-    PassBlockOutput out{pass};
+    PassOutput out(writer);
     if (store.IsOpen()) {
         BlockScratch& scratch = ThreadBlockScratch();
         TicketRunReader runs(store, 0);

@@ -195,6 +195,7 @@ class PassOutput {
 public:
     explicit PassOutput(TicketStoreWriter& writer) : writer_(writer) {}
     bool BeginsStretch(int64_t) const { return true; }  // every ticket is a stretch of its own
+    void PageMark() {}  // the writer pages by its own count
     void Unchanged(const Ticket& ticket) { writer_.Unchanged(ticket); }
     void Write(std::span<const int> numbers, TicketStatus status) { writer_.Write(numbers, status); }
     void Restatus(const Ticket& ticket, TicketStatus status) {
