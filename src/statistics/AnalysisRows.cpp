@@ -4,6 +4,30 @@
 
 #include <stdexcept>
 
+DrawingRange DrawingsFromTo(const std::vector<std::string>& lines, const std::string& from, const std::string& to,
+                            DrawingRow (*split)(const std::string&), RepeatedLabels repeated) {
+    DrawingRange range;
+    if (from.empty()) return range;
+    bool open = false;
+    std::string previous;
+    for (const std::string& line : lines) {
+        DrawingRow drawing = split(line);
+        if (repeated == RepeatedLabels::Skip) {
+            if (drawing.Label == previous) continue;
+            previous = drawing.Label;
+        }
+        if (drawing.Label == from) {
+            open = true;
+            range.push_back(std::move(drawing));
+        } else if (open) {
+            const bool last = drawing.Label == to;
+            range.push_back(std::move(drawing));
+            if (last) break;
+        }
+    }
+    return range;
+}
+
 std::vector<AnalysisRow> DrawingRows(const DrawingRange& range, int width) {
     std::vector<AnalysisRow> rows;
     rows.reserve(range.size());

@@ -69,24 +69,7 @@ DrawingRow SplitDrawingLine(const std::string& line) {
 
 DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from,
                              const std::string& to) {
-    DrawingRange range;
-    if (from.empty()) return range;
-    bool open = false;
-    std::string previous;
-    for (const std::string& line : lines) {
-        DrawingRow drawing = SplitDrawingLine(line);
-        if (drawing.Label == previous) continue;
-        previous = drawing.Label;
-        if (drawing.Label == from) {
-            open = true;
-            range.push_back(std::move(drawing));
-        } else if (open) {
-            const bool last = drawing.Label == to;
-            range.push_back(std::move(drawing));
-            if (last) break;
-        }
-    }
-    return range;
+    return DrawingsFromTo(lines, from, to, SplitDrawingLine, RepeatedLabels::Skip);
 }
 
 AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOptions& options) {

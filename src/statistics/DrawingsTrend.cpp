@@ -3,6 +3,7 @@
 #include "base/U_generalunit.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/text/Convert.h"
+#include "statistics/AnalysisRows.h"
 
 #include <fstream>
 
@@ -14,21 +15,7 @@ DrawingRow SplitTrendLine(const std::string& line) {
 
 DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from,
                                 const std::string& to) {
-    DrawingRange range;
-    if (from.empty()) return range;
-    bool open = false;
-    for (const std::string& line : lines) {
-        DrawingRow drawing = SplitTrendLine(line);
-        if (drawing.Label == from) {
-            open = true;
-            range.push_back(std::move(drawing));
-        } else if (open) {
-            const bool last = drawing.Label == to;
-            range.push_back(std::move(drawing));
-            if (last) break;
-        }
-    }
-    return range;
+    return DrawingsFromTo(lines, from, to, SplitTrendLine, RepeatedLabels::Take);
 }
 
 std::vector<int> PickTickedPositions(const std::vector<int>& numbers, const std::vector<int>& positions) {

@@ -12,6 +12,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TextFileLines.h"
 
@@ -83,13 +84,7 @@ TLabel* AddLabel(QWidget* parent, QHBoxLayout* layout, const char* caption) {
 // a command does.
 template <class Handler>
 auto Guarded(Handler handler) {
-    return [handler](auto&&...) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            ShowException(error);
-        }
-    };
+    return [handler](auto&&...) { RunShowingException(handler); };
 }
 
 TADOQuery& DataModQuery(TADOQuery TDataMod::*query) {

@@ -1,10 +1,12 @@
 #include "platform/ui/WindowGlue.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
@@ -57,4 +59,19 @@ void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& exce
     html = AddMenuItem(menu, "SaveGridToHtmlH1", "Save To Html");
     txt = AddMenuItem(menu, "SaveGridToTxtT1", "Save To Txt");
     excel = AddMenuItem(menu, "SaveToExcel1", "Save To Excel");
+}
+
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel) {
+    ok = new TRzBitBtn(std::string("Ok(&O)"), dialog);
+    ok->setObjectName("BitBtnOk");
+    cancel = new TRzBitBtn(std::string("Cancel(&C)"), dialog);
+    cancel->setObjectName("BitBtnCnacel");
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (TRzBitBtn* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        row->addWidget(button);
+    }
+    return row;
 }

@@ -6,10 +6,12 @@
 
 class QAbstractButton;
 class QAction;
+class QHBoxLayout;
 class QEvent;
 class QMenu;
 class QObject;
 class QWidget;
+class TRzBitBtn;
 
 // Runs command; a std::exception it throws is shown with ShowException. Returns
 // whether command ran to its end.
@@ -36,3 +38,8 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu);
 // Adds the grid save items "Save To Html", "Save To Txt" and "Save To Excel" to
 // menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);
+
+// The "Ok(&O)" and "Cancel(&C)" buttons of a small dialog, named BitBtnOk and
+// BitBtnCnacel, neither answering Enter by default (the dialog's own key
+// handling decides that); returns the row that holds them at its right end.
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel);

@@ -24,24 +24,13 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     ComboPage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboPage->installEventFilter(this);
 
-    BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new TRzBitBtn(std::string("Cancel(&C)"), this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    for (TRzBitBtn* button : {BitBtnOk, BitBtnCnacel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel);
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);
     row->addWidget(ComboPage, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);

@@ -63,22 +63,10 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     Edit1->setMinimumWidth(300);
     Edit1->installEventFilter(this);
 
-    BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new TRzBitBtn(std::string("Cancel(&C)"), this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    // Enter belongs to Edit1KeyDown alone; no button answers it by default.
-    for (TRzBitBtn* button : {BitBtnOk, BitBtnCnacel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel);
     connect(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);

@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ui/U_Main.h"
 #include "tickets/ui/U_random.h"
 
@@ -21,7 +22,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <memory>
 
 TnumPanelForm* numPanelForm = nullptr;
@@ -170,7 +170,7 @@ int TnumPanelForm::Limit() const { return PanelMode == BonusRangeMode ? HighestB
 
 void TnumPanelForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) RunShowingErrors([this] { FormShow(); });
+    if (!event->spontaneous()) RunShowingException([this] { FormShow(); });
 }
 
 void TnumPanelForm::FormShow() {
@@ -213,7 +213,7 @@ void TnumPanelForm::RzButton83Click() {
 }
 
 void TnumPanelForm::RzButton82Click() {
-    RunShowingErrors([this] {
+    RunShowingException([this] {
         RzRegIniFile.SetPath(LotteryPath + "Current_Set.ini");
         const std::optional<std::string> typed = AskOneValue(this, TRandomUse::InputNumbers);
         if (!typed) return;
@@ -228,7 +228,7 @@ void TnumPanelForm::RzButton82Click() {
 }
 
 void TnumPanelForm::RzButton81Click() {
-    RunShowingErrors([this] {
+    RunShowingException([this] {
         RzRegIniFile.SetPath(LotteryPath + "Current_Set.ini");
         const std::optional<std::string> typed = AskOneValue(this, TRandomUse::Random);
         if (!typed) return;
@@ -266,7 +266,7 @@ void TnumPanelForm::BitBtnCnacelClick() {
 
 void TnumPanelForm::statRzButtonClick() {
     if (const int position = TargetPosition(TargetLabel))
-        RunShowingErrors([this, position] { ShowPositionAnalysis(*this, position); });
+        RunShowingException([this, position] { ShowPositionAnalysis(*this, position); });
 }
 
 void TnumPanelForm::done(int result) {
@@ -277,14 +277,6 @@ void TnumPanelForm::done(int result) {
 void TnumPanelForm::FormClose() {
     for (TRzButton* button : NumberButtons)
         if (button->Tag <= HighestNumber) button->setEnabled(true);
-}
-
-void TnumPanelForm::RunShowingErrors(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
 }
 
 bool PickNumbers(QWidget* owner, const std::function<void(TnumPanelForm&)>& setUp) {

@@ -86,8 +86,6 @@ private:
     void RebuildSelectionText();
     std::vector<bool> Availability() const;
     int Limit() const;
-    // Runs a command; an exception it raises is shown in the error box.
-    void RunShowingErrors(const std::function<void()>& command);
 };
 
 // The picker in use while a caller has it open; otherwise the hidden instance
