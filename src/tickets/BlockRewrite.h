@@ -27,14 +27,6 @@ inline BlockScratch& ThreadBlockScratch() {
     return scratch;
 }
 
-// PassOutput, which pages by itself, handed a block.
-struct PassBlockOutput {
-    PassOutput& Out;
-    void PageMark() {}
-    void Unchanged(const Ticket& ticket) { Out.Unchanged(ticket); }
-    void Restatus(const Ticket& ticket, TicketStatus status) { Out.Restatus(ticket, status); }
-};
-
 }  // namespace store_rewrite_detail
 
 // rule(const TicketBlock& block, int64_t firstIndex, BlockStretch stretch,
@@ -45,46 +37,36 @@ struct PassBlockOutput {
 template <class BlockRule>
 void RewriteTicketStoreByBlocks(const std::string& path, const StoreFile& store, BlockRule&& rule) {
     using namespace store_rewrite_detail;
-    const StoreLock lock(path);
-    const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
-    if (!bounds.empty()) {
-        RunChunks(path, store, bounds,
-                  [&](char* bytes, std::size_t size, int64_t firstIndex, bool endsTheStore, ChunkOutput& out) {
-                      BlockScratch& scratch = ThreadBlockScratch();
-                      out.Start(bytes, size, firstIndex, endsTheStore);
-                      const char* p = bytes;
-                      const char* const end = bytes + size;
-                      int64_t index = firstIndex;
-                      BlockStretch stretch = BlockStretch::First;
-                      while (p < end) {
-                          p = scratch.Block.Fill(p, end);
-                          rule(static_cast<const TicketBlock&>(scratch.Block), index, stretch, scratch.Decisions);
-                          HandOnBlock(scratch.Block, scratch.Decisions, out);
-                          index += static_cast<int64_t>(scratch.Block.Size());
-                          stretch = BlockStretch::None;
-                      }
-                      out.Finish();
-                  },
-                  nullptr);
-        return;
-    }
-    TicketStoreWriter writer(path);
-    PassOutput pass(writer);
-    PassBlockOutput out{pass};
-    if (store.IsOpen()) {
-        BlockScratch& scratch = ThreadBlockScratch();
-        TicketRunReader runs(store, 0);
-        const char* begin = nullptr;
-        const char* end = nullptr;
-        int64_t index = 0;
-        while (runs.Next(begin, end)) {
-            for (const char* p = begin; p < end;) {
+    RewriteInChunksOrOnePass(
+        path, store,
+        [&](char* bytes, std::size_t size, int64_t firstIndex, ChunkOutput& out) {
+            BlockScratch& scratch = ThreadBlockScratch();
+            const char* p = bytes;
+            const char* const end = bytes + size;
+            int64_t index = firstIndex;
+            BlockStretch stretch = BlockStretch::First;
+            while (p < end) {
                 p = scratch.Block.Fill(p, end);
-                rule(static_cast<const TicketBlock&>(scratch.Block), index, BlockStretch::Each, scratch.Decisions);
+                rule(static_cast<const TicketBlock&>(scratch.Block), index, stretch, scratch.Decisions);
                 HandOnBlock(scratch.Block, scratch.Decisions, out);
                 index += static_cast<int64_t>(scratch.Block.Size());
+                stretch = BlockStretch::None;
             }
-        }
-    }
-    writer.Commit();
+        },
+        [&](PassOutput& out) {
+            BlockScratch& scratch = ThreadBlockScratch();
+            TicketRunReader runs(store, 0);
+            const char* begin = nullptr;
+            const char* end = nullptr;
+            int64_t index = 0;
+            while (runs.Next(begin, end)) {
+                for (const char* p = begin; p < end;) {
+                    p = scratch.Block.Fill(p, end);
+                    rule(static_cast<const TicketBlock&>(scratch.Block), index, BlockStretch::Each, scratch.Decisions);
+                    HandOnBlock(scratch.Block, scratch.Decisions, out);
+                    index += static_cast<int64_t>(scratch.Block.Size());
+                }
+            }
+        },
+        nullptr);
 }

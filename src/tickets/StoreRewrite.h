@@ -195,6 +195,7 @@ class PassOutput {
 public:
     explicit PassOutput(TicketStoreWriter& writer) : writer_(writer) {}
     bool BeginsStretch(int64_t) const { return true; }  // every ticket is a stretch of its own
+    void PageMark() {}  // the writer pages by its own count
     void Unchanged(const Ticket& ticket) { writer_.Unchanged(ticket); }
     void Write(std::span<const int> numbers, TicketStatus status) { writer_.Write(numbers, status); }
     void Restatus(const Ticket& ticket, TicketStatus status) {
@@ -222,6 +223,33 @@ using ChunkScan = std::function<void(char*, std::size_t, int64_t, bool, ChunkOut
 void RunChunks(const std::string& path, const StoreFile& store, const std::vector<uint64_t>& bounds,
                const ChunkScan& scan, const std::vector<int>* appended);
 
+// The two ways of a rewrite, under the store's lock: a large store in chunks
+// on all cores, chunk(bytes, size, firstIndex, out) filling the ChunkOutput of
+// one chunk (started and finished here); else one pass through the store
+// writer, pass(out) writing every ticket of an open store into out. Then the
+// appended ticket, and the commit.
+template <class Chunk, class Pass>
+void RewriteInChunksOrOnePass(const std::string& path, const StoreFile& store, Chunk&& chunk, Pass&& pass,
+                              const std::vector<int>* appended) {
+    const StoreLock lock(path);
+    const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
+    if (!bounds.empty()) {
+        RunChunks(path, store, bounds,
+                  [&](char* bytes, std::size_t size, int64_t firstIndex, bool endsTheStore, ChunkOutput& out) {
+                      out.Start(bytes, size, firstIndex, endsTheStore);
+                      chunk(bytes, size, firstIndex, out);
+                      out.Finish();
+                  },
+                  appended);
+        return;
+    }
+    TicketStoreWriter writer(path);
+    PassOutput out(writer);
+    if (store.IsOpen()) pass(out);
+    if (appended) writer.Write(*appended, TicketStatus::Passed);
+    writer.Commit();
+}
+
 }  // namespace store_rewrite_detail
 
 // rule(const Ticket& ticket, int64_t index, auto& out): index is the ticket's
@@ -240,37 +268,27 @@ template <class Rule>
 void RewriteTicketStore(const std::string& path, const StoreFile& store, Rule&& rule,
                         const std::vector<int>* appended = nullptr) {
     using namespace store_rewrite_detail;
-    const StoreLock lock(path);
-    const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
-    if (!bounds.empty()) {
-        RunChunks(path, store, bounds,
-                  [&](char* bytes, std::size_t size, int64_t firstIndex, bool endsTheStore, ChunkOutput& out) {
-                      int64_t index = firstIndex;
-                      out.Start(bytes, size, firstIndex, endsTheStore);
-                      ScanTickets(
-                          bytes, bytes + size,
-                          [&](const Ticket& ticket) {
-                              rule(ticket, ++index, out);
-                              return true;
-                          },
-                          [&] {
-                              out.PageMark();
-                              return true;
-                          });
-                      out.Finish();
-                  },
-                  appended);
-        return;
-    }
-    TicketStoreWriter writer(path);
-    PassOutput out(writer);
-    if (store.IsOpen()) {
-        int64_t index = 0;
-        ScanStore(store, [&](const Ticket& ticket) {
-            rule(ticket, ++index, out);
-            return true;
-        });
-    }
-    if (appended) writer.Write(*appended, TicketStatus::Passed);
-    writer.Commit();
+    RewriteInChunksOrOnePass(
+        path, store,
+        [&](char* bytes, std::size_t size, int64_t firstIndex, ChunkOutput& out) {
+            int64_t index = firstIndex;
+            ScanTickets(
+                bytes, bytes + size,
+                [&](const Ticket& ticket) {
+                    rule(ticket, ++index, out);
+                    return true;
+                },
+                [&] {
+                    out.PageMark();
+                    return true;
+                });
+        },
+        [&](PassOutput& out) {
+            int64_t index = 0;
+            ScanStore(store, [&](const Ticket& ticket) {
+                rule(ticket, ++index, out);
+                return true;
+            });
+        },
+        appended);
 }

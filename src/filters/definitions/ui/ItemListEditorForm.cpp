@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 
@@ -137,7 +136,7 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
 
     // Every command shows what it raises in the error box.
     const auto command = [this](void (TItemListEditorForm::*handler)()) {
-        return [this, handler] { RunShowingErrors([this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunShowingException([this, handler] { (this->*handler)(); }); };
     };
     connect(selallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::selallBitBtnClick);
     connect(clearBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::clearBitBtnClick);
@@ -241,14 +240,10 @@ std::vector<int> TItemListEditorForm::TickedPositions() const {
 void TItemListEditorForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    try {
-        FormShow();
-    } catch (const std::exception& error) {
-        // The row's positions cannot be read: the error is shown and the editor
-        // closes again once its modal show runs, having written nothing.
-        ShowException(error);
+    // When the row's positions cannot be read, the error is shown and the editor
+    // closes again once its modal show runs, having written nothing.
+    if (!RunShowingException([this] { FormShow(); }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
 }
 
 void TItemListEditorForm::FormShow() {
@@ -409,12 +404,4 @@ void TItemListEditorForm::loadBitBtnClick() {
     ComboRight->SetText(file.LogicText);
     SetItems(file.Items);
     ShowTotal();
-}
-
-void TItemListEditorForm::RunShowingErrors(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
 }

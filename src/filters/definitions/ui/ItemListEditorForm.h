@@ -16,7 +16,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,8 +117,6 @@ protected:
     QHBoxLayout* BottomLayout;
 
     void showEvent(QShowEvent* event) override;
-    // Runs a command; an exception it raises is shown in the error box.
-    void RunShowingErrors(const std::function<void()>& command);
 
 private:
     // The selected item; none while nothing is selected.
