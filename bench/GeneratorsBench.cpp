@@ -5,6 +5,7 @@
 #include "Benches.h"
 
 #include "base/Random.h"
+#include "base/TextFileLines.h"
 #include "generators/PastDrawings.h"
 #include "generators/PositionLines.h"
 #include "generators/RandomLines.h"
@@ -73,11 +74,11 @@ int RunGeneratorsBench() {
         }
     }
     start = Clock::now();
-    const std::vector<int> last = LastDrawingsNumbers(ReadDrawingLines(drawings), Drawings - 1, 15);
+    const std::vector<int> last = LastDrawingsNumbers(ReadTextLines(drawings), Drawings - 1, 15);
     std::printf("last_15_drawings_ms: %.2f\n", SecondsSince(start) * 1000);
     start = Clock::now();
     const std::vector<int> hot =
-        HotColdNumbers(ReadDrawingLines(drawings), HotCold::Hot, 50, Drawings - 1, HotColdLottery{49, 6, "Bench"});
+        HotColdNumbers(ReadTextLines(drawings), HotCold::Hot, 50, Drawings - 1, HotColdLottery{49, 6, "Bench"});
     std::printf("hot_50_drawings_ms: %.2f\n", SecondsSince(start) * 1000);
     Check(!last.empty() && hot.size() == 16, "picked numbers");
     std::printf("peak_mib: %.0f\n", PeakMiB());

@@ -1,5 +1,6 @@
 #include "generators/PastDrawings.h"
 
+#include "base/TextFileLines.h"
 #include "base/U_generalunit.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
@@ -7,10 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <set>
 
 namespace {
@@ -42,37 +39,6 @@ std::vector<int> LineNumbers(std::size_t index, const std::string& line, const s
 
 }  // namespace
 
-std::vector<std::string> ReadDrawingLines(const std::string& path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw EFileError("Cannot open file " + path);
-    std::vector<std::string> lines;
-    std::string line;
-    bool afterCR = false;
-    bool pending = false;
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = buffer[i];
-            if (c == '\n' && afterCR) {
-                afterCR = false;
-                continue;
-            }
-            afterCR = c == '\r';
-            if (c == '\r' || c == '\n') {
-                lines.push_back(std::move(line));
-                line.clear();
-                pending = false;
-            } else {
-                line.push_back(c);
-                pending = true;
-            }
-        }
-    }
-    if (std::ferror(file.get())) throw EFileError("Cannot read file " + path);
-    if (pending) lines.push_back(std::move(line));
-    return lines;
-}
 
 std::vector<int> LastDrawingsNumbers(const std::vector<std::string>& lines, int chosen, int n) {
     if (n < 1) return {};

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-// The lines of a drawings file, without their ends (CR LF, LF or CR). Raises
-// EFileError "Cannot open file <path>" when it cannot be read.
-std::vector<std::string> ReadDrawingLines(const std::string& path);
-
 // The distinct numbers, ascending, of the n drawings that end with the line
 // chosen (index from 0), bonus numbers included: everything after the line's
 // first blank (the whole line without one) is read with ParseNumberList.

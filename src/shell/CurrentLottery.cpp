@@ -5,7 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
 #include "base/MainState.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "base/U_generalunit.h"
 
 #include <filesystem>

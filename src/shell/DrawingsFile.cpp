@@ -5,7 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "shell/CurrentLottery.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include <filesystem>
 

@@ -5,7 +5,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileCopy.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include <filesystem>
 

@@ -14,7 +14,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include <QAbstractAxis>
 #include <QAbstractSeries>

@@ -7,7 +7,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "platform/db/Connection.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_ProgressForm.h"
 
 #include <QTabWidget>

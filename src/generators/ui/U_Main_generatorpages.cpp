@@ -13,7 +13,7 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "wheels/ui/SelectionSummary.h"
 
 #include <QAction>
@@ -124,7 +124,7 @@ void TfrmMaim::Before1Numbers1Click(QAction* sender) {
 void TfrmMaim::PickLastDrawingsNumbers(int n) {
     std::vector<int> numbers;
     try {
-        numbers = LastDrawingsNumbers(ReadDrawingLines(DrawingsFile), ComboDrawndata->currentIndex(), n);
+        numbers = LastDrawingsNumbers(ReadTextLines(DrawingsFile), ComboDrawndata->currentIndex(), n);
     } catch (const Exception& error) {
         ShowMessage(this, std::string(error.what()), "Error", MsgIcon::Error);
         return;
@@ -137,7 +137,7 @@ void TfrmMaim::PickHotColdNumbers(int kind, int n) {
     try {
         if (!DrawingsFile.empty() && FileExists(DrawingsFile)) {
             const HotColdLottery lottery{HighestNumber, BallsPerDrawing, CurrentLotteryName};
-            numbers = HotColdNumbers(ReadDrawingLines(DrawingsFile), static_cast<HotCold>(kind), n,
+            numbers = HotColdNumbers(ReadTextLines(DrawingsFile), static_cast<HotCold>(kind), n,
                                      ComboDrawndata->currentIndex(), lottery);
         }
     } catch (const Exception& error) {

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "shell/DrawingsFile.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_Main.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/DrawingsFile.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_AddInsert.h"
 #include "shell/ui/U_Main.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "shell/ProjectFiles.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_DrawingsUpdateForm.h"
 #include "shell/ui/U_EditDrawings.h"
 #include "shell/ui/U_SelectLottery.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
 #include "shell/ProgramFiles.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_AboutForm.h"
 #include "shell/ui/U_Video.h"
 

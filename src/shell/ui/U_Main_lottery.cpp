@@ -5,7 +5,7 @@
 #include "platform/ui/QtText.h"
 #include "shell/CurrentLottery.h"
 #include "base/MainState.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
 
 void TfrmMaim::LoadCurrentLottery() {

@@ -10,7 +10,7 @@
 #include "platform/ui/QtText.h"
 #include "base/MainState.h"
 #include "shell/ProgramFiles.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "base/U_DataMod.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/LotteryCatalogue.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_NewLottery.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_ProgressForm.h"

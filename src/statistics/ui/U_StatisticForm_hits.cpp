@@ -3,7 +3,7 @@
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 #include "platform/text/Convert.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "shell/ui/U_ProgressForm.h"
 #include "statistics/DrawingsTrend.h"
 #include "statistics/NumberHitsReport.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "tickets/TicketFiles.h"
 #include "tickets/TicketInput.h"
 #include "tickets/StoreLock.h"

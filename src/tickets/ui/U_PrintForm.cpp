@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "tickets/PrintLayout.h"
 #include "tickets/TicketLines.h"
 

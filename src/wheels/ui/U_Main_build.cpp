@@ -8,7 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketsView.h"
 #include "wheels/U_buildtickets.h"

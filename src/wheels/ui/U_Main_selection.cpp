@@ -9,7 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 #include "tickets/ui/U_random.h"
 #include "wheels/U_buildtickets.h"
 #include "wheels/WheelOptions.h"

@@ -1,7 +1,7 @@
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 
 #include "platform/ui/Dialogs.h"
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>

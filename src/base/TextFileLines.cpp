@@ -1,4 +1,4 @@
-#include "shell/TextFileLines.h"
+#include "base/TextFileLines.h"
 
 #include "platform/Exceptions.h"
 
