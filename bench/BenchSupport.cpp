@@ -55,11 +55,16 @@ double PeakMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 
-double ProcessCpuSeconds() {
+ProcessCpu ProcessCpuNow() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+double ProcessCpuSeconds() {
+    const ProcessCpu now = ProcessCpuNow();
+    return now.User + now.System;
 }
 
 void SyncToDisk(const std::string& path) {

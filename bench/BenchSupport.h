@@ -48,6 +48,12 @@ void SyncToDisk(const std::string& path);
 
 // Processor time of this process so far (every thread, user and system), in seconds.
 double ProcessCpuSeconds();
+// The process's processor time so far, in user code and in the system.
+struct ProcessCpu {
+    double User = 0;
+    double System = 0;
+};
+ProcessCpu ProcessCpuNow();
 
 // The peak resident memory of this process so far, in MiB.
 double PeakMiB();

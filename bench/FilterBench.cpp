@@ -126,11 +126,14 @@ int RunFilterBench() {
     WarmPageCache(folder, storeBytes);
     StopFiltering = false;
     start = Clock::now();
-    const double cpuBefore = ProcessCpuSeconds();
+    const ProcessCpu cpuBefore = ProcessCpuNow();
     TBeginFiltering run(filters, "AND", store, lottery);
     run.WaitFor();
     const double filterSeconds = SecondsSince(start);
-    const double filterCpuSeconds = ProcessCpuSeconds() - cpuBefore;
+    const ProcessCpu cpuAfter = ProcessCpuNow();
+    const double filterUserSeconds = cpuAfter.User - cpuBefore.User;
+    const double filterSystemSeconds = cpuAfter.System - cpuBefore.System;
+    const double filterCpuSeconds = filterUserSeconds + filterSystemSeconds;
     Check(run.FilteringDone.load(), "done flag");
     Check(run.Outcome() == FilteringOutcome::Completed, "the run completed: " + run.Message());
     Check(run.TicketsRead() == WheelTickets, "tickets read");
@@ -146,6 +149,8 @@ int RunFilterBench() {
     std::printf("synced_copy_s: %.3f\n", syncedCopySeconds);
     std::printf("filter_vs_synced_copy_ratio: %.2f\n", filterSeconds / syncedCopySeconds);
     std::printf("filter_cpu_ns_per_ticket: %.1f\n", filterCpuSeconds * 1e9 / static_cast<double>(WheelTickets));
+    std::printf("  in_program_ns_per_ticket: %.1f\n", filterUserSeconds * 1e9 / static_cast<double>(WheelTickets));
+    std::printf("  in_system_ns_per_ticket: %.1f\n", filterSystemSeconds * 1e9 / static_cast<double>(WheelTickets));
     std::printf("workers: %zu\n", WorkerCount());
     std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));
     std::printf("peak_mib: %.1f\n", PeakMiB());

@@ -13,7 +13,7 @@ namespace {
 using Family = ColumnMeasure::Family;
 using Link = ColumnMeasure::Link;
 using Plan = ColumnMeasure::Plan;
-using Columns = const int32_t* const*;
+using Columns = const uint8_t* const*;
 
 // ---- The kernels -------------------------------------------------------------
 // Written once as always-inline code and compiled for every instruction set.
@@ -26,7 +26,7 @@ TAVELIUM_INLINE void SumOver(Columns columns, std::size_t picked, std::size_t ti
                              PerNumber perNumber) {
     for (std::size_t t = 0; t < tickets; ++t) values[t] = 0;
     for (std::size_t j = 0; j < picked; ++j) {
-        const int32_t* __restrict column = columns[j];
+        const uint8_t* __restrict column = columns[j];
         for (std::size_t t = 0; t < tickets; ++t) values[t] += perNumber(column[t]);
     }
 }
@@ -66,7 +66,7 @@ TAVELIUM_INLINE int32_t DigitBits(ColumnMeasure::DigitSource source, int32_t n) 
 template <ColumnMeasure::DigitSource Source>
 TAVELIUM_INLINE void UnionOfDigits(Columns columns, std::size_t picked, std::size_t tickets, int32_t* __restrict values) {
     for (std::size_t j = 0; j < picked; ++j) {
-        const int32_t* __restrict column = columns[j];
+        const uint8_t* __restrict column = columns[j];
         for (std::size_t t = 0; t < tickets; ++t) values[t] |= DigitBits(Source, column[t]);
     }
 }
@@ -129,8 +129,8 @@ TAVELIUM_INLINE void Runs(const Plan& plan, Columns columns, std::size_t picked,
             result[t] = 0;
         }
         for (std::size_t j = 1; j < picked; ++j) {
-            const int32_t* __restrict before = columns[j - 1] + first;
-            const int32_t* __restrict column = columns[j] + first;
+            const uint8_t* __restrict before = columns[j - 1] + first;
+            const uint8_t* __restrict column = columns[j] + first;
             for (std::size_t t = 0; t < count; ++t) {
                 const int32_t linked = Linked(L, before[t], column[t]);
                 if constexpr (Kind == Family::RunCount) result[t] += linked & (linkedBefore[t] ^ 1);
@@ -165,7 +165,7 @@ TAVELIUM_INLINE int32_t Distance(int32_t a, int32_t b) { return a > b ? a - b : 
 TAVELIUM_INLINE int32_t Largest(Columns columns, std::size_t picked, std::size_t tickets) {
     int32_t largest = 0;
     for (std::size_t j = 0; j < picked; ++j) {
-        const int32_t* __restrict column = columns[j];
+        const uint8_t* __restrict column = columns[j];
         for (std::size_t t = 0; t < tickets; ++t) largest = column[t] > largest ? column[t] : largest;
     }
     return largest;
@@ -183,8 +183,8 @@ TAVELIUM_INLINE void DistinctDistances(bool allPairs, Columns columns, std::size
             for (std::size_t t = 0; t < count; ++t) low[t] = high[t] = 0;
             for (std::size_t a = 0; a + 1 < picked; ++a) {
                 for (std::size_t b = a + 1; b < (allPairs ? picked : a + 2); ++b) {
-                    const int32_t* __restrict x = columns[a] + first;
-                    const int32_t* __restrict y = columns[b] + first;
+                    const uint8_t* __restrict x = columns[a] + first;
+                    const uint8_t* __restrict y = columns[b] + first;
                     for (std::size_t t = 0; t < count; ++t) {
                         const int32_t d = Distance(x[t], y[t]);
                         const uint32_t bit = 1u << (d & 31);
@@ -203,8 +203,8 @@ TAVELIUM_INLINE void DistinctDistances(bool allPairs, Columns columns, std::size
             for (std::size_t t = 0; t < count; ++t) seen[w][t] = 0;
         for (std::size_t a = 0; a + 1 < picked; ++a) {
             for (std::size_t b = a + 1; b < (allPairs ? picked : a + 2); ++b) {
-                const int32_t* __restrict x = columns[a] + first;
-                const int32_t* __restrict y = columns[b] + first;
+                const uint8_t* __restrict x = columns[a] + first;
+                const uint8_t* __restrict y = columns[b] + first;
                 for (std::size_t t = 0; t < count; ++t) {
                     const int32_t d = Distance(x[t], y[t]);
                     const uint32_t bit = 1u << (d & 31);
@@ -243,7 +243,7 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         for (int k = 0; k < plan.PlaneCount; ++k) {
             const std::array<uint32_t, 4> plane = plan.Planes[k];
             for (std::size_t j = 0; j < picked; ++j) {
-                const int32_t* __restrict column = columns[j];
+                const uint8_t* __restrict column = columns[j];
                 if (plan.TimesNumber)
                     for (std::size_t t = 0; t < tickets; ++t) values[t] += BitOf(plane, column[t]) ? column[t] << k : 0;
                 else
@@ -313,13 +313,13 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         const Family kind = plan.Kind;
         ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
             int32_t low[Stretch], high[Stretch];
-            const int32_t* __restrict column0 = columns[0] + first;
+            const uint8_t* __restrict column0 = columns[0] + first;
             for (std::size_t t = 0; t < count; ++t) {
                 low[t] = column0[t];
                 high[t] = column0[t];
             }
             for (std::size_t j = 1; j < picked; ++j) {
-                const int32_t* __restrict column = columns[j] + first;
+                const uint8_t* __restrict column = columns[j] + first;
                 for (std::size_t t = 0; t < count; ++t) {
                     const int32_t number = column[t];
                     low[t] = number < low[t] ? number : low[t];
@@ -337,8 +337,8 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
         if (picked < 2) return Fill(values, tickets, NoMeasureValue);
         Fill(values, tickets, 0);
         for (std::size_t j = 1; j < picked; ++j) {
-            const int32_t* __restrict before = columns[j - 1];
-            const int32_t* __restrict column = columns[j];
+            const uint8_t* __restrict before = columns[j - 1];
+            const uint8_t* __restrict column = columns[j];
             if (plan.Kind == Family::MaxGap)
                 for (std::size_t t = 0; t < tickets; ++t) values[t] = std::max(values[t], Distance(before[t], column[t]));
             else
@@ -370,7 +370,7 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
             ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
                 int32_t found[Stretch] = {};
                 for (std::size_t j = 0; j < picked; ++j) {
-                    const int32_t* __restrict column = columns[j] + first;
+                    const uint8_t* __restrict column = columns[j] + first;
                     for (std::size_t t = 0; t < count; ++t) found[t] |= column[t] == entry;
                 }
                 for (std::size_t t = 0; t < count; ++t) values[first + t] += found[t];
@@ -380,8 +380,8 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
     case Family::UnitSteps:
         Fill(values, tickets, 0);
         for (std::size_t j = 1; j < picked; ++j) {
-            const int32_t* __restrict before = columns[j - 1];
-            const int32_t* __restrict column = columns[j];
+            const uint8_t* __restrict before = columns[j - 1];
+            const uint8_t* __restrict column = columns[j];
             for (std::size_t t = 0; t < tickets; ++t) values[t] += UnitOf(column[t]) == UnitOf(before[t]) + 1;
         }
         return;
@@ -584,7 +584,7 @@ ColumnMeasure::ColumnMeasure(MeasureFn measure, const MeasureContext& context, C
     kernel_ = Kernels[static_cast<int>(std::min(level, CurrentCpuLevel()))];
 }
 
-void ColumnMeasure::Take(const int32_t* const* columns, std::size_t picked, std::size_t tickets,
+void ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,
                          int32_t* values) const {
     kernel_(plan_, columns, picked, tickets, values);
 }

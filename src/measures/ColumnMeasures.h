@@ -27,7 +27,7 @@ public:
 
     // values[t] = measure(columns[0][t], ..., columns[picked - 1][t]) for every
     // t below tickets (NoMeasureValue where it has none). Allocates nothing.
-    void Take(const int32_t* const* columns, std::size_t picked, std::size_t tickets, int32_t* values) const;
+    void Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, int32_t* values) const;
 
     enum class Family {
         None,
@@ -82,6 +82,6 @@ public:
 private:
     Family family_ = Family::None;
     Plan plan_;
-    using Kernel = void (*)(const Plan&, const int32_t* const*, std::size_t, std::size_t, int32_t*);
+    using Kernel = void (*)(const Plan&, const uint8_t* const*, std::size_t, std::size_t, int32_t*);
     Kernel kernel_ = nullptr;
 };

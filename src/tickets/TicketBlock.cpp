@@ -52,14 +52,14 @@ void TicketBlock::Seal(int marksAfter) {
     if (!regular_) return;
     if (columns_.size() < length_ * Capacity) columns_.resize(length_ * Capacity);
     for (std::size_t j = 0; j < length_; ++j) {
-        int32_t* column = columns_.data() + j * Capacity;
+        uint8_t* column = columns_.data() + j * Capacity;
         const int* from = numbers_.data() + j;
-        for (std::size_t i = 0; i < count_; ++i) column[i] = from[i * length_];
+        for (std::size_t i = 0; i < count_; ++i) column[i] = static_cast<uint8_t>(from[i * length_]);
     }
     int32_t descents = 0;
     for (std::size_t j = 1; j < length_; ++j) {
-        const int32_t* before = columns_.data() + (j - 1) * Capacity;
-        const int32_t* column = columns_.data() + j * Capacity;
+        const uint8_t* before = columns_.data() + (j - 1) * Capacity;
+        const uint8_t* column = columns_.data() + j * Capacity;
         for (std::size_t i = 0; i < count_; ++i) descents |= before[i] >= column[i];
     }
     ascending_ = descents == 0;

@@ -51,7 +51,7 @@ public:
     bool Ascending() const { return ascending_; }
     // Regular blocks: the count of numbers of every ticket, and the columns.
     std::size_t Length() const { return length_; }
-    const int32_t* Column(std::size_t j) const { return columns_.data() + j * Capacity; }
+    const uint8_t* Column(std::size_t j) const { return columns_.data() + j * Capacity; }
 
 private:
     std::size_t count_ = 0;
@@ -67,7 +67,7 @@ private:
     bool regular_ = false;
     bool ascending_ = false;
     std::size_t length_ = 0;
-    std::vector<int32_t> columns_;  // Length() columns of Capacity
+    std::vector<uint8_t> columns_;  // Length() columns of Capacity
 };
 
 // What a pass decides for each ticket of a block.

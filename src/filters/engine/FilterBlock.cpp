@@ -266,7 +266,7 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
                     picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
             for (int k = 0; k < columns.PlaneCount; ++k) {
                 const std::array<uint32_t, 4> plane = columns.Planes[k];
-                for (const int32_t* __restrict column : picked_)
+                for (const uint8_t* __restrict column : picked_)
                     for (std::size_t t = 0; t < n; ++t) values[t] += ColumnBitOf(plane, column[t]) << k;
             }
             uint8_t* __restrict met = itemMet;
@@ -284,7 +284,7 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
                 } else {
                     const int32_t locked = item.Locked;
                     for (std::size_t t = 0; t < n; ++t) values[t] = 0;
-                    for (const int32_t* __restrict column : picked_)
+                    for (const uint8_t* __restrict column : picked_)
                         for (std::size_t t = 0; t < n; ++t) values[t] |= column[t] == locked;
                     for (std::size_t t = 0; t < n; ++t) met[t] |= values[t] ^ 1;
                 }
@@ -301,7 +301,7 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
         for (std::size_t t = 0; t < n; ++t) low[t] = high[t] = 0;
         for (const int position : setPositions_[s]) {
             if (position < 1 || static_cast<std::size_t>(position) > length) continue;
-            const int32_t* __restrict column = block.Column(static_cast<std::size_t>(position) - 1);
+            const uint8_t* __restrict column = block.Column(static_cast<std::size_t>(position) - 1);
             for (std::size_t t = 0; t < n; ++t) {
                 const int32_t number = column[t];
                 const uint64_t bit = uint64_t{1} << (number & 63);

@@ -130,5 +130,5 @@ private:
     std::vector<uint8_t> itemMet_;
     std::vector<int32_t> counts_;                   // per combined and group filter
     std::vector<uint64_t> setLow_, setHigh_;        // per set of positions
-    std::vector<const int32_t*> picked_;            // a measure's columns
+    std::vector<const uint8_t*> picked_;            // a measure's columns
 };
