@@ -47,6 +47,8 @@ private:
     struct ValueTest {
         AllowedValues Values;
         std::vector<std::pair<int32_t, uint32_t>> Ranges;  // {first, last - first}
+        // The same ranges for column values: within the 16 bits, past NoColumnValue.
+        std::vector<std::pair<ColumnValue, uint16_t>> ColumnRanges;
         bool ByRanges = false;
     };
     // A simple filter (Target: its row of met_, Flip = !Hold) or an item of a
@@ -127,6 +129,7 @@ private:
     std::vector<int32_t> metCounts_;
     std::vector<uint8_t> narrowCounts_;
     std::vector<int32_t> values_;
+    std::vector<ColumnValue> columnValues_;
     std::vector<uint8_t> itemMet_;
     std::vector<int32_t> counts_;                   // per combined and group filter
     std::vector<uint64_t> setLow_, setHigh_;        // per set of positions
