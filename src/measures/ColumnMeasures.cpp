@@ -25,6 +25,11 @@ using SetValue = ColumnMeasure::SetValue;
 // distances, 16 bits for sums and digit sets.
 
 #define TAVELIUM_INLINE [[gnu::always_inline]] inline
+// Before a loop over the columns whose body loops over the tickets: keeps the
+// compiler from working two columns in one pass over the tickets, which it
+// then leaves without vector code.
+#define TAVELIUM_COLUMN_BY_COLUMN _Pragma("GCC unroll 1")
+#define TAVELIUM_NO_JAM [[gnu::optimize("no-loop-unroll-and-jam")]]
 
 constexpr std::size_t Stretch = 256;  // a multiple of 64
 constexpr std::size_t MaxComparedPairs = 28;  // distances compared one with another (8 numbers)
@@ -42,6 +47,10 @@ struct Part {
 template <class T>
 TAVELIUM_INLINE void Clear(T* __restrict values, std::size_t count) {
     for (std::size_t t = 0; t < count; ++t) values[t] = 0;
+}
+
+TAVELIUM_INLINE void CopyBytes(const uint8_t* __restrict from, std::size_t count, uint8_t* __restrict to) {
+    for (std::size_t t = 0; t < count; ++t) to[t] = from[t];
 }
 
 template <class T>
@@ -115,13 +124,18 @@ TAVELIUM_INLINE uint32_t BitOf(const std::array<uint32_t, 4>& words, uint32_t n)
 
 TAVELIUM_INLINE uint8_t Distance(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a > b ? a - b : b - a); }
 
+// The loops over the tickets take their arrays as restrict parameters: a
+// store to a byte may alias anything else, which keeps the compiler from
+// vector code.
+TAVELIUM_INLINE void AddNumbers(const uint8_t* __restrict column, std::size_t count, uint16_t* __restrict sums) {
+    for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + column[t]);
+}
+
 // sums[t] = the sum of the numbers.
 TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
     Clear(sums, part.Count);
-    for (std::size_t j = 0; j < part.Picked; ++j) {
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < part.Count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + column[t]);
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) AddNumbers(part.Column(j), part.Count, sums);
 }
 
 // sums[t] = the sum of the value of each number.
@@ -134,6 +148,7 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
     Clear(sums, part.Count);
     for (int k = 0; k < plan.PlaneCount; ++k) {
         const std::array<uint32_t, 4> plane = plan.Planes[k];
+        TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 0; j < part.Picked; ++j) {
             const uint8_t* __restrict column = part.Column(j);
             if (plan.TimesNumber)
@@ -146,14 +161,17 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
     }
 }
 
+template <DigitSource Source>
+TAVELIUM_INLINE void AddDigits(const uint8_t* __restrict column, std::size_t count, uint16_t* __restrict sets) {
+    for (std::size_t t = 0; t < count; ++t) sets[t] = static_cast<uint16_t>(sets[t] | DigitBits(Source, column[t]));
+}
+
 // sets[t] = the union of the digits of the numbers.
 template <DigitSource Source>
 TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) {
     Clear(sets, part.Count);
-    for (std::size_t j = 0; j < part.Picked; ++j) {
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < part.Count; ++t) sets[t] = static_cast<uint16_t>(sets[t] | DigitBits(Source, column[t]));
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) AddDigits<Source>(part.Column(j), part.Count, sets);
 }
 
 TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
@@ -198,6 +216,25 @@ TAVELIUM_INLINE uint8_t Linked(Link link, uint8_t a, uint8_t b) {
     return 0;
 }
 
+template <Link L, Family Kind>
+TAVELIUM_INLINE void RunStep(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                             uint8_t runLength, uint8_t* __restrict length, uint8_t* __restrict linkedBefore,
+                             uint8_t* __restrict result) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t linked = Linked(L, before[t], column[t]);
+        if constexpr (Kind == Family::RunCount) result[t] = static_cast<uint8_t>(result[t] + (linked & (linkedBefore[t] ^ 1)));
+        if constexpr (Kind == Family::RunsOfLength)
+            result[t] = static_cast<uint8_t>(result[t] + ((linked ^ 1) & (length[t] == runLength)));
+        const uint8_t grown = static_cast<uint8_t>(length[t] + 1);
+        length[t] = linked ? grown : 1;
+        if constexpr (Kind == Family::LongestRun) {
+            const uint8_t candidate = linked ? grown : 0;
+            result[t] = candidate > result[t] ? candidate : result[t];
+        }
+        linkedBefore[t] = linked;
+    }
+}
+
 // The runs of linked neighbours: the longest (0 when none has two), how
 // many, or how many of exactly RunLength numbers.
 template <Link L, Family Kind>
@@ -212,23 +249,9 @@ TAVELIUM_INLINE void Runs(const Plan& plan, const Part& part, ColumnValue* __res
         linkedBefore[t] = 0;
         result[t] = 0;
     }
-    for (std::size_t j = 1; j < part.Picked; ++j) {
-        const uint8_t* __restrict before = part.Column(j - 1);
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < count; ++t) {
-            const uint8_t linked = Linked(L, before[t], column[t]);
-            if constexpr (Kind == Family::RunCount) result[t] = static_cast<uint8_t>(result[t] + (linked & (linkedBefore[t] ^ 1)));
-            if constexpr (Kind == Family::RunsOfLength)
-                result[t] = static_cast<uint8_t>(result[t] + ((linked ^ 1) & (length[t] == runLength)));
-            const uint8_t grown = static_cast<uint8_t>(length[t] + 1);
-            length[t] = linked ? grown : 1;
-            if constexpr (Kind == Family::LongestRun) {
-                const uint8_t candidate = linked ? grown : 0;
-                result[t] = candidate > result[t] ? candidate : result[t];
-            }
-            linkedBefore[t] = linked;
-        }
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j)
+        RunStep<L, Kind>(part.Column(j - 1), part.Column(j), count, runLength, length, linkedBefore, result);
     if (Kind == Family::RunsOfLength && part.Picked > 0)
         for (std::size_t t = 0; t < count; ++t) result[t] = static_cast<uint8_t>(result[t] + (length[t] == runLength));
     Store(result, count, out);
@@ -243,6 +266,21 @@ TAVELIUM_INLINE void RunsOf(const Plan& plan, const Part& part, ColumnValue* out
     }
 }
 
+// d[t] = the distance of x[t] and y[t], 0 from count to 64.
+TAVELIUM_INLINE void DistancesOf(const uint8_t* __restrict x, const uint8_t* __restrict y, std::size_t count,
+                                 uint8_t* __restrict d) {
+    for (std::size_t t = 0; t < 64; ++t) d[t] = 0;
+    for (std::size_t t = 0; t < count; ++t) d[t] = Distance(x[t], y[t]);
+}
+
+// distinct[t] += 1 where distances[k][t] differs from every distances[i][t], i < k.
+TAVELIUM_INLINE void CountIfNew(const uint8_t (*__restrict distances)[64], std::size_t k, uint8_t* __restrict distinct) {
+    alignas(64) uint8_t seen[64] = {};
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t t = 0; t < 64; ++t) seen[t] |= distances[k][t] == distances[i][t];
+    for (std::size_t t = 0; t < 64; ++t) distinct[t] = static_cast<uint8_t>(distinct[t] + (seen[t] ^ 1));
+}
+
 // The distinct distances between neighbours, or between any two: each
 // distance is compared with the ones before it, 64 tickets at a time.
 TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, ColumnValue* __restrict out) {
@@ -253,20 +291,11 @@ TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, Column
         std::size_t pairs = 0;
         for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
             for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
-                const uint8_t* __restrict x = part.Column(a) + c;
-                const uint8_t* __restrict y = part.Column(b) + c;
-                uint8_t* __restrict d = distances[pairs++];
-                for (std::size_t t = 0; t < 64; ++t) d[t] = 0;
-                for (std::size_t t = 0; t < live; ++t) d[t] = Distance(x[t], y[t]);
+                DistancesOf(part.Column(a) + c, part.Column(b) + c, live, distances[pairs++]);
             }
         }
         alignas(64) uint8_t distinct[64] = {};
-        for (std::size_t k = 0; k < pairs; ++k) {
-            alignas(64) uint8_t seen[64] = {};
-            for (std::size_t i = 0; i < k; ++i)
-                for (std::size_t t = 0; t < 64; ++t) seen[t] |= distances[k][t] == distances[i][t];
-            for (std::size_t t = 0; t < 64; ++t) distinct[t] = static_cast<uint8_t>(distinct[t] + (seen[t] ^ 1));
-        }
+        for (std::size_t k = 0; k < pairs; ++k) CountIfNew(distances, k, distinct);
         for (std::size_t t = 0; t < live; ++t) out[c + t] = static_cast<ColumnValue>(distinct[t] - less);
     }
 }
@@ -304,19 +333,23 @@ TAVELIUM_INLINE void DistinctDistances(bool allPairs, const Part& part, ColumnVa
     DistinctBySets(allPairs, part, out);
 }
 
+TAVELIUM_INLINE void LowAndHigh(const uint8_t* __restrict column, std::size_t count, uint8_t* __restrict low,
+                                uint8_t* __restrict high) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t number = column[t];
+        low[t] = number < low[t] ? number : low[t];
+        high[t] = number > high[t] ? number : high[t];
+    }
+}
+
 // Smallest, largest, or their distance.
 TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     uint8_t low[Stretch], high[Stretch];
-    const uint8_t* __restrict column0 = part.Column(0);
-    for (std::size_t t = 0; t < count; ++t) low[t] = high[t] = column0[t];
-    for (std::size_t j = 1; j < part.Picked; ++j) {
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < count; ++t) {
-            low[t] = std::min(low[t], column[t]);
-            high[t] = std::max(high[t], column[t]);
-        }
-    }
+    CopyBytes(part.Column(0), count, low);
+    CopyBytes(part.Column(0), count, high);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
     if (kind == Family::Minimum) return Store(low, count, out);
     if (kind == Family::Maximum) return Store(high, count, out);
     for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
@@ -332,25 +365,32 @@ TAVELIUM_INLINE void Quotients(const uint16_t* __restrict sums, std::size_t coun
         out[t] = static_cast<ColumnValue>(static_cast<int32_t>(static_cast<float>(sums[t]) / by));
 }
 
+TAVELIUM_INLINE void LargestGap(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                                uint8_t* __restrict largest) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t gap = Distance(before[t], column[t]);
+        largest[t] = gap > largest[t] ? gap : largest[t];
+    }
+}
+
+TAVELIUM_INLINE void AddGaps(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                             uint16_t* __restrict sums) {
+    for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + Distance(before[t], column[t]));
+}
+
 TAVELIUM_INLINE void Gaps(Family kind, const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     if (kind == Family::MaxGap) {
         uint8_t largest[Stretch];
         Clear(largest, count);
-        for (std::size_t j = 1; j < part.Picked; ++j) {
-            const uint8_t* __restrict before = part.Column(j - 1);
-            const uint8_t* __restrict column = part.Column(j);
-            for (std::size_t t = 0; t < count; ++t) largest[t] = std::max(largest[t], Distance(before[t], column[t]));
-        }
+        TAVELIUM_COLUMN_BY_COLUMN
+        for (std::size_t j = 1; j < part.Picked; ++j) LargestGap(part.Column(j - 1), part.Column(j), count, largest);
         return Store(largest, count, out);
     }
     uint16_t sums[Stretch];
     Clear(sums, count);
-    for (std::size_t j = 1; j < part.Picked; ++j) {
-        const uint8_t* __restrict before = part.Column(j - 1);
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + Distance(before[t], column[t]));
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) AddGaps(part.Column(j - 1), part.Column(j), count, sums);
     Quotients(sums, count, part.Picked - 1, out);
 }
 
@@ -366,14 +406,21 @@ TAVELIUM_INLINE void DigitSums(const uint16_t* __restrict sums, std::size_t coun
     }
 }
 
+TAVELIUM_INLINE void XorInto(const uint8_t* __restrict column, std::size_t count, uint8_t* __restrict into) {
+    for (std::size_t t = 0; t < count; ++t) into[t] ^= column[t];
+}
+
 TAVELIUM_INLINE void Parities(const Part& part, ColumnValue* __restrict out) {
     uint8_t parity[Stretch];
     Clear(parity, part.Count);
-    for (std::size_t j = 0; j < part.Picked; ++j) {
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < part.Count; ++t) parity[t] ^= column[t];
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) XorInto(part.Column(j), part.Count, parity);
     for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(parity[t] & 1);
+}
+
+TAVELIUM_INLINE void MarkEqual(const uint8_t* __restrict column, std::size_t count, uint8_t entry,
+                               uint8_t* __restrict found) {
+    for (std::size_t t = 0; t < count; ++t) found[t] |= column[t] == entry;
 }
 
 TAVELIUM_INLINE void SharedWithPartner(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
@@ -383,25 +430,25 @@ TAVELIUM_INLINE void SharedWithPartner(const Plan& plan, const Part& part, Colum
     for (const uint8_t entry : plan.Partner) {
         uint8_t found[Stretch];
         Clear(found, count);
-        for (std::size_t j = 0; j < part.Picked; ++j) {
-            const uint8_t* __restrict column = part.Column(j);
-            for (std::size_t t = 0; t < count; ++t) found[t] |= column[t] == entry;
-        }
+        TAVELIUM_COLUMN_BY_COLUMN
+        for (std::size_t j = 0; j < part.Picked; ++j) MarkEqual(part.Column(j), count, entry, found);
         for (std::size_t t = 0; t < count; ++t) shared[t] = static_cast<uint16_t>(shared[t] + found[t]);
     }
     Store(shared, count, out);
+}
+
+TAVELIUM_INLINE void CountUnitSteps(const uint8_t* __restrict before, const uint8_t* __restrict column,
+                                    std::size_t count, uint8_t* __restrict steps) {
+    for (std::size_t t = 0; t < count; ++t)
+        steps[t] = static_cast<uint8_t>(steps[t] + (UnitOf(column[t]) == UnitOf(before[t]) + 1));
 }
 
 TAVELIUM_INLINE void UnitSteps(const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     uint8_t steps[Stretch];
     Clear(steps, count);
-    for (std::size_t j = 1; j < part.Picked; ++j) {
-        const uint8_t* __restrict before = part.Column(j - 1);
-        const uint8_t* __restrict column = part.Column(j);
-        for (std::size_t t = 0; t < count; ++t)
-            steps[t] = static_cast<uint8_t>(steps[t] + (UnitOf(column[t]) == UnitOf(before[t]) + 1));
-    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) CountUnitSteps(part.Column(j - 1), part.Column(j), count, steps);
     Store(steps, count, out);
 }
 
@@ -452,7 +499,7 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
 }
 
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
-    __VA_ARGS__ void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
+    __VA_ARGS__ TAVELIUM_NO_JAM void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
                                 ColumnValue* values) {                                                    \
         TakeBody(plan, columns, picked, tickets, values, false);                                          \
     }
@@ -463,7 +510,7 @@ TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-void TakeAvx512Lookups(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
+TAVELIUM_NO_JAM void TakeAvx512Lookups(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
     TakeBody(plan, columns, picked, tickets, values, true);
 }
 
