@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "base/MainState.h"
 #include "tickets/ParallelFor.h"
+#include "tickets/StoreRewrite.h"
+#include "tickets/TicketBlock.h"
 #include "tickets/TicketStore.h"
 #include "wheels/WheelWriters.h"
 
@@ -204,9 +206,10 @@ int RunFilterBlockBench() {
     }
     const char* const end = bytes.data() + bytes.size();
     std::vector<TicketBlock> blocks(Places);
+    std::vector<const char*> blockEnds(Places);
     int64_t tickets = 0;
     for (std::size_t place = 0; place < Places; ++place) {
-        blocks[place].Fill(starts[place], end);
+        blockEnds[place] = blocks[place].Fill(starts[place], end);
         Check(blocks[place].Regular(), "regular blocks");
         tickets += static_cast<int64_t>(blocks[place].Size());
     }
@@ -221,6 +224,20 @@ int RunFilterBlockBench() {
     std::printf("block_tickets: %lld\n", static_cast<long long>(tickets));
     std::printf("read_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
                     for (const char* start : starts) scratch.Fill(start, end);
+                }));
+    // Handing each block on to a chunk's output made of the block's bytes,
+    // about a third of the tickets failed.
+    std::vector<TicketDecision> decisions(TicketBlock::Capacity);
+    for (std::size_t i = 0; i < decisions.size(); ++i)
+        decisions[i] = (i * 2654435761u >> 7) % 3 == 0 ? TicketDecision::Failed : TicketDecision::Passed;
+    store_rewrite_detail::ChunkOutput output;
+    std::printf("handon_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
+                    for (std::size_t place = 0; place < Places; ++place) {
+                        char* const chunk = bytes.data() + (starts[place] - bytes.data());
+                        output.Start(chunk, static_cast<std::size_t>(blockEnds[place] - starts[place]), 0, false);
+                        HandOnBlock(blocks[place], decisions.data(), output);
+                        output.Finish();
+                    }
                 }));
     // TAVELIUM_BENCH_FILTER=<n>: only the n-th filter alone.
     const char* only = std::getenv("TAVELIUM_BENCH_FILTER");
