@@ -120,6 +120,13 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
         for (std::size_t i = 0; i < slot.Group.Items.size(); ++i)
             slot.ByColumns = slot.ByColumns && MakeItemColumns(slot.Group.Items[i], slot.Rule, slot.Columns[i]);
         slot.Counted.Holds = ConnectorTable(slot.Group.Connector, slot.Group.Items.size());
+        slot.ByBytes = slot.ByColumns && level_ == CpuLevel::Avx512 && VectorByteLookUps() &&
+                       slot.Group.Items.size() < 128;
+        for (const GroupItem& item : slot.Group.Items) slot.ByBytes = slot.ByBytes && item.Group.Size() < 128;
+        if (slot.ByBytes) {
+            for (std::size_t k = 0; k < slot.Counted.Holds.size(); ++k)
+                slot.HoldsBytes[k] = slot.Counted.Holds[k] ^ flip;
+        }
         groups_.push_back(std::move(slot));
     }
     met_.assign(filterCount_ * Capacity, 0);
@@ -129,6 +136,8 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     values_.assign(Capacity, 0);
     columnValues_.assign(Capacity, 0);
     itemMet_.assign(Capacity, 0);
+    itemCounts_.assign(Capacity, 0);
+    groupCounts_.assign(Capacity, 0);
     counts_.assign(countRows * Capacity, 0);
     setLow_.assign(setPositions_.size() * Capacity, 0);
     setHigh_.assign(setPositions_.size() * Capacity, 0);
@@ -199,6 +208,10 @@ bool FilterBlockEvaluator::MakeItemColumns(const GroupItem& item, GroupRule rule
         if (columns.ByMask) columns.AllowedMask |= static_cast<uint32_t>(allowed(count)) << count;
         else columns.AllowedByCount.push_back(allowed(count));
     }
+    if (most < 128) {
+        for (int n = 0; n < ColumnNumberLimit; ++n) columns.ListedBytes[n] = static_cast<uint8_t>(item.Group.Listed(n));
+        for (int count = 0; count <= most; ++count) columns.AllowedBytes[count] = allowed(count);
+    }
     return true;
 }
 
@@ -231,6 +244,38 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
             metCounts_[t] += met;
         });
     }
+}
+
+// An item's count is at most its group's size, below 128, and no ticket holds
+// a number twice: every count, and the items met, fit in a byte.
+void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const TicketBlock& block) {
+    const std::size_t n = block.Size();
+    const std::size_t length = block.Length();
+    uint8_t* counts = itemCounts_.data();
+    uint8_t* met = itemMet_.data();
+    uint8_t* itemsMet = groupCounts_.data();
+    std::fill_n(itemsMet, n, 0);
+    for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
+        const GroupItem& item = group.Group.Items[i];
+        const ItemColumns& columns = group.Columns[i];
+        picked_.clear();
+        for (const int position : columns.Positions)
+            if (static_cast<std::size_t>(position) <= length)
+                picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
+        SumLookedUpBytes(columns.ListedBytes, picked_.data(), picked_.size(), n, counts);
+        LookUpBytes(columns.AllowedBytes, counts, n, met);
+        if (group.Rule == GroupRule::Locked) {
+            // Met as well where the locked number is not among the numbers.
+            if (item.Locked < 0 || item.Locked >= ColumnNumberLimit) {
+                std::fill_n(met, n, 1);
+            } else {
+                FindNumber(picked_.data(), picked_.size(), n, static_cast<uint8_t>(item.Locked), counts);
+                for (std::size_t t = 0; t < n; ++t) met[t] |= counts[t] ^ 1;
+            }
+        }
+        for (std::size_t t = 0; t < n; ++t) itemsMet[t] += met[t];
+    }
+    LookUpBytes(group.HoldsBytes, itemsMet, n, met_.data() + group.Counted.Filter * Capacity);
 }
 
 [[gnu::always_inline]] inline void FilterBlockEvaluator::EvaluateColumnsBody(const TicketBlock& block) {
@@ -282,6 +327,10 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
     for (const GroupSlot& group : groups_) setsNeeded = setsNeeded || !group.ByColumns || !block.Ascending();
     for (GroupSlot& group : groups_) {
         if (!group.ByColumns || !block.Ascending()) continue;
+        if (group.ByBytes) {
+            EvaluateGroupInBytes(group, block);
+            continue;
+        }
         int32_t* __restrict counts = counts_.data() + group.Counted.Counts * Capacity;
         for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
             const GroupItem& item = group.Group.Items[i];
