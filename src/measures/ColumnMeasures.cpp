@@ -209,7 +209,7 @@ TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* 
 
 TAVELIUM_INLINE uint8_t Linked(Link link, uint8_t a, uint8_t b) {
     switch (link) {
-    case Link::Successive: return b == a + 1;
+    case Link::Successive: return static_cast<uint8_t>(b - a) == 1;  // in bytes: both are below 128
     case Link::BothOdd: return (a & b & 1) != 0;
     case Link::BothEven: return ((a | b) & 1) == 0;
     }
