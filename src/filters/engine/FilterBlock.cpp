@@ -37,11 +37,23 @@ TAVELIUM_INLINE void TestRanges(const int32_t* __restrict values, std::size_t n,
     for (std::size_t t = 0; t < n; ++t) out[t] = (out[t] & (values[t] != NoMeasureValue)) ^ flip;
 }
 
-TAVELIUM_INLINE void AddRanges(const int32_t* __restrict values, std::size_t n,
-                               const std::vector<std::pair<int32_t, uint32_t>>& ranges,
-                               int32_t* __restrict counts, uint8_t* __restrict scratch) {
-    TestRanges(values, n, ranges, 0, scratch);
-    for (std::size_t t = 0; t < n; ++t) counts[t] += scratch[t];
+// The same for column values, where no value in a range is NoColumnValue.
+TAVELIUM_INLINE void TestRanges(const ColumnValue* __restrict values, std::size_t n,
+                                const std::vector<std::pair<ColumnValue, uint16_t>>& ranges, uint8_t flip,
+                                uint8_t* __restrict out) {
+    if (ranges.size() == 1) {
+        const uint16_t low = static_cast<uint16_t>(ranges[0].first);
+        const uint16_t width = ranges[0].second;
+        for (std::size_t t = 0; t < n; ++t)
+            out[t] = static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width) ^ flip;
+        return;
+    }
+    for (std::size_t t = 0; t < n; ++t) out[t] = flip;
+    for (const auto& [first, width] : ranges) {
+        const uint16_t low = static_cast<uint16_t>(first);
+        for (std::size_t t = 0; t < n; ++t)
+            out[t] ^= static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width);
+    }
 }
 
 // Bit n of a set of numbers below 128 kept in four words.
@@ -122,6 +134,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     metCounts_.assign(Capacity, 0);
     narrowCounts_.assign(Capacity, 0);
     values_.assign(Capacity, 0);
+    columnValues_.assign(Capacity, 0);
     itemMet_.assign(Capacity, 0);
     itemCounts_.assign(Capacity, 0);
     groupCounts_.assign(Capacity, 0);
@@ -152,11 +165,18 @@ std::size_t FilterBlockEvaluator::SetIndex(const std::vector<int>& positions) {
 }
 
 FilterBlockEvaluator::ValueTest FilterBlockEvaluator::MakeTest(const AllowedValues& values) {
-    ValueTest test{values, {}, false};
+    ValueTest test{values, {}, {}, false};
     const std::vector<std::pair<int, int>> ranges = values.Ranges();
     if (ranges.size() > MaxTestRanges) return test;
-    for (const auto& [first, last] : ranges)
+    for (const auto& [first, last] : ranges) {
         test.Ranges.push_back({first, static_cast<uint32_t>(static_cast<int64_t>(last) - first)});
+        // Column values lie in NoColumnValue + 1 to INT16_MAX. The ranges are
+        // disjoint, so a value falls in at most one.
+        const int low = std::max(first, NoColumnValue + 1);
+        const int high = std::min(last, static_cast<int>(INT16_MAX));
+        if (low <= high)
+            test.ColumnRanges.push_back({static_cast<ColumnValue>(low), static_cast<uint16_t>(high - low)});
+    }
     test.ByRanges = true;
     return test;
 }
@@ -266,20 +286,27 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
     std::fill(counts_.begin(), counts_.end(), 0);
 
     // The measures, and the simple filters and combined items that test them.
+    ColumnValue* __restrict columnValues = columnValues_.data();
     for (MeasureSlot& slot : measures_) {
+        bool byColumns = false;
         if (slot.Column.Valid()) {
             picked_.clear();
             for (const int position : slot.Picked.Positions())
                 if (position >= 1 && static_cast<std::size_t>(position) <= length)
                     picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
-            slot.Column.Take(picked_.data(), picked_.size(), n, values);
-        } else {
-            for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));
+            byColumns = slot.Column.Take(picked_.data(), picked_.size(), n, columnValues);
         }
+        if (!byColumns)
+            for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));
         for (const MeasureUse& use : slot.Uses) {
             uint8_t* __restrict out = use.Item ? itemMet : met_.data() + use.Target * Capacity;
-            if (use.Test.ByRanges) {
+            if (use.Test.ByRanges && byColumns) {
+                TestRanges(columnValues, n, use.Test.ColumnRanges, use.Flip, out);
+            } else if (use.Test.ByRanges) {
                 TestRanges(values, n, use.Test.Ranges, use.Flip, out);
+            } else if (byColumns) {
+                for (std::size_t t = 0; t < n; ++t)
+                    out[t] = (columnValues[t] != NoColumnValue && use.Test.Values.Contains(columnValues[t])) ^ use.Flip;
             } else {
                 for (std::size_t t = 0; t < n; ++t)
                     out[t] = (values[t] != NoMeasureValue && use.Test.Values.Contains(values[t])) ^ use.Flip;

@@ -48,6 +48,8 @@ private:
     struct ValueTest {
         AllowedValues Values;
         std::vector<std::pair<int32_t, uint32_t>> Ranges;  // {first, last - first}
+        // The same ranges for column values: within the 16 bits, past NoColumnValue.
+        std::vector<std::pair<ColumnValue, uint16_t>> ColumnRanges;
         bool ByRanges = false;
     };
     // A simple filter (Target: its row of met_, Flip = !Hold) or an item of a
@@ -135,6 +137,7 @@ private:
     std::vector<int32_t> metCounts_;
     std::vector<uint8_t> narrowCounts_;
     std::vector<int32_t> values_;
+    std::vector<ColumnValue> columnValues_;
     std::vector<uint8_t> itemMet_;
     std::vector<uint8_t> itemCounts_, groupCounts_;  // bytes
     std::vector<int32_t> counts_;                   // per combined and group filter
