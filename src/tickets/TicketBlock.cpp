@@ -166,10 +166,23 @@ const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t len
     return t;
 }
 
+// Length 0: any length.
+template <std::size_t Length>
 const char* TicketBlock::ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks) {
+    if constexpr (Length != 0) length = Length;
     return ReadRun(p, end, length, marks, [&](const char* t, std::size_t i) {
         return PlainTicket{length, numbers_.data() + i * length, columns_.data() + i, statuses_.data() + i}(t);
     });
+}
+
+// The usual lengths with loops the compiler unrolls.
+const char* TicketBlock::ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks) {
+    switch (length) {
+    case 5: return ReadRunPlain<5>(p, end, length, marks);
+    case 6: return ReadRunPlain<6>(p, end, length, marks);
+    case 7: return ReadRunPlain<7>(p, end, length, marks);
+    default: return ReadRunPlain<0>(p, end, length, marks);
+    }
 }
 
 #if defined(TAVELIUM_TICKET_BLOCK_VECTOR)

@@ -81,6 +81,8 @@ private:
     template <class ParseTicket>
     const char* ReadRun(const char* p, const char* end, std::size_t length, int& marks, ParseTicket&& parse);
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
+    template <std::size_t Length>
+    const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
     const char* ReadRunVector(const char* p, const char* end, std::size_t length, int& marks);
     template <std::size_t Length>
     const char* ReadRunVector(const char* p, const char* end, int& marks);
