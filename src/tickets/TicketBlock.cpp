@@ -143,22 +143,27 @@ const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t len
     const std::size_t size = 3 * length + 2;
     // The tickets after which the block is full, as Full() tells.
     const std::size_t limit = std::min(Capacity, (numbers_.size() - MaxTicketNumbers) / length + 1);
+    // Locals, so that the loop keeps them in registers.
+    const char* const base = base_;
     uint32_t* const offsets = offsets_.data();
+    uint32_t* const spots = spots_.data();
+    std::size_t spotCount = 0;
     std::size_t i = 0;
     const char* t = p;
     while (i < limit) {
         const char* const after = t;
         while (t < end && *t == 'p') ++t;
-        const std::size_t offset = static_cast<std::size_t>(t - base_);
+        const std::size_t offset = static_cast<std::size_t>(t - base);
         if (static_cast<std::size_t>(end - t) < size || offset > MaxRunOffset || !parse(t, i)) {
             marks = static_cast<int>(t - after);
             break;
         }
         offsets[i] = static_cast<uint32_t>(offset);
-        if (t != after) spots_[spotCount_++] = static_cast<uint32_t>(i);
+        if (t != after) spots[spotCount++] = static_cast<uint32_t>(i);
         ++i;
         t += size;
     }
+    spotCount_ = spotCount;
     run_ = count_ = i;
     used_ = i * length;
     runTicketSize_ = size;
@@ -170,8 +175,11 @@ const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t len
 template <std::size_t Length>
 const char* TicketBlock::ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks) {
     if constexpr (Length != 0) length = Length;
-    return ReadRun(p, end, length, marks, [&](const char* t, std::size_t i) {
-        return PlainTicket{length, numbers_.data() + i * length, columns_.data() + i, statuses_.data() + i}(t);
+    int* const numbers = numbers_.data();
+    uint8_t* const columns = columns_.data();
+    TicketStatus* const statuses = statuses_.data();
+    return ReadRun(p, end, length, marks, [=](const char* t, std::size_t i) {
+        return PlainTicket{length, numbers + i * length, columns + i, statuses + i}(t);
     });
 }
 
@@ -299,8 +307,11 @@ template <std::size_t Length>
                                                                              int& marks) {
     const VectorTicket<Length> read(end);
     uint64_t* const rows = rows_.data();
-    p = ReadRun(p, end, Length, marks, [&](const char* t, std::size_t i) {
-        return read(t, numbers_.data() + i * Length, rows + i, columns_.data() + i, statuses_.data() + i);
+    int* const numbers = numbers_.data();
+    uint8_t* const columns = columns_.data();
+    TicketStatus* const statuses = statuses_.data();
+    p = ReadRun(p, end, Length, marks, [=](const char* t, std::size_t i) {
+        return read(t, numbers + i * Length, rows + i, columns + i, statuses + i);
     });
     std::size_t i = 0;
     for (; i + 16 <= run_; i += 16) TransposeRows(rows + i, Length, columns_.data() + i);
