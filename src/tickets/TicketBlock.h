@@ -81,7 +81,11 @@ private:
     template <class ParseTicket>
     const char* ReadRun(const char* p, const char* end, std::size_t length, int& marks, ParseTicket&& parse);
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
+    template <std::size_t Length>
+    const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
     const char* ReadRunVector(const char* p, const char* end, std::size_t length, int& marks);
+    template <std::size_t Length>
+    const char* ReadRunVector(const char* p, const char* end, int& marks);
 
     std::size_t count_ = 0;
     std::size_t used_ = 0;  // of numbers_
@@ -99,6 +103,7 @@ private:
     std::size_t runTicketSize_ = 0;
     std::vector<uint32_t> offsets_;
     std::vector<uint32_t> spots_;
+    std::vector<uint64_t> rows_;  // a run's numbers as bytes, ticket by ticket, on the way to the columns
     std::size_t spotCount_ = 0;
     int marksAfter_ = 0;
     bool regular_ = false;

@@ -117,8 +117,8 @@ struct Setting {
     int oddPerMille;
 };
 
-const Setting Settings[] = {{6, 0},  {6, 3},  {6, 60}, {1, 0},  {5, 10}, {7, 0},  {8, 0},
-                            {8, 30}, {9, 0},  {9, 20}, {12, 0}, {20, 5}, {3, 400}};
+const Setting Settings[] = {{6, 0}, {6, 3},  {6, 60}, {1, 0},  {2, 10}, {4, 0},  {5, 10}, {7, 0},
+                            {8, 0}, {8, 30}, {9, 0},  {9, 20}, {12, 0}, {20, 5}, {3, 400}};
 
 TEST(TicketBlock, FillingGivesTheBlockThatReadingTicketByTicketGives) {
     std::mt19937 random(20261212);
