@@ -365,14 +365,15 @@ TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __rest
     for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
 }
 
-// sum / divisor, rounded down. Exact in single precision: the sum is below
-// 2^16 and a quotient of whole numbers that is not whole lies at least
-// 1 / divisor from the next, far more than its rounding.
+// sum / divisor, rounded down, by a multiplication. Exact for every sum below
+// 2^16 and divisor below 256 (checked for all of them): (sum + 1/2) / divisor
+// lies at least 1 / (2 divisor) from a whole number, and single precision
+// comes within 2^-7 / divisor of it.
 TAVELIUM_INLINE void Quotients(const uint16_t* __restrict sums, std::size_t count, std::size_t divisor,
                                ColumnValue* __restrict out) {
-    const float by = static_cast<float>(divisor);
+    const float reciprocal = 1.0f / static_cast<float>(divisor);
     for (std::size_t t = 0; t < count; ++t)
-        out[t] = static_cast<ColumnValue>(static_cast<int32_t>(static_cast<float>(sums[t]) / by));
+        out[t] = static_cast<ColumnValue>(static_cast<int32_t>((static_cast<float>(sums[t]) + 0.5f) * reciprocal));
 }
 
 TAVELIUM_INLINE void LargestGap(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
