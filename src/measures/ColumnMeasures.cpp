@@ -40,7 +40,8 @@ struct Part {
     std::size_t Picked;
     std::size_t First;
     std::size_t Count;
-    bool Vectors;  // the column_vectors loops may be used
+    bool Vectors;    // the column_vectors loops may be used
+    bool Ascending;  // each ticket's numbers strictly increase from column to column
     const uint8_t* Column(std::size_t j) const { return AllColumns[j] + First; }
 };
 
@@ -295,7 +296,9 @@ TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, Column
     }
     if (part.Vectors) {
         alignas(64) uint8_t distinct[Stretch];
-        column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
+        if (!allPairs || !part.Ascending ||
+            !column_vectors::DistinctDistancesAscending(part.AllColumns, part.Picked, part.First, part.Count, distinct))
+            column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
         for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(distinct[t] - less);
         return;
     }
@@ -504,15 +507,15 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
 }
 
 TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                              ColumnValue* values, bool vectors) {
+                              ColumnValue* values, bool ascending, bool vectors) {
     for (std::size_t first = 0; first < tickets; first += Stretch)
-        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors}, values + first);
+        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors, ascending}, values + first);
 }
 
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
     __VA_ARGS__ TAVELIUM_NO_JAM void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
-                                ColumnValue* values) {                                                    \
-        TakeBody(plan, columns, picked, tickets, values, false);                                          \
+                                ColumnValue* values, bool ascending) {                                    \
+        TakeBody(plan, columns, picked, tickets, values, ascending, false);                               \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #undef TAVELIUM_TAKE
@@ -521,8 +524,9 @@ TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
-    TakeBody(plan, columns, picked, tickets, values, true);
+TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+                       bool ascending) {
+    TakeBody(plan, columns, picked, tickets, values, ascending, true);
 }
 
 // ---- Plans -------------------------------------------------------------------
@@ -703,9 +707,9 @@ ColumnMeasure::ColumnMeasure(MeasureFn measure, const MeasureContext& context, C
     kernel_ = used == CpuLevel::Avx512 && vectors ? TakeAvx512Vectors : Kernels[static_cast<int>(used)];
 }
 
-bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,
-                         ColumnValue* values) const {
+bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+                         bool ascending) const {
     if (picked > plan_.MostPicked) return false;
-    kernel_(plan_, columns, picked, tickets, values);
+    kernel_(plan_, columns, picked, tickets, values, ascending);
     return true;
 }
