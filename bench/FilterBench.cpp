@@ -169,7 +169,7 @@ double ThreadCpuSeconds() {
 template <class Work>
 double NsPerTicket(int64_t tickets, Work work) {
     double best = 1e30;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < (std::getenv("HF_ROUNDS") ? std::atoi(std::getenv("HF_ROUNDS")) : 25); ++round) {
         const double before = ThreadCpuSeconds();
         work();
         best = std::min(best, ThreadCpuSeconds() - before);

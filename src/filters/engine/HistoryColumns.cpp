@@ -96,6 +96,8 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
     for (std::vector<Word>& outcome : outcomes_) outcome.assign(sets.Words, 0);
     misses_.assign(sets.Words, 0);
     hits_.assign(sets.Words, 0);
+    slots_.fill(0);
+    slottedCount_ = 0;
     haveState_ = false;
 }
 
@@ -103,10 +105,10 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
     for (int level = from; level < base_; ++level)
         baseSets_[level] = HistoryDrawingSets::ByteSetOf(sets.Levels[level], kept_[level]);
     Word* const outcomes[4] = {outcomes_[0].data(), outcomes_[1].data(), outcomes_[2].data(), outcomes_[3].data()};
-    const BaseQuery query{baseSets_.data(),  baseTimes_.data(),   from,          base_,
-                          counts_.data(),    stride_,             sets.Words / BlockWords,
-                          sets.Present.data(), sets.Allowed.data(), static_cast<int>(sets.Allowed.size()),
-                          shifts_.data(),    outcomes};
+    const BaseQuery query{baseSets_.data(),    baseTimes_.data(),   from,
+                          base_,               counts_.data(),      stride_,
+                          sets.Words / BlockWords, sets.Present.data(), sets.Allowed.data(),
+                          static_cast<int>(sets.Allowed.size()), shifts_.data(), outcomes};
     CountBaseFrom(query, sets.Planes, sets.UnitTimes);
     Word any = 0;
     for (const std::vector<Word>& outcome : outcomes_)
@@ -119,30 +121,40 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
 // with an allowed count once the last weight is added (hits). A drawing of
 // misses holding a number m there rejects every last number but m; one
 // lacking the position, or holding no number below 128, rejects them all.
-[[gnu::always_inline]] inline void HistoryColumns::FindMask(const HistoryDrawingSets& sets, const Word* nextToLast) {
-    const Word* a0 = outcomes_[0].data();
-    const Word* a1 = outcomes_[1].data();
-    const Word* b0 = outcomes_[2].data();
-    const Word* b1 = outcomes_[3].data();
+[[gnu::always_inline]] inline HistoryColumns::LastMask HistoryColumns::FindMask(const HistoryDrawingSets& sets,
+                                                                                const Word* nextToLast) {
     const int words = sets.Words;
+    Block anyMisses = {};
+    Block anyHits = {};
+    for (int at = 0; at < words; at += BlockWords) {
+        Block a0, a1, b0, b1, set;
+        LoadBlock(a0, outcomes_[0].data() + at);
+        LoadBlock(a1, outcomes_[1].data() + at);
+        LoadBlock(b0, outcomes_[2].data() + at);
+        LoadBlock(b1, outcomes_[3].data() + at);
+        LoadBlock(set, nextToLast + at);
+        const Block misses = a0 ^ ((a0 ^ a1) & set);
+        const Block hits = b0 ^ ((b0 ^ b1) & set);
+        StoreBlock(misses_.data() + at, misses);
+        StoreBlock(hits_.data() + at, hits);
+        anyMisses |= misses;
+        anyHits |= hits;
+    }
     Word anyMiss = 0;
     Word anyHit = 0;
-    for (int w = 0; w < words; ++w) {
-        const Word set = nextToLast[w];
-        misses_[w] = a0[w] ^ ((a0[w] ^ a1[w]) & set);
-        hits_[w] = b0[w] ^ ((b0[w] ^ b1[w]) & set);
-        anyMiss |= misses_[w];
-        anyHit |= hits_[w];
+    for (int w = 0; w < BlockWords; ++w) {
+        anyMiss |= anyMisses[w];
+        anyHit |= anyHits[w];
     }
     const HistoryDrawingSets::Level& last = sets.Levels[levels_ - 1];
-    Word low = 0;
-    Word high = 0;
+    LastMask mask{0, 0};
+    const auto add = [&mask](uint8_t number) { mask.Words[number / 64] |= Word{1} << (number % 64); };
     if (anyMiss != 0) {
         int first = 0;
         while (misses_[first / 64] == 0) first += 64;
         first += std::countr_zero(misses_[first / 64]);
         const uint8_t number = last.DrawingBytes[first];
-        low = high = AllWords;
+        mask = {AllWords, AllWords};
         if (number != HistoryDrawingSets::NoByte) {
             const Word* same = HistoryDrawingSets::ByteSetOf(last, number);
             Word others = 0;
@@ -151,56 +163,97 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
                 others |= misses_[w] & ~same[w];
                 hit |= hits_[w] & same[w];
             }
-            if (others == 0 && hit == 0) (number < 64 ? low : high) &= ~(Word{1} << (number % 64));
+            if (others == 0 && hit == 0) mask.Words[number / 64] &= ~(Word{1} << (number % 64));
         }
     } else if (anyHit != 0) {
         for (int w = 0; w < words; ++w)
             for (Word bits = hits_[w]; bits != 0; bits &= bits - 1) {
                 const uint8_t number = last.DrawingBytes[w * 64 + std::countr_zero(bits)];
-                if (number != HistoryDrawingSets::NoByte) (number < 64 ? low : high) |= Word{1} << (number % 64);
+                if (number != HistoryDrawingSets::NoByte) add(number);
             }
     }
-    maskLow_ = low;
-    maskHigh_ = high;
+    return mask;
 }
 
-void HistoryColumns::SetTable(uint8_t flip) {
-    tableLow_ = maskLow_;
-    tableHigh_ = maskHigh_;
-    tableFlip_ = flip;
-    const uint8_t met = 1 ^ flip;
-    if (maskLow_ == 0 && maskHigh_ == 0) {
-        uniform_ = met;
-    } else if (maskLow_ == AllWords && maskHigh_ == AllWords) {
-        uniform_ = flip;
-    } else {
-        uniform_ = -1;
-        for (int n = 0; n < HistoryDrawingSets::ByteNumbers; ++n) {
-            const Word word = n < 64 ? maskLow_ : maskHigh_;
-            table_[n] = static_cast<uint8_t>(met ^ ((word >> (n % 64)) & 1));
+// Only the next-to-last numbers that some drawing whose outcome they change
+// holds there have a mask of their own; the first few are found at once, the
+// others when a ticket asks.
+[[gnu::always_inline]] inline void HistoryColumns::FindMasks(const HistoryDrawingSets& sets) {
+    for (int i = 0; i < slottedCount_; ++i) slots_[slotted_[i]] = 0;
+    slottedCount_ = 0;
+    masks_[0] = quiet_ ? LastMask{0, 0} : FindMask(sets, sets.Nothing.data());
+    if (quiet_ || levels_ < 2) return;
+    const HistoryDrawingSets::Level& nextToLast = sets.Levels[levels_ - 2];
+    int found = 0;
+    for (int w = 0; w < sets.Words; ++w) {
+        Word changed = (outcomes_[0][w] ^ outcomes_[1][w]) | (outcomes_[2][w] ^ outcomes_[3][w]);
+        for (; changed != 0; changed &= changed - 1) {
+            const uint8_t number = nextToLast.DrawingBytes[w * 64 + std::countr_zero(changed)];
+            if (number == HistoryDrawingSets::NoByte || slots_[number] != 0) continue;
+            uint8_t slot = OnDemand;
+            if (found + 1 < static_cast<int>(masks_.size())) {
+                slot = static_cast<uint8_t>(++found);
+                masks_[slot] = FindMask(sets, HistoryDrawingSets::ByteSetOf(nextToLast, number));
+            }
+            slots_[number] = slot;
+            slotted_[slottedCount_++] = number;
         }
     }
 }
 
-[[gnu::always_inline]] inline void HistoryColumns::Update(const HistoryDrawingSets& sets, int from, std::size_t ticket, uint8_t flip) {
+[[gnu::always_inline]] inline void HistoryColumns::Update(const HistoryDrawingSets& sets, int from,
+                                                          std::size_t ticket) {
     const int prefix = levels_ - 1;
     for (int level = from; level < prefix; ++level) kept_[level] = columns_[level][ticket];
     if (from < base_ || !haveState_) {
         CountBase(sets, haveState_ ? from : 0);
+        FindMasks(sets);
         haveState_ = true;
     }
-    if (quiet_) {
-        maskLow_ = maskHigh_ = 0;
-    } else {
-        const Word* nextToLast = levels_ >= 2 ? HistoryDrawingSets::ByteSetOf(sets.Levels[prefix - 1], kept_[prefix - 1])
-                                              : sets.Nothing.data();
-        FindMask(sets, nextToLast);
+    if (levels_ < 2) {
+        mask_ = masks_[0];
+        return;
     }
-    if (maskLow_ != tableLow_ || maskHigh_ != tableHigh_ || flip != tableFlip_) SetTable(flip);
+    const uint8_t number = kept_[prefix - 1];
+    const uint8_t slot = slots_[number];
+    mask_ = slot != OnDemand ? masks_[slot]
+                             : FindMask(sets, HistoryDrawingSets::ByteSetOf(sets.Levels[prefix - 1], number));
 }
 
-[[gnu::always_inline]] inline void HistoryColumns::EvaluateBody(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip,
-                                  uint8_t* out) {
+namespace {
+
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+// out[t] = met, or 1 ^ met where the mask holds last[t], for t in [from, end).
+// With a byte shuffle, sixteen tickets at a time: the mask's 16 bytes are a
+// table picked by number / 8. Whole vectors are written while the block goes
+// on (the bytes past end are those of later tickets).
+template <bool Shuffle>
+[[gnu::always_inline]] inline void WriteRun(uint8_t* out, const uint8_t* last, std::size_t from, std::size_t end,
+                                            std::size_t tickets, const Bytes& mask, uint8_t met) {
+    std::size_t t = from;
+    if constexpr (Shuffle) {
+        constexpr Bytes bitOf = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+        const Bytes mets = Bytes{} + met;
+        for (; t < end && t + sizeof(Bytes) <= tickets; t += sizeof(Bytes)) {
+            Bytes numbers;
+            std::memcpy(&numbers, last + t, sizeof numbers);
+            const Bytes bytes = __builtin_shuffle(mask, static_cast<Bytes>(numbers >> 3));
+            const Bytes bits = __builtin_shuffle(bitOf, static_cast<Bytes>(numbers & 7));
+            const Bytes rejected = reinterpret_cast<Bytes>((bytes & bits) != 0) & 1;
+            const Bytes result = mets ^ rejected;
+            std::memcpy(out + t, &result, sizeof result);
+        }
+    }
+    for (; t < end; ++t) out[t] = met ^ ((mask[last[t] / 8] >> (last[t] % 8)) & 1);
+}
+
+}  // namespace
+
+template <bool Shuffle>
+[[gnu::always_inline]] inline void HistoryColumns::EvaluateBody(const HistoryDrawingSets& sets,
+                                                                const TicketBlock& block, uint8_t flip,
+                                                                uint8_t* out) {
     const std::size_t tickets = block.Size();
     if (tickets == 0) return;
     // The chosen positions past the tickets' end add nothing: the levels are
@@ -237,12 +290,10 @@ void HistoryColumns::SetTable(uint8_t flip) {
                 break;
             }
     }
-    if (from < prefix || !haveState_)
-        Update(sets, from, 0, flip);
-    else if (flip != tableFlip_)
-        SetTable(flip);
+    if (from < prefix || !haveState_) Update(sets, from, 0);
 
     const uint8_t* last = columns_[prefix];
+    const uint8_t met = 1 ^ flip;
     std::size_t t = 0;
     for (;;) {
         // The run of tickets from t with the same numbers but the last.
@@ -256,12 +307,11 @@ void HistoryColumns::SetTable(uint8_t flip) {
             }
             end += sizeof word;
         }
-        if (uniform_ >= 0)
-            std::memset(out + t, uniform_, end - t);
-        else
-            for (std::size_t i = t; i < end; ++i) out[i] = table_[last[i]];
+        Bytes mask;
+        std::memcpy(&mask, mask_.Words, sizeof mask);
+        WriteRun<Shuffle>(out, last, t, end, tickets, mask, met);
         if (end >= tickets) break;
-        Update(sets, changes[end] - 1, end, flip);
+        Update(sets, changes[end] - 1, end);
         t = end;
     }
 }
@@ -269,7 +319,7 @@ void HistoryColumns::SetTable(uint8_t flip) {
 #define TAVELIUM_HISTORY_COLUMNS(Name, ...)                                                                  \
     __VA_ARGS__ void HistoryColumns::Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block, \
                                                     uint8_t flip, uint8_t* out) {                            \
-        EvaluateBody(sets, block, flip, out);                                                                \
+        EvaluateBody<CpuLevel::Name != CpuLevel::Baseline>(sets, block, flip, out);                          \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_HISTORY_COLUMNS)
 #undef TAVELIUM_HISTORY_COLUMNS

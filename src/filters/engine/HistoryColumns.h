@@ -30,14 +30,21 @@ private:
     using Word = HistoryDrawingSets::Word;
     static constexpr std::size_t Capacity = TicketBlock::Capacity;
 
+    // The last numbers that reject a ticket: bit n of the 128 for number n.
+    struct LastMask {
+        Word Words[2];
+    };
+    static constexpr uint8_t OnDemand = 255;  // a slot: the mask is found when asked
+
     void Prepare(const HistoryDrawingSets& sets, int levels);
-    [[gnu::always_inline]] void EvaluateBody(const HistoryDrawingSets& sets, const TicketBlock& block,
-                                             uint8_t flip, uint8_t* out);
+    template <bool Shuffle>
+    [[gnu::always_inline]] void EvaluateBody(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip,
+                                             uint8_t* out);
     // Takes ticket's numbers from level from on (all but the last) and finds its mask.
-    [[gnu::always_inline]] void Update(const HistoryDrawingSets& sets, int from, std::size_t ticket, uint8_t flip);
+    [[gnu::always_inline]] void Update(const HistoryDrawingSets& sets, int from, std::size_t ticket);
     [[gnu::always_inline]] void CountBase(const HistoryDrawingSets& sets, int from);
-    [[gnu::always_inline]] void FindMask(const HistoryDrawingSets& sets, const Word* nextToLast);
-    void SetTable(uint8_t flip);
+    [[gnu::always_inline]] void FindMasks(const HistoryDrawingSets& sets);
+    [[gnu::always_inline]] LastMask FindMask(const HistoryDrawingSets& sets, const Word* nextToLast);
 #define TAVELIUM_DECLARE_LEVEL(Name, ...)                                                                     \
     __VA_ARGS__ void Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip, \
                                     uint8_t* out);
@@ -57,13 +64,15 @@ private:
     std::vector<Word> counts_;           // per level of the base, block of drawings and plane
     std::array<int, 4> shifts_{};        // 0, next-to-last weight, last weight, both
     std::array<std::vector<Word>, 4> outcomes_;  // per shift, the drawings whose count plus it is allowed
-    std::vector<Word> misses_, hits_;    // with the next-to-last number: allowed without / with the last
-    Word maskLow_ = 0, maskHigh_ = 0;    // last numbers 0-63 and 64-127 that reject the ticket
-    // Per last number, what a ticket with it gives; uniform_: the same for all (else -1).
-    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> table_{};
-    int uniform_ = -1;
-    Word tableLow_ = 0, tableHigh_ = 0;  // the mask the table is for
-    int tableFlip_ = -1;
+    std::vector<Word> misses_, hits_;    // scratch of FindMask
+    // The mask of a next-to-last number no drawing that matters holds there
+    // (masks_[0]), and of a few that some do; per next-to-last number its
+    // slot in masks_ (0, or OnDemand); the numbers whose slot is not 0.
+    std::array<LastMask, 9> masks_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slots_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slotted_{};
+    int slottedCount_ = 0;
+    LastMask mask_{};  // of the ticket at hand
     // Per ticket of the block: 0 where it has the same numbers as the ticket
     // before but the last, else 1 + the first level that differs. One more
     // entry and padding for the scan of whole words.
