@@ -1,7 +1,7 @@
 // The filtering run on a full wheel of 49 numbers taken 6, in a temporary
-// program folder: a plain copy of the store (the floor), then one run with
+// program folder: a plain copy of the store (the floor), then runs with
 // twenty checked filters of many kinds under "AND", built from the rows of the
-// filter table as the start command builds them.
+// filter table as the start command builds them; the best of three of each.
 #include "BenchSupport.h"
 #include "Benches.h"
 
@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "base/MainState.h"
 #include "tickets/ParallelFor.h"
+#include "tickets/StoreRewrite.h"
+#include "tickets/TicketBlock.h"
 #include "tickets/TicketStore.h"
 #include "wheels/WheelWriters.h"
 
@@ -101,46 +103,61 @@ int RunFilterBench() {
     WriteFullWheel(slots, store, WheelNumbers, WheelK);
     const int64_t storeBytes = static_cast<int64_t>(fs::file_size(store));
 
-    // 1. The floor: a plain copy of the store.
-    const std::string copy = folder.Path() + "copy.Txt";
-    WarmPageCache(folder, storeBytes);
-    auto start = Clock::now();
-    fs::copy_file(store, copy);
-    const double copySeconds = SecondsSince(start);
-    fs::remove(copy);
-    // The same copy flushed to the disk, as a rewrite of the store is.
-    WarmPageCache(folder, storeBytes);
-    start = Clock::now();
-    fs::copy_file(store, copy);
-    SyncToDisk(copy);
-    const double syncedCopySeconds = SecondsSince(start);
-    fs::remove(copy);
+    // The machine's other work makes single timings vary: every figure is the
+    // best of a few rounds.
+    constexpr int Rounds = 3;
 
-    // 2. The filtering run, as the start command and the dialog make it.
+    // 1. The floor: a plain copy of the store, and the same copy flushed to
+    // the disk, as a rewrite of the store is.
+    const std::string copy = folder.Path() + "copy.Txt";
+    double copySeconds = 1e30;
+    double syncedCopySeconds = 1e30;
+    for (int round = 0; round < Rounds; ++round) {
+        WarmPageCache(folder, storeBytes);
+        auto start = Clock::now();
+        fs::copy_file(store, copy);
+        copySeconds = std::min(copySeconds, SecondsSince(start));
+        fs::remove(copy);
+        WarmPageCache(folder, storeBytes);
+        start = Clock::now();
+        fs::copy_file(store, copy);
+        SyncToDisk(copy);
+        syncedCopySeconds = std::min(syncedCopySeconds, SecondsSince(start));
+        fs::remove(copy);
+    }
+
+    // 2. The filtering run, as the start command and the dialog make it. A
+    // run marks every ticket anew, so each round does the same work.
     HighestNumber = WheelNumbers;
     LastDrawnNumbers = {3, 11, 19, 26, 38, 45};
     std::vector<TFilters_Structure> filters;
     for (const FilterRowTexts& row : BenchRows()) filters.push_back(*BuildFilterRecord(row, WheelK));
     Check(filters.size() == 20, "twenty filters");
 
-    WarmPageCache(folder, storeBytes);
-    StopFiltering = false;
-    start = Clock::now();
-    const ProcessCpu cpuBefore = ProcessCpuNow();
-    TBeginFiltering run(filters, "AND", store, lottery);
-    run.WaitFor();
-    const double filterSeconds = SecondsSince(start);
-    const ProcessCpu cpuAfter = ProcessCpuNow();
-    const double filterUserSeconds = cpuAfter.User - cpuBefore.User;
-    const double filterSystemSeconds = cpuAfter.System - cpuBefore.System;
-    const double filterCpuSeconds = filterUserSeconds + filterSystemSeconds;
-    Check(run.FilteringDone.load(), "done flag");
-    Check(run.Outcome() == FilteringOutcome::Completed, "the run completed: " + run.Message());
-    Check(run.TicketsRead() == WheelTickets, "tickets read");
-    Check(CountTickets(store) == WheelTickets, "tickets in the store after the run");
-    Check(!fs::exists(lottery + "tmp.Txt"), "the copy is deleted");
-
-    const int64_t kept = run.TicketsPassed();
+    double filterSeconds = 1e30;
+    ProcessCpu filterCpu{1e30, 1e30};
+    int64_t kept = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        WarmPageCache(folder, storeBytes);
+        StopFiltering = false;
+        const auto start = Clock::now();
+        const ProcessCpu cpuBefore = ProcessCpuNow();
+        TBeginFiltering run(filters, "AND", store, lottery);
+        run.WaitFor();
+        const double seconds = SecondsSince(start);
+        const ProcessCpu cpuAfter = ProcessCpuNow();
+        Check(run.FilteringDone.load(), "done flag");
+        Check(run.Outcome() == FilteringOutcome::Completed, "the run completed: " + run.Message());
+        Check(run.TicketsRead() == WheelTickets, "tickets read");
+        Check(CountTickets(store) == WheelTickets, "tickets in the store after the run");
+        Check(!fs::exists(lottery + "tmp.Txt"), "the copy is deleted");
+        Check(round == 0 || run.TicketsPassed() == kept, "every round keeps the same tickets");
+        kept = run.TicketsPassed();
+        filterSeconds = std::min(filterSeconds, seconds);
+        const ProcessCpu used{cpuAfter.User - cpuBefore.User, cpuAfter.System - cpuBefore.System};
+        if (used.User + used.System < filterCpu.User + filterCpu.System) filterCpu = used;
+    }
+    const double filterCpuSeconds = filterCpu.User + filterCpu.System;
     Check(kept >= WheelTickets / 100 && kept <= WheelTickets / 5, "between 1% and 20% kept, not " + std::to_string(kept));
 
     std::printf("copy_s: %.3f\n", copySeconds);
@@ -149,8 +166,8 @@ int RunFilterBench() {
     std::printf("synced_copy_s: %.3f\n", syncedCopySeconds);
     std::printf("filter_vs_synced_copy_ratio: %.2f\n", filterSeconds / syncedCopySeconds);
     std::printf("filter_cpu_ns_per_ticket: %.1f\n", filterCpuSeconds * 1e9 / static_cast<double>(WheelTickets));
-    std::printf("  in_program_ns_per_ticket: %.1f\n", filterUserSeconds * 1e9 / static_cast<double>(WheelTickets));
-    std::printf("  in_system_ns_per_ticket: %.1f\n", filterSystemSeconds * 1e9 / static_cast<double>(WheelTickets));
+    std::printf("  in_program_ns_per_ticket: %.1f\n", filterCpu.User * 1e9 / static_cast<double>(WheelTickets));
+    std::printf("  in_system_ns_per_ticket: %.1f\n", filterCpu.System * 1e9 / static_cast<double>(WheelTickets));
     std::printf("workers: %zu\n", WorkerCount());
     std::printf("kept_tickets: %lld\n", static_cast<long long>(kept));
     std::printf("peak_mib: %.1f\n", PeakMiB());
@@ -169,7 +186,7 @@ double ThreadCpuSeconds() {
 template <class Work>
 double NsPerTicket(int64_t tickets, Work work) {
     double best = 1e30;
-    for (int round = 0; round < (std::getenv("HF_ROUNDS") ? std::atoi(std::getenv("HF_ROUNDS")) : 25); ++round) {
+    for (int round = 0; round < 25; ++round) {
         const double before = ThreadCpuSeconds();
         work();
         best = std::min(best, ThreadCpuSeconds() - before);
@@ -204,9 +221,10 @@ int RunFilterBlockBench() {
     }
     const char* const end = bytes.data() + bytes.size();
     std::vector<TicketBlock> blocks(Places);
+    std::vector<const char*> blockEnds(Places);
     int64_t tickets = 0;
     for (std::size_t place = 0; place < Places; ++place) {
-        blocks[place].Fill(starts[place], end);
+        blockEnds[place] = blocks[place].Fill(starts[place], end);
         Check(blocks[place].Regular(), "regular blocks");
         tickets += static_cast<int64_t>(blocks[place].Size());
     }
@@ -221,6 +239,20 @@ int RunFilterBlockBench() {
     std::printf("block_tickets: %lld\n", static_cast<long long>(tickets));
     std::printf("read_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
                     for (const char* start : starts) scratch.Fill(start, end);
+                }));
+    // Handing each block on to a chunk's output made of the block's bytes,
+    // about a third of the tickets failed.
+    std::vector<TicketDecision> decisions(TicketBlock::Capacity);
+    for (std::size_t i = 0; i < decisions.size(); ++i)
+        decisions[i] = (i * 2654435761u >> 7) % 3 == 0 ? TicketDecision::Failed : TicketDecision::Passed;
+    store_rewrite_detail::ChunkOutput output;
+    std::printf("handon_ns_per_ticket: %.2f\n", NsPerTicket(tickets, [&] {
+                    for (std::size_t place = 0; place < Places; ++place) {
+                        char* const chunk = bytes.data() + (starts[place] - bytes.data());
+                        output.Start(chunk, static_cast<std::size_t>(blockEnds[place] - starts[place]), 0, false);
+                        HandOnBlock(blocks[place], decisions.data(), output);
+                        output.Finish();
+                    }
                 }));
     // TAVELIUM_BENCH_FILTER=<n>: only the n-th filter alone.
     const char* only = std::getenv("TAVELIUM_BENCH_FILTER");
