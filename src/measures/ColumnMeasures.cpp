@@ -1,5 +1,6 @@
 #include "measures/ColumnMeasures.h"
 
+#include "measures/ColumnVectors.h"
 #include "measures/DigitMeasures.h"
 #include "measures/MeasureKinds.h"
 #include "measures/SimpleMeasures.h"
@@ -14,387 +15,514 @@ using Family = ColumnMeasure::Family;
 using Link = ColumnMeasure::Link;
 using Plan = ColumnMeasure::Plan;
 using Columns = const uint8_t* const*;
+using DigitSource = ColumnMeasure::DigitSource;
+using SetValue = ColumnMeasure::SetValue;
 
 // ---- The kernels -------------------------------------------------------------
 // Written once as always-inline code and compiled for every instruction set.
+// They work on the tickets a stretch at a time, with state per ticket on the
+// stack in the narrowest lanes that hold it: bytes for numbers, counts and
+// distances, 16 bits for sums and digit sets.
 
 #define TAVELIUM_INLINE [[gnu::always_inline]] inline
-#define TAVELIUM_INLINE_LAMBDA __attribute__((always_inline))
+// Before a loop over the columns whose body loops over the tickets: keeps the
+// compiler from working two columns in one pass over the tickets, which it
+// then leaves without vector code.
+#define TAVELIUM_COLUMN_BY_COLUMN _Pragma("GCC unroll 1")
+#define TAVELIUM_NO_JAM [[gnu::optimize("no-loop-unroll-and-jam")]]
 
-template <class PerNumber>
-TAVELIUM_INLINE void SumOver(Columns columns, std::size_t picked, std::size_t tickets, int32_t* __restrict values,
-                             PerNumber perNumber) {
-    for (std::size_t t = 0; t < tickets; ++t) values[t] = 0;
-    for (std::size_t j = 0; j < picked; ++j) {
-        const uint8_t* __restrict column = columns[j];
-        for (std::size_t t = 0; t < tickets; ++t) values[t] += perNumber(column[t]);
-    }
+constexpr std::size_t Stretch = 256;  // a multiple of 64
+constexpr std::size_t MaxComparedPairs = 28;  // distances compared one with another (8 numbers)
+
+// The tickets first to first + Count of the columns.
+struct Part {
+    Columns AllColumns;
+    std::size_t Picked;
+    std::size_t First;
+    std::size_t Count;
+    bool Vectors;  // the column_vectors loops may be used
+    const uint8_t* Column(std::size_t j) const { return AllColumns[j] + First; }
+};
+
+template <class T>
+TAVELIUM_INLINE void Clear(T* __restrict values, std::size_t count) {
+    for (std::size_t t = 0; t < count; ++t) values[t] = 0;
 }
 
-TAVELIUM_INLINE void Fill(int32_t* __restrict values, std::size_t tickets, int32_t value) {
-    for (std::size_t t = 0; t < tickets; ++t) values[t] = value;
+TAVELIUM_INLINE void CopyBytes(const uint8_t* __restrict from, std::size_t count, uint8_t* __restrict to) {
+    for (std::size_t t = 0; t < count; ++t) to[t] = from[t];
 }
 
-// Work on the tickets a stretch at a time, with state per ticket on the stack.
-constexpr std::size_t Stretch = 256;
-
-template <class Body>
-TAVELIUM_INLINE void ByStretches(std::size_t tickets, Body body) {
-    for (std::size_t first = 0; first < tickets; first += Stretch) body(first, std::min(Stretch, tickets - first));
+template <class T>
+TAVELIUM_INLINE void Store(const T* __restrict from, std::size_t count, ColumnValue* __restrict out) {
+    for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(from[t]);
 }
 
-TAVELIUM_INLINE int32_t Div10(int32_t n) { return (n * 205) >> 11; }  // for 0 <= n < 1029
+TAVELIUM_INLINE void Fill(ColumnValue* __restrict out, std::size_t count, ColumnValue value) {
+    for (std::size_t t = 0; t < count; ++t) out[t] = value;
+}
 
 // The unit digit and the tens digit of a number below 128 as its decimal text
 // gives them (a number below 10 has the unit digit itself).
-TAVELIUM_INLINE int32_t UnitOf(int32_t n) {
-    const int32_t q = Div10(n);
-    const int32_t q2 = Div10(q);
-    return n < 10 ? n : n < 100 ? n - 10 * q : q - 10 * q2;
+TAVELIUM_INLINE uint16_t Div10(uint16_t n) { return static_cast<uint16_t>((n * 205u) >> 11); }  // n < 1029
+TAVELIUM_INLINE uint16_t UnitOf(uint16_t n) {
+    const uint16_t q = Div10(n);
+    const uint16_t q2 = Div10(q);
+    return static_cast<uint16_t>(n < 10 ? n : n < 100 ? n - 10 * q : q - 10 * q2);
 }
-TAVELIUM_INLINE int32_t TensOf(int32_t n) { return n < 100 ? Div10(n) : 1; }
+TAVELIUM_INLINE uint16_t TensOf(uint16_t n) { return n < 100 ? Div10(n) : 1; }
 
-TAVELIUM_INLINE int32_t DigitBits(ColumnMeasure::DigitSource source, int32_t n) {
+TAVELIUM_INLINE uint16_t DigitBits(DigitSource source, uint16_t n) {
+    const uint16_t one = 1;
     switch (source) {
-    case ColumnMeasure::DigitSource::Units: return 1 << UnitOf(n);
-    case ColumnMeasure::DigitSource::Decades: return n <= 99 ? 1 << Div10(n) : 0;
-    case ColumnMeasure::DigitSource::Digits: return (1 << UnitOf(n)) | (n >= 10 ? 1 << TensOf(n) : 0);
+    case DigitSource::Units: return static_cast<uint16_t>(one << UnitOf(n));
+    case DigitSource::Decades: return static_cast<uint16_t>(n <= 99 ? one << Div10(n) : 0);
+    case DigitSource::Digits: return static_cast<uint16_t>((one << UnitOf(n)) | (n >= 10 ? one << TensOf(n) : 0));
     }
     return 0;
 }
 
-template <ColumnMeasure::DigitSource Source>
-TAVELIUM_INLINE void UnionOfDigits(Columns columns, std::size_t picked, std::size_t tickets, int32_t* __restrict values) {
-    for (std::size_t j = 0; j < picked; ++j) {
-        const uint8_t* __restrict column = columns[j];
-        for (std::size_t t = 0; t < tickets; ++t) values[t] |= DigitBits(Source, column[t]);
-    }
+TAVELIUM_INLINE uint16_t CountBits(uint16_t x) {
+    x = static_cast<uint16_t>(x - ((x >> 1) & 0x5555));
+    x = static_cast<uint16_t>((x & 0x3333) + ((x >> 2) & 0x3333));
+    x = static_cast<uint16_t>((x + (x >> 4)) & 0x0f0f);
+    return static_cast<uint16_t>((x + (x >> 8)) & 0x1f);
 }
 
-TAVELIUM_INLINE int32_t CountBits(uint32_t x) {
+TAVELIUM_INLINE uint32_t CountBits32(uint32_t x) {
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
     x = (x + (x >> 4)) & 0x0f0f0f0fu;
-    return static_cast<int32_t>((x * 0x01010101u) >> 24);
+    return (x * 0x01010101u) >> 24;
 }
 
-// The value of a set of digits (below 1024).
-TAVELIUM_INLINE int32_t SetValueOf(ColumnMeasure::SetValue value, int32_t set) {
+// The value of a set of digits (below 1024) by a rule.
+TAVELIUM_INLINE uint16_t SetValueOf(SetValue value, uint16_t set) {
     switch (value) {
-    case ColumnMeasure::SetValue::Count: return CountBits(static_cast<uint32_t>(set));
-    case ColumnMeasure::SetValue::Groups: return CountBits(static_cast<uint32_t>(set & ~(set << 1)));
-    case ColumnMeasure::SetValue::LongestRun: {
-        int32_t longest = 0;
+    case SetValue::Count: return CountBits(set);
+    case SetValue::Groups: return CountBits(static_cast<uint16_t>(set & ~(set << 1)));
+    case SetValue::LongestRun: {
+        uint16_t longest = 0;
         for (int k = 0; k < 10; ++k) {
-            longest += set != 0;
-            set &= set << 1;
+            longest = static_cast<uint16_t>(longest + (set != 0));
+            set = static_cast<uint16_t>(set & (set << 1));
         }
         return longest >= 2 ? longest : 0;
     }
-    case ColumnMeasure::SetValue::Lookup: break;
+    case SetValue::Lookup: break;
     }
     return 0;
 }
 
 // Bit n of a set of numbers below 128 kept in four words.
-TAVELIUM_INLINE int32_t BitOf(const std::array<uint32_t, 4>& words, int32_t n) {
+TAVELIUM_INLINE uint32_t BitOf(const std::array<uint32_t, 4>& words, uint32_t n) {
     const uint32_t low = (n & 32) ? words[1] : words[0];
     const uint32_t high = (n & 32) ? words[3] : words[2];
     const uint32_t word = (n & 64) ? high : low;
-    return static_cast<int32_t>((word >> (n & 31)) & 1);
+    return (word >> (n & 31)) & 1;
 }
 
-TAVELIUM_INLINE bool Linked(Link link, int32_t a, int32_t b) {
+TAVELIUM_INLINE uint8_t Distance(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a > b ? a - b : b - a); }
+
+// The loops over the tickets take their arrays as restrict parameters: a
+// store to a byte may alias anything else, which keeps the compiler from
+// vector code.
+TAVELIUM_INLINE void AddNumbers(const uint8_t* __restrict column, std::size_t count, uint16_t* __restrict sums) {
+    for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + column[t]);
+}
+
+// sums[t] = the sum of the numbers.
+TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
+    Clear(sums, part.Count);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) AddNumbers(part.Column(j), part.Count, sums);
+}
+
+// sums[t] = the sum of the value of each number.
+TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* __restrict sums) {
+    if (part.Vectors) {
+        const bool inBytes = part.Picked * static_cast<std::size_t>(plan.LargestPerNumber) < 256;
+        return column_vectors::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count,
+                                   inBytes, sums);
+    }
+    Clear(sums, part.Count);
+    for (int k = 0; k < plan.PlaneCount; ++k) {
+        const std::array<uint32_t, 4> plane = plan.Planes[k];
+        TAVELIUM_COLUMN_BY_COLUMN
+        for (std::size_t j = 0; j < part.Picked; ++j) {
+            const uint8_t* __restrict column = part.Column(j);
+            if (plan.TimesNumber)
+                for (std::size_t t = 0; t < part.Count; ++t)
+                    sums[t] = static_cast<uint16_t>(sums[t] + (BitOf(plane, column[t]) ? column[t] << k : 0));
+            else
+                for (std::size_t t = 0; t < part.Count; ++t)
+                    sums[t] = static_cast<uint16_t>(sums[t] + (BitOf(plane, column[t]) << k));
+        }
+    }
+}
+
+template <DigitSource Source>
+TAVELIUM_INLINE void AddDigits(const uint8_t* __restrict column, std::size_t count, uint16_t* __restrict sets) {
+    for (std::size_t t = 0; t < count; ++t) sets[t] = static_cast<uint16_t>(sets[t] | DigitBits(Source, column[t]));
+}
+
+// sets[t] = the union of the digits of the numbers.
+template <DigitSource Source>
+TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) {
+    Clear(sets, part.Count);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) AddDigits<Source>(part.Column(j), part.Count, sets);
+}
+
+TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
+    alignas(64) uint16_t sets[Stretch];
+    if (part.Vectors) {
+        column_vectors::Union(plan.DigitsLow.data(), plan.DigitsHigh.data(), part.AllColumns, part.Picked, part.First,
+                              part.Count, sets);
+    } else {
+        switch (plan.Source) {
+        case DigitSource::Units: UnionOfDigits<DigitSource::Units>(part, sets); break;
+        case DigitSource::Decades: UnionOfDigits<DigitSource::Decades>(part, sets); break;
+        case DigitSource::Digits: UnionOfDigits<DigitSource::Digits>(part, sets); break;
+        }
+    }
+    const uint16_t mask = plan.SetMask;
+    const std::size_t count = part.Count;
+    switch (plan.Value) {
+    case SetValue::Count:
+        for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Count, sets[t] & mask));
+        return;
+    case SetValue::Groups:
+        for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Groups, sets[t] & mask));
+        return;
+    case SetValue::LongestRun:
+        for (std::size_t t = 0; t < count; ++t)
+            out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::LongestRun, sets[t] & mask));
+        return;
+    case SetValue::Lookup: {
+        const ColumnValue* perSet = plan.PerSet.data();
+        for (std::size_t t = 0; t < count; ++t) out[t] = perSet[sets[t]];
+        return;
+    }
+    }
+}
+
+TAVELIUM_INLINE uint8_t Linked(Link link, uint8_t a, uint8_t b) {
     switch (link) {
-    case Link::Successive: return b == a + 1;
+    case Link::Successive: return static_cast<uint8_t>(b - a) == 1;  // in bytes: both are below 128
     case Link::BothOdd: return (a & b & 1) != 0;
     case Link::BothEven: return ((a | b) & 1) == 0;
     }
-    return false;
+    return 0;
+}
+
+template <Link L, Family Kind>
+TAVELIUM_INLINE void RunStep(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                             uint8_t runLength, uint8_t* __restrict length, uint8_t* __restrict linkedBefore,
+                             uint8_t* __restrict result) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t linked = Linked(L, before[t], column[t]);
+        if constexpr (Kind == Family::RunCount) result[t] = static_cast<uint8_t>(result[t] + (linked & (linkedBefore[t] ^ 1)));
+        if constexpr (Kind == Family::RunsOfLength)
+            result[t] = static_cast<uint8_t>(result[t] + ((linked ^ 1) & (length[t] == runLength)));
+        const uint8_t grown = static_cast<uint8_t>(length[t] + 1);
+        length[t] = linked ? grown : 1;
+        if constexpr (Kind == Family::LongestRun) {
+            const uint8_t candidate = linked ? grown : 0;
+            result[t] = candidate > result[t] ? candidate : result[t];
+        }
+        linkedBefore[t] = linked;
+    }
 }
 
 // The runs of linked neighbours: the longest (0 when none has two), how
 // many, or how many of exactly RunLength numbers.
 template <Link L, Family Kind>
-TAVELIUM_INLINE void Runs(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                          int32_t* __restrict values) {
-    const int32_t runLength = plan.RunLength;
-    ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-        int32_t length[Stretch];  // of the current run
-        int32_t linkedBefore[Stretch];
-        int32_t* __restrict result = values + first;
-        for (std::size_t t = 0; t < count; ++t) {
-            length[t] = 1;
-            linkedBefore[t] = 0;
-            result[t] = 0;
-        }
-        for (std::size_t j = 1; j < picked; ++j) {
-            const uint8_t* __restrict before = columns[j - 1] + first;
-            const uint8_t* __restrict column = columns[j] + first;
-            for (std::size_t t = 0; t < count; ++t) {
-                const int32_t linked = Linked(L, before[t], column[t]);
-                if constexpr (Kind == Family::RunCount) result[t] += linked & (linkedBefore[t] ^ 1);
-                if constexpr (Kind == Family::RunsOfLength) result[t] += (linked ^ 1) & (length[t] == runLength);
-                const int32_t grown = length[t] + 1;
-                length[t] = linked ? grown : 1;
-                if constexpr (Kind == Family::LongestRun) {
-                    const int32_t candidate = linked ? grown : 0;
-                    result[t] = candidate > result[t] ? candidate : result[t];
-                }
-                linkedBefore[t] = linked;
-            }
-        }
-        if (Kind == Family::RunsOfLength && picked > 0)
-            for (std::size_t t = 0; t < count; ++t) result[t] += length[t] == runLength;
-    });
+TAVELIUM_INLINE void Runs(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
+    const uint8_t runLength = static_cast<uint8_t>(plan.RunLength);
+    const std::size_t count = part.Count;
+    uint8_t length[Stretch];  // of the current run
+    uint8_t linkedBefore[Stretch];
+    uint8_t result[Stretch];
+    for (std::size_t t = 0; t < count; ++t) {
+        length[t] = 1;
+        linkedBefore[t] = 0;
+        result[t] = 0;
+    }
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j)
+        RunStep<L, Kind>(part.Column(j - 1), part.Column(j), count, runLength, length, linkedBefore, result);
+    if (Kind == Family::RunsOfLength && part.Picked > 0)
+        for (std::size_t t = 0; t < count; ++t) result[t] = static_cast<uint8_t>(result[t] + (length[t] == runLength));
+    Store(result, count, out);
 }
 
 template <Link L>
-TAVELIUM_INLINE void RunsOf(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                            int32_t* __restrict values) {
+TAVELIUM_INLINE void RunsOf(const Plan& plan, const Part& part, ColumnValue* out) {
     switch (plan.Kind) {
-    case Family::LongestRun: return Runs<L, Family::LongestRun>(plan, columns, picked, tickets, values);
-    case Family::RunCount: return Runs<L, Family::RunCount>(plan, columns, picked, tickets, values);
-    default: return Runs<L, Family::RunsOfLength>(plan, columns, picked, tickets, values);
+    case Family::LongestRun: return Runs<L, Family::LongestRun>(plan, part, out);
+    case Family::RunCount: return Runs<L, Family::RunCount>(plan, part, out);
+    default: return Runs<L, Family::RunsOfLength>(plan, part, out);
     }
 }
 
-TAVELIUM_INLINE int32_t Distance(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
-
-// The largest number in the columns.
-TAVELIUM_INLINE int32_t Largest(Columns columns, std::size_t picked, std::size_t tickets) {
-    int32_t largest = 0;
-    for (std::size_t j = 0; j < picked; ++j) {
-        const uint8_t* __restrict column = columns[j];
-        for (std::size_t t = 0; t < tickets; ++t) largest = column[t] > largest ? column[t] : largest;
-    }
-    return largest;
+// d[t] = the distance of x[t] and y[t], 0 from count to 64.
+TAVELIUM_INLINE void DistancesOf(const uint8_t* __restrict x, const uint8_t* __restrict y, std::size_t count,
+                                 uint8_t* __restrict d) {
+    for (std::size_t t = 0; t < 64; ++t) d[t] = 0;
+    for (std::size_t t = 0; t < count; ++t) d[t] = Distance(x[t], y[t]);
 }
 
-// The distinct distances (below 128) between neighbours, or between any two.
-TAVELIUM_INLINE void DistinctDistances(bool allPairs, Columns columns, std::size_t picked, std::size_t tickets,
-                                       int32_t* __restrict values) {
-    const int32_t less = allPairs ? static_cast<int32_t>(picked) - 1 : 0;
-    if (Largest(columns, picked, tickets) < 64) {
-        // Every distance is below 64: two 32-bit words per ticket, which fill
-        // twice as many vector lanes as one 64-bit word.
-        ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-            uint32_t low[Stretch], high[Stretch];
-            for (std::size_t t = 0; t < count; ++t) low[t] = high[t] = 0;
-            for (std::size_t a = 0; a + 1 < picked; ++a) {
-                for (std::size_t b = a + 1; b < (allPairs ? picked : a + 2); ++b) {
-                    const uint8_t* __restrict x = columns[a] + first;
-                    const uint8_t* __restrict y = columns[b] + first;
-                    for (std::size_t t = 0; t < count; ++t) {
-                        const int32_t d = Distance(x[t], y[t]);
-                        const uint32_t bit = 1u << (d & 31);
-                        low[t] |= d < 32 ? bit : 0;
-                        high[t] |= d >= 32 ? bit : 0;
-                    }
-                }
-            }
-            for (std::size_t t = 0; t < count; ++t) values[first + t] = CountBits(low[t]) + CountBits(high[t]) - less;
-        });
+// distinct[t] += 1 where distances[k][t] differs from every distances[i][t], i < k.
+TAVELIUM_INLINE void CountIfNew(const uint8_t (*__restrict distances)[64], std::size_t k, uint8_t* __restrict distinct) {
+    alignas(64) uint8_t seen[64] = {};
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t t = 0; t < 64; ++t) seen[t] |= distances[k][t] == distances[i][t];
+    for (std::size_t t = 0; t < 64; ++t) distinct[t] = static_cast<uint8_t>(distinct[t] + (seen[t] ^ 1));
+}
+
+// The distinct distances between neighbours, or between any two: each
+// distance is compared with the ones before it, 64 tickets at a time.
+TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, ColumnValue* __restrict out) {
+    const int less = allPairs ? static_cast<int>(part.Picked) - 1 : 0;
+    uint8_t pairs[MaxComparedPairs][2];
+    std::size_t pairCount = 0;
+    for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
+        for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
+            pairs[pairCount][0] = static_cast<uint8_t>(a);
+            pairs[pairCount++][1] = static_cast<uint8_t>(b);
+        }
+    }
+    if (part.Vectors) {
+        alignas(64) uint8_t distinct[Stretch];
+        column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
+        for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(distinct[t] - less);
         return;
     }
-    ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-        uint32_t seen[4][Stretch];
-        for (int w = 0; w < 4; ++w)
-            for (std::size_t t = 0; t < count; ++t) seen[w][t] = 0;
-        for (std::size_t a = 0; a + 1 < picked; ++a) {
-            for (std::size_t b = a + 1; b < (allPairs ? picked : a + 2); ++b) {
-                const uint8_t* __restrict x = columns[a] + first;
-                const uint8_t* __restrict y = columns[b] + first;
-                for (std::size_t t = 0; t < count; ++t) {
-                    const int32_t d = Distance(x[t], y[t]);
-                    const uint32_t bit = 1u << (d & 31);
-                    const int32_t word = d >> 5;
-                    seen[0][t] |= word == 0 ? bit : 0;
-                    seen[1][t] |= word == 1 ? bit : 0;
-                    seen[2][t] |= word == 2 ? bit : 0;
-                    seen[3][t] |= word == 3 ? bit : 0;
-                }
-            }
-        }
-        for (std::size_t t = 0; t < count; ++t)
-            values[first + t] = CountBits(seen[0][t]) + CountBits(seen[1][t]) + CountBits(seen[2][t]) +
-                                CountBits(seen[3][t]) - less;
-    });
+    for (std::size_t c = 0; c < part.Count; c += 64) {
+        const std::size_t live = std::min<std::size_t>(64, part.Count - c);
+        alignas(64) uint8_t distances[MaxComparedPairs][64];
+        for (std::size_t k = 0; k < pairCount; ++k)
+            DistancesOf(part.Column(pairs[k][0]) + c, part.Column(pairs[k][1]) + c, live, distances[k]);
+        alignas(64) uint8_t distinct[64] = {};
+        for (std::size_t k = 0; k < pairCount; ++k) CountIfNew(distances, k, distinct);
+        for (std::size_t t = 0; t < live; ++t) out[c + t] = static_cast<ColumnValue>(distinct[t] - less);
+    }
 }
 
-TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                              int32_t* __restrict values) {
+// The same for more distances: a set of the distances seen per ticket.
+TAVELIUM_INLINE void DistinctBySets(bool allPairs, const Part& part, ColumnValue* __restrict out) {
+    const int less = allPairs ? static_cast<int>(part.Picked) - 1 : 0;
+    const std::size_t count = part.Count;
+    uint32_t seen[4][Stretch];
+    for (int w = 0; w < 4; ++w) Clear(seen[w], count);
+    for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
+        for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
+            const uint8_t* __restrict x = part.Column(a);
+            const uint8_t* __restrict y = part.Column(b);
+            for (std::size_t t = 0; t < count; ++t) {
+                const uint32_t d = Distance(x[t], y[t]);
+                const uint32_t bit = 1u << (d & 31);
+                const uint32_t word = d >> 5;
+                seen[0][t] |= word == 0 ? bit : 0;
+                seen[1][t] |= word == 1 ? bit : 0;
+                seen[2][t] |= word == 2 ? bit : 0;
+                seen[3][t] |= word == 3 ? bit : 0;
+            }
+        }
+    }
+    for (std::size_t t = 0; t < count; ++t)
+        out[t] = static_cast<ColumnValue>(static_cast<int>(CountBits32(seen[0][t]) + CountBits32(seen[1][t]) +
+                                                           CountBits32(seen[2][t]) + CountBits32(seen[3][t])) -
+                                          less);
+}
+
+TAVELIUM_INLINE void DistinctDistances(bool allPairs, const Part& part, ColumnValue* out) {
+    const std::size_t pairs = part.Picked < 2 ? 0 : allPairs ? part.Picked * (part.Picked - 1) / 2 : part.Picked - 1;
+    if (pairs <= MaxComparedPairs) return DistinctByComparing(allPairs, part, out);
+    DistinctBySets(allPairs, part, out);
+}
+
+TAVELIUM_INLINE void LowAndHigh(const uint8_t* __restrict column, std::size_t count, uint8_t* __restrict low,
+                                uint8_t* __restrict high) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t number = column[t];
+        low[t] = number < low[t] ? number : low[t];
+        high[t] = number > high[t] ? number : high[t];
+    }
+}
+
+// Smallest, largest, or their distance.
+TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __restrict out) {
+    const std::size_t count = part.Count;
+    uint8_t low[Stretch], high[Stretch];
+    CopyBytes(part.Column(0), count, low);
+    CopyBytes(part.Column(0), count, high);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
+    if (kind == Family::Minimum) return Store(low, count, out);
+    if (kind == Family::Maximum) return Store(high, count, out);
+    for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
+}
+
+// sum / divisor, rounded down. Exact in single precision: the sum is below
+// 2^16 and a quotient of whole numbers that is not whole lies at least
+// 1 / divisor from the next, far more than its rounding.
+TAVELIUM_INLINE void Quotients(const uint16_t* __restrict sums, std::size_t count, std::size_t divisor,
+                               ColumnValue* __restrict out) {
+    const float by = static_cast<float>(divisor);
+    for (std::size_t t = 0; t < count; ++t)
+        out[t] = static_cast<ColumnValue>(static_cast<int32_t>(static_cast<float>(sums[t]) / by));
+}
+
+TAVELIUM_INLINE void LargestGap(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                                uint8_t* __restrict largest) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const uint8_t gap = Distance(before[t], column[t]);
+        largest[t] = gap > largest[t] ? gap : largest[t];
+    }
+}
+
+TAVELIUM_INLINE void AddGaps(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
+                             uint16_t* __restrict sums) {
+    for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + Distance(before[t], column[t]));
+}
+
+TAVELIUM_INLINE void Gaps(Family kind, const Part& part, ColumnValue* __restrict out) {
+    const std::size_t count = part.Count;
+    if (kind == Family::MaxGap) {
+        uint8_t largest[Stretch];
+        Clear(largest, count);
+        TAVELIUM_COLUMN_BY_COLUMN
+        for (std::size_t j = 1; j < part.Picked; ++j) LargestGap(part.Column(j - 1), part.Column(j), count, largest);
+        return Store(largest, count, out);
+    }
+    uint16_t sums[Stretch];
+    Clear(sums, count);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) AddGaps(part.Column(j - 1), part.Column(j), count, sums);
+    Quotients(sums, count, part.Picked - 1, out);
+}
+
+TAVELIUM_INLINE void DigitSums(const uint16_t* __restrict sums, std::size_t count, ColumnValue* __restrict out) {
+    for (std::size_t t = 0; t < count; ++t) {
+        uint16_t sum = sums[t], digits = 0;
+        for (int d = 0; d < 5; ++d) {
+            const uint16_t tenth = static_cast<uint16_t>(sum / 10);
+            digits = static_cast<uint16_t>(digits + (sum - 10 * tenth));
+            sum = tenth;
+        }
+        out[t] = static_cast<ColumnValue>(digits);
+    }
+}
+
+TAVELIUM_INLINE void XorInto(const uint8_t* __restrict column, std::size_t count, uint8_t* __restrict into) {
+    for (std::size_t t = 0; t < count; ++t) into[t] ^= column[t];
+}
+
+TAVELIUM_INLINE void Parities(const Part& part, ColumnValue* __restrict out) {
+    uint8_t parity[Stretch];
+    Clear(parity, part.Count);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 0; j < part.Picked; ++j) XorInto(part.Column(j), part.Count, parity);
+    for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(parity[t] & 1);
+}
+
+TAVELIUM_INLINE void MarkEqual(const uint8_t* __restrict column, std::size_t count, uint8_t entry,
+                               uint8_t* __restrict found) {
+    for (std::size_t t = 0; t < count; ++t) found[t] |= column[t] == entry;
+}
+
+TAVELIUM_INLINE void SharedWithPartner(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
+    const std::size_t count = part.Count;
+    uint16_t shared[Stretch];
+    Clear(shared, count);
+    for (const uint8_t entry : plan.Partner) {
+        uint8_t found[Stretch];
+        Clear(found, count);
+        TAVELIUM_COLUMN_BY_COLUMN
+        for (std::size_t j = 0; j < part.Picked; ++j) MarkEqual(part.Column(j), count, entry, found);
+        for (std::size_t t = 0; t < count; ++t) shared[t] = static_cast<uint16_t>(shared[t] + found[t]);
+    }
+    Store(shared, count, out);
+}
+
+TAVELIUM_INLINE void CountUnitSteps(const uint8_t* __restrict before, const uint8_t* __restrict column,
+                                    std::size_t count, uint8_t* __restrict steps) {
+    for (std::size_t t = 0; t < count; ++t)
+        steps[t] = static_cast<uint8_t>(steps[t] + (UnitOf(column[t]) == UnitOf(before[t]) + 1));
+}
+
+TAVELIUM_INLINE void UnitSteps(const Part& part, ColumnValue* __restrict out) {
+    const std::size_t count = part.Count;
+    uint8_t steps[Stretch];
+    Clear(steps, count);
+    TAVELIUM_COLUMN_BY_COLUMN
+    for (std::size_t j = 1; j < part.Picked; ++j) CountUnitSteps(part.Column(j - 1), part.Column(j), count, steps);
+    Store(steps, count, out);
+}
+
+TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
+    alignas(64) uint16_t sums[Stretch];
+    const std::size_t count = part.Count;
     switch (plan.Kind) {
     case Family::None: return;
-    case Family::Selected: {
-        const int32_t mask = plan.ParityMask, parity = plan.Parity, low = plan.Low, high = plan.High;
-        if (plan.AddsNumber)
-            SumOver(columns, picked, tickets, values, [=](int32_t n) TAVELIUM_INLINE_LAMBDA {
-                return ((n & mask) == parity && n >= low && n <= high) ? n : 0;
-            });
-        else
-            SumOver(columns, picked, tickets, values, [=](int32_t n) TAVELIUM_INLINE_LAMBDA {
-                return static_cast<int32_t>((n & mask) == parity && n >= low && n <= high);
-            });
-        return;
-    }
-    case Family::Table: {
-        Fill(values, tickets, 0);
-        for (int k = 0; k < plan.PlaneCount; ++k) {
-            const std::array<uint32_t, 4> plane = plan.Planes[k];
-            for (std::size_t j = 0; j < picked; ++j) {
-                const uint8_t* __restrict column = columns[j];
-                if (plan.TimesNumber)
-                    for (std::size_t t = 0; t < tickets; ++t) values[t] += BitOf(plane, column[t]) ? column[t] << k : 0;
-                else
-                    for (std::size_t t = 0; t < tickets; ++t) values[t] += BitOf(plane, column[t]) << k;
-            }
-        }
-        return;
-    }
-    case Family::Set: {
-        Fill(values, tickets, 0);
-        switch (plan.Source) {
-        case ColumnMeasure::DigitSource::Units: UnionOfDigits<ColumnMeasure::DigitSource::Units>(columns, picked, tickets, values); break;
-        case ColumnMeasure::DigitSource::Decades: UnionOfDigits<ColumnMeasure::DigitSource::Decades>(columns, picked, tickets, values); break;
-        case ColumnMeasure::DigitSource::Digits: UnionOfDigits<ColumnMeasure::DigitSource::Digits>(columns, picked, tickets, values); break;
-        }
-        const int32_t mask = plan.SetMask;
-        switch (plan.Value) {
-        case ColumnMeasure::SetValue::Count:
-            for (std::size_t t = 0; t < tickets; ++t) values[t] = SetValueOf(ColumnMeasure::SetValue::Count, values[t] & mask);
-            return;
-        case ColumnMeasure::SetValue::Groups:
-            for (std::size_t t = 0; t < tickets; ++t) values[t] = SetValueOf(ColumnMeasure::SetValue::Groups, values[t] & mask);
-            return;
-        case ColumnMeasure::SetValue::LongestRun:
-            for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = SetValueOf(ColumnMeasure::SetValue::LongestRun, values[t] & mask);
-            return;
-        case ColumnMeasure::SetValue::Lookup: {
-            const int32_t* perSet = plan.PerSet.data();
-            for (std::size_t t = 0; t < tickets; ++t) values[t] = perSet[values[t]];
-            return;
-        }
-        }
-        return;
-    }
-    case Family::Parity:
-        SumOver(columns, picked, tickets, values, [](int32_t n) TAVELIUM_INLINE_LAMBDA { return n; });
-        for (std::size_t t = 0; t < tickets; ++t) values[t] &= 1;
-        return;
-    case Family::DigitSumOfSum:
-        SumOver(columns, picked, tickets, values, [](int32_t n) TAVELIUM_INLINE_LAMBDA { return n; });
-        for (std::size_t t = 0; t < tickets; ++t) {
-            int32_t sum = values[t], digits = 0;
-            for (int d = 0; d < 5; ++d) {  // a sum stays below 128 * 80
-                const int32_t tenth = static_cast<int32_t>((static_cast<int64_t>(sum) * 52429) >> 19);  // sum / 10
-                digits += sum - 10 * tenth;
-                sum = tenth;
-            }
-            values[t] = digits;
-        }
-        return;
+    case Family::Table: SumPerNumber(plan, part, sums); return Store(sums, count, out);
+    case Family::Set: return DigitSets(plan, part, out);
+    case Family::Parity: return Parities(part, out);
+    case Family::DigitSumOfSum: SumOfNumbers(part, sums); return DigitSums(sums, count, out);
     case Family::Minimum:
     case Family::Maximum:
     case Family::Spread:
-    case Family::Average: {
-        if (picked == 0) return Fill(values, tickets, NoMeasureValue);
-        if (plan.Kind == Family::Average) {
-            SumOver(columns, picked, tickets, values, [](int32_t n) TAVELIUM_INLINE_LAMBDA { return n; });
-            // Exact in single precision: the sum is below 2^24 and a quotient
-            // of whole numbers that is not whole lies at least 1 / picked from
-            // the next, far more than its rounding.
-            const float count = static_cast<float>(picked);
-            for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
-            return;
-        }
-        const Family kind = plan.Kind;
-        ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-            int32_t low[Stretch], high[Stretch];
-            const uint8_t* __restrict column0 = columns[0] + first;
-            for (std::size_t t = 0; t < count; ++t) {
-                low[t] = column0[t];
-                high[t] = column0[t];
-            }
-            for (std::size_t j = 1; j < picked; ++j) {
-                const uint8_t* __restrict column = columns[j] + first;
-                for (std::size_t t = 0; t < count; ++t) {
-                    const int32_t number = column[t];
-                    low[t] = number < low[t] ? number : low[t];
-                    high[t] = number > high[t] ? number : high[t];
-                }
-            }
-            int32_t* __restrict out = values + first;
-            for (std::size_t t = 0; t < count; ++t)
-                out[t] = kind == Family::Spread ? high[t] - low[t] : kind == Family::Minimum ? low[t] : high[t];
-        });
-        return;
-    }
+        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        return Extremes(plan.Kind, part, out);
+    case Family::Average:
+        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        SumOfNumbers(part, sums);
+        return Quotients(sums, count, part.Picked, out);
     case Family::MaxGap:
-    case Family::AverageGap: {
-        if (picked < 2) return Fill(values, tickets, NoMeasureValue);
-        Fill(values, tickets, 0);
-        for (std::size_t j = 1; j < picked; ++j) {
-            const uint8_t* __restrict before = columns[j - 1];
-            const uint8_t* __restrict column = columns[j];
-            if (plan.Kind == Family::MaxGap)
-                for (std::size_t t = 0; t < tickets; ++t) values[t] = std::max(values[t], Distance(before[t], column[t]));
-            else
-                for (std::size_t t = 0; t < tickets; ++t) values[t] += Distance(before[t], column[t]);
-        }
-        if (plan.Kind == Family::AverageGap) {
-            const float count = static_cast<float>(picked - 1);  // exact, as for Average
-            for (std::size_t t = 0; t < tickets; ++t)
-                values[t] = static_cast<int32_t>(static_cast<float>(values[t]) / count);
-        }
-        return;
-    }
+    case Family::AverageGap:
+        if (part.Picked < 2) return Fill(out, count, NoColumnValue);
+        return Gaps(plan.Kind, part, out);
     case Family::LongestRun:
     case Family::RunCount:
     case Family::RunsOfLength:
         switch (plan.Linked) {
-        case Link::Successive: return RunsOf<Link::Successive>(plan, columns, picked, tickets, values);
-        case Link::BothOdd: return RunsOf<Link::BothOdd>(plan, columns, picked, tickets, values);
-        case Link::BothEven: return RunsOf<Link::BothEven>(plan, columns, picked, tickets, values);
+        case Link::Successive: return RunsOf<Link::Successive>(plan, part, out);
+        case Link::BothOdd: return RunsOf<Link::BothOdd>(plan, part, out);
+        case Link::BothEven: return RunsOf<Link::BothEven>(plan, part, out);
         }
         return;
     case Family::GapKinds:
-        if (picked == 0) return Fill(values, tickets, NoMeasureValue);
-        return DistinctDistances(false, columns, picked, tickets, values);
-    case Family::AC: return DistinctDistances(true, columns, picked, tickets, values);
-    case Family::SharedWithPartner:
-        Fill(values, tickets, 0);
-        for (const int32_t entry : plan.Partner) {
-            ByStretches(tickets, [&](std::size_t first, std::size_t count) TAVELIUM_INLINE_LAMBDA {
-                int32_t found[Stretch] = {};
-                for (std::size_t j = 0; j < picked; ++j) {
-                    const uint8_t* __restrict column = columns[j] + first;
-                    for (std::size_t t = 0; t < count; ++t) found[t] |= column[t] == entry;
-                }
-                for (std::size_t t = 0; t < count; ++t) values[first + t] += found[t];
-            });
-        }
-        return;
-    case Family::UnitSteps:
-        Fill(values, tickets, 0);
-        for (std::size_t j = 1; j < picked; ++j) {
-            const uint8_t* __restrict before = columns[j - 1];
-            const uint8_t* __restrict column = columns[j];
-            for (std::size_t t = 0; t < tickets; ++t) values[t] += UnitOf(column[t]) == UnitOf(before[t]) + 1;
-        }
-        return;
+        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        return DistinctDistances(false, part, out);
+    case Family::AC: return DistinctDistances(true, part, out);
+    case Family::SharedWithPartner: return SharedWithPartner(plan, part, out);
+    case Family::UnitSteps: return UnitSteps(part, out);
     }
 }
 
+TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
+                              ColumnValue* values, bool vectors) {
+    for (std::size_t first = 0; first < tickets; first += Stretch)
+        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors}, values + first);
+}
+
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
-    __VA_ARGS__ void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
-                                int32_t* values) {                                                        \
-        TakeBody(plan, columns, picked, tickets, values);                                                 \
+    __VA_ARGS__ TAVELIUM_NO_JAM void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
+                                ColumnValue* values) {                                                    \
+        TakeBody(plan, columns, picked, tickets, values, false);                                          \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #undef TAVELIUM_TAKE
+
+// AVX-512 with the column_vectors loops.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
+#endif
+TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
+    TakeBody(plan, columns, picked, tickets, values, true);
+}
 
 // ---- Plans -------------------------------------------------------------------
 
@@ -417,40 +545,9 @@ bool SumsPerNumber(MeasureFn measure) {
     return IsDigitKind(measure, {46, 50, 51, 52, 54, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69});
 }
 
-// A table of values per number that is "1 (or the number) where the number is
-// selected" becomes arithmetic instead of look-ups.
-bool FindSelection(const std::array<int32_t, ColumnNumberLimit>& table, Plan& plan) {
-    for (const bool addsNumber : {false, true}) {
-        for (const auto& [mask, parity] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{1, 0}}) {
-            int32_t low = ColumnNumberLimit, high = -1;
-            for (int32_t n = 0; n < ColumnNumberLimit; ++n) {
-                if (table[n] != 0) {
-                    low = std::min(low, n);
-                    high = std::max(high, n);
-                }
-            }
-            if (addsNumber && low > high) continue;
-            bool fits = true;
-            for (int32_t n = 0; n < ColumnNumberLimit && fits; ++n) {
-                const bool selected = (n & mask) == parity && n >= low && n <= high;
-                fits = table[n] == (selected ? (addsNumber ? n : 1) : 0);
-            }
-            if (!fits) continue;
-            plan.Kind = Family::Selected;
-            plan.AddsNumber = addsNumber;
-            plan.ParityMask = mask;
-            plan.Parity = parity;
-            plan.Low = low;
-            plan.High = high;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The digits of one number as the column kernels work them out.
-int32_t KernelDigitBits(ColumnMeasure::DigitSource source, int32_t n) { return DigitBits(source, n); }
-int32_t KernelSetValue(ColumnMeasure::SetValue value, int32_t set) { return SetValueOf(value, set); }
+int32_t KernelDigitBits(DigitSource source, int n) { return DigitBits(source, static_cast<uint16_t>(n)); }
+int32_t KernelSetValue(SetValue value, int set) { return SetValueOf(value, static_cast<uint16_t>(set)); }
 
 // The set measures: the digit set of the picked numbers and the value of each set.
 bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
@@ -475,28 +572,40 @@ bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
         if (KernelDigitBits(plan.Source, n) != setOf(Numbers(&n, 1))) return false;
     // Every set of digits has numbers below 100 whose set it is: the measure of
     // those numbers is the value of the set.
-    plan.PerSet.assign(1024, 0);
+    std::vector<int> perSet(1024);
     for (int set = 0; set < 1024; ++set) {
         int numbers[10];
         int count = 0;
         for (int digit = 0; digit < 10; ++digit)
             if (set & (1 << digit)) numbers[count++] = digit * spread;
-        plan.PerSet[set] = measure(Numbers(numbers, count), context);
+        perSet[set] = measure(Numbers(numbers, count), context);
+    }
+    for (int n = 0; n < ColumnNumberLimit; ++n) {
+        plan.DigitsLow[n] = static_cast<uint8_t>(KernelDigitBits(plan.Source, n) & 0xff);
+        plan.DigitsHigh[n] = static_cast<uint8_t>(KernelDigitBits(plan.Source, n) >> 8);
     }
     plan.Kind = Family::Set;
     // The value by arithmetic where one of the rules gives every set's value.
     int counted = 0;  // the digits that count on their own
-    for (int digit = 0; digit < 10; ++digit) counted |= plan.PerSet[1 << digit] == 1 ? 1 << digit : 0;
+    for (int digit = 0; digit < 10; ++digit) counted |= perSet[1 << digit] == 1 ? 1 << digit : 0;
     for (const auto& [value, mask] : {std::pair{Value::Count, counted}, std::pair{Value::Groups, 0x3ff},
                                       std::pair{Value::LongestRun, 0x3ff}}) {
         bool fits = true;
-        for (int set = 0; set < 1024 && fits; ++set) fits = KernelSetValue(value, set & mask) == plan.PerSet[set];
+        for (int set = 0; set < 1024 && fits; ++set) fits = KernelSetValue(value, set & mask) == perSet[set];
         if (!fits) continue;
         plan.Value = value;
-        plan.SetMask = mask;
+        plan.SetMask = static_cast<uint16_t>(mask);
         return true;
     }
+    // Else by look-up, where every value fits a column value.
     plan.Value = Value::Lookup;
+    for (const int value : perSet) {
+        if (value != NoMeasureValue && (value <= NoColumnValue || value > INT16_MAX)) {
+            plan.Kind = Family::None;
+            return true;
+        }
+        plan.PerSet.push_back(value == NoMeasureValue ? NoColumnValue : static_cast<ColumnValue>(value));
+    }
     return true;
 }
 
@@ -511,6 +620,13 @@ bool PlanTable(const std::array<int32_t, ColumnNumberLimit>& table, Plan& plan) 
     }
     plan.Kind = Family::Table;
     plan.TimesNumber = timesNumber;
+    for (int n = 0; n < ColumnNumberLimit; ++n) {
+        if (table[n] > 255) return false;
+        plan.PerNumber[n] = static_cast<uint8_t>(table[n]);
+        plan.LargestPerNumber = std::max<int>(plan.LargestPerNumber, table[n]);
+    }
+    // Every sum within 16 bits.
+    plan.MostPicked = std::min<std::size_t>(plan.MostPicked, INT16_MAX / std::max(1, plan.LargestPerNumber));
     plan.PlaneCount = std::bit_width(static_cast<uint32_t>(largest));
     if (plan.PlaneCount > static_cast<int>(plan.Planes.size())) return false;
     for (int n = 0; n < ColumnNumberLimit; ++n) {
@@ -527,8 +643,7 @@ Plan MakePlan(MeasureFn measure, const MeasureContext& context) {
     if (SumsPerNumber(measure)) {
         std::array<int32_t, ColumnNumberLimit> table{};
         for (int n = 0; n < ColumnNumberLimit; ++n) table[n] = measure(Numbers(&n, 1), context);
-        // Bit planes make faster vector code than the selection's comparisons.
-        if (!PlanTable(table, plan) && !FindSelection(table, plan)) plan.Kind = Family::None;
+        if (!PlanTable(table, plan)) plan = Plan{};
         return plan;
     }
     if (PlanSet(measure, context, plan)) return plan;
@@ -561,14 +676,15 @@ Plan MakePlan(MeasureFn measure, const MeasureContext& context) {
     if (measure == MeasureSameLastDrawn) {
         plan.Kind = Family::SharedWithPartner;
         for (const int entry : context.Partner)
-            if (entry >= 0 && entry < ColumnNumberLimit) plan.Partner.push_back(entry);
+            if (entry >= 0 && entry < ColumnNumberLimit) plan.Partner.push_back(static_cast<uint8_t>(entry));
+        if (plan.Partner.size() > static_cast<std::size_t>(INT16_MAX)) plan = Plan{};
         return plan;
     }
     if (IsDigitKind(measure, {49})) {
         // Neighbours whose unit digits go up by one; the kernels' unit digits
         // must be the measure's own.
         for (int n = 0; n < ColumnNumberLimit; ++n)
-            if (KernelDigitBits(ColumnMeasure::DigitSource::Units, n) != UnitDigitSetOf(Numbers(&n, 1))) return plan;
+            if (KernelDigitBits(DigitSource::Units, n) != UnitDigitSetOf(Numbers(&n, 1))) return plan;
         plan.Kind = Family::UnitSteps;
         return plan;
     }
@@ -581,10 +697,14 @@ ColumnMeasure::ColumnMeasure(MeasureFn measure, const MeasureContext& context, C
     : plan_(MakePlan(measure, context)) {
     family_ = plan_.Kind;
     static constexpr Kernel Kernels[] = {TakeBaseline, TakePopcnt, TakeAvx2, TakeAvx512};
-    kernel_ = Kernels[static_cast<int>(std::min(level, CurrentCpuLevel()))];
+    static const bool vectors = column_vectors::Available();
+    const CpuLevel used = std::min(level, CurrentCpuLevel());
+    kernel_ = used == CpuLevel::Avx512 && vectors ? TakeAvx512Vectors : Kernels[static_cast<int>(used)];
 }
 
-void ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,
-                         int32_t* values) const {
+bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,
+                         ColumnValue* values) const {
+    if (picked > plan_.MostPicked) return false;
     kernel_(plan_, columns, picked, tickets, values);
+    return true;
 }

@@ -4,18 +4,24 @@
 // j-th picked number, and every number lies in 0 to 127 (the tickets of other
 // shapes are measured one by one). Each measure that has a column form is
 // worked out in loops over the tickets that the compiler turns into vector
-// code, for the instruction set the processor has; the values are exactly the
-// measure's own, ticket by ticket.
+// code, for the instruction set the processor has, in the narrowest lanes its
+// values allow; the values are exactly the measure's own, ticket by ticket.
 #include "measures/CpuLevel.h"
 #include "measures/Measure.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // The largest number a column may hold, plus one.
 inline constexpr int ColumnNumberLimit = 128;
+
+// A measure's value as the column forms give it: every value they give fits
+// 16 bits, and NoMeasureValue becomes NoColumnValue.
+using ColumnValue = int16_t;
+inline constexpr ColumnValue NoColumnValue = std::numeric_limits<ColumnValue>::min();
 
 class ColumnMeasure {
 public:
@@ -26,12 +32,13 @@ public:
     bool Valid() const { return family_ != Family::None; }
 
     // values[t] = measure(columns[0][t], ..., columns[picked - 1][t]) for every
-    // t below tickets (NoMeasureValue where it has none). Allocates nothing.
-    void Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, int32_t* values) const;
+    // t below tickets (NoColumnValue where it has none). False, with values
+    // untouched, when that many numbers could give values past 16 bits (the
+    // caller then measures ticket by ticket). Allocates nothing.
+    bool Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, ColumnValue* values) const;
 
     enum class Family {
         None,
-        Selected,     // a sum over the numbers of 1 or the number, where a number is selected
         Table,        // a sum over the numbers of a value per number
         Set,          // a value per set of digits, the union of a set per number
         Parity,       // the parity of the sum
@@ -58,30 +65,34 @@ public:
     // What Take works from; read by the kernels.
     struct Plan {
         Family Kind = Family::None;
-        // Selected: a number n is selected when (n & ParityMask) == Parity and
-        // Low <= n <= High; it adds n when AddsNumber, else 1.
-        int32_t ParityMask = 0, Parity = 0, Low = 0, High = 0;
-        bool AddsNumber = false;
-        // Table: each number adds the sum of 1 << k over the planes k whose
+        // At most this many numbers keep every value within 16 bits.
+        std::size_t MostPicked = 255;
+        // Table: the value of each number (0 to 255), and the same as bit
+        // planes: each number adds the sum of 1 << k over the planes k whose
         // bit it has (times the number when TimesNumber); a plane is one bit
         // per number below 128, in four words.
+        std::array<uint8_t, ColumnNumberLimit> PerNumber{};
+        int LargestPerNumber = 0;
         int PlaneCount = 0;
         bool TimesNumber = false;
         std::array<std::array<uint32_t, 4>, 8> Planes{};
-        // Set: the digits of each number (Source), their union, and the value
-        // of the union (Value, over the digits of SetMask; Lookup: PerSet).
+        // Set: the digits of each number (Source; DigitsLow/High: its set's
+        // low and high byte), their union, and the value of the union (Value,
+        // over the digits of SetMask; Lookup: PerSet).
         DigitSource Source = DigitSource::Units;
+        std::array<uint8_t, ColumnNumberLimit> DigitsLow{}, DigitsHigh{};
         SetValue Value = SetValue::Lookup;
-        int32_t SetMask = 0x3ff;
-        std::vector<int32_t> PerSet;  // 1024 entries
+        uint16_t SetMask = 0x3ff;
+        std::vector<ColumnValue> PerSet;  // 1024 entries
         Link Linked = Link::Successive;
         int RunLength = 0;
-        std::vector<int32_t> Partner;  // SharedWithPartner: the entries in 0..127
+        std::vector<uint8_t> Partner;  // SharedWithPartner: the entries in 0..127
     };
+
+    using Kernel = void (*)(const Plan&, const uint8_t* const*, std::size_t, std::size_t, ColumnValue*);
 
 private:
     Family family_ = Family::None;
     Plan plan_;
-    using Kernel = void (*)(const Plan&, const uint8_t* const*, std::size_t, std::size_t, int32_t*);
     Kernel kernel_ = nullptr;
 };

@@ -3,8 +3,44 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TAVELIUM_AVX512_COUNT 1
+#endif
+
+namespace {
+
+#if TAVELIUM_AVX512_COUNT
+// 64 bytes to a compare; the matches of each compare are one mask word.
+[[gnu::target("avx512f,avx512bw,popcnt")]] uint64_t CountByteAvx512(const char* data, std::size_t size, char byte) {
+    const __m512i wanted = _mm512_set1_epi8(byte);
+    uint64_t total = 0;
+    std::size_t i = 0;
+    for (; size - i >= 64; i += 64)
+        total += static_cast<uint64_t>(
+            _mm_popcnt_u64(_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(data + i), wanted)));
+    if (i < size) {
+        const __mmask64 lanes = (__mmask64{1} << (size - i)) - 1;
+        total += static_cast<uint64_t>(
+            _mm_popcnt_u64(_mm512_mask_cmpeq_epi8_mask(lanes, _mm512_maskz_loadu_epi8(lanes, data + i), wanted)));
+    }
+    return total;
+}
+
+bool HasAvx512Count() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("popcnt");
+}
+#endif
+
+}  // namespace
 
 uint64_t CountByte(const char* data, std::size_t size, char byte) {
+#if TAVELIUM_AVX512_COUNT
+    static const bool avx512 = HasAvx512Count();
+    if (avx512) return CountByteAvx512(data, size, byte);
+#endif
     uint64_t total = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)

@@ -113,6 +113,34 @@ public:
         Unchanged(ticket);
     }
 
+    // count tickets in store form of size bytes each, one after another from
+    // raw (in the chunk), as Restatus or Unchanged one by one would take them:
+    // letter(k, current) gives the k-th ticket's status letter.
+    template <class Letter>
+    void RestatusRun(const char* raw, std::size_t count, std::size_t size, Letter&& letter) {
+        const std::size_t begin = static_cast<std::size_t>(raw - input_);
+        char* status = input_ + begin + size - 2;
+        for (std::size_t k = 0; k < count; ++k) status[k * size] = letter(k, status[k * size]);
+        std::size_t done = 0;
+        if (verbatim_) {
+            if (begin == next_ && marks_ == ends_.size() / TicketsPerPage && !closingMark_) {
+                // Verbatim up to the ticket that completes the current page.
+                const std::size_t room = (marks_ + 1) * TicketsPerPage - ends_.size();
+                done = std::min(count, room);
+                next_ += done * size;
+                EndedRun(done, size);
+            }
+            if (done == count) return;
+            LeaveVerbatim();
+        }
+        const std::size_t rest = begin + done * size;
+        if (!blocks_.empty() && !blocks_.back().Encoded && blocks_.back().Begin + blocks_.back().Size == rest)
+            blocks_.back().Size += (count - done) * size;
+        else
+            blocks_.push_back({false, rest, (count - done) * size});
+        EndedRun(count - done, size);
+    }
+
     // A page mark met between tickets.
     void PageMark() {
         if (!verbatim_) return;
@@ -155,6 +183,14 @@ private:
     void Ended(std::size_t size) {
         size_ += size;
         ends_.push_back(static_cast<uint32_t>(size_));
+    }
+    void EndedRun(std::size_t count, std::size_t size) {
+        const std::size_t before = ends_.size();
+        ends_.resize(before + count);
+        uint32_t* const ends = ends_.data() + before;
+        const uint32_t first = static_cast<uint32_t>(size_);
+        for (std::size_t k = 0; k < count; ++k) ends[k] = first + static_cast<uint32_t>((k + 1) * size);
+        size_ += count * size;
     }
     // The tickets of a verbatim output page by page, marks left out:
     // onPage(begin in the chunk, size).

@@ -6,6 +6,7 @@
 #include "support/ProgramFolder.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/StoreFile.h"
+#include "tickets/BlockRewrite.h"
 #include "tickets/StoreRewrite.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,16 @@ const StoreShape Shapes[] = {
              ticket.numbers = {5, ticket.numbers[1]};
          }
          pieces[90000].bytes = "\n" + pieces[90000].bytes;  // a line feed between two tickets
+         return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
+     }},
+    {"LengthsChange",
+     [](std::vector<Piece>& pieces) {
+         for (std::size_t i = 100000; i < 100700; ++i) pieces[i].ticket.numbers.push_back(81 + static_cast<int>(i % 19));
+         pieces[150001].ticket.numbers.pop_back();
+         pieces[160000].ticket.numbers[2] = 100;  // three digits: not in store form
+         for (const std::size_t i : {std::size_t{100000}, std::size_t{100699}, std::size_t{150001}, std::size_t{160000}})
+             for (std::size_t j = i; j < (i == 100000 ? 100700 : i + 1); ++j)
+                 pieces[j].bytes = TicketBytes(pieces[j].ticket.numbers, pieces[j].ticket.failed);
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
      }},
     {"BytesAfterTheLastTicket",
@@ -191,6 +202,67 @@ TEST_P(StoreRewrite, GivesTheBytesOfOnePlainPass) {
 INSTANTIATE_TEST_SUITE_P(ShapesAndRules, StoreRewrite,
                          ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::ValuesIn(Rules)),
                          [](const ::testing::TestParamInfo<std::tuple<StoreShape, RuleCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// The same stores rewritten block by block, by rules that decide the
+// tickets' statuses.
+struct BlockRuleCase {
+    const char* name;
+    std::function<TicketDecision(const Ticket&, int64_t)> decide;
+    std::function<std::vector<TestTicket>(const std::vector<TestTicket>&)> expected;
+};
+
+const BlockRuleCase BlockRules[] = {
+    {"KeepsEveryTicket", [](const Ticket&, int64_t) { return TicketDecision::Unchanged; },
+     [](const std::vector<TestTicket>& t) { return t; }},
+    {"Remarks",
+     [](const Ticket& ticket, int64_t index) {
+         const bool failed = ticket.Status == TicketStatus::Failed;
+         if (index % 3 == 0) return failed ? TicketDecision::Passed : TicketDecision::Failed;
+         if (index % 3 == 1) return failed ? TicketDecision::Failed : TicketDecision::Passed;
+         return TicketDecision::Unchanged;
+     },
+     [](const std::vector<TestTicket>& t) { return Remarked(t); }},
+    {"FailsSomePassesTheOthers",
+     [](const Ticket&, int64_t index) { return index % 7 < 3 ? TicketDecision::Failed : TicketDecision::Passed; },
+     [](const std::vector<TestTicket>& t) {
+         std::vector<TestTicket> decided = t;
+         for (std::size_t i = 0; i < decided.size(); ++i) decided[i].failed = (i + 1) % 7 < 3;
+         return decided;
+     }},
+};
+
+void PrintTo(const BlockRuleCase& rule, std::ostream* out) { *out << rule.name; }
+
+class StoreRewriteByBlocks : public ProgramFolderTest,
+                             public ::testing::WithParamInterface<std::tuple<StoreShape, BlockRuleCase>> {
+protected:
+    std::string Store() const { return folder.File("Data/Tickets.Txt"); }
+};
+
+TEST_P(StoreRewriteByBlocks, GivesTheBytesOfOnePlainPass) {
+    const auto& [shape, rule] = GetParam();
+    std::vector<Piece> pieces = AsWritten(StoreTickets);
+    const std::string bytes = shape.build(pieces);
+    WriteBytes(Store(), bytes);
+    std::vector<TestTicket> tickets;
+    for (const Piece& piece : pieces) tickets.push_back(piece.ticket);
+
+    {
+        StoreFile store(Store());
+        RewriteTicketStoreByBlocks(Store(), store,
+                                   [&](const TicketBlock& block, int64_t before, BlockStretch, TicketDecision* decisions) {
+                                       for (std::size_t i = 0; i < block.Size(); ++i)
+                                           decisions[i] = rule.decide(block.At(i), before + 1 + static_cast<int64_t>(i));
+                                   });
+    }
+    EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndRules, StoreRewriteByBlocks,
+                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::ValuesIn(BlockRules)),
+                         [](const ::testing::TestParamInfo<std::tuple<StoreShape, BlockRuleCase>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 

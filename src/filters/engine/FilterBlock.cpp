@@ -37,11 +37,23 @@ TAVELIUM_INLINE void TestRanges(const int32_t* __restrict values, std::size_t n,
     for (std::size_t t = 0; t < n; ++t) out[t] = (out[t] & (values[t] != NoMeasureValue)) ^ flip;
 }
 
-TAVELIUM_INLINE void AddRanges(const int32_t* __restrict values, std::size_t n,
-                               const std::vector<std::pair<int32_t, uint32_t>>& ranges,
-                               int32_t* __restrict counts, uint8_t* __restrict scratch) {
-    TestRanges(values, n, ranges, 0, scratch);
-    for (std::size_t t = 0; t < n; ++t) counts[t] += scratch[t];
+// The same for column values, where no value in a range is NoColumnValue.
+TAVELIUM_INLINE void TestRanges(const ColumnValue* __restrict values, std::size_t n,
+                                const std::vector<std::pair<ColumnValue, uint16_t>>& ranges, uint8_t flip,
+                                uint8_t* __restrict out) {
+    if (ranges.size() == 1) {
+        const uint16_t low = static_cast<uint16_t>(ranges[0].first);
+        const uint16_t width = ranges[0].second;
+        for (std::size_t t = 0; t < n; ++t)
+            out[t] = static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width) ^ flip;
+        return;
+    }
+    for (std::size_t t = 0; t < n; ++t) out[t] = flip;
+    for (const auto& [first, width] : ranges) {
+        const uint16_t low = static_cast<uint16_t>(first);
+        for (std::size_t t = 0; t < n; ++t)
+            out[t] ^= static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width);
+    }
 }
 
 // Bit n of a set of numbers below 128 kept in four words.
@@ -50,6 +62,24 @@ TAVELIUM_INLINE int32_t ColumnBitOf(const std::array<uint32_t, 4>& words, int32_
     const uint32_t high = (n & 32) ? words[3] : words[2];
     const uint32_t word = (n & 64) ? high : low;
     return static_cast<int32_t>((word >> (n & 31)) & 1);
+}
+
+TAVELIUM_INLINE void AddMet(const uint8_t* __restrict met, std::size_t n, uint16_t* __restrict counts) {
+    for (std::size_t t = 0; t < n; ++t) counts[t] = static_cast<uint16_t>(counts[t] + met[t]);
+}
+
+// The same for the items met of a combined filter: by a mask of the counts
+// the connector holds for, where they fit one.
+TAVELIUM_INLINE void ApplyConnector(const uint16_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
+                                    uint8_t flip, uint8_t* __restrict out) {
+    if (holds.size() > 16) {
+        const uint8_t* table = holds.data();
+        for (std::size_t t = 0; t < n; ++t) out[t] = table[counts[t]] ^ flip;
+        return;
+    }
+    uint16_t mask = 0;
+    for (std::size_t k = 0; k < holds.size(); ++k) mask = static_cast<uint16_t>(mask | (holds[k] << k));
+    for (std::size_t t = 0; t < n; ++t) out[t] = static_cast<uint8_t>(((mask >> counts[t]) & 1) ^ flip);
 }
 
 TAVELIUM_INLINE void ApplyConnector(const int32_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
@@ -64,6 +94,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     : filterCount_(filters.size()), level_(std::min(level, CurrentCpuLevel())), oneByOne_(filters) {
     const int highest = TicketMeasureContext().HighestNumber;
     std::size_t countRows = 0;
+    std::size_t itemCountRows = 0;  // of the combined filters
     for (std::size_t f = 0; f < filters.size(); ++f) {
         const TFilters_Structure& record = filters[f];
         const uint8_t flip = !record.Hold;
@@ -80,7 +111,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
         }
         if (kind >= 22 && kind <= 24) {
             const CombinedFilter combined = PrepareCombinedFilter(record);
-            const std::size_t row = countRows++;
+            const std::size_t row = itemCountRows++;
             for (const CombinedItem& item : combined.Items) {
                 const std::size_t measure = MeasureIndex(PickedMeasure(item.Measure, item.Positions, highest, {}));
                 measures_[measure].Uses.push_back({MakeTest(item.Values), true, row, 0});
@@ -108,6 +139,13 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
         for (std::size_t i = 0; i < slot.Group.Items.size(); ++i)
             slot.ByColumns = slot.ByColumns && MakeItemColumns(slot.Group.Items[i], slot.Rule, slot.Columns[i]);
         slot.Counted.Holds = ConnectorTable(slot.Group.Connector, slot.Group.Items.size());
+        slot.ByBytes = slot.ByColumns && level_ == CpuLevel::Avx512 && VectorByteLookUps() &&
+                       slot.Group.Items.size() < 128;
+        for (const GroupItem& item : slot.Group.Items) slot.ByBytes = slot.ByBytes && item.Group.Size() < 128;
+        if (slot.ByBytes) {
+            for (std::size_t k = 0; k < slot.Counted.Holds.size(); ++k)
+                slot.HoldsBytes[k] = slot.Counted.Holds[k] ^ flip;
+        }
         groups_.push_back(std::move(slot));
     }
     met_.assign(filterCount_ * Capacity, 0);
@@ -115,8 +153,12 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     metCounts_.assign(Capacity, 0);
     narrowCounts_.assign(Capacity, 0);
     values_.assign(Capacity, 0);
+    columnValues_.assign(Capacity, 0);
     itemMet_.assign(Capacity, 0);
+    itemCounts_.assign(Capacity, 0);
+    groupCounts_.assign(Capacity, 0);
     counts_.assign(countRows * Capacity, 0);
+    combinedCounts_.assign(itemCountRows * Capacity, 0);
     setLow_.assign(setPositions_.size() * Capacity, 0);
     setHigh_.assign(setPositions_.size() * Capacity, 0);
     std::size_t mostPositions = 0;
@@ -143,11 +185,18 @@ std::size_t FilterBlockEvaluator::SetIndex(const std::vector<int>& positions) {
 }
 
 FilterBlockEvaluator::ValueTest FilterBlockEvaluator::MakeTest(const AllowedValues& values) {
-    ValueTest test{values, {}, false};
+    ValueTest test{values, {}, {}, false};
     const std::vector<std::pair<int, int>> ranges = values.Ranges();
     if (ranges.size() > MaxTestRanges) return test;
-    for (const auto& [first, last] : ranges)
+    for (const auto& [first, last] : ranges) {
         test.Ranges.push_back({first, static_cast<uint32_t>(static_cast<int64_t>(last) - first)});
+        // Column values lie in NoColumnValue + 1 to INT16_MAX. The ranges are
+        // disjoint, so a value falls in at most one.
+        const int low = std::max(first, NoColumnValue + 1);
+        const int high = std::min(last, static_cast<int>(INT16_MAX));
+        if (low <= high)
+            test.ColumnRanges.push_back({static_cast<ColumnValue>(low), static_cast<uint16_t>(high - low)});
+    }
     test.ByRanges = true;
     return test;
 }
@@ -178,6 +227,10 @@ bool FilterBlockEvaluator::MakeItemColumns(const GroupItem& item, GroupRule rule
     for (int count = 0; count <= most; ++count) {
         if (columns.ByMask) columns.AllowedMask |= static_cast<uint32_t>(allowed(count)) << count;
         else columns.AllowedByCount.push_back(allowed(count));
+    }
+    if (most < 128) {
+        for (int n = 0; n < ColumnNumberLimit; ++n) columns.ListedBytes[n] = static_cast<uint8_t>(item.Group.Listed(n));
+        for (int count = 0; count <= most; ++count) columns.AllowedBytes[count] = allowed(count);
     }
     return true;
 }
@@ -213,6 +266,38 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
     }
 }
 
+// An item's count is at most its group's size, below 128, and no ticket holds
+// a number twice: every count, and the items met, fit in a byte.
+void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const TicketBlock& block) {
+    const std::size_t n = block.Size();
+    const std::size_t length = block.Length();
+    uint8_t* counts = itemCounts_.data();
+    uint8_t* met = itemMet_.data();
+    uint8_t* itemsMet = groupCounts_.data();
+    std::fill_n(itemsMet, n, 0);
+    for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
+        const GroupItem& item = group.Group.Items[i];
+        const ItemColumns& columns = group.Columns[i];
+        picked_.clear();
+        for (const int position : columns.Positions)
+            if (static_cast<std::size_t>(position) <= length)
+                picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
+        SumLookedUpBytes(columns.ListedBytes, picked_.data(), picked_.size(), n, counts);
+        LookUpBytes(columns.AllowedBytes, counts, n, met);
+        if (group.Rule == GroupRule::Locked) {
+            // Met as well where the locked number is not among the numbers.
+            if (item.Locked < 0 || item.Locked >= ColumnNumberLimit) {
+                std::fill_n(met, n, 1);
+            } else {
+                FindNumber(picked_.data(), picked_.size(), n, static_cast<uint8_t>(item.Locked), counts);
+                for (std::size_t t = 0; t < n; ++t) met[t] |= counts[t] ^ 1;
+            }
+        }
+        for (std::size_t t = 0; t < n; ++t) itemsMet[t] += met[t];
+    }
+    LookUpBytes(group.HoldsBytes, itemsMet, n, met_.data() + group.Counted.Filter * Capacity);
+}
+
 [[gnu::always_inline]] inline void FilterBlockEvaluator::EvaluateColumnsBody(const TicketBlock& block) {
     const std::size_t n = block.Size();
     const std::size_t length = block.Length();
@@ -221,32 +306,38 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
     std::fill(counts_.begin(), counts_.end(), 0);
 
     // The measures, and the simple filters and combined items that test them.
+    for (const CountedSlot& combined : combined_)
+        std::fill_n(combinedCounts_.begin() + combined.Counts * Capacity, n, 0);
+    ColumnValue* __restrict columnValues = columnValues_.data();
     for (MeasureSlot& slot : measures_) {
+        bool byColumns = false;
         if (slot.Column.Valid()) {
             picked_.clear();
             for (const int position : slot.Picked.Positions())
                 if (position >= 1 && static_cast<std::size_t>(position) <= length)
                     picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
-            slot.Column.Take(picked_.data(), picked_.size(), n, values);
-        } else {
-            for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));
+            byColumns = slot.Column.Take(picked_.data(), picked_.size(), n, columnValues);
         }
+        if (!byColumns)
+            for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));
         for (const MeasureUse& use : slot.Uses) {
             uint8_t* __restrict out = use.Item ? itemMet : met_.data() + use.Target * Capacity;
-            if (use.Test.ByRanges) {
+            if (use.Test.ByRanges && byColumns) {
+                TestRanges(columnValues, n, use.Test.ColumnRanges, use.Flip, out);
+            } else if (use.Test.ByRanges) {
                 TestRanges(values, n, use.Test.Ranges, use.Flip, out);
+            } else if (byColumns) {
+                for (std::size_t t = 0; t < n; ++t)
+                    out[t] = (columnValues[t] != NoColumnValue && use.Test.Values.Contains(columnValues[t])) ^ use.Flip;
             } else {
                 for (std::size_t t = 0; t < n; ++t)
                     out[t] = (values[t] != NoMeasureValue && use.Test.Values.Contains(values[t])) ^ use.Flip;
             }
-            if (use.Item) {
-                int32_t* __restrict counts = counts_.data() + use.Target * Capacity;
-                for (std::size_t t = 0; t < n; ++t) counts[t] += out[t];
-            }
+            if (use.Item) AddMet(out, n, combinedCounts_.data() + use.Target * Capacity);
         }
     }
     for (const CountedSlot& combined : combined_)
-        ApplyConnector(counts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
+        ApplyConnector(combinedCounts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
                        met_.data() + combined.Filter * Capacity);
 
     // The groups. Where no ticket holds a number twice, an item's count is the
@@ -255,6 +346,10 @@ void FilterBlockEvaluator::EvaluateOneByOne(const TicketBlock& block) {
     for (const GroupSlot& group : groups_) setsNeeded = setsNeeded || !group.ByColumns || !block.Ascending();
     for (GroupSlot& group : groups_) {
         if (!group.ByColumns || !block.Ascending()) continue;
+        if (group.ByBytes) {
+            EvaluateGroupInBytes(group, block);
+            continue;
+        }
         int32_t* __restrict counts = counts_.data() + group.Counted.Counts * Capacity;
         for (std::size_t i = 0; i < group.Group.Items.size(); ++i) {
             const GroupItem& item = group.Group.Items[i];

@@ -13,6 +13,7 @@
 #include "filters/engine/FilterEvaluator.h"
 #include "filters/engine/GroupFilters.h"
 #include "filters/engine/HistoryFilter.h"
+#include "measures/ByteLookUp.h"
 #include "measures/ColumnMeasures.h"
 #include "measures/CpuLevel.h"
 #include "tickets/TicketBlock.h"
@@ -47,10 +48,12 @@ private:
     struct ValueTest {
         AllowedValues Values;
         std::vector<std::pair<int32_t, uint32_t>> Ranges;  // {first, last - first}
+        // The same ranges for column values: within the 16 bits, past NoColumnValue.
+        std::vector<std::pair<ColumnValue, uint16_t>> ColumnRanges;
         bool ByRanges = false;
     };
     // A simple filter (Target: its row of met_, Flip = !Hold) or an item of a
-    // combined filter (Target: the combined filter's row of counts_).
+    // combined filter (Target: the combined filter's row of combinedCounts_).
     struct MeasureUse {
         ValueTest Test;
         bool Item;
@@ -68,7 +71,7 @@ private:
     struct CountedSlot {
         std::size_t Filter;
         uint8_t Flip;
-        std::size_t Counts;  // row of counts_
+        std::size_t Counts;  // row of counts_ (combinedCounts_ for a combined filter)
         std::vector<uint8_t> Holds;
     };
     // A group item counted column by column, for blocks whose tickets hold no
@@ -84,6 +87,10 @@ private:
         bool ByMask = false;
         uint32_t AllowedMask = 0;
         std::vector<uint8_t> AllowedByCount;
+        // The same in bytes, where the group has fewer than 128 entries: how
+        // often each number is listed, and whether each count is allowed.
+        ByteTable ListedBytes{};
+        ByteTable AllowedBytes{};
     };
     struct GroupSlot {
         CountedSlot Counted;
@@ -91,7 +98,9 @@ private:
         GroupFilter Group;
         std::vector<std::size_t> Sets;  // per item, in setPositions_
         bool ByColumns = false;         // every item has its ItemColumns
+        bool ByBytes = false;           // ... and its counts fit in bytes
         std::vector<ItemColumns> Columns;
+        ByteTable HoldsBytes{};         // Holds ^ Flip, where fewer than 128 items
     };
     struct HistorySlot {
         std::size_t Filter;
@@ -106,6 +115,7 @@ private:
     static std::vector<uint8_t> ConnectorTable(const std::vector<int>& connector, std::size_t items);
 
     void EvaluateOneByOne(const TicketBlock& block);
+    void EvaluateGroupInBytes(const GroupSlot& group, const TicketBlock& block);
     [[gnu::always_inline]] void EvaluateColumnsBody(const TicketBlock& block);
 #define TAVELIUM_DECLARE_LEVEL(Name, ...) __VA_ARGS__ void EvaluateColumns##Name(const TicketBlock& block);
     TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_DECLARE_LEVEL)
@@ -127,8 +137,11 @@ private:
     std::vector<int32_t> metCounts_;
     std::vector<uint8_t> narrowCounts_;
     std::vector<int32_t> values_;
+    std::vector<ColumnValue> columnValues_;
     std::vector<uint8_t> itemMet_;
-    std::vector<int32_t> counts_;                   // per combined and group filter
+    std::vector<uint8_t> itemCounts_, groupCounts_;  // bytes
+    std::vector<int32_t> counts_;                   // per group filter
+    std::vector<uint16_t> combinedCounts_;          // per combined filter
     std::vector<uint64_t> setLow_, setHigh_;        // per set of positions
     std::vector<const uint8_t*> picked_;            // a measure's columns
 };

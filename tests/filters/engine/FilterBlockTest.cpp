@@ -298,6 +298,62 @@ TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
     }
 }
 
+// Groups counted in bytes where they are small enough: a group of 127 entries
+// (the most a byte count takes here), of 128 and more, with a number listed
+// many times, and a filter of 130 items, on tickets of twenty numbers up to 127.
+TEST(FilterBlock, LargeGroupsMeetAsTheOneByOnePredicates) {
+    LotteryStateScope lottery(127, {3, 11, 19, 26, 38, 45});
+    Random random(20240713);
+    std::vector<int> all(127);
+    for (int n = 0; n < 127; ++n) all[n] = n + 1;
+    std::vector<int> withZero = all;
+    withZero.push_back(0);                           // 128 entries
+    std::vector<int> repeated(130, 7);               // one number listed 130 times
+    std::vector<int> manyOfFew = {5, 5, 5, 9, 9, 120, 127};
+    std::vector<TFilters_Structure> filters;
+    for (const int kind : {26, 27, 28}) {
+        for (const std::vector<int>& group : {all, withZero, repeated, manyOfFew}) {
+            TFilters_Structure record = NewFilterRecord("Large", 3, kind, "1");
+            record.ItemGroups = {group, manyOfFew};
+            record.ItemPositions = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {2, 20, 9}};
+            record.ItemValues = {{0, 3, 20, 127, 130}, {0, 1, 3, 5}};
+            record.ItemCodes = {7, 120};
+            if (kind != 28) record.ItemCodes.clear();
+            if (kind == 27) record.ItemValues.clear();
+            record.Connector = {LogicOr};
+            filters.push_back(record);
+        }
+        TFilters_Structure items = NewFilterRecord("Many items", 3, kind, "0");
+        for (int i = 0; i < 130; ++i) {
+            items.ItemGroups.push_back({i % 127 + 1, (i * 7) % 127 + 1});
+            items.ItemPositions.push_back({i % 20 + 1});
+            items.ItemValues.push_back({i % 2});
+            items.ItemCodes.push_back(i % 127 + 1);
+        }
+        if (kind != 28) items.ItemCodes.clear();
+        if (kind == 27) items.ItemValues.clear();
+        items.Connector = {65};
+        filters.push_back(items);
+    }
+    std::vector<int> pool(all);
+    TicketBlock block;
+    block.Clear();
+    for (int t = 0; t < 300; ++t) {
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::vector<int> ticket(pool.begin(), pool.begin() + 20);
+        if (t % 3 == 0) ticket[0] = 7;
+        if (t % 5 == 0) ticket[1] = 5;
+        std::sort(ticket.begin(), ticket.end());
+        ticket.erase(std::unique(ticket.begin(), ticket.end()), ticket.end());
+        while (ticket.size() < 20) ticket.push_back(ticket.back() + 1);
+        if (ticket.back() > 127) continue;
+        block.Add(ticket);
+    }
+    block.Seal();
+    ASSERT_TRUE(block.Ascending());
+    ExpectSameAsOneByOne(filters, block, "large groups");
+}
+
 TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     LotteryStateScope lottery(49, {3, 11, 19, 26, 38, 45});
     Random random(20240711);
@@ -326,6 +382,27 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
         ASSERT_GE(block.Size(), 3u);
         ExpectSameAsOneByOne(filters, block, "bytes " + text);
     }
+}
+
+// A position named hundreds of times gives sums past 16 bits, which the block
+// evaluator takes ticket by ticket.
+TEST(FilterBlock, SumsOfHundredsOfPickedNumbersMeetAsTheOneByOnePredicates) {
+    LotteryStateScope lottery(127, {3, 11, 19, 26, 38, 45});
+    Random random(20261213);
+    std::vector<TFilters_Structure> filters;
+    for (const int kind : {1, 6, 7, 20}) {
+        TFilters_Structure record = NewFilterRecord("Many", 1, kind, "1");
+        record.Positions.assign(300, 3);
+        record.Positions.push_back(1);
+        for (int v = 0; v < 40000; v += 97) record.Values.push_back(v);
+        filters.push_back(record);
+    }
+    TicketBlock block;
+    block.Clear();
+    for (int t = 0; t < 300; ++t) block.Add(RandomTicket(random, 3, 127, true));
+    block.Seal();
+    ASSERT_TRUE(block.Regular());
+    ExpectSameAsOneByOne(filters, block, "300 picked numbers");
 }
 
 TEST(FilterBlock, ABlockKeepsEachTicketsBytesAndThePageMarksBeforeIt) {

@@ -1,0 +1,32 @@
+#pragma once
+// Column measure loops written with AVX-512 intrinsics, for processors that
+// have AVX-512 BW and VBMI: per-number byte tables looked up 64 numbers at a
+// time (one two-register byte permute reads a 128-entry table), and distinct
+// distances counted with masked byte compares. Each call works on the tickets
+// first to first + count of the columns, and writes RoundedCount(count) entries.
+#include <cstddef>
+#include <cstdint>
+
+namespace column_vectors {
+
+// Whether this processor has the instructions (and the program was built for
+// x86-64 with them).
+bool Available() noexcept;
+
+constexpr std::size_t RoundedCount(std::size_t count) { return (count + 63) / 64 * 64; }
+
+// sums[t] = the sum over the columns of table[number]. inBytes: every sum is
+// below 256 (added up in bytes, four times as many to a vector).
+void Sum(const uint8_t* table, const uint8_t* const* columns, std::size_t picked, std::size_t first,
+         std::size_t count, bool inBytes, uint16_t* sums);
+
+// sets[t] = the union over the columns of low[number] | high[number] << 8.
+void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* columns, std::size_t picked,
+           std::size_t first, std::size_t count, uint16_t* sets);
+
+// distinct[t] = how many distinct values the distances between the numbers of
+// the column pairs (indexes a, b) take; at most 28 pairs.
+void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
+                       std::size_t first, std::size_t count, uint8_t* distinct);
+
+}  // namespace column_vectors
