@@ -1,6 +1,6 @@
 #include "measures/ColumnMeasures.h"
 
-#include "measures/ColumnLookups.h"
+#include "measures/ColumnVectors.h"
 #include "measures/DigitMeasures.h"
 #include "measures/MeasureKinds.h"
 #include "measures/SimpleMeasures.h"
@@ -40,7 +40,7 @@ struct Part {
     std::size_t Picked;
     std::size_t First;
     std::size_t Count;
-    bool Lookups;  // column_lookups may be used
+    bool Vectors;  // the column_vectors loops may be used
     const uint8_t* Column(std::size_t j) const { return AllColumns[j] + First; }
 };
 
@@ -140,9 +140,9 @@ TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
 
 // sums[t] = the sum of the value of each number.
 TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* __restrict sums) {
-    if (part.Lookups) {
+    if (part.Vectors) {
         const bool inBytes = part.Picked * static_cast<std::size_t>(plan.LargestPerNumber) < 256;
-        return column_lookups::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count,
+        return column_vectors::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count,
                                    inBytes, sums);
     }
     Clear(sums, part.Count);
@@ -176,8 +176,8 @@ TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) 
 
 TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
     alignas(64) uint16_t sets[Stretch];
-    if (part.Lookups) {
-        column_lookups::Union(plan.DigitsLow.data(), plan.DigitsHigh.data(), part.AllColumns, part.Picked, part.First,
+    if (part.Vectors) {
+        column_vectors::Union(plan.DigitsLow.data(), plan.DigitsHigh.data(), part.AllColumns, part.Picked, part.First,
                               part.Count, sets);
     } else {
         switch (plan.Source) {
@@ -209,7 +209,7 @@ TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* 
 
 TAVELIUM_INLINE uint8_t Linked(Link link, uint8_t a, uint8_t b) {
     switch (link) {
-    case Link::Successive: return b == a + 1;
+    case Link::Successive: return static_cast<uint8_t>(b - a) == 1;  // in bytes: both are below 128
     case Link::BothOdd: return (a & b & 1) != 0;
     case Link::BothEven: return ((a | b) & 1) == 0;
     }
@@ -285,17 +285,27 @@ TAVELIUM_INLINE void CountIfNew(const uint8_t (*__restrict distances)[64], std::
 // distance is compared with the ones before it, 64 tickets at a time.
 TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, ColumnValue* __restrict out) {
     const int less = allPairs ? static_cast<int>(part.Picked) - 1 : 0;
+    uint8_t pairs[MaxComparedPairs][2];
+    std::size_t pairCount = 0;
+    for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
+        for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
+            pairs[pairCount][0] = static_cast<uint8_t>(a);
+            pairs[pairCount++][1] = static_cast<uint8_t>(b);
+        }
+    }
+    if (part.Vectors) {
+        alignas(64) uint8_t distinct[Stretch];
+        column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
+        for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(distinct[t] - less);
+        return;
+    }
     for (std::size_t c = 0; c < part.Count; c += 64) {
         const std::size_t live = std::min<std::size_t>(64, part.Count - c);
         alignas(64) uint8_t distances[MaxComparedPairs][64];
-        std::size_t pairs = 0;
-        for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
-            for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
-                DistancesOf(part.Column(a) + c, part.Column(b) + c, live, distances[pairs++]);
-            }
-        }
+        for (std::size_t k = 0; k < pairCount; ++k)
+            DistancesOf(part.Column(pairs[k][0]) + c, part.Column(pairs[k][1]) + c, live, distances[k]);
         alignas(64) uint8_t distinct[64] = {};
-        for (std::size_t k = 0; k < pairs; ++k) CountIfNew(distances, k, distinct);
+        for (std::size_t k = 0; k < pairCount; ++k) CountIfNew(distances, k, distinct);
         for (std::size_t t = 0; t < live; ++t) out[c + t] = static_cast<ColumnValue>(distinct[t] - less);
     }
 }
@@ -493,9 +503,9 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
 }
 
 TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                              ColumnValue* values, bool lookups) {
+                              ColumnValue* values, bool vectors) {
     for (std::size_t first = 0; first < tickets; first += Stretch)
-        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), lookups}, values + first);
+        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors}, values + first);
 }
 
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
@@ -506,11 +516,11 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #undef TAVELIUM_TAKE
 
-// AVX-512 with the byte table look-ups.
+// AVX-512 with the column_vectors loops.
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-TAVELIUM_NO_JAM void TakeAvx512Lookups(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
+TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
     TakeBody(plan, columns, picked, tickets, values, true);
 }
 
@@ -687,9 +697,9 @@ ColumnMeasure::ColumnMeasure(MeasureFn measure, const MeasureContext& context, C
     : plan_(MakePlan(measure, context)) {
     family_ = plan_.Kind;
     static constexpr Kernel Kernels[] = {TakeBaseline, TakePopcnt, TakeAvx2, TakeAvx512};
-    static const bool lookups = column_lookups::Available();
+    static const bool vectors = column_vectors::Available();
     const CpuLevel used = std::min(level, CurrentCpuLevel());
-    kernel_ = used == CpuLevel::Avx512 && lookups ? TakeAvx512Lookups : Kernels[static_cast<int>(used)];
+    kernel_ = used == CpuLevel::Avx512 && vectors ? TakeAvx512Vectors : Kernels[static_cast<int>(used)];
 }
 
 bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,

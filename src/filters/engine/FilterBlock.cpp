@@ -64,6 +64,24 @@ TAVELIUM_INLINE int32_t ColumnBitOf(const std::array<uint32_t, 4>& words, int32_
     return static_cast<int32_t>((word >> (n & 31)) & 1);
 }
 
+TAVELIUM_INLINE void AddMet(const uint8_t* __restrict met, std::size_t n, uint16_t* __restrict counts) {
+    for (std::size_t t = 0; t < n; ++t) counts[t] = static_cast<uint16_t>(counts[t] + met[t]);
+}
+
+// The same for the items met of a combined filter: by a mask of the counts
+// the connector holds for, where they fit one.
+TAVELIUM_INLINE void ApplyConnector(const uint16_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
+                                    uint8_t flip, uint8_t* __restrict out) {
+    if (holds.size() > 16) {
+        const uint8_t* table = holds.data();
+        for (std::size_t t = 0; t < n; ++t) out[t] = table[counts[t]] ^ flip;
+        return;
+    }
+    uint16_t mask = 0;
+    for (std::size_t k = 0; k < holds.size(); ++k) mask = static_cast<uint16_t>(mask | (holds[k] << k));
+    for (std::size_t t = 0; t < n; ++t) out[t] = static_cast<uint8_t>(((mask >> counts[t]) & 1) ^ flip);
+}
+
 TAVELIUM_INLINE void ApplyConnector(const int32_t* __restrict counts, std::size_t n, const std::vector<uint8_t>& holds,
                                     uint8_t flip, uint8_t* __restrict out) {
     const uint8_t* table = holds.data();
@@ -76,6 +94,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     : filterCount_(filters.size()), level_(std::min(level, CurrentCpuLevel())), oneByOne_(filters) {
     const int highest = TicketMeasureContext().HighestNumber;
     std::size_t countRows = 0;
+    std::size_t itemCountRows = 0;  // of the combined filters
     for (std::size_t f = 0; f < filters.size(); ++f) {
         const TFilters_Structure& record = filters[f];
         const uint8_t flip = !record.Hold;
@@ -92,7 +111,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
         }
         if (kind >= 22 && kind <= 24) {
             const CombinedFilter combined = PrepareCombinedFilter(record);
-            const std::size_t row = countRows++;
+            const std::size_t row = itemCountRows++;
             for (const CombinedItem& item : combined.Items) {
                 const std::size_t measure = MeasureIndex(PickedMeasure(item.Measure, item.Positions, highest, {}));
                 measures_[measure].Uses.push_back({MakeTest(item.Values), true, row, 0});
@@ -139,6 +158,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
     itemCounts_.assign(Capacity, 0);
     groupCounts_.assign(Capacity, 0);
     counts_.assign(countRows * Capacity, 0);
+    combinedCounts_.assign(itemCountRows * Capacity, 0);
     setLow_.assign(setPositions_.size() * Capacity, 0);
     setHigh_.assign(setPositions_.size() * Capacity, 0);
     std::size_t mostPositions = 0;
@@ -286,6 +306,8 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
     std::fill(counts_.begin(), counts_.end(), 0);
 
     // The measures, and the simple filters and combined items that test them.
+    for (const CountedSlot& combined : combined_)
+        std::fill_n(combinedCounts_.begin() + combined.Counts * Capacity, n, 0);
     ColumnValue* __restrict columnValues = columnValues_.data();
     for (MeasureSlot& slot : measures_) {
         bool byColumns = false;
@@ -311,14 +333,11 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
                 for (std::size_t t = 0; t < n; ++t)
                     out[t] = (values[t] != NoMeasureValue && use.Test.Values.Contains(values[t])) ^ use.Flip;
             }
-            if (use.Item) {
-                int32_t* __restrict counts = counts_.data() + use.Target * Capacity;
-                for (std::size_t t = 0; t < n; ++t) counts[t] += out[t];
-            }
+            if (use.Item) AddMet(out, n, combinedCounts_.data() + use.Target * Capacity);
         }
     }
     for (const CountedSlot& combined : combined_)
-        ApplyConnector(counts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
+        ApplyConnector(combinedCounts_.data() + combined.Counts * Capacity, n, combined.Holds, combined.Flip,
                        met_.data() + combined.Filter * Capacity);
 
     // The groups. Where no ticket holds a number twice, an item's count is the

@@ -53,7 +53,7 @@ private:
         bool ByRanges = false;
     };
     // A simple filter (Target: its row of met_, Flip = !Hold) or an item of a
-    // combined filter (Target: the combined filter's row of counts_).
+    // combined filter (Target: the combined filter's row of combinedCounts_).
     struct MeasureUse {
         ValueTest Test;
         bool Item;
@@ -71,7 +71,7 @@ private:
     struct CountedSlot {
         std::size_t Filter;
         uint8_t Flip;
-        std::size_t Counts;  // row of counts_
+        std::size_t Counts;  // row of counts_ (combinedCounts_ for a combined filter)
         std::vector<uint8_t> Holds;
     };
     // A group item counted column by column, for blocks whose tickets hold no
@@ -140,7 +140,8 @@ private:
     std::vector<ColumnValue> columnValues_;
     std::vector<uint8_t> itemMet_;
     std::vector<uint8_t> itemCounts_, groupCounts_;  // bytes
-    std::vector<int32_t> counts_;                   // per combined and group filter
+    std::vector<int32_t> counts_;                   // per group filter
+    std::vector<uint16_t> combinedCounts_;          // per combined filter
     std::vector<uint64_t> setLow_, setHigh_;        // per set of positions
     std::vector<const uint8_t*> picked_;            // a measure's columns
 };

@@ -377,6 +377,27 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     }
 }
 
+// A position named hundreds of times gives sums past 16 bits, which the block
+// evaluator takes ticket by ticket.
+TEST(FilterBlock, SumsOfHundredsOfPickedNumbersMeetAsTheOneByOnePredicates) {
+    LotteryStateScope lottery(127, {3, 11, 19, 26, 38, 45});
+    Random random(20261213);
+    std::vector<TFilters_Structure> filters;
+    for (const int kind : {1, 6, 7, 20}) {
+        TFilters_Structure record = NewFilterRecord("Many", 1, kind, "1");
+        record.Positions.assign(300, 3);
+        record.Positions.push_back(1);
+        for (int v = 0; v < 40000; v += 97) record.Values.push_back(v);
+        filters.push_back(record);
+    }
+    TicketBlock block;
+    block.Clear();
+    for (int t = 0; t < 300; ++t) block.Add(RandomTicket(random, 3, 127, true));
+    block.Seal();
+    ASSERT_TRUE(block.Regular());
+    ExpectSameAsOneByOne(filters, block, "300 picked numbers");
+}
+
 TEST(FilterBlock, ABlockKeepsEachTicketsBytesAndThePageMarksBeforeIt) {
     const std::string text = "01k02ktwp03k04kyw5k6ktwpp";
     TicketBlock block;

@@ -1,12 +1,13 @@
 #pragma once
-// Per-number byte tables looked up 64 numbers at a time (AVX-512 VBMI: one
-// two-register byte permute reads a 128-entry table), for the column measures
-// on processors that have it. Each call works on the tickets first to
-// first + count of the columns, and writes RoundedCount(count) entries.
+// Column measure loops written with AVX-512 intrinsics, for processors that
+// have AVX-512 BW and VBMI: per-number byte tables looked up 64 numbers at a
+// time (one two-register byte permute reads a 128-entry table), and distinct
+// distances counted with masked byte compares. Each call works on the tickets
+// first to first + count of the columns, and writes RoundedCount(count) entries.
 #include <cstddef>
 #include <cstdint>
 
-namespace column_lookups {
+namespace column_vectors {
 
 // Whether this processor has the instructions (and the program was built for
 // x86-64 with them).
@@ -23,4 +24,9 @@ void Sum(const uint8_t* table, const uint8_t* const* columns, std::size_t picked
 void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* columns, std::size_t picked,
            std::size_t first, std::size_t count, uint16_t* sets);
 
-}  // namespace column_lookups
+// distinct[t] = how many distinct values the distances between the numbers of
+// the column pairs (indexes a, b) take; at most 28 pairs.
+void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
+                       std::size_t first, std::size_t count, uint8_t* distinct);
+
+}  // namespace column_vectors

@@ -1,12 +1,15 @@
-#include "measures/ColumnLookups.h"
+#include "measures/ColumnVectors.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
+#include <array>
+#include <utility>
+
 #define TAVELIUM_VBMI \
     [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx512vbmi,avx2,popcnt,bmi,bmi2,fma")]]
 
-namespace column_lookups {
+namespace column_vectors {
 
 namespace {
 
@@ -75,16 +78,64 @@ TAVELIUM_VBMI void Union(const uint8_t* low, const uint8_t* high, const uint8_t*
     }
 }
 
-}  // namespace column_lookups
+namespace {
+
+// For a count of pairs known here, so that the compares unroll into
+// independent chains with no branch between them.
+template <std::size_t Pairs>
+TAVELIUM_VBMI void DistinctOfPairs(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t first,
+                                   std::size_t count, uint8_t* distinct) {
+    const __m512i one = _mm512_set1_epi8(1);
+    for (std::size_t c = 0; c < count; c += 64) {
+        const __mmask64 live = LiveLanes(count - c);
+        __m512i distances[Pairs + 1];
+#pragma GCC unroll 32
+        for (std::size_t k = 0; k < Pairs; ++k) {
+            const __m512i x = _mm512_maskz_loadu_epi8(live, columns[pairs[k][0]] + first + c);
+            const __m512i y = _mm512_maskz_loadu_epi8(live, columns[pairs[k][1]] + first + c);
+            distances[k] = _mm512_sub_epi8(_mm512_max_epu8(x, y), _mm512_min_epu8(x, y));
+        }
+        __m512i found = _mm512_setzero_si512();
+#pragma GCC unroll 32
+        for (std::size_t k = 0; k < Pairs; ++k) {
+            // Lanes where distance k equals one before it.
+            __mmask64 seen = 0;
+#pragma GCC unroll 32
+            for (std::size_t i = 0; i < k; ++i) seen |= _mm512_cmpeq_epi8_mask(distances[k], distances[i]);
+            found = _mm512_mask_add_epi8(found, static_cast<__mmask64>(~seen), found, one);
+        }
+        _mm512_storeu_si512(distinct + c, found);
+    }
+}
+
+using DistinctFn = void (*)(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, uint8_t*);
+
+template <std::size_t... Pairs>
+constexpr std::array<DistinctFn, sizeof...(Pairs)> DistinctTable(std::index_sequence<Pairs...>) {
+    return {&DistinctOfPairs<Pairs>...};
+}
+
+constexpr std::size_t MostPairs = 28;
+constexpr std::array<DistinctFn, MostPairs + 1> DistinctByPairs = DistinctTable(std::make_index_sequence<MostPairs + 1>{});
+
+}  // namespace
+
+void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
+                       std::size_t first, std::size_t count, uint8_t* distinct) {
+    DistinctByPairs[pairCount < MostPairs ? pairCount : MostPairs](columns, pairs, first, count, distinct);
+}
+
+}  // namespace column_vectors
 
 #else
 
-namespace column_lookups {
+namespace column_vectors {
 
 bool Available() noexcept { return false; }
 void Sum(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, bool, uint16_t*) {}
 void Union(const uint8_t*, const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint16_t*) {}
+void DistinctDistances(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, std::size_t, uint8_t*) {}
 
-}  // namespace column_lookups
+}  // namespace column_vectors
 
 #endif
