@@ -1,20 +1,14 @@
 #include "filters/engine/HistoryFilter.h"
 
-#include <algorithm>
-#include <bit>
+#include "filters/engine/HistoryCounting.h"
+
 #include <cstring>
 #include <limits>
-#include <map>
+#include <utility>
 
 namespace {
 
-using Word = HistoryDrawingsIndex::Word;
-constexpr int WordBits = 64;
-constexpr int BlockWords = HistoryDrawingsIndex::BlockWords;
-constexpr int64_t MaxTableSpan = int64_t{1} << 16;
-
-// One word of each of BlockWords sets side by side: 512 drawings.
-using Block = Word __attribute__((vector_size(BlockWords * sizeof(Word))));
+using namespace history_counting;
 
 // What the counting looks at for one ticket.
 struct CountQuery {
@@ -29,26 +23,6 @@ struct CountQuery {
     const int* Allowed;       // ascending
     int AllowedCount;
 };
-
-[[gnu::always_inline]] inline void LoadBlock(Block& block, const Word* words) {
-    std::memcpy(&block, words, sizeof block);
-}
-
-// Adds times copies of the set to the bit-sliced counts.
-template <int Planes, bool UnitTimes>
-[[gnu::always_inline]] inline void AddWeighted(Block (&counts)[Planes], const Block& set, int times) {
-    for (int k = 0; k < Planes; ++k) {
-        if (!UnitTimes && !((times >> k) & 1)) continue;
-        Block carry = set;
-        for (int j = k; j + 1 < Planes; ++j) {
-            const Block next = counts[j] & carry;
-            counts[j] ^= carry;
-            carry = next;
-        }
-        counts[Planes - 1] ^= carry;  // no count overflows the planes
-        if (UnitTimes) break;
-    }
-}
 
 // True when some drawing's count is one of the allowed counts.
 template <int Planes, bool UnitTimes>
@@ -96,19 +70,6 @@ struct LevelQuery {
     Word* LastMisses;
     Word* LastHits;
 };
-
-// Adds to found the drawings (of present) whose count is value.
-template <int Planes>
-[[gnu::always_inline]] inline void AddCountIs(const Block (&counts)[Planes], const Block& present, int64_t value,
-                                              Block& found) {
-    if (value < 0 || (value >> Planes) != 0) return;
-    Block equal = present;
-    for (int k = 0; k < Planes; ++k) {
-        const Word flip = Word{0} - static_cast<Word>(((value >> k) & 1) ^ 1);
-        equal &= counts[k] ^ flip;
-    }
-    found |= equal;
-}
 
 template <int Planes, bool UnitTimes>
 [[gnu::always_inline]] inline bool AnyAllowedFromLevel(const LevelQuery& q) {
@@ -209,98 +170,43 @@ TAVELIUM_HISTORY_LEVEL_KERNEL(AnyAllowedFromLevelAvx512, [[gnu::target("avx512f"
 #undef TAVELIUM_HISTORY_KERNEL
 
 using CountKernel = bool (*)(const CountQuery&);
+using LevelKernel = bool (*)(const LevelQuery&, int, bool);
 
-CountKernel ChooseKernel() {
+CountKernel CountKernelFor(CpuLevel level) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (__builtin_cpu_supports("avx512f")) return AnyAllowedCountAvx512;
-    if (__builtin_cpu_supports("avx2")) return AnyAllowedCountAvx2;
+    if (level == CpuLevel::Avx512) return AnyAllowedCountAvx512;
+    if (level == CpuLevel::Avx2) return AnyAllowedCountAvx2;
 #endif
+    (void)level;
     return AnyAllowedCountPlain;
 }
 
-bool AnyAllowedCount(const CountQuery& query) {
-    static const CountKernel kernel = ChooseKernel();
-    return kernel(query);
-}
-
-using LevelKernel = bool (*)(const LevelQuery&, int, bool);
-
-LevelKernel ChooseLevelKernel() {
+LevelKernel LevelKernelFor(CpuLevel level) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (__builtin_cpu_supports("avx512f")) return AnyAllowedFromLevelAvx512;
-    if (__builtin_cpu_supports("avx2")) return AnyAllowedFromLevelAvx2;
+    if (level == CpuLevel::Avx512) return AnyAllowedFromLevelAvx512;
+    if (level == CpuLevel::Avx2) return AnyAllowedFromLevelAvx2;
 #endif
+    (void)level;
     return AnyAllowedFromLevelPlain;
 }
 
 }  // namespace
 
-HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record) {
-    const std::vector<std::vector<int>>& drawings = record.ItemGroups;
-    const int drawingCount = static_cast<int>(drawings.size());
-    const int usedWords = (drawingCount + WordBits - 1) / WordBits;
-    words_ = (usedWords + BlockWords - 1) / BlockWords * BlockWords;
-    present_.assign(words_, 0);
-    for (int d = 0; d < drawingCount; ++d) present_[d / WordBits] |= Word{1} << (d % WordBits);
-
-    std::map<int, int> times;  // chosen position -> how often
-    for (int position : record.Positions)
-        if (position >= 1) ++times[position];
-
-    int64_t largestCount = 0;
-    for (const auto& [position, count] : times) {
-        largestCount += count;
-        if (count != 1) unitTimes_ = false;
-        PositionSets at{position, count, {}, {}, 0, {}};
-        for (const std::vector<int>& drawing : drawings)
-            if (static_cast<std::size_t>(position) <= drawing.size()) at.Numbers.push_back(drawing[position - 1]);
-        std::sort(at.Numbers.begin(), at.Numbers.end());
-        at.Numbers.erase(std::unique(at.Numbers.begin(), at.Numbers.end()), at.Numbers.end());
-
-        at.Sets.assign(at.Numbers.size() * words_, 0);
-        for (int d = 0; d < drawingCount; ++d) {
-            if (static_cast<std::size_t>(position) > drawings[d].size()) continue;
-            const auto row = std::lower_bound(at.Numbers.begin(), at.Numbers.end(), drawings[d][position - 1]) -
-                             at.Numbers.begin();
-            at.Sets[row * words_ + d / WordBits] |= Word{1} << (d % WordBits);
-        }
-        if (!at.Numbers.empty()) {
-            const int64_t span = static_cast<int64_t>(at.Numbers.back()) - at.Numbers.front() + 1;
-            if (span <= MaxTableSpan) {
-                at.Low = at.Numbers.front();
-                at.Starts.assign(static_cast<std::size_t>(span), -1);
-                for (std::size_t row = 0; row < at.Numbers.size(); ++row)
-                    at.Starts[at.Numbers[row] - at.Low] = static_cast<int64_t>(row) * words_;
-            }
-        }
-        positions_.push_back(std::move(at));
-    }
-    planes_ = std::max(1, static_cast<int>(std::bit_width(static_cast<uint64_t>(largestCount))));
-    pickedSets_.resize(positions_.size());
-    pickedTimes_.resize(positions_.size());
-
-    if (!record.ItemValues.empty())
-        for (int count : record.ItemValues.front())
-            if (count >= 0 && count <= largestCount) allowed_.push_back(count);
-    std::sort(allowed_.begin(), allowed_.end());
-    allowed_.erase(std::unique(allowed_.begin(), allowed_.end()), allowed_.end());
-}
-
-const HistoryDrawingsIndex::Word* HistoryDrawingsIndex::SearchSetOf(const PositionSets& at, int number) const {
-    const auto found = std::lower_bound(at.Numbers.begin(), at.Numbers.end(), number);
-    if (found == at.Numbers.end() || *found != number) return nullptr;
-    return at.Sets.data() + static_cast<std::size_t>(found - at.Numbers.begin()) * words_;
+HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record, CpuLevel level)
+    : sets_(record), level_(level) {
+    pickedSets_.resize(sets_.Levels.size());
+    pickedTimes_.resize(sets_.Levels.size());
 }
 
 bool HistoryDrawingsIndex::Evaluate(Numbers ticket) {
-    if (allowed_.empty() || words_ == 0) return true;
+    if (sets_.Allowed.empty() || sets_.Words == 0) return true;
     // A position the ticket lacks, or whose number no drawing holds there, adds
     // to no count.
     int picked = 0;
     int reach = 0;
-    for (const PositionSets& at : positions_) {
+    for (const HistoryDrawingSets::Level& at : sets_.Levels) {
         if (static_cast<std::size_t>(at.Position) > ticket.size()) continue;
-        const Word* set = SetOf(at, ticket[at.Position - 1]);
+        const Word* set = sets_.SetOf(at, ticket[at.Position - 1]);
         if (set == nullptr) continue;
         pickedSets_[picked] = set;
         pickedTimes_[picked] = at.Times;
@@ -308,37 +214,44 @@ bool HistoryDrawingsIndex::Evaluate(Numbers ticket) {
         ++picked;
     }
     const CountQuery query{pickedSets_.data(), pickedTimes_.data(), picked,     reach,
-                           present_.data(),    words_ / BlockWords,  planes_,    unitTimes_,
-                           allowed_.data(),    static_cast<int>(allowed_.size())};
-    return !AnyAllowedCount(query);
+                           sets_.Present.data(),    sets_.Words / BlockWords,  sets_.Planes,    sets_.UnitTimes,
+                           sets_.Allowed.data(),    static_cast<int>(sets_.Allowed.size())};
+    return !CountKernelFor(level_)(query);
 }
 
 void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip, uint8_t* out) {
-    const std::size_t tickets = block.Size();
-    if (allowed_.empty() || words_ == 0) {
-        for (std::size_t t = 0; t < tickets; ++t) out[t] = 1 ^ flip;
+    if (sets_.Allowed.empty() || sets_.Words == 0) {
+        for (std::size_t t = 0; t < block.Size(); ++t) out[t] = 1 ^ flip;
         return;
     }
-    static const LevelKernel kernel = ChooseLevelKernel();
-    const int levels = static_cast<int>(positions_.size());
-    const int blocks = words_ / BlockWords;
+    if (block.Regular())
+        columns_.Evaluate(sets_, block, flip, out, level_);
+    else
+        EvaluateTickets(block, flip, out);
+}
+
+void HistoryDrawingsIndex::EvaluateTickets(const TicketBlock& block, uint8_t flip, uint8_t* out) {
+    const std::size_t tickets = block.Size();
+    const LevelKernel kernel = LevelKernelFor(level_);
+    const int levels = static_cast<int>(sets_.Levels.size());
+    const int blocks = sets_.Words / BlockWords;
     if (stride_ == 0) {
-        stride_ = planes_ <= 6 ? planes_ : 31;
+        stride_ = sets_.Planes <= 6 ? sets_.Planes : 31;
         levelCounts_.assign(static_cast<std::size_t>(levels + 1) * blocks * stride_ * BlockWords, 0);
-        levelSets_.assign(positions_.size(), nullptr);
-        lastLevelSets_.assign(positions_.size(), nullptr);
-        levelTimes_.resize(positions_.size());
-        levelNumbers_.assign(positions_.size(), 0);
-        for (int level = 0; level < levels; ++level) levelTimes_[level] = positions_[level].Times;
-        lastMisses_.assign(words_, 0);
-        lastHits_.assign(words_, 0);
+        levelSets_.assign(sets_.Levels.size(), nullptr);
+        lastLevelSets_.assign(sets_.Levels.size(), nullptr);
+        levelTimes_.resize(sets_.Levels.size());
+        levelNumbers_.assign(sets_.Levels.size(), 0);
+        for (int level = 0; level < levels; ++level) levelTimes_[level] = sets_.Levels[level].Times;
+        lastMisses_.assign(sets_.Words, 0);
+        lastHits_.assign(sets_.Words, 0);
     }
     constexpr int64_t None = std::numeric_limits<int64_t>::min();
     for (std::size_t t = 0; t < tickets; ++t) {
         const Numbers ticket = block.NumbersOf(t);
         // The number at a level (none past the ticket's end).
         const auto numberAt = [&](int level) {
-            const std::size_t position = static_cast<std::size_t>(positions_[level].Position);
+            const std::size_t position = static_cast<std::size_t>(sets_.Levels[level].Position);
             return position <= ticket.size() ? int64_t{ticket[position - 1]} : None;
         };
         if (lastKept_) {
@@ -350,7 +263,7 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
                 const int last = levels - 1;
                 const int64_t number = numberAt(last);
                 if (number != levelNumbers_[last]) {
-                    lastLevelSets_[last] = number == None ? nullptr : SetOf(positions_[last], static_cast<int>(number));
+                    lastLevelSets_[last] = number == None ? nullptr : sets_.SetOf(sets_.Levels[last], static_cast<int>(number));
                     levelNumbers_[last] = number;
                 }
                 out[t] = !AnyAllowedAtLast(lastLevelSets_[last]) ^ flip;
@@ -360,13 +273,13 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
         int reach = 0;
         int from = levelsKept_ ? levels : 0;
         for (int level = 0; level < levels; ++level) {
-            const PositionSets& at = positions_[level];
+            const HistoryDrawingSets::Level& at = sets_.Levels[level];
             // The number there (none past the ticket's end); the same number
             // as the ticket before picks the same set.
             const int64_t number = numberAt(level);
             const Word* set = levelsKept_ && number == levelNumbers_[level] ? lastLevelSets_[level]
                               : number == None                             ? nullptr
-                                                                           : SetOf(at, static_cast<int>(number));
+                                                                           : sets_.SetOf(at, static_cast<int>(number));
             levelNumbers_[level] = number;
             levelSets_[level] = set;
             reach += set != nullptr ? at.Times : 0;
@@ -376,10 +289,10 @@ void HistoryDrawingsIndex::EvaluateBlock(const TicketBlock& block, uint8_t flip,
             out[t] = !AnyAllowedAtLast(levelSets_[levels - 1]) ^ flip;
         } else {
             const LevelQuery query{levelSets_.data(),   levelTimes_.data(), from,     levels, levelCounts_.data(),
-                                   stride_,             reach,              present_.data(), blocks,
-                                   allowed_.data(),     static_cast<int>(allowed_.size()),
+                                   stride_,             reach,              sets_.Present.data(), blocks,
+                                   sets_.Allowed.data(),     static_cast<int>(sets_.Allowed.size()),
                                    lastMisses_.data(),  lastHits_.data()};
-            out[t] = !kernel(query, planes_, unitTimes_) ^ flip;
+            out[t] = !kernel(query, sets_.Planes, sets_.UnitTimes) ^ flip;
             // The kernel has passed the last position: what it kept there is this ticket's.
             lastKept_ = levels > 0;
         }
@@ -393,9 +306,9 @@ bool HistoryDrawingsIndex::AnyAllowedAtLast(const Word* set) const {
     const Word* hits = lastHits_.data();
     Word any = 0;
     if (set == nullptr) {
-        for (int w = 0; w < words_; ++w) any |= misses[w];
+        for (int w = 0; w < sets_.Words; ++w) any |= misses[w];
     } else {
-        for (int w = 0; w < words_; ++w) any |= (misses[w] & ~set[w]) | (hits[w] & set[w]);
+        for (int w = 0; w < sets_.Words; ++w) any |= (misses[w] & ~set[w]) | (hits[w] & set[w]);
     }
     return any != 0;
 }

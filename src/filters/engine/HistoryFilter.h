@@ -4,15 +4,17 @@
 // (a position named twice counts twice, a position either of them lacks is
 // skipped); the test is true when no drawing's count is one of the allowed counts.
 //
-// The drawings are indexed once per run by (position, number): for each chosen
-// position and each number, the set of drawings holding that number there, as a
-// bit set. A ticket then adds one set per position into per-drawing counters
-// kept bit-sliced (bit k of every drawing's count in one plane), and the allowed
+// The drawings are indexed once per run by (position, number) (HistoryDrawingSets).
+// A ticket then adds one set per position into per-drawing counters kept
+// bit-sliced (bit k of every drawing's count in one plane), and the allowed
 // counts are looked for plane-wise. The drawings are taken 512 at a time, so
 // that a plane of them is one vector register wide: a few dozen vector
 // operations per 512 drawings and ticket, whatever the drawings look like, and
-// no allocation.
+// no allocation. A regular block is worked by HistoryColumns instead.
+#include "filters/engine/HistoryColumns.h"
+#include "filters/engine/HistoryDrawingSets.h"
 #include "filters/engine/U_filters.h"
+#include "measures/CpuLevel.h"
 #include "tickets/TicketBlock.h"
 
 #include <cstdint>
@@ -20,9 +22,8 @@
 
 class HistoryDrawingsIndex {
 public:
-    // From the record's ItemGroups (the drawings), Positions and the first list of
-    // ItemValues (the allowed counts; none when ItemValues is empty).
-    explicit HistoryDrawingsIndex(const TFilters_Structure& record);
+    // level: the instruction set to use, at most the processor's.
+    explicit HistoryDrawingsIndex(const TFilters_Structure& record, CpuLevel level = CurrentCpuLevel());
 
     // Not for two threads at once: one index per run, whose scratch it uses.
     bool Evaluate(Numbers ticket);
@@ -34,43 +35,19 @@ public:
     // mostly do) counts only from the first position that differs.
     void EvaluateBlock(const TicketBlock& block, uint8_t flip, uint8_t* out);
 
-    using Word = uint64_t;
-    static constexpr int BlockWords = 8;  // 512 drawings
+    using Word = HistoryDrawingSets::Word;
+    static constexpr int BlockWords = HistoryDrawingSets::BlockWords;
 
 private:
-    struct PositionSets {
-        int Position;              // 1-based
-        int Times;                 // how often the position is chosen
-        std::vector<int> Numbers;  // the numbers some drawing holds there, ascending
-        std::vector<Word> Sets;    // per entry of Numbers, words_ words: its drawings
-        // The set of number n starts at word Starts[n - Low] of Sets (-1: none),
-        // when the numbers lie close enough together for a table; a binary
-        // search finds it otherwise.
-        int64_t Low = 0;
-        std::vector<int64_t> Starts;
-    };
+    void EvaluateTickets(const TicketBlock& block, uint8_t flip, uint8_t* out);
 
-    const Word* SetOf(const PositionSets& at, int number) const {
-        if (!at.Starts.empty()) {
-            // Below Low the offset wraps to a huge value: one test for both ends.
-            const uint64_t offset = static_cast<uint64_t>(number - at.Low);
-            if (offset >= at.Starts.size() || at.Starts[offset] < 0) return nullptr;
-            return at.Sets.data() + at.Starts[offset];
-        }
-        return SearchSetOf(at, number);
-    }
-    const Word* SearchSetOf(const PositionSets& at, int number) const;
-
-    std::vector<PositionSets> positions_;
-    std::vector<int> allowed_;  // the distinct allowed counts that a count can reach, ascending
-    int words_ = 0;             // words per drawing set, a multiple of BlockWords
-    int planes_ = 0;            // bits of the largest count
-    bool unitTimes_ = true;     // no position is chosen twice
-    std::vector<Word> present_; // every listed drawing
+    HistoryDrawingSets sets_;
+    CpuLevel level_;
+    HistoryColumns columns_;
     // Scratch of Evaluate: the sets the ticket's numbers pick, and their weights.
     std::vector<const Word*> pickedSets_;
     std::vector<int> pickedTimes_;
-    // Scratch of EvaluateBlock: per chosen position, the set the last ticket
+    // Scratch of EvaluateTickets: per chosen position, the set the last ticket
     // picked there (nullptr: none) and its weight; the counts after each
     // position (level 0: before the first), stride_ planes per block of
     // drawings; whether they hold the last ticket's counts.

@@ -255,13 +255,20 @@ TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
     Random random(20240712);
     FilterMaker maker(random, Setting{14, 6});
     std::vector<TFilters_Structure> filters = maker.Every();
-    for (const std::vector<int>& positions : {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{6, 2, 2, 5},
-                                              std::vector<int>{1, 6, 3, 6}, std::vector<int>{2, 3, 8}}) {
-        // A few drawings, so that the counts decide for some tickets either way.
+    struct HistoryShape {
+        std::vector<int> Positions;
+        std::vector<int> Allowed;
+        std::size_t Drawings;
+    };
+    // A few drawings, so that the counts decide for some tickets either way;
+    // count 0 allowed, and the last positions chosen twice.
+    for (const HistoryShape& shape : {HistoryShape{{1, 2, 3, 4, 5, 6}, {3, 4}, 4}, HistoryShape{{6, 2, 2, 5}, {3, 4}, 4},
+                                      HistoryShape{{1, 6, 3, 6}, {3, 4}, 4}, HistoryShape{{2, 3, 8}, {3, 4}, 4},
+                                      HistoryShape{{1, 2, 3, 4, 5, 5, 6, 6}, {0, 4}, 2}}) {
         TFilters_Structure history = maker.History();
-        history.ItemGroups.resize(4);
-        history.Positions = positions;
-        history.ItemValues = {{3, 4}};
+        history.ItemGroups.resize(shape.Drawings);
+        history.Positions = shape.Positions;
+        history.ItemValues = {shape.Allowed};
         filters.push_back(history);
     }
     FilterBlockEvaluator evaluator(filters);

@@ -2,10 +2,13 @@
 
 #include "AdvancedFilterHelpers.h"
 #include "filters/engine/AdvancedMemoReaders.h"
+#include "measures/CpuLevel.h"
+#include "tickets/TicketBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +106,144 @@ TEST(AdvHistoryIndex, AgreesWithThePlainRuleOnRandomData) {
         }
     }
 }
+
+// Every combination of highest taken length in ascending order, from the
+// skip-th on: runs of tickets that share all their numbers but the last.
+Tickets StoreOrder(int highest, int length, std::size_t count, std::size_t skip) {
+    Tickets tickets;
+    std::vector<int> ticket(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) ticket[i] = i + 1;
+    for (std::size_t rank = 0; tickets.size() < count; ++rank) {
+        if (rank >= skip) tickets.push_back(ticket);
+        int k = length - 1;
+        while (k >= 0 && ticket[k] == highest - (length - 1 - k)) --k;
+        if (k < 0) break;
+        ++ticket[k];
+        for (int j = k + 1; j < length; ++j) ticket[j] = ticket[j - 1] + 1;
+    }
+    return tickets;
+}
+
+struct BlockCase {
+    std::string name;
+    int highest;  // of the tickets and the drawings
+    int length;
+    std::vector<int> positions;
+    std::vector<int> allowed;
+    int drawings;
+    bool storeOrder;      // else random tickets, in no order, numbers up to 127 among them
+    bool oddDrawings;     // some drawings short, some with numbers 0, 127, 128 or below 0
+    std::size_t skip;     // of the store order
+};
+
+TFilters_Structure BlockCaseRecord(const BlockCase& c, std::mt19937& random) {
+    const auto number = [&](int highest) { return std::uniform_int_distribution<int>(1, highest)(random); };
+    TFilters_Structure record = NewFilterRecord("Delete History Drawings", 3, 38, "1");
+    for (int d = 0; d < c.drawings; ++d) {
+        std::vector<int> drawing(static_cast<std::size_t>(c.length));
+        for (int& n : drawing) n = number(c.highest);
+        std::sort(drawing.begin(), drawing.end());
+        if (c.oddDrawings) {
+            const int odd = number(10);
+            if (odd == 1) drawing.resize(static_cast<std::size_t>(number(c.length) - 1));
+            if (odd == 2) drawing[number(c.length) - 1] = 128 + number(300);
+            if (odd == 3) drawing[number(c.length) - 1] = -number(5);
+            if (odd == 4) drawing[number(c.length) - 1] = 0;
+            if (odd == 5) drawing.back() = 127;
+        }
+        record.ItemGroups.push_back(drawing);
+    }
+    record.Positions = c.positions;
+    record.ItemValues = {c.allowed};
+    return record;
+}
+
+Tickets BlockCaseTickets(const BlockCase& c, std::mt19937& random) {
+    constexpr std::size_t Count = 5000;
+    if (c.storeOrder) return StoreOrder(c.highest, c.length, Count, c.skip);
+    Tickets tickets;
+    for (std::size_t t = 0; t < Count; ++t) {
+        std::vector<int> ticket(static_cast<std::size_t>(c.length));
+        for (int& n : ticket) n = std::uniform_int_distribution<int>(1, c.highest)(random);
+        if (t % 7 == 0) ticket.back() = 127;
+        if (t % 11 == 0) ticket.front() = 0;
+        if (t % 13 == 0 && c.length > 1) ticket[1] = ticket[0];
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+class AdvHistoryBlocks : public ::testing::TestWithParam<BlockCase> {};
+
+// One index asked about block after block (blocks of several sizes, so that
+// a block starts within a run of tickets and at its start; one block of
+// mixed lengths among them), with every instruction set this processor runs,
+// gives for every ticket what the plain rule gives.
+TEST_P(AdvHistoryBlocks, MeetAsThePlainRule) {
+    const BlockCase& c = GetParam();
+    std::mt19937 random(20240820);
+    const TFilters_Structure record = BlockCaseRecord(c, random);
+    const Tickets tickets = BlockCaseTickets(c, random);
+    std::vector<bool> expected;
+    for (const std::vector<int>& ticket : tickets) expected.push_back(ReferenceResult(ticket, record));
+    const std::vector<std::size_t> sizes = {2048, 777, 1, 1500, 5, 400, 2048};
+    for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
+        for (const uint8_t flip : {uint8_t{0}, uint8_t{1}}) {
+            HistoryDrawingsIndex index(record, static_cast<CpuLevel>(level));
+            std::vector<uint8_t> out(TicketBlock::Capacity);
+            TicketBlock block;
+            std::size_t next = 0;
+            for (std::size_t b = 0; next < tickets.size(); ++b) {
+                const std::size_t first = next;
+                block.Clear();
+                if (b == 4) block.Add(std::vector<int>{3, 5});  // a block of two lengths
+                for (; next < tickets.size() && next - first < sizes[b % sizes.size()] && !block.Full(); ++next)
+                    block.Add(tickets[next]);
+                block.Seal();
+                ASSERT_EQ(block.Regular(), b != 4);
+                index.EvaluateBlock(block, flip, out.data());
+                const std::size_t shift = b == 4 ? 1 : 0;
+                if (b == 4) ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
+                for (std::size_t t = first; t < next; ++t)
+                    ASSERT_EQ(out[t - first + shift] ^ flip, expected[t])
+                        << c.name << ", level " << level << ", flip " << int{flip} << ", ticket " << t;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, AdvHistoryBlocks,
+    ::testing::Values(
+        // Runs of up to 44 tickets, as a full wheel of 49 has them.
+        BlockCase{"wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, true, false, 0},
+        BlockCase{"wheel further on", 49, 6, {1, 2, 3, 4, 5, 6}, {3, 4}, 300, true, true, 1000000},
+        BlockCase{"count 0 allowed", 20, 6, {1, 2, 3, 4, 5, 6}, {0}, 4, true, false, 0},
+        BlockCase{"count 0 among others", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, true, false, 3000},
+        BlockCase{"last position chosen twice", 20, 6, {1, 2, 3, 6, 6}, {3, 4}, 40, true, true, 0},
+        BlockCase{"next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, true, false, 0},
+        BlockCase{"positions in another order", 20, 6, {6, 2, 2, 5, 0, -1}, {3}, 40, true, true, 0},
+        BlockCase{"positions past the end", 20, 6, {2, 3, 8, 9}, {2}, 20, true, true, 0},
+        BlockCase{"one position", 20, 6, {4}, {1}, 5, true, true, 0},
+        BlockCase{"one position, count 0", 20, 6, {5, 40}, {0}, 1, true, false, 0},
+        BlockCase{"every position past the end", 20, 6, {7, 8}, {0}, 30, true, false, 0},
+        BlockCase{"none reached, count 1", 20, 6, {7}, {1}, 30, true, false, 0},
+        // Many drawings from few numbers: masks of many next-to-last numbers,
+        // drawings in three vectors.
+        BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, true, true, 0},
+        // Counts of seven bits.
+        BlockCase{"many positions", 30, 20, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                              18, 19, 20, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                              15, 16, 17, 18, 19, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                              20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+                  {12, 40}, 30, true, false, 0},
+        BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, false, true, 0},
+        BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, false, true, 0}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) {
+        std::string name;
+        for (const char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST(AdvHistoryIndex, RecordWithoutCountsRejectsNothing) {
     TFilters_Structure record = NewFilterRecord("Delete History Drawings", 3, 38, "1");
