@@ -355,9 +355,21 @@ TAVELIUM_INLINE void LowAndHigh(const uint8_t* __restrict column, std::size_t co
     }
 }
 
+TAVELIUM_INLINE void Differences(const uint8_t* __restrict low, const uint8_t* __restrict high, std::size_t count,
+                                 ColumnValue* __restrict out) {
+    for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
+}
+
 // Smallest, largest, or their distance.
 TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
+    if (part.Ascending) {  // the first and the last column
+        const uint8_t* first = part.Column(0);
+        const uint8_t* last = part.Column(part.Picked - 1);
+        if (kind == Family::Minimum) return Store(first, count, out);
+        if (kind == Family::Maximum) return Store(last, count, out);
+        return Differences(first, last, count, out);
+    }
     uint8_t low[Stretch], high[Stretch];
     CopyBytes(part.Column(0), count, low);
     CopyBytes(part.Column(0), count, high);
@@ -365,7 +377,7 @@ TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __rest
     for (std::size_t j = 1; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
     if (kind == Family::Minimum) return Store(low, count, out);
     if (kind == Family::Maximum) return Store(high, count, out);
-    for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
+    Differences(low, high, count, out);
 }
 
 // sum / divisor, rounded down, by a multiplication. Exact for every sum below
