@@ -96,8 +96,8 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
     for (std::vector<Word>& outcome : outcomes_) outcome.assign(sets.Words, 0);
     misses_.assign(sets.Words, 0);
     hits_.assign(sets.Words, 0);
-    slots_.fill(0);
-    slottedCount_ = 0;
+    ownMask_.fill(0);
+    ownCount_ = 0;
     haveState_ = false;
 }
 
@@ -175,28 +175,21 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
     return mask;
 }
 
-// Only the next-to-last numbers that some drawing whose outcome they change
-// holds there have a mask of their own; the first few are found at once, the
-// others when a ticket asks.
+// A next-to-last number changes the mask only where some drawing whose
+// outcome its weight changes holds it there; the others share one mask.
 [[gnu::always_inline]] inline void HistoryColumns::FindMasks(const HistoryDrawingSets& sets) {
-    for (int i = 0; i < slottedCount_; ++i) slots_[slotted_[i]] = 0;
-    slottedCount_ = 0;
-    masks_[0] = quiet_ ? LastMask{0, 0} : FindMask(sets, sets.Nothing.data());
+    for (int i = 0; i < ownCount_; ++i) ownMask_[owners_[i]] = 0;
+    ownCount_ = 0;
+    sharedMask_ = quiet_ ? LastMask{0, 0} : FindMask(sets, sets.Nothing.data());
     if (quiet_ || levels_ < 2) return;
     const HistoryDrawingSets::Level& nextToLast = sets.Levels[levels_ - 2];
-    int found = 0;
     for (int w = 0; w < sets.Words; ++w) {
         Word changed = (outcomes_[0][w] ^ outcomes_[1][w]) | (outcomes_[2][w] ^ outcomes_[3][w]);
         for (; changed != 0; changed &= changed - 1) {
             const uint8_t number = nextToLast.DrawingBytes[w * 64 + std::countr_zero(changed)];
-            if (number == HistoryDrawingSets::NoByte || slots_[number] != 0) continue;
-            uint8_t slot = OnDemand;
-            if (found + 1 < static_cast<int>(masks_.size())) {
-                slot = static_cast<uint8_t>(++found);
-                masks_[slot] = FindMask(sets, HistoryDrawingSets::ByteSetOf(nextToLast, number));
-            }
-            slots_[number] = slot;
-            slotted_[slottedCount_++] = number;
+            if (number == HistoryDrawingSets::NoByte || ownMask_[number] != 0) continue;
+            ownMask_[number] = 1;
+            owners_[ownCount_++] = number;
         }
     }
 }
@@ -211,13 +204,12 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
         haveState_ = true;
     }
     if (levels_ < 2) {
-        mask_ = masks_[0];
+        mask_ = sharedMask_;
         return;
     }
     const uint8_t number = kept_[prefix - 1];
-    const uint8_t slot = slots_[number];
-    mask_ = slot != OnDemand ? masks_[slot]
-                             : FindMask(sets, HistoryDrawingSets::ByteSetOf(sets.Levels[prefix - 1], number));
+    mask_ = ownMask_[number] == 0 ? sharedMask_
+                                  : FindMask(sets, HistoryDrawingSets::ByteSetOf(sets.Levels[prefix - 1], number));
 }
 
 namespace {

@@ -34,7 +34,6 @@ private:
     struct LastMask {
         Word Words[2];
     };
-    static constexpr uint8_t OnDemand = 255;  // a slot: the mask is found when asked
 
     void Prepare(const HistoryDrawingSets& sets, int levels);
     template <bool Shuffle>
@@ -65,13 +64,12 @@ private:
     std::array<int, 4> shifts_{};        // 0, next-to-last weight, last weight, both
     std::array<std::vector<Word>, 4> outcomes_;  // per shift, the drawings whose count plus it is allowed
     std::vector<Word> misses_, hits_;    // scratch of FindMask
-    // The mask of a next-to-last number no drawing that matters holds there
-    // (masks_[0]), and of a few that some do; per next-to-last number its
-    // slot in masks_ (0, or OnDemand); the numbers whose slot is not 0.
-    std::array<LastMask, 9> masks_{};
-    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slots_{};
-    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slotted_{};
-    int slottedCount_ = 0;
+    // The mask of the next-to-last numbers that share one; per number whether
+    // it has its own (found when a ticket asks), and those that have.
+    LastMask sharedMask_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> ownMask_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> owners_{};
+    int ownCount_ = 0;
     LastMask mask_{};  // of the ticket at hand
     // Per ticket of the block: 0 where it has the same numbers as the ticket
     // before but the last, else 1 + the first level that differs. One more

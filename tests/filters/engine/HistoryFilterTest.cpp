@@ -203,7 +203,9 @@ TEST_P(AdvHistoryBlocks, MeetAsThePlainRule) {
                 ASSERT_EQ(block.Regular(), b != 4);
                 index.EvaluateBlock(block, flip, out.data());
                 const std::size_t shift = b == 4 ? 1 : 0;
-                if (b == 4) ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
+                if (b == 4) {
+                    ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
+                }
                 for (std::size_t t = first; t < next; ++t)
                     ASSERT_EQ(out[t - first + shift] ^ flip, expected[t])
                         << c.name << ", level " << level << ", flip " << int{flip} << ", ticket " << t;
