@@ -40,7 +40,8 @@ struct Part {
     std::size_t Picked;
     std::size_t First;
     std::size_t Count;
-    bool Vectors;  // the column_vectors loops may be used
+    bool Vectors;    // the column_vectors loops may be used
+    bool Ascending;  // each ticket's numbers strictly increase from column to column
     const uint8_t* Column(std::size_t j) const { return AllColumns[j] + First; }
 };
 
@@ -295,7 +296,9 @@ TAVELIUM_INLINE void DistinctByComparing(bool allPairs, const Part& part, Column
     }
     if (part.Vectors) {
         alignas(64) uint8_t distinct[Stretch];
-        column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
+        if (!allPairs || !part.Ascending ||
+            !column_vectors::DistinctDistancesAscending(part.AllColumns, part.Picked, part.First, part.Count, distinct))
+            column_vectors::DistinctDistances(part.AllColumns, pairs, pairCount, part.First, part.Count, distinct);
         for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(distinct[t] - less);
         return;
     }
@@ -365,14 +368,15 @@ TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __rest
     for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(high[t] - low[t]);
 }
 
-// sum / divisor, rounded down. Exact in single precision: the sum is below
-// 2^16 and a quotient of whole numbers that is not whole lies at least
-// 1 / divisor from the next, far more than its rounding.
+// sum / divisor, rounded down, by a multiplication. Exact for every sum below
+// 2^16 and divisor below 256 (checked for all of them): (sum + 1/2) / divisor
+// lies at least 1 / (2 divisor) from a whole number, and single precision
+// comes within 2^-7 / divisor of it.
 TAVELIUM_INLINE void Quotients(const uint16_t* __restrict sums, std::size_t count, std::size_t divisor,
                                ColumnValue* __restrict out) {
-    const float by = static_cast<float>(divisor);
+    const float reciprocal = 1.0f / static_cast<float>(divisor);
     for (std::size_t t = 0; t < count; ++t)
-        out[t] = static_cast<ColumnValue>(static_cast<int32_t>(static_cast<float>(sums[t]) / by));
+        out[t] = static_cast<ColumnValue>(static_cast<int32_t>((static_cast<float>(sums[t]) + 0.5f) * reciprocal));
 }
 
 TAVELIUM_INLINE void LargestGap(const uint8_t* __restrict before, const uint8_t* __restrict column, std::size_t count,
@@ -503,15 +507,15 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
 }
 
 TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
-                              ColumnValue* values, bool vectors) {
+                              ColumnValue* values, bool ascending, bool vectors) {
     for (std::size_t first = 0; first < tickets; first += Stretch)
-        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors}, values + first);
+        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors, ascending}, values + first);
 }
 
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
     __VA_ARGS__ TAVELIUM_NO_JAM void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
-                                ColumnValue* values) {                                                    \
-        TakeBody(plan, columns, picked, tickets, values, false);                                          \
+                                ColumnValue* values, bool ascending) {                                    \
+        TakeBody(plan, columns, picked, tickets, values, ascending, false);                               \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #undef TAVELIUM_TAKE
@@ -520,8 +524,9 @@ TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values) {
-    TakeBody(plan, columns, picked, tickets, values, true);
+TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+                       bool ascending) {
+    TakeBody(plan, columns, picked, tickets, values, ascending, true);
 }
 
 // ---- Plans -------------------------------------------------------------------
@@ -702,9 +707,9 @@ ColumnMeasure::ColumnMeasure(MeasureFn measure, const MeasureContext& context, C
     kernel_ = used == CpuLevel::Avx512 && vectors ? TakeAvx512Vectors : Kernels[static_cast<int>(used)];
 }
 
-bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets,
-                         ColumnValue* values) const {
+bool ColumnMeasure::Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+                         bool ascending) const {
     if (picked > plan_.MostPicked) return false;
-    kernel_(plan_, columns, picked, tickets, values);
+    kernel_(plan_, columns, picked, tickets, values, ascending);
     return true;
 }

@@ -34,8 +34,11 @@ public:
     // values[t] = measure(columns[0][t], ..., columns[picked - 1][t]) for every
     // t below tickets (NoColumnValue where it has none). False, with values
     // untouched, when that many numbers could give values past 16 bits (the
-    // caller then measures ticket by ticket). Allocates nothing.
-    bool Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, ColumnValue* values) const;
+    // caller then measures ticket by ticket). ascending: each ticket's numbers
+    // strictly increase from column to column, which some measures use.
+    // Allocates nothing.
+    bool Take(const uint8_t* const* columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+              bool ascending = false) const;
 
     enum class Family {
         None,
@@ -89,7 +92,7 @@ public:
         std::vector<uint8_t> Partner;  // SharedWithPartner: the entries in 0..127
     };
 
-    using Kernel = void (*)(const Plan&, const uint8_t* const*, std::size_t, std::size_t, ColumnValue*);
+    using Kernel = void (*)(const Plan&, const uint8_t* const*, std::size_t, std::size_t, ColumnValue*, bool);
 
 private:
     Family family_ = Family::None;

@@ -118,11 +118,74 @@ constexpr std::array<DistinctFn, sizeof...(Pairs)> DistinctTable(std::index_sequ
 constexpr std::size_t MostPairs = 28;
 constexpr std::array<DistinctFn, MostPairs + 1> DistinctByPairs = DistinctTable(std::make_index_sequence<MostPairs + 1>{});
 
+// The pairs of N numbers in the order a < b, and which two of them can have
+// the same distance when the numbers strictly increase: a pair within the
+// other's span is strictly shorter.
+template <std::size_t N>
+struct AscendingPairs {
+    static constexpr std::size_t Count = N * (N - 1) / 2;
+    std::array<std::array<uint8_t, 2>, Count + 1> Pair{};
+    std::array<std::array<bool, Count + 1>, Count + 1> MayEqual{};
+
+    constexpr AscendingPairs() {
+        std::size_t k = 0;
+        for (std::size_t a = 0; a < N; ++a)
+            for (std::size_t b = a + 1; b < N; ++b) Pair[k++] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
+        for (std::size_t k1 = 0; k1 < Count; ++k1) {
+            for (std::size_t k2 = 0; k2 < Count; ++k2) {
+                const auto [a, b] = Pair[k1];
+                const auto [c, d] = Pair[k2];
+                const bool nested = (c <= a && b <= d) || (a <= c && d <= b);
+                MayEqual[k1][k2] = !nested;
+            }
+        }
+    }
+};
+
+template <std::size_t N>
+TAVELIUM_VBMI void DistinctOfAscending(const uint8_t* const* columns, std::size_t first, std::size_t count,
+                                       uint8_t* distinct) {
+    static constexpr AscendingPairs<N> Pairs;
+    const __m512i one = _mm512_set1_epi8(1);
+    for (std::size_t c = 0; c < count; c += 64) {
+        const __mmask64 live = LiveLanes(count - c);
+        __m512i numbers[N];
+#pragma GCC unroll 8
+        for (std::size_t j = 0; j < N; ++j) numbers[j] = _mm512_maskz_loadu_epi8(live, columns[j] + first + c);
+        __m512i distances[Pairs.Count + 1];
+        __m512i found = _mm512_setzero_si512();
+#pragma GCC unroll 32
+        for (std::size_t k = 0; k < Pairs.Count; ++k) {
+            distances[k] = _mm512_sub_epi8(numbers[Pairs.Pair[k][1]], numbers[Pairs.Pair[k][0]]);
+            __mmask64 seen = 0;
+#pragma GCC unroll 32
+            for (std::size_t i = 0; i < k; ++i)
+                if (Pairs.MayEqual[k][i]) seen |= _mm512_cmpeq_epi8_mask(distances[k], distances[i]);
+            found = _mm512_mask_add_epi8(found, static_cast<__mmask64>(~seen), found, one);
+        }
+        _mm512_storeu_si512(distinct + c, found);
+    }
+}
+
+using AscendingFn = void (*)(const uint8_t* const*, std::size_t, std::size_t, uint8_t*);
+
+constexpr std::size_t MostAscending = 8;
+constexpr std::array<AscendingFn, MostAscending - 1> AscendingByNumbers = {
+    &DistinctOfAscending<2>, &DistinctOfAscending<3>, &DistinctOfAscending<4>, &DistinctOfAscending<5>,
+    &DistinctOfAscending<6>, &DistinctOfAscending<7>, &DistinctOfAscending<8>};
+
 }  // namespace
 
 void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
                        std::size_t first, std::size_t count, uint8_t* distinct) {
     DistinctByPairs[pairCount < MostPairs ? pairCount : MostPairs](columns, pairs, first, count, distinct);
+}
+
+bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first,
+                                std::size_t count, uint8_t* distinct) {
+    if (picked < 2 || picked > MostAscending) return false;
+    AscendingByNumbers[picked - 2](columns, first, count, distinct);
+    return true;
 }
 
 }  // namespace column_vectors
@@ -135,6 +198,7 @@ bool Available() noexcept { return false; }
 void Sum(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, bool, uint16_t*) {}
 void Union(const uint8_t*, const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint16_t*) {}
 void DistinctDistances(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, std::size_t, uint8_t*) {}
+bool DistinctDistancesAscending(const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) { return false; }
 
 }  // namespace column_vectors
 

@@ -29,4 +29,9 @@ void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* column
 void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
                        std::size_t first, std::size_t count, uint8_t* distinct);
 
+// The same for every pair of the columns, where each ticket's numbers
+// strictly increase from column to column; 2 to 8 columns (else false).
+bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first,
+                                std::size_t count, uint8_t* distinct);
+
 }  // namespace column_vectors

@@ -132,15 +132,16 @@ void TicketBlock::Seal(int marksAfter) {
     ascending_ = descents == 0;
 }
 
-// Reads the run from p: tickets of `length` numbers in store form, parse(t,
-// i) reading the one at t as ticket i, with page marks between them. Stops
-// where the block is full (just past a ticket, as ScanTickets would), or
-// before the first ticket of another shape, whose marks before it are left
-// in marks.
-template <class ParseTicket>
-const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t length,
-                                                               int& marks, ParseTicket&& parse) {
-    const std::size_t size = 3 * length + 2;
+// Reads the run from p: tickets of `length` numbers in store form, with page
+// marks between them. read(t, i) reads the ticket at t as ticket i where at
+// least `reach` bytes lie before the end, readNear(t, i) where fewer do.
+// Stops where the block is full (just past a ticket, as ScanTickets would), or
+// before the first ticket of another shape, whose marks before it are left in
+// marks.
+template <class Read, class ReadNear>
+const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t length, std::size_t reach, int& marks,
+                                 Read&& read, ReadNear&& readNear) {
+    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(3 * length + 2);
     // The tickets after which the block is full, as Full() tells.
     const std::size_t limit = std::min(Capacity, (numbers_.size() - MaxTicketNumbers) / length + 1);
     // Locals, so that the loop keeps them in registers.
@@ -148,25 +149,34 @@ const char* TicketBlock::ReadRun(const char* p, const char* end, std::size_t len
     uint32_t* const offsets = offsets_.data();
     uint32_t* const spots = spots_.data();
     std::size_t spotCount = 0;
+    // Where the run's last ticket must end: the end, or where the offsets would overflow.
+    const char* const bound =
+        static_cast<std::size_t>(end - base) > MaxRunOffset + size ? base + MaxRunOffset + size : end;
     std::size_t i = 0;
     const char* t = p;
     while (i < limit) {
-        const char* const after = t;
-        while (t < end && *t == 'p') ++t;
-        const std::size_t offset = static_cast<std::size_t>(t - base);
-        if (static_cast<std::size_t>(end - t) < size || offset > MaxRunOffset || !parse(t, i)) {
-            marks = static_cast<int>(t - after);
-            break;
+        bool good;
+        if (bound - t >= static_cast<std::ptrdiff_t>(reach) && *t != 'p') [[likely]] {
+            good = read(t, i);
+        } else {
+            const char* const after = t;
+            while (t < end && *t == 'p') ++t;
+            good = bound - t >= size && readNear(t, i);
+            if (!good) {
+                marks = static_cast<int>(t - after);
+                break;
+            }
+            if (t != after) spots[spotCount++] = static_cast<uint32_t>(i);
         }
-        offsets[i] = static_cast<uint32_t>(offset);
-        if (t != after) spots[spotCount++] = static_cast<uint32_t>(i);
+        if (!good) break;
+        offsets[i] = static_cast<uint32_t>(t - base);
         ++i;
         t += size;
     }
     spotCount_ = spotCount;
     run_ = count_ = i;
     used_ = i * length;
-    runTicketSize_ = size;
+    runTicketSize_ = static_cast<std::size_t>(size);
     for (std::size_t k = 1; k <= i; ++k) begins_[k] = static_cast<uint32_t>(k * length);
     return t;
 }
@@ -178,9 +188,10 @@ const char* TicketBlock::ReadRunPlain(const char* p, const char* end, std::size_
     int* const numbers = numbers_.data();
     uint8_t* const columns = columns_.data();
     TicketStatus* const statuses = statuses_.data();
-    return ReadRun(p, end, length, marks, [=](const char* t, std::size_t i) {
+    const auto read = [=](const char* t, std::size_t i) {
         return PlainTicket{length, numbers + i * length, columns + i, statuses + i}(t);
-    });
+    };
+    return ReadRun(p, end, length, 3 * length + 2, marks, read, read);
 }
 
 // The usual lengths with loops the compiler unrolls.
@@ -206,45 +217,32 @@ class VectorTicket {
 public:
     static constexpr std::size_t Reach = 32;
 
-    [[gnu::target("avx2")]] explicit VectorTicket(const char* end) : end_(end) {
-        alignas(16) char letters[Reach] = {};
-        alignas(16) uint8_t gather[2][16];
-        std::fill(&gather[0][0], &gather[0][0] + 32, 0x80);
+    [[gnu::target("avx2")]] VectorTicket() {
+        alignas(32) char letters[Reach] = {};
+        alignas(32) uint8_t gather[Reach];  // each half gathers from its own 16 bytes
+        std::fill(gather, gather + Reach, 0x80);
         for (std::size_t j = 0; j < Length; ++j) {
             letters[3 * j + 2] = 'k';
             for (std::size_t d = 0; d < 2; ++d) {
                 const std::size_t from = 3 * j + d;
-                gather[from / 16][2 * j + d] = static_cast<uint8_t>(from % 16);
+                gather[from / 16 * 16 + 2 * j + d] = static_cast<uint8_t>(from % 16);
             }
         }
         letters[3 * Length + 1] = 'w';
-        lettersLow_ = _mm_load_si128(reinterpret_cast<const __m128i*>(letters));
-        lettersHigh_ = _mm_load_si128(reinterpret_cast<const __m128i*>(letters + 16));
-        gatherLow_ = _mm_load_si128(reinterpret_cast<const __m128i*>(gather[0]));
-        gatherHigh_ = _mm_load_si128(reinterpret_cast<const __m128i*>(gather[1]));
+        letters_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(letters));
+        gather_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(gather));
     }
 
-    [[gnu::target("avx2")]] bool operator()(const char* t, int* numbers, uint64_t* row, uint8_t* column,
-                                           TicketStatus* status) const {
-        if (static_cast<std::size_t>(end_ - t) < Reach) {
-            const bool good = PlainTicket{Length, numbers, column, status}(t);
-            uint64_t bytes = 0;
-            for (std::size_t j = 0; j < Length; ++j) bytes |= static_cast<uint64_t>(numbers[j] & 0xFF) << (8 * j);
-            *row = bytes;
-            return good;
-        }
+    // The ticket at t, with Reach bytes from t to read.
+    [[gnu::target("avx2")]] bool operator()(const char* t, int* numbers, uint64_t* row, TicketStatus* status) const {
         constexpr uint32_t LetterPlaces = LetterMask();
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 16));
-        const __m128i zero = _mm_set1_epi8('0');
-        const __m128i pairs = _mm_or_si128(_mm_shuffle_epi8(_mm_sub_epi8(low, zero), gatherLow_),
-                                           _mm_shuffle_epi8(_mm_sub_epi8(high, zero), gatherHigh_));
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
+        const __m256i gathered = _mm256_shuffle_epi8(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), gather_);
+        const __m128i pairs = _mm_or_si128(_mm256_castsi256_si128(gathered), _mm256_extracti128_si256(gathered, 1));
         // Every digit byte gathered, the others zero: all at most nine.
         const __m128i nine = _mm_set1_epi8(9);
         const bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(pairs, nine), pairs)) == 0xFFFF;
-        const uint32_t letters =
-            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lettersLow_))) |
-            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lettersHigh_))) << 16;
+        const uint32_t letters = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, letters_)));
         const char letter = t[3 * Length];
         const bool good = digits & ((letters & LetterPlaces) == LetterPlaces) & ((letter == 't') | (letter == 'y'));
         const __m128i weights = _mm_set1_epi16(0x010A);  // ten for the first digit, one for the second
@@ -255,6 +253,16 @@ public:
         return good;
     }
 
+    // The ticket at t, near the end of the bytes.
+    [[gnu::target("avx2")]] bool Near(const char* t, int* numbers, uint64_t* row, uint8_t* column,
+                                     TicketStatus* status) const {
+        const bool good = PlainTicket{Length, numbers, column, status}(t);
+        uint64_t bytes = 0;
+        for (std::size_t j = 0; j < Length; ++j) bytes |= static_cast<uint64_t>(numbers[j] & 0xFF) << (8 * j);
+        *row = bytes;
+        return good;
+    }
+
 private:
     static constexpr uint32_t LetterMask() {
         uint32_t mask = 1u << (3 * Length + 1);
@@ -262,8 +270,7 @@ private:
         return mask;
     }
 
-    const char* end_;
-    __m128i lettersLow_, lettersHigh_, gatherLow_, gatherHigh_;
+    __m256i letters_, gather_;
 };
 
 // Columns 0 to 7 of sixteen rows of eight bytes, each column's sixteen bytes
@@ -305,14 +312,17 @@ private:
 template <std::size_t Length>
 [[gnu::target("avx2"), gnu::flatten]] const char* TicketBlock::ReadRunVector(const char* p, const char* end,
                                                                              int& marks) {
-    const VectorTicket<Length> read(end);
+    const VectorTicket<Length> read;
     uint64_t* const rows = rows_.data();
     int* const numbers = numbers_.data();
     uint8_t* const columns = columns_.data();
     TicketStatus* const statuses = statuses_.data();
-    p = ReadRun(p, end, Length, marks, [=](const char* t, std::size_t i) {
-        return read(t, numbers + i * Length, rows + i, columns + i, statuses + i);
-    });
+    p = ReadRun(
+        p, end, Length, VectorTicket<Length>::Reach, marks,
+        [=](const char* t, std::size_t i) { return read(t, numbers + i * Length, rows + i, statuses + i); },
+        [=](const char* t, std::size_t i) {
+            return read.Near(t, numbers + i * Length, rows + i, columns + i, statuses + i);
+        });
     std::size_t i = 0;
     for (; i + 16 <= run_; i += 16) TransposeRows(rows + i, Length, columns_.data() + i);
     for (; i < run_; ++i)

@@ -78,8 +78,9 @@ public:
     const char* RawOf(std::size_t i) const { return i < run_ ? base_ + offsets_[i] : raws_[i]; }
 
 private:
-    template <class ParseTicket>
-    const char* ReadRun(const char* p, const char* end, std::size_t length, int& marks, ParseTicket&& parse);
+    template <class Read, class ReadNear>
+    const char* ReadRun(const char* p, const char* end, std::size_t length, std::size_t reach, int& marks,
+                        Read&& read, ReadNear&& readNear);
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
     template <std::size_t Length>
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);

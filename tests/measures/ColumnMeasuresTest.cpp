@@ -58,30 +58,55 @@ Columns RandomColumns(std::mt19937& random, std::size_t length, std::size_t tick
     return columns;
 }
 
+// Distinct numbers in ascending order, some of them runs near the top.
+Columns AscendingColumns(std::mt19937& random, std::size_t length, std::size_t tickets, int highest) {
+    Columns columns;
+    columns.Data.assign(length, std::vector<uint8_t>(tickets));
+    std::vector<int> pool(static_cast<std::size_t>(highest) + 1);
+    for (int n = 0; n <= highest; ++n) pool[n] = n;
+    for (std::size_t t = 0; t < tickets; ++t) {
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::vector<int> numbers(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(length));
+        if (random() % 4 == 0)
+            for (std::size_t j = 0; j < length; ++j) numbers[j] = 128 - static_cast<int>(length) + static_cast<int>(j);
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t j = 0; j < length; ++j) columns.Data[j][t] = static_cast<uint8_t>(numbers[j]);
+    }
+    for (const auto& column : columns.Data) columns.Pointers.push_back(column.data());
+    return columns;
+}
+
+void ExpectTheMeasuresOwn(const Columns& columns, std::size_t length, std::size_t tickets, bool ascending,
+                          const MeasureContext& context, const std::string& what) {
+    for (MeasureFn measure : MeasuresWithColumns()) {
+        for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
+            const ColumnMeasure column(measure, context, static_cast<CpuLevel>(level));
+            if (!column.Valid()) continue;
+            std::vector<ColumnValue> values(tickets, 12345);
+            ASSERT_TRUE(column.Take(columns.Pointers.data(), length, tickets, values.data(), ascending));
+            for (std::size_t t = 0; t < tickets; ++t) {
+                const std::vector<int> ticket = columns.Ticket(t);
+                const int expected = measure(Numbers(ticket), context);
+                ASSERT_EQ(values[t], expected == NoMeasureValue ? NoColumnValue : expected)
+                    << what << ", level " << level << ", length " << length << ", ticket " << t;
+            }
+        }
+    }
+}
+
 TEST(ColumnMeasures, EveryTicketGetsTheMeasuresOwnValueAtEveryLevel) {
     std::mt19937 random(20261212);
     const std::vector<int> partner = {3, 11, 19, 26, 38, 45, 127, 0};
-    const std::vector<MeasureFn> measures = MeasuresWithColumns();
     for (const int highest : {49, 90, 127}) {
         const MeasureContext context{highest, Numbers(partner)};
-        for (const std::size_t length : {0u, 1u, 2u, 3u, 6u, 7u, 8u, 9u, 20u, 80u}) {
+        for (const std::size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 20u, 80u}) {
             for (const std::size_t tickets : {1u, 64u, 300u}) {
-                const Columns columns = RandomColumns(random, length, tickets, highest);
-                for (std::size_t m = 0; m < measures.size(); ++m) {
-                    for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
-                        const ColumnMeasure column(measures[m], context, static_cast<CpuLevel>(level));
-                        if (!column.Valid()) continue;
-                        std::vector<ColumnValue> values(tickets, 12345);
-                        ASSERT_TRUE(column.Take(columns.Pointers.data(), length, tickets, values.data()));
-                        for (std::size_t t = 0; t < tickets; ++t) {
-                            const std::vector<int> ticket = columns.Ticket(t);
-                            const int expected = measures[m](Numbers(ticket), context);
-                            ASSERT_EQ(values[t], expected == NoMeasureValue ? NoColumnValue : expected)
-                                << "measure " << m << ", level " << level << ", highest " << highest << ", length "
-                                << length << ", ticket " << t;
-                        }
-                    }
-                }
+                const std::string what = "highest " + std::to_string(highest) + ", " + std::to_string(tickets) + " tickets";
+                ExpectTheMeasuresOwn(RandomColumns(random, length, tickets, highest), length, tickets, false, context,
+                                     what);
+                if (length <= static_cast<std::size_t>(highest) + 1)
+                    ExpectTheMeasuresOwn(AscendingColumns(random, length, tickets, highest), length, tickets, true,
+                                         context, "ascending, " + what);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -171,7 +172,9 @@ std::size_t FilterBlockEvaluator::MeasureIndex(PickedMeasure measure) {
     for (std::size_t i = 0; i < measures_.size(); ++i)
         if (measures_[i].Picked == measure) return i;
     ColumnMeasure column(measure.Function(), measure.Context(), level_);
-    measures_.push_back({std::move(measure), std::move(column), {}});
+    const std::vector<int>& positions = measure.Positions();
+    const bool ascending = std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) == positions.end();
+    measures_.push_back({std::move(measure), std::move(column), {}, ascending});
     // The context's partner points into the measure, which has moved: the
     // column form keeps a copy of what it needs.
     return measures_.size() - 1;
@@ -316,7 +319,8 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
             for (const int position : slot.Picked.Positions())
                 if (position >= 1 && static_cast<std::size_t>(position) <= length)
                     picked_.push_back(block.Column(static_cast<std::size_t>(position) - 1));
-            byColumns = slot.Column.Take(picked_.data(), picked_.size(), n, columnValues);
+            byColumns = slot.Column.Take(picked_.data(), picked_.size(), n, columnValues,
+                                         block.Ascending() && slot.PositionsAscending);
         }
         if (!byColumns)
             for (std::size_t t = 0; t < n; ++t) values[t] = slot.Picked.Take(block.NumbersOf(t));

@@ -64,6 +64,7 @@ private:
         PickedMeasure Picked;
         ColumnMeasure Column;
         std::vector<MeasureUse> Uses;
+        bool PositionsAscending = false;  // each position past the one before
     };
     enum class GroupRule { CountAllowed, AllContained, Locked };
     // A filter that counts items met: combined and group filters. Holds[k]:
