@@ -42,9 +42,9 @@ bool HasVectorReading() {
 #endif
 }
 
-// Reads the ticket at t as `length` numbers in store form into the block's
-// arrays at ticket i (numbers, column entry, status); false when the bytes
-// are not that. Writes its arrays either way.
+// Reads the ticket at t as `length` numbers in store form into its places in
+// the block's arrays (its numbers, its entry in the first column, its status);
+// false when the bytes are not that. Writes those places either way.
 struct PlainTicket {
     std::size_t length;
     int* numbers;          // the ticket's first number
