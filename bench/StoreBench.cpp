@@ -5,6 +5,7 @@
 // before it replaces the old one, so the plain write and the copy are timed
 // once more with the same flush.
 #include "BenchSupport.h"
+#include "platform/FileSync.h"
 #include "Benches.h"
 
 #include "platform/Exceptions.h"
@@ -71,32 +72,55 @@ int RunStoreBench() {
     const char* slots[80] = {};
     for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
-    WarmPageCache(folder, WheelBytes);
-    auto start = Clock::now();
-    WriteFullWheel(slots, store, WheelNumbers, WheelK);
-    const double wheelSeconds = SecondsSince(start);
+    // The machine's other work makes single timings vary: the writes are
+    // timed as the best of a few rounds.
+    constexpr int Rounds = 3;
+    double wheelSeconds = 1e30;
+    for (int round = 0; round < Rounds; ++round) {
+        WarmPageCache(folder, WheelBytes);
+        const auto start = Clock::now();
+        WriteFullWheel(slots, store, WheelNumbers, WheelK);
+        wheelSeconds = std::min(wheelSeconds, SecondsSince(start));
+    }
+    // The same wheel with the flushes left out: the writer's own work, next to
+    // the plain write below.
+    double unflushedWheelSeconds = 1e30;
+    const SyncHandler flush = SetSyncHandler([](int, SyncTarget, const std::string&) { return 0; });
+    for (int round = 0; round < Rounds; ++round) {
+        fs::remove(store);
+        WarmPageCache(folder, WheelBytes);
+        const auto start = Clock::now();
+        WriteFullWheel(slots, store, WheelNumbers, WheelK);
+        unflushedWheelSeconds = std::min(unflushedWheelSeconds, SecondsSince(start));
+    }
+    SetSyncHandler(flush);
     Check(static_cast<int64_t>(fs::file_size(store)) == WheelBytes, "store size");
     {
         std::ifstream first(store, std::ios::binary);
         first.read(ready.data(), static_cast<std::streamsize>(ready.size()));
     }
 
-    // 2. The same number of bytes in one plain write of a ready buffer.
-    WarmPageCache(folder, WheelBytes);
+    // 2. The same number of bytes in one plain write of a ready buffer, and
+    // the same flushed to the disk as the wheel's store is.
     const std::string plain = folder.File("plain.bin");
-    start = Clock::now();
-    PlainWrite(plain, ready, WheelBytes);
-    const double plainSeconds = SecondsSince(start);
-    fs::remove(plain);
-    WarmPageCache(folder, WheelBytes);
-    start = Clock::now();
-    PlainWrite(plain, ready, WheelBytes);
-    SyncToDisk(plain);
-    const double syncedPlainSeconds = SecondsSince(start);
-    fs::remove(plain);
+    double plainSeconds = 1e30;
+    double syncedPlainSeconds = 1e30;
+    for (int round = 0; round < Rounds; ++round) {
+        WarmPageCache(folder, WheelBytes);
+        auto start = Clock::now();
+        PlainWrite(plain, ready, WheelBytes);
+        plainSeconds = std::min(plainSeconds, SecondsSince(start));
+        fs::remove(plain);
+        WarmPageCache(folder, WheelBytes);
+        start = Clock::now();
+        PlainWrite(plain, ready, WheelBytes);
+        SyncToDisk(plain);
+        syncedPlainSeconds = std::min(syncedPlainSeconds, SecondsSince(start));
+        fs::remove(plain);
+    }
 
     // 3. Counting, and the first and the last page.
-    start = Clock::now();
+    auto start = Clock::now();
     const int tickets = CountTickets(store);
     const int pages = CountTicketPages(store);
     const double countSeconds = SecondsSince(start);
@@ -136,6 +160,8 @@ int RunStoreBench() {
     std::printf("full_wheel_s: %.3f\n", wheelSeconds);
     std::printf("plain_write_s: %.3f\n", plainSeconds);
     std::printf("wheel_vs_write_ratio: %.2f\n", wheelSeconds / plainSeconds);
+    std::printf("unflushed_wheel_s: %.3f\n", unflushedWheelSeconds);
+    std::printf("unflushed_wheel_vs_write_ratio: %.2f\n", unflushedWheelSeconds / plainSeconds);
     std::printf("synced_write_s: %.3f\n", syncedPlainSeconds);
     std::printf("wheel_vs_synced_write_ratio: %.2f\n", wheelSeconds / syncedPlainSeconds);
     std::printf("count_s: %.3f\n", countSeconds);

@@ -31,10 +31,7 @@ private:
     static constexpr std::size_t Capacity = TicketBlock::Capacity;
 
     // The last numbers that reject a ticket: bit n of the 128 for number n.
-    struct LastMask {
-        Word Words[2];
-    };
-    static constexpr uint8_t OnDemand = 255;  // a slot: the mask is found when asked
+    using LastMask = Word __attribute__((vector_size(2 * sizeof(Word))));
 
     void Prepare(const HistoryDrawingSets& sets, int levels);
     template <bool Shuffle>
@@ -42,7 +39,18 @@ private:
                                              uint8_t* out);
     // Takes ticket's numbers from level from on (all but the last) and finds its mask.
     [[gnu::always_inline]] void Update(const HistoryDrawingSets& sets, int from, std::size_t ticket);
+    // What a recount from a level needs, the base sets from there taken from kept_.
+    struct CountsQuery {
+        int From;
+        int Blocks;
+        const Word* Present;
+        const int* Allowed;
+        int AllowedCount;
+    };
+    [[gnu::always_inline]] CountsQuery QueryFrom(const HistoryDrawingSets& sets, int from);
     [[gnu::always_inline]] void CountBase(const HistoryDrawingSets& sets, int from);
+    // Takes ticket's numbers from level from on and counts it through.
+    [[gnu::always_inline]] bool Rejected(const HistoryDrawingSets& sets, int from, std::size_t ticket);
     [[gnu::always_inline]] void FindMasks(const HistoryDrawingSets& sets);
     [[gnu::always_inline]] LastMask FindMask(const HistoryDrawingSets& sets, const Word* nextToLast);
 #define TAVELIUM_DECLARE_LEVEL(Name, ...)                                                                     \
@@ -56,6 +64,7 @@ private:
     int base_ = 0;      // levels_ - 2, at least 0
     int stride_ = 0;    // planes per level and block of counts
     bool quiet_ = false;  // the four sets are empty: no ticket is rejected
+    bool outcomesKept_ = false;  // the four sets are those of the base's counts
     // The columns of the chosen positions, for the block at hand.
     std::array<const uint8_t*, MaxTicketNumbers> columns_{};
     std::array<uint8_t, MaxTicketNumbers> kept_{};  // the numbers the kept state is for, but the last
@@ -65,16 +74,16 @@ private:
     std::array<int, 4> shifts_{};        // 0, next-to-last weight, last weight, both
     std::array<std::vector<Word>, 4> outcomes_;  // per shift, the drawings whose count plus it is allowed
     std::vector<Word> misses_, hits_;    // scratch of FindMask
-    // The mask of a next-to-last number no drawing that matters holds there
-    // (masks_[0]), and of a few that some do; per next-to-last number its
-    // slot in masks_ (0, or OnDemand); the numbers whose slot is not 0.
-    std::array<LastMask, 9> masks_{};
-    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slots_{};
-    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> slotted_{};
-    int slottedCount_ = 0;
+    // The mask of the next-to-last numbers that share one; per number whether
+    // it has its own (found when a ticket asks), and those that have.
+    LastMask sharedMask_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> ownMask_{};
+    std::array<uint8_t, HistoryDrawingSets::ByteNumbers> owners_{};
+    int ownCount_ = 0;
     LastMask mask_{};  // of the ticket at hand
     // Per ticket of the block: 0 where it has the same numbers as the ticket
-    // before but the last, else 1 + the first level that differs. One more
-    // entry and padding for the scan of whole words.
-    std::array<uint8_t, Capacity + 16> changes_{};
+    // before but the last, else 1 + the first level that differs; and as
+    // bits, where a run of tickets starts (but the first).
+    std::array<uint8_t, Capacity> changes_{};
+    std::array<uint64_t, Capacity / 64> runStarts_{};
 };

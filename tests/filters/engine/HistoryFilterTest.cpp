@@ -131,7 +131,11 @@ struct BlockCase {
     std::vector<int> positions;
     std::vector<int> allowed;
     int drawings;
-    bool storeOrder;      // else random tickets, in no order, numbers up to 127 among them
+    // Store: in store order. Thinned: in store order, but of most runs of
+    // tickets that share all their numbers but the last only the first, so
+    // that runs of one ticket and longer ones alternate. Random: in no order,
+    // numbers up to 127 among them.
+    enum { Store, Thinned, Random } order;
     bool oddDrawings;     // some drawings short, some with numbers 0, 127, 128 or below 0
     std::size_t skip;     // of the store order
 };
@@ -160,7 +164,18 @@ TFilters_Structure BlockCaseRecord(const BlockCase& c, std::mt19937& random) {
 
 Tickets BlockCaseTickets(const BlockCase& c, std::mt19937& random) {
     constexpr std::size_t Count = 5000;
-    if (c.storeOrder) return StoreOrder(c.highest, c.length, Count, c.skip);
+    if (c.order == BlockCase::Store) return StoreOrder(c.highest, c.length, Count, c.skip);
+    if (c.order == BlockCase::Thinned) {
+        Tickets tickets;
+        std::size_t runs = 0;
+        for (const std::vector<int>& ticket : StoreOrder(c.highest, c.length, 4 * Count, c.skip)) {
+            const bool starts = tickets.empty() || !std::equal(ticket.begin(), ticket.end() - 1, tickets.back().begin());
+            runs += starts;
+            if (starts || runs % 3 == 0) tickets.push_back(ticket);
+            if (tickets.size() == Count) break;
+        }
+        return tickets;
+    }
     Tickets tickets;
     for (std::size_t t = 0; t < Count; ++t) {
         std::vector<int> ticket(static_cast<std::size_t>(c.length));
@@ -203,7 +218,9 @@ TEST_P(AdvHistoryBlocks, MeetAsThePlainRule) {
                 ASSERT_EQ(block.Regular(), b != 4);
                 index.EvaluateBlock(block, flip, out.data());
                 const std::size_t shift = b == 4 ? 1 : 0;
-                if (b == 4) ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
+                if (b == 4) {
+                    ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
+                }
                 for (std::size_t t = first; t < next; ++t)
                     ASSERT_EQ(out[t - first + shift] ^ flip, expected[t])
                         << c.name << ", level " << level << ", flip " << int{flip} << ", ticket " << t;
@@ -216,29 +233,34 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, AdvHistoryBlocks,
     ::testing::Values(
         // Runs of up to 44 tickets, as a full wheel of 49 has them.
-        BlockCase{"wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, true, false, 0},
-        BlockCase{"wheel further on", 49, 6, {1, 2, 3, 4, 5, 6}, {3, 4}, 300, true, true, 1000000},
-        BlockCase{"count 0 allowed", 20, 6, {1, 2, 3, 4, 5, 6}, {0}, 4, true, false, 0},
-        BlockCase{"count 0 among others", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, true, false, 3000},
-        BlockCase{"last position chosen twice", 20, 6, {1, 2, 3, 6, 6}, {3, 4}, 40, true, true, 0},
-        BlockCase{"next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, true, false, 0},
-        BlockCase{"positions in another order", 20, 6, {6, 2, 2, 5, 0, -1}, {3}, 40, true, true, 0},
-        BlockCase{"positions past the end", 20, 6, {2, 3, 8, 9}, {2}, 20, true, true, 0},
-        BlockCase{"one position", 20, 6, {4}, {1}, 5, true, true, 0},
-        BlockCase{"one position, count 0", 20, 6, {5, 40}, {0}, 1, true, false, 0},
-        BlockCase{"every position past the end", 20, 6, {7, 8}, {0}, 30, true, false, 0},
-        BlockCase{"none reached, count 1", 20, 6, {7}, {1}, 30, true, false, 0},
+        BlockCase{"wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Store, false, 0},
+        BlockCase{"wheel further on", 49, 6, {1, 2, 3, 4, 5, 6}, {3, 4}, 300, BlockCase::Store, true, 1000000},
+        BlockCase{"count 0 allowed", 20, 6, {1, 2, 3, 4, 5, 6}, {0}, 4, BlockCase::Store, false, 0},
+        BlockCase{"count 0 among others", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Store, false, 3000},
+        BlockCase{"last position chosen twice", 20, 6, {1, 2, 3, 6, 6}, {3, 4}, 40, BlockCase::Store, true, 0},
+        BlockCase{"next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Store, false, 0},
+        BlockCase{"positions in another order", 20, 6, {6, 2, 2, 5, 0, -1}, {3}, 40, BlockCase::Store, true, 0},
+        BlockCase{"positions past the end", 20, 6, {2, 3, 8, 9}, {2}, 20, BlockCase::Store, true, 0},
+        BlockCase{"one position", 20, 6, {4}, {1}, 5, BlockCase::Store, true, 0},
+        BlockCase{"one position, count 0", 20, 6, {5, 40}, {0}, 1, BlockCase::Store, false, 0},
+        BlockCase{"every position past the end", 20, 6, {7, 8}, {0}, 30, BlockCase::Store, false, 0},
+        BlockCase{"none reached, count 1", 20, 6, {7}, {1}, 30, BlockCase::Store, false, 0},
         // Many drawings from few numbers: masks of many next-to-last numbers,
         // drawings in three vectors.
-        BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, true, true, 0},
+        BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, BlockCase::Store, true, 0},
         // Counts of seven bits.
         BlockCase{"many positions", 30, 20, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                                               18, 19, 20, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                               15, 16, 17, 18, 19, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
                                               20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
-                  {12, 40}, 30, true, false, 0},
-        BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, false, true, 0},
-        BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, false, true, 0}),
+                  {12, 40}, 30, BlockCase::Store, false, 0},
+        // Runs of one ticket between longer ones.
+        BlockCase{"thinned wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Thinned, false, 0},
+        BlockCase{"thinned, counts 0 and 3", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Thinned, false, 0},
+        BlockCase{"thinned, next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Thinned, true,
+                  0},
+        BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, BlockCase::Random, true, 0},
+        BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, BlockCase::Random, true, 0}),
     [](const ::testing::TestParamInfo<BlockCase>& info) {
         std::string name;
         for (const char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
