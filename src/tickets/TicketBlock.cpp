@@ -123,11 +123,11 @@ void TicketBlock::Seal(int marksAfter) {
         const int* from = numbers_.data() + j;
         for (std::size_t i = run_; i < count_; ++i) column[i] = static_cast<uint8_t>(from[i * length_]);
     }
-    int32_t descents = 0;
+    uint8_t descents = 0;  // bytes, so that the loop stays in bytes
     for (std::size_t j = 1; j < length_; ++j) {
         const uint8_t* before = columns_.data() + (j - 1) * Capacity;
         const uint8_t* column = columns_.data() + j * Capacity;
-        for (std::size_t i = 0; i < count_; ++i) descents |= before[i] >= column[i];
+        for (std::size_t i = 0; i < count_; ++i) descents |= static_cast<uint8_t>(before[i] >= column[i]);
     }
     ascending_ = descents == 0;
 }

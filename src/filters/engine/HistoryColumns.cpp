@@ -277,8 +277,9 @@ using Bytes = uint8_t __attribute__((vector_size(16)));
 // on (the bytes past end are those of later tickets).
 template <bool Shuffle>
 [[gnu::always_inline]] inline void WriteRun(uint8_t* out, const uint8_t* last, std::size_t from, std::size_t end,
-                                            std::size_t tickets, const Bytes& mask, uint8_t met) {
+                                            [[maybe_unused]] std::size_t tickets, const Bytes& mask, uint8_t met) {
     std::size_t t = from;
+#if defined(__GNUC__) && !defined(__clang__)  // a shuffle by a vector of indices
     if constexpr (Shuffle) {
         constexpr Bytes bitOf = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
         const Bytes mets = Bytes{} + met;
@@ -297,6 +298,7 @@ template <bool Shuffle>
         }
         for (; t < end && t + sizeof(Bytes) <= tickets; t += sizeof(Bytes)) sixteen(t);
     }
+#endif
     for (; t < end; ++t) out[t] = met ^ ((mask[last[t] / 8] >> (last[t] % 8)) & 1);
 }
 
