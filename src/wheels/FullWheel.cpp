@@ -23,7 +23,7 @@ constexpr int MinFullK = 2;
 constexpr int MaxFullK = 16;
 constexpr int SlotCount = 80;
 // Tickets per chunk of work: whole pages, so that every chunk starts a page.
-constexpr int64_t ChunkTickets = 256 * TicketsPerPage;
+constexpr int64_t ChunkTickets = 1024 * TicketsPerPage;
 constexpr std::size_t TicketCopyBytes = 64;  // at least 3 * MaxFullK + 2
 
 struct WriteFailure {
@@ -65,15 +65,27 @@ char* WriteChunk(char* out, int64_t first, int64_t count, int n, int k, const ch
     ticket[3 * k] = 't';
     ticket[3 * k + 1] = 'w';
 
+    // The last number changes from one ticket to the next and the others
+    // seldom: its two digits go straight to the output, and the template,
+    // which holds the others, is rewritten only when they change. (Reading
+    // the template back right after writing single bytes into it would stall
+    // the copy on every ticket.)
+    const int last = k - 1;
+    const std::size_t lastDigits = static_cast<std::size_t>(3 * last);
     PageCounter pages;
     for (int64_t written = 0;;) {
         std::memcpy(out, ticket, TicketCopyBytes);
+        std::memcpy(out + lastDigits, digits[positions[last]], 2);
         out += ticketSize;
         if (pages.Count()) *out++ = 'p';
         if (++written == count) break;
-        // The next combination: the last position that can still grow grows,
-        // and the ones after it follow it closely.
-        int level = k - 1;
+        if (positions[last] < n - 1) {
+            ++positions[last];
+            continue;
+        }
+        // The last position that can still grow grows, and the ones after it
+        // follow it closely.
+        int level = last;
         while (positions[level] == n - k + level) --level;
         ++positions[level];
         place(level);

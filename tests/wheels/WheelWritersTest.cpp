@@ -104,7 +104,7 @@ TEST_P(FullWheelPaging, MatchesThePlainEnumeration) {
     EXPECT_TRUE(StoreBytes() == ReferenceFullWheel(texts, GetParam().k));
 }
 
-// 300 tickets (whole pages), 105 (a page and five), 4,960, 134,596 (several
+// 300 tickets (whole pages), 105 (a page and five), 4,960, 134,596 (two
 // chunks of work, the last one partial), and the longest tickets.
 INSTANTIATE_TEST_SUITE_P(Wheels, FullWheelPaging,
                          ::testing::Values(WheelSize{25, 2}, WheelSize{15, 2}, WheelSize{32, 3}, WheelSize{24, 6},
