@@ -121,7 +121,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
             continue;
         }
         if (kind == 38) {
-            history_.push_back({f, flip, HistoryDrawingsIndex(record)});
+            history_.push_back({f, flip, HistoryDrawingsIndex(record, level_)});
             continue;
         }
         GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}, false, {}};
