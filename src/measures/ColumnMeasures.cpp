@@ -45,13 +45,16 @@ struct Part {
     const uint8_t* Column(std::size_t j) const { return AllColumns[j] + First; }
 };
 
+// Sets a whole stretch of state: a fixed count of entries takes a few vector
+// stores, where a count known only at run time becomes a call to memset.
 template <class T>
-TAVELIUM_INLINE void Clear(T* __restrict values, std::size_t count) {
-    for (std::size_t t = 0; t < count; ++t) values[t] = 0;
+TAVELIUM_INLINE void Fill(T* __restrict values, T value) {
+    for (std::size_t t = 0; t < Stretch; ++t) values[t] = value;
 }
 
-TAVELIUM_INLINE void CopyBytes(const uint8_t* __restrict from, std::size_t count, uint8_t* __restrict to) {
-    for (std::size_t t = 0; t < count; ++t) to[t] = from[t];
+template <class T>
+TAVELIUM_INLINE void Clear(T* __restrict values) {
+    Fill(values, T{0});
 }
 
 template <class T>
@@ -134,7 +137,7 @@ TAVELIUM_INLINE void AddNumbers(const uint8_t* __restrict column, std::size_t co
 
 // sums[t] = the sum of the numbers.
 TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
-    Clear(sums, part.Count);
+    Clear(sums);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) AddNumbers(part.Column(j), part.Count, sums);
 }
@@ -146,7 +149,7 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
         return column_vectors::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count,
                                    inBytes, sums);
     }
-    Clear(sums, part.Count);
+    Clear(sums);
     for (int k = 0; k < plan.PlaneCount; ++k) {
         const std::array<uint32_t, 4> plane = plan.Planes[k];
         TAVELIUM_COLUMN_BY_COLUMN
@@ -170,7 +173,7 @@ TAVELIUM_INLINE void AddDigits(const uint8_t* __restrict column, std::size_t cou
 // sets[t] = the union of the digits of the numbers.
 template <DigitSource Source>
 TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) {
-    Clear(sets, part.Count);
+    Clear(sets);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) AddDigits<Source>(part.Column(j), part.Count, sets);
 }
@@ -232,7 +235,7 @@ TAVELIUM_INLINE void RunStep(const uint8_t* __restrict before, const uint8_t* __
             const uint8_t candidate = linked ? grown : 0;
             result[t] = candidate > result[t] ? candidate : result[t];
         }
-        linkedBefore[t] = linked;
+        if constexpr (Kind == Family::RunCount) linkedBefore[t] = linked;
     }
 }
 
@@ -245,11 +248,9 @@ TAVELIUM_INLINE void Runs(const Plan& plan, const Part& part, ColumnValue* __res
     uint8_t length[Stretch];  // of the current run
     uint8_t linkedBefore[Stretch];
     uint8_t result[Stretch];
-    for (std::size_t t = 0; t < count; ++t) {
-        length[t] = 1;
-        linkedBefore[t] = 0;
-        result[t] = 0;
-    }
+    Fill(length, uint8_t{1});
+    Clear(linkedBefore);
+    Clear(result);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j)
         RunStep<L, Kind>(part.Column(j - 1), part.Column(j), count, runLength, length, linkedBefore, result);
@@ -318,7 +319,7 @@ TAVELIUM_INLINE void DistinctBySets(bool allPairs, const Part& part, ColumnValue
     const int less = allPairs ? static_cast<int>(part.Picked) - 1 : 0;
     const std::size_t count = part.Count;
     uint32_t seen[4][Stretch];
-    for (int w = 0; w < 4; ++w) Clear(seen[w], count);
+    for (int w = 0; w < 4; ++w) Clear(seen[w]);
     for (std::size_t a = 0; a + 1 < part.Picked; ++a) {
         for (std::size_t b = a + 1; b < (allPairs ? part.Picked : a + 2); ++b) {
             const uint8_t* __restrict x = part.Column(a);
@@ -371,10 +372,10 @@ TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __rest
         return Differences(first, last, count, out);
     }
     uint8_t low[Stretch], high[Stretch];
-    CopyBytes(part.Column(0), count, low);
-    CopyBytes(part.Column(0), count, high);
+    Fill(low, uint8_t{255});
+    Clear(high);
     TAVELIUM_COLUMN_BY_COLUMN
-    for (std::size_t j = 1; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
+    for (std::size_t j = 0; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
     if (kind == Family::Minimum) return Store(low, count, out);
     if (kind == Family::Maximum) return Store(high, count, out);
     Differences(low, high, count, out);
@@ -408,13 +409,13 @@ TAVELIUM_INLINE void Gaps(Family kind, const Part& part, ColumnValue* __restrict
     const std::size_t count = part.Count;
     if (kind == Family::MaxGap) {
         uint8_t largest[Stretch];
-        Clear(largest, count);
+        Clear(largest);
         TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 1; j < part.Picked; ++j) LargestGap(part.Column(j - 1), part.Column(j), count, largest);
         return Store(largest, count, out);
     }
     uint16_t sums[Stretch];
-    Clear(sums, count);
+    Clear(sums);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j) AddGaps(part.Column(j - 1), part.Column(j), count, sums);
     Quotients(sums, count, part.Picked - 1, out);
@@ -438,7 +439,7 @@ TAVELIUM_INLINE void XorInto(const uint8_t* __restrict column, std::size_t count
 
 TAVELIUM_INLINE void Parities(const Part& part, ColumnValue* __restrict out) {
     uint8_t parity[Stretch];
-    Clear(parity, part.Count);
+    Clear(parity);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) XorInto(part.Column(j), part.Count, parity);
     for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(parity[t] & 1);
@@ -452,10 +453,10 @@ TAVELIUM_INLINE void MarkEqual(const uint8_t* __restrict column, std::size_t cou
 TAVELIUM_INLINE void SharedWithPartner(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     uint16_t shared[Stretch];
-    Clear(shared, count);
+    Clear(shared);
     for (const uint8_t entry : plan.Partner) {
         uint8_t found[Stretch];
-        Clear(found, count);
+        Clear(found);
         TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 0; j < part.Picked; ++j) MarkEqual(part.Column(j), count, entry, found);
         for (std::size_t t = 0; t < count; ++t) shared[t] = static_cast<uint16_t>(shared[t] + found[t]);
@@ -472,7 +473,7 @@ TAVELIUM_INLINE void CountUnitSteps(const uint8_t* __restrict before, const uint
 TAVELIUM_INLINE void UnitSteps(const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     uint8_t steps[Stretch];
-    Clear(steps, count);
+    Clear(steps);
     TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j) CountUnitSteps(part.Column(j - 1), part.Column(j), count, steps);
     Store(steps, count, out);
