@@ -179,6 +179,13 @@ TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) 
 }
 
 TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
+    if (part.Vectors && plan.ByParts) {
+        alignas(64) uint8_t values[Stretch];
+        column_vectors::DigitSetValues(plan.DigitsLow.data(), plan.DigitsHigh.data(), plan.PartA.data(),
+                                       plan.PartB.data(), plan.PartC.data(), plan.PartD.data(), plan.PartLeast,
+                                       part.AllColumns, part.Picked, part.First, part.Count, values);
+        return Store(values, part.Count, out);
+    }
     alignas(64) uint16_t sets[Stretch];
     if (part.Vectors) {
         column_vectors::Union(plan.DigitsLow.data(), plan.DigitsHigh.data(), part.AllColumns, part.Picked, part.First,
@@ -567,6 +574,64 @@ bool SumsPerNumber(MeasureFn measure) {
 int32_t KernelDigitBits(DigitSource source, int n) { return DigitBits(source, static_cast<uint16_t>(n)); }
 int32_t KernelSetValue(SetValue value, int set) { return SetValueOf(value, static_cast<uint16_t>(set)); }
 
+// The bits of x from first on, up to the first clear one.
+int OnesFrom(int x, int first) {
+    int ones = 0;
+    while ((x >> (first + ones)) & 1) ++ones;
+    return ones;
+}
+
+// The bits of x from first down, up to the first clear one.
+int OnesDownFrom(int x, int first) {
+    int ones = 0;
+    while (first - ones >= 0 && ((x >> (first - ones)) & 1)) ++ones;
+    return ones;
+}
+
+// The value of a set by its parts (see Plan::ByParts), checked for every set.
+void PlanSetParts(Plan& plan) {
+    const int mask = plan.SetMask;
+    for (int l = 0; l < 128; ++l) {
+        switch (plan.Value) {
+        case SetValue::Count: plan.PartC[l] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(l & mask))); break;
+        case SetValue::Groups: plan.PartC[l] = static_cast<uint8_t>(KernelSetValue(SetValue::Groups, l)); break;
+        case SetValue::LongestRun: {
+            int longest = 0;
+            for (int bit = 0; bit < 7; ++bit) longest = std::max(longest, OnesFrom(l, bit));
+            plan.PartA[l] = static_cast<uint8_t>(longest);
+            plan.PartC[l] = static_cast<uint8_t>(OnesDownFrom(l, 6));
+            break;
+        }
+        case SetValue::Lookup: return;
+        }
+    }
+    for (int h = 0; h < 16; ++h) {
+        const int digits = h << 6;  // digits 6 to 9
+        switch (plan.Value) {
+        case SetValue::Count: plan.PartD[h] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(digits & mask & 0x380))); break;
+        case SetValue::Groups:
+            plan.PartD[h] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(digits & ~(digits << 1) & 0x380)));
+            break;
+        case SetValue::LongestRun: {
+            int longest = 0;
+            for (int bit = 7; bit < 10; ++bit) longest = std::max(longest, OnesFrom(digits, bit));
+            plan.PartB[h] = static_cast<uint8_t>(longest);
+            plan.PartD[h] = static_cast<uint8_t>(OnesFrom(digits, 7));
+            break;
+        }
+        case SetValue::Lookup: return;
+        }
+    }
+    plan.PartLeast = plan.Value == SetValue::LongestRun ? 2 : 0;
+    for (int set = 0; set < 1024; ++set) {
+        const int l = set & 127, h = set >> 6;
+        int value = std::max<int>({plan.PartA[l], plan.PartB[h], plan.PartC[l] + plan.PartD[h]});
+        if (value < plan.PartLeast) value = 0;
+        if (value != KernelSetValue(plan.Value, set & mask)) return;
+    }
+    plan.ByParts = true;
+}
+
 // The set measures: the digit set of the picked numbers and the value of each set.
 bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
     using Source = ColumnMeasure::DigitSource;
@@ -613,6 +678,7 @@ bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
         if (!fits) continue;
         plan.Value = value;
         plan.SetMask = static_cast<uint16_t>(mask);
+        PlanSetParts(plan);
         return true;
     }
     // Else by look-up, where every value fits a column value.

@@ -86,6 +86,14 @@ public:
         std::array<uint8_t, ColumnNumberLimit> DigitsLow{}, DigitsHigh{};
         SetValue Value = SetValue::Lookup;
         uint16_t SetMask = 0x3ff;
+        // The value of a set by parts, where ByParts: with low = its digits 0
+        // to 6 and high = its digits 6 to 9 (bit 0: digit 6), the value is
+        // max(PartA[low], PartB[high], PartC[low] + PartD[high]), or 0 below
+        // PartLeast.
+        bool ByParts = false;
+        std::array<uint8_t, 128> PartA{}, PartC{};
+        std::array<uint8_t, 16> PartB{}, PartD{};
+        uint8_t PartLeast = 0;
         std::vector<ColumnValue> PerSet;  // 1024 entries
         Link Linked = Link::Successive;
         int RunLength = 0;

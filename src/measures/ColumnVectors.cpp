@@ -78,6 +78,35 @@ TAVELIUM_VBMI void Union(const uint8_t* low, const uint8_t* high, const uint8_t*
     }
 }
 
+TAVELIUM_VBMI void DigitSetValues(const uint8_t* low, const uint8_t* high, const uint8_t* a, const uint8_t* b,
+                                  const uint8_t* c, const uint8_t* d, uint8_t least, const uint8_t* const* columns,
+                                  std::size_t picked, std::size_t first, std::size_t count, uint8_t* values) {
+    const __m512i low0 = _mm512_loadu_si512(low), low1 = _mm512_loadu_si512(low + 64);
+    const __m512i high0 = _mm512_loadu_si512(high), high1 = _mm512_loadu_si512(high + 64);
+    const __m512i a0 = _mm512_loadu_si512(a), a1 = _mm512_loadu_si512(a + 64);
+    const __m512i c0 = _mm512_loadu_si512(c), c1 = _mm512_loadu_si512(c + 64);
+    const __m512i bs = _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+    const __m512i ds = _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    const __m512i low7 = _mm512_set1_epi8(0x7f), three = _mm512_set1_epi8(3);
+    const __m512i leastBytes = _mm512_set1_epi8(static_cast<char>(least));
+    for (std::size_t k = 0; k < count; k += 64) {
+        const __mmask64 live = LiveLanes(count - k);
+        __m512i lows = _mm512_setzero_si512(), highs = _mm512_setzero_si512();
+        for (std::size_t j = 0; j < picked; ++j) {
+            const __m512i numbers = _mm512_maskz_loadu_epi8(live, columns[j] + first + k);
+            lows = _mm512_or_si512(lows, _mm512_permutex2var_epi8(low0, numbers, low1));
+            highs = _mm512_or_si512(highs, _mm512_permutex2var_epi8(high0, numbers, high1));
+        }
+        // Bits 0 to 6, and bits 6 to 9 (highs holds bits 8 and 9 only).
+        const __m512i l = _mm512_and_si512(lows, low7);
+        const __m512i h = _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi16(lows, 6), three), _mm512_slli_epi16(highs, 2));
+        const __m512i joined = _mm512_add_epi8(_mm512_permutex2var_epi8(c0, l, c1), _mm512_shuffle_epi8(ds, h));
+        const __m512i apart = _mm512_max_epu8(_mm512_permutex2var_epi8(a0, l, a1), _mm512_shuffle_epi8(bs, h));
+        const __m512i value = _mm512_max_epu8(joined, apart);
+        _mm512_storeu_si512(values + k, _mm512_maskz_mov_epi8(_mm512_cmpge_epu8_mask(value, leastBytes), value));
+    }
+}
+
 namespace {
 
 // For a count of pairs known here, so that the compares unroll into
@@ -199,6 +228,8 @@ void Sum(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::s
 void Union(const uint8_t*, const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint16_t*) {}
 void DistinctDistances(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, std::size_t, uint8_t*) {}
 bool DistinctDistancesAscending(const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) { return false; }
+void DigitSetValues(const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, uint8_t,
+                    const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) {}
 
 }  // namespace column_vectors
 

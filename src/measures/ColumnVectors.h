@@ -24,6 +24,13 @@ void Sum(const uint8_t* table, const uint8_t* const* columns, std::size_t picked
 void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* columns, std::size_t picked,
            std::size_t first, std::size_t count, uint16_t* sets);
 
+// values[t] = the value of the union of the digit sets of the numbers
+// (low[number] | high[number] << 8): with l = its bits 0 to 6 and h = its bits
+// 6 to 9, max(a[l], b[h], c[l] + d[h]), or 0 below least.
+void DigitSetValues(const uint8_t* low, const uint8_t* high, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                    const uint8_t* d, uint8_t least, const uint8_t* const* columns, std::size_t picked,
+                    std::size_t first, std::size_t count, uint8_t* values);
+
 // distinct[t] = how many distinct values the distances between the numbers of
 // the column pairs (indexes a, b) take; at most 28 pairs.
 void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
