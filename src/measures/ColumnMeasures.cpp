@@ -25,11 +25,10 @@ using SetValue = ColumnMeasure::SetValue;
 // distances, 16 bits for sums and digit sets.
 
 #define TAVELIUM_INLINE [[gnu::always_inline]] inline
-// Before a loop over the columns whose body loops over the tickets: keeps the
-// compiler from working two columns in one pass over the tickets, which it
-// then leaves without vector code.
-#define TAVELIUM_COLUMN_BY_COLUMN _Pragma("GCC unroll 1")
-#define TAVELIUM_NO_JAM [[gnu::optimize("no-loop-unroll-and-jam")]]
+// On the kernels: keeps the compiler from working two columns in one pass
+// over the tickets (which it then leaves without vector code), and from
+// turning the loops that set a stretch of state into memset calls.
+#define TAVELIUM_KERNEL_OPTIONS [[gnu::optimize("no-loop-unroll-and-jam", "no-tree-loop-distribute-patterns")]]
 
 constexpr std::size_t Stretch = 256;  // a multiple of 64
 constexpr std::size_t MaxComparedPairs = 28;  // distances compared one with another (8 numbers)
@@ -46,7 +45,7 @@ struct Part {
 };
 
 // Sets a whole stretch of state: a fixed count of entries takes a few vector
-// stores, where a count known only at run time becomes a call to memset.
+// stores.
 template <class T>
 TAVELIUM_INLINE void Fill(T* __restrict values, T value) {
     for (std::size_t t = 0; t < Stretch; ++t) values[t] = value;
@@ -138,7 +137,6 @@ TAVELIUM_INLINE void AddNumbers(const uint8_t* __restrict column, std::size_t co
 // sums[t] = the sum of the numbers.
 TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
     Clear(sums);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) AddNumbers(part.Column(j), part.Count, sums);
 }
 
@@ -152,7 +150,6 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
     Clear(sums);
     for (int k = 0; k < plan.PlaneCount; ++k) {
         const std::array<uint32_t, 4> plane = plan.Planes[k];
-        TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 0; j < part.Picked; ++j) {
             const uint8_t* __restrict column = part.Column(j);
             if (plan.TimesNumber)
@@ -174,7 +171,6 @@ TAVELIUM_INLINE void AddDigits(const uint8_t* __restrict column, std::size_t cou
 template <DigitSource Source>
 TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) {
     Clear(sets);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) AddDigits<Source>(part.Column(j), part.Count, sets);
 }
 
@@ -258,7 +254,6 @@ TAVELIUM_INLINE void Runs(const Plan& plan, const Part& part, ColumnValue* __res
     Fill(length, uint8_t{1});
     Clear(linkedBefore);
     Clear(result);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j)
         RunStep<L, Kind>(part.Column(j - 1), part.Column(j), count, runLength, length, linkedBefore, result);
     if (Kind == Family::RunsOfLength && part.Picked > 0)
@@ -381,7 +376,6 @@ TAVELIUM_INLINE void Extremes(Family kind, const Part& part, ColumnValue* __rest
     uint8_t low[Stretch], high[Stretch];
     Fill(low, uint8_t{255});
     Clear(high);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) LowAndHigh(part.Column(j), count, low, high);
     if (kind == Family::Minimum) return Store(low, count, out);
     if (kind == Family::Maximum) return Store(high, count, out);
@@ -417,21 +411,21 @@ TAVELIUM_INLINE void Gaps(Family kind, const Part& part, ColumnValue* __restrict
     if (kind == Family::MaxGap) {
         uint8_t largest[Stretch];
         Clear(largest);
-        TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 1; j < part.Picked; ++j) LargestGap(part.Column(j - 1), part.Column(j), count, largest);
         return Store(largest, count, out);
     }
     uint16_t sums[Stretch];
     Clear(sums);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j) AddGaps(part.Column(j - 1), part.Column(j), count, sums);
     Quotients(sums, count, part.Picked - 1, out);
 }
 
+// The sum of the decimal digits of sums below 10^Digits.
+template <int Digits>
 TAVELIUM_INLINE void DigitSums(const uint16_t* __restrict sums, std::size_t count, ColumnValue* __restrict out) {
     for (std::size_t t = 0; t < count; ++t) {
         uint16_t sum = sums[t], digits = 0;
-        for (int d = 0; d < 5; ++d) {
+        for (int d = 0; d < Digits; ++d) {
             const uint16_t tenth = static_cast<uint16_t>(sum / 10);
             digits = static_cast<uint16_t>(digits + (sum - 10 * tenth));
             sum = tenth;
@@ -447,7 +441,6 @@ TAVELIUM_INLINE void XorInto(const uint8_t* __restrict column, std::size_t count
 TAVELIUM_INLINE void Parities(const Part& part, ColumnValue* __restrict out) {
     uint8_t parity[Stretch];
     Clear(parity);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 0; j < part.Picked; ++j) XorInto(part.Column(j), part.Count, parity);
     for (std::size_t t = 0; t < part.Count; ++t) out[t] = static_cast<ColumnValue>(parity[t] & 1);
 }
@@ -464,7 +457,6 @@ TAVELIUM_INLINE void SharedWithPartner(const Plan& plan, const Part& part, Colum
     for (const uint8_t entry : plan.Partner) {
         uint8_t found[Stretch];
         Clear(found);
-        TAVELIUM_COLUMN_BY_COLUMN
         for (std::size_t j = 0; j < part.Picked; ++j) MarkEqual(part.Column(j), count, entry, found);
         for (std::size_t t = 0; t < count; ++t) shared[t] = static_cast<uint16_t>(shared[t] + found[t]);
     }
@@ -481,7 +473,6 @@ TAVELIUM_INLINE void UnitSteps(const Part& part, ColumnValue* __restrict out) {
     const std::size_t count = part.Count;
     uint8_t steps[Stretch];
     Clear(steps);
-    TAVELIUM_COLUMN_BY_COLUMN
     for (std::size_t j = 1; j < part.Picked; ++j) CountUnitSteps(part.Column(j - 1), part.Column(j), count, steps);
     Store(steps, count, out);
 }
@@ -494,7 +485,13 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
     case Family::Table: SumPerNumber(plan, part, sums); return Store(sums, count, out);
     case Family::Set: return DigitSets(plan, part, out);
     case Family::Parity: return Parities(part, out);
-    case Family::DigitSumOfSum: SumOfNumbers(part, sums); return DigitSums(sums, count, out);
+    case Family::DigitSumOfSum: {
+        SumOfNumbers(part, sums);
+        const std::size_t most = (ColumnNumberLimit - 1) * part.Picked;
+        if (most < 1000) return DigitSums<3>(sums, count, out);
+        if (most < 10000) return DigitSums<4>(sums, count, out);
+        return DigitSums<5>(sums, count, out);
+    }
     case Family::Minimum:
     case Family::Maximum:
     case Family::Spread:
@@ -533,7 +530,7 @@ TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t pic
 }
 
 #define TAVELIUM_TAKE(Name, ...)                                                                          \
-    __VA_ARGS__ TAVELIUM_NO_JAM void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
+    __VA_ARGS__ TAVELIUM_KERNEL_OPTIONS void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
                                 ColumnValue* values, bool ascending) {                                    \
         TakeBody(plan, columns, picked, tickets, values, ascending, false);                               \
     }
@@ -544,7 +541,7 @@ TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-TAVELIUM_NO_JAM void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+TAVELIUM_KERNEL_OPTIONS void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
                        bool ascending) {
     TakeBody(plan, columns, picked, tickets, values, ascending, true);
 }
