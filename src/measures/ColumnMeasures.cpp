@@ -140,6 +140,16 @@ TAVELIUM_INLINE void SumOfNumbers(const Part& part, uint16_t* __restrict sums) {
     for (std::size_t j = 0; j < part.Picked; ++j) AddNumbers(part.Column(j), part.Count, sums);
 }
 
+TAVELIUM_INLINE void AddSelected(const Plan& plan, const uint8_t* __restrict column, std::size_t count,
+                                 uint16_t* __restrict sums) {
+    const uint8_t mask = plan.SelectMask, parity = plan.SelectParity, low = plan.SelectLow, high = plan.SelectHigh;
+    const auto selected = [=](uint8_t n) { return static_cast<uint8_t>(n & mask) == parity && n >= low && n <= high; };
+    if (plan.SelectedAddsNumber)
+        for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + (selected(column[t]) ? column[t] : 0));
+    else
+        for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + selected(column[t]));
+}
+
 // sums[t] = the sum of the value of each number.
 TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* __restrict sums) {
     if (part.Vectors) {
@@ -148,6 +158,10 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
                                    inBytes, sums);
     }
     Clear(sums);
+    if (plan.Selected) {
+        for (std::size_t j = 0; j < part.Picked; ++j) AddSelected(plan, part.Column(j), part.Count, sums);
+        return;
+    }
     for (int k = 0; k < plan.PlaneCount; ++k) {
         const std::array<uint32_t, 4> plane = plan.Planes[k];
         for (std::size_t j = 0; j < part.Picked; ++j) {
@@ -162,16 +176,15 @@ TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* 
     }
 }
 
-template <DigitSource Source>
-TAVELIUM_INLINE void AddDigits(const uint8_t* __restrict column, std::size_t count, uint16_t* __restrict sets) {
-    for (std::size_t t = 0; t < count; ++t) sets[t] = static_cast<uint16_t>(sets[t] | DigitBits(Source, column[t]));
+TAVELIUM_INLINE void AddDigits(const uint16_t* __restrict digitsOf, const uint8_t* __restrict column, std::size_t count,
+                               uint16_t* __restrict sets) {
+    for (std::size_t t = 0; t < count; ++t) sets[t] = static_cast<uint16_t>(sets[t] | digitsOf[column[t]]);
 }
 
 // sets[t] = the union of the digits of the numbers.
-template <DigitSource Source>
-TAVELIUM_INLINE void UnionOfDigits(const Part& part, uint16_t* __restrict sets) {
+TAVELIUM_INLINE void UnionOfDigits(const Plan& plan, const Part& part, uint16_t* __restrict sets) {
     Clear(sets);
-    for (std::size_t j = 0; j < part.Picked; ++j) AddDigits<Source>(part.Column(j), part.Count, sets);
+    for (std::size_t j = 0; j < part.Picked; ++j) AddDigits(plan.DigitsOf.data(), part.Column(j), part.Count, sets);
 }
 
 TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* __restrict out) {
@@ -187,11 +200,7 @@ TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* 
         column_vectors::Union(plan.DigitsLow.data(), plan.DigitsHigh.data(), part.AllColumns, part.Picked, part.First,
                               part.Count, sets);
     } else {
-        switch (plan.Source) {
-        case DigitSource::Units: UnionOfDigits<DigitSource::Units>(part, sets); break;
-        case DigitSource::Decades: UnionOfDigits<DigitSource::Decades>(part, sets); break;
-        case DigitSource::Digits: UnionOfDigits<DigitSource::Digits>(part, sets); break;
-        }
+        UnionOfDigits(plan, part, sets);
     }
     const uint16_t mask = plan.SetMask;
     const std::size_t count = part.Count;
@@ -663,6 +672,7 @@ bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
     for (int n = 0; n < ColumnNumberLimit; ++n) {
         plan.DigitsLow[n] = static_cast<uint8_t>(KernelDigitBits(plan.Source, n) & 0xff);
         plan.DigitsHigh[n] = static_cast<uint8_t>(KernelDigitBits(plan.Source, n) >> 8);
+        plan.DigitsOf[n] = static_cast<uint16_t>(KernelDigitBits(plan.Source, n));
     }
     plan.Kind = Family::Set;
     // The value by arithmetic where one of the rules gives every set's value.
@@ -690,6 +700,36 @@ bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
     return true;
 }
 
+// A table of values per number that is "1 (or the number) where the number is
+// selected" is also worked out by comparisons, which vectorize in bytes.
+void FindSelection(const std::array<int32_t, ColumnNumberLimit>& table, Plan& plan) {
+    int low = ColumnNumberLimit, high = -1;
+    for (int n = 0; n < ColumnNumberLimit; ++n) {
+        if (table[n] != 0) {
+            low = std::min(low, n);
+            high = std::max(high, n);
+        }
+    }
+    if (low > high) low = 1, high = 0;  // none
+    for (const bool addsNumber : {false, true}) {
+        for (const auto& [mask, parity] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{1, 0}}) {
+            bool fits = true;
+            for (int n = 0; n < ColumnNumberLimit && fits; ++n) {
+                const bool selected = (n & mask) == parity && n >= low && n <= high;
+                fits = table[n] == (selected ? (addsNumber ? n : 1) : 0);
+            }
+            if (!fits) continue;
+            plan.Selected = true;
+            plan.SelectedAddsNumber = addsNumber;
+            plan.SelectMask = static_cast<uint8_t>(mask);
+            plan.SelectParity = static_cast<uint8_t>(parity);
+            plan.SelectLow = static_cast<uint8_t>(low);
+            plan.SelectHigh = static_cast<uint8_t>(high);
+            return;
+        }
+    }
+}
+
 // A sum of a value per number, by bit planes.
 bool PlanTable(const std::array<int32_t, ColumnNumberLimit>& table, Plan& plan) {
     bool timesNumber = true;
@@ -715,6 +755,7 @@ bool PlanTable(const std::array<int32_t, ColumnNumberLimit>& table, Plan& plan) 
         for (int k = 0; k < plan.PlaneCount; ++k)
             if ((bits >> k) & 1) plan.Planes[k][n >> 5] |= 1u << (n & 31);
     }
+    FindSelection(table, plan);
     return true;
 }
 

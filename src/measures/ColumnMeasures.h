@@ -79,11 +79,17 @@ public:
         int PlaneCount = 0;
         bool TimesNumber = false;
         std::array<std::array<uint32_t, 4>, 8> Planes{};
+        // The same, where Selected, as arithmetic: a number n counts (adds n
+        // where SelectedAddsNumber, else 1) when (n & SelectMask) ==
+        // SelectParity and SelectLow <= n <= SelectHigh.
+        bool Selected = false, SelectedAddsNumber = false;
+        uint8_t SelectMask = 0, SelectParity = 0, SelectLow = 0, SelectHigh = 0;
         // Set: the digits of each number (Source; DigitsLow/High: its set's
         // low and high byte), their union, and the value of the union (Value,
         // over the digits of SetMask; Lookup: PerSet).
         DigitSource Source = DigitSource::Units;
         std::array<uint8_t, ColumnNumberLimit> DigitsLow{}, DigitsHigh{};
+        std::array<uint16_t, ColumnNumberLimit> DigitsOf{};
         SetValue Value = SetValue::Lookup;
         uint16_t SetMask = 0x3ff;
         // The value of a set by parts, where ByParts: with low = its digits 0
