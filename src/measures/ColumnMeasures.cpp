@@ -61,7 +61,7 @@ TAVELIUM_INLINE void Store(const T* __restrict from, std::size_t count, ColumnVa
     for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(from[t]);
 }
 
-TAVELIUM_INLINE void Fill(ColumnValue* __restrict out, std::size_t count, ColumnValue value) {
+TAVELIUM_INLINE void FillValues(ColumnValue* __restrict out, std::size_t count, ColumnValue value) {
     for (std::size_t t = 0; t < count; ++t) out[t] = value;
 }
 
@@ -504,15 +504,15 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
     case Family::Minimum:
     case Family::Maximum:
     case Family::Spread:
-        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        if (part.Picked == 0) return FillValues(out, count, NoColumnValue);
         return Extremes(plan.Kind, part, out);
     case Family::Average:
-        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        if (part.Picked == 0) return FillValues(out, count, NoColumnValue);
         SumOfNumbers(part, sums);
         return Quotients(sums, count, part.Picked, out);
     case Family::MaxGap:
     case Family::AverageGap:
-        if (part.Picked < 2) return Fill(out, count, NoColumnValue);
+        if (part.Picked < 2) return FillValues(out, count, NoColumnValue);
         return Gaps(plan.Kind, part, out);
     case Family::LongestRun:
     case Family::RunCount:
@@ -524,7 +524,7 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
         }
         return;
     case Family::GapKinds:
-        if (part.Picked == 0) return Fill(out, count, NoColumnValue);
+        if (part.Picked == 0) return FillValues(out, count, NoColumnValue);
         return DistinctDistances(false, part, out);
     case Family::AC: return DistinctDistances(true, part, out);
     case Family::SharedWithPartner: return SharedWithPartner(plan, part, out);

@@ -84,9 +84,9 @@ public:
         // SelectParity and SelectLow <= n <= SelectHigh.
         bool Selected = false, SelectedAddsNumber = false;
         uint8_t SelectMask = 0, SelectParity = 0, SelectLow = 0, SelectHigh = 0;
-        // Set: the digits of each number (Source; DigitsLow/High: its set's
-        // low and high byte), their union, and the value of the union (Value,
-        // over the digits of SetMask; Lookup: PerSet).
+        // Set: the digits of each number (Source; DigitsOf: its set,
+        // DigitsLow/High: the set's low and high byte), their union, and the
+        // value of the union (Value, over the digits of SetMask; Lookup: PerSet).
         DigitSource Source = DigitSource::Units;
         std::array<uint8_t, ColumnNumberLimit> DigitsLow{}, DigitsHigh{};
         std::array<uint16_t, ColumnNumberLimit> DigitsOf{};
