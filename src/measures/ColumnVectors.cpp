@@ -61,6 +61,40 @@ TAVELIUM_VBMI void Sum(const uint8_t* table, const uint8_t* const* columns, std:
     }
 }
 
+TAVELIUM_VBMI void LookUp(const uint8_t* table, const uint8_t* in, std::size_t n, uint8_t* out) {
+    const __m512i low = _mm512_loadu_si512(table);
+    const __m512i high = _mm512_loadu_si512(table + 64);
+    for (std::size_t t = 0; t < n; t += 64) {
+        const __mmask64 live = LiveLanes(n - t);
+        _mm512_mask_storeu_epi8(out + t, live, Look(low, high, in + t, live));
+    }
+}
+
+TAVELIUM_VBMI void SumInBytes(const uint8_t* table, const uint8_t* const* columns, std::size_t picked, std::size_t n,
+                              uint8_t* out) {
+    const __m512i low = _mm512_loadu_si512(table);
+    const __m512i high = _mm512_loadu_si512(table + 64);
+    for (std::size_t t = 0; t < n; t += 64) {
+        const __mmask64 live = LiveLanes(n - t);
+        __m512i sum = _mm512_setzero_si512();
+        for (std::size_t j = 0; j < picked; ++j) sum = _mm512_add_epi8(sum, Look(low, high, columns[j] + t, live));
+        _mm512_mask_storeu_epi8(out + t, live, sum);
+    }
+}
+
+TAVELIUM_VBMI void Find(const uint8_t* const* columns, std::size_t picked, std::size_t n, uint8_t number,
+                        uint8_t* out) {
+    const __m512i wanted = _mm512_set1_epi8(static_cast<char>(number));
+    const __m512i one = _mm512_set1_epi8(1);
+    for (std::size_t t = 0; t < n; t += 64) {
+        const __mmask64 live = LiveLanes(n - t);
+        __mmask64 found = 0;
+        for (std::size_t j = 0; j < picked; ++j)
+            found |= _mm512_cmpeq_epi8_mask(_mm512_maskz_loadu_epi8(live, columns[j] + t), wanted);
+        _mm512_mask_storeu_epi8(out + t, live, _mm512_maskz_mov_epi8(found, one));
+    }
+}
+
 TAVELIUM_VBMI void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* columns, std::size_t picked,
                          std::size_t first, std::size_t count, uint16_t* sets) {
     const __m512i low0 = _mm512_loadu_si512(low), low1 = _mm512_loadu_si512(low + 64);
@@ -224,6 +258,9 @@ bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picke
 namespace column_vectors {
 
 bool Available() noexcept { return false; }
+void LookUp(const uint8_t*, const uint8_t*, std::size_t, uint8_t*) {}
+void SumInBytes(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, uint8_t*) {}
+void Find(const uint8_t* const*, std::size_t, std::size_t, uint8_t, uint8_t*) {}
 void Sum(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, bool, uint16_t*) {}
 void Union(const uint8_t*, const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint16_t*) {}
 void DistinctDistances(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, std::size_t, uint8_t*) {}

@@ -31,6 +31,13 @@ void DigitSetValues(const uint8_t* low, const uint8_t* high, const uint8_t* a, c
                     const uint8_t* d, uint8_t least, const uint8_t* const* columns, std::size_t picked,
                     std::size_t first, std::size_t count, uint8_t* values);
 
+// The same per-number tables over tickets 0 to n - 1, in bytes, writing only
+// those n entries: out[t] = table[in[t]]; out[t] = the sum (modulo 256) over
+// the columns of table[number]; out[t] = 1 where a column holds number, else 0.
+void LookUp(const uint8_t* table, const uint8_t* in, std::size_t n, uint8_t* out);
+void SumInBytes(const uint8_t* table, const uint8_t* const* columns, std::size_t picked, std::size_t n, uint8_t* out);
+void Find(const uint8_t* const* columns, std::size_t picked, std::size_t n, uint8_t number, uint8_t* out);
+
 // distinct[t] = how many distinct values the distances between the numbers of
 // the column pairs (indexes a, b) take; at most 28 pairs.
 void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2], std::size_t pairCount,
