@@ -204,7 +204,7 @@ void ExpectSameAsOneByOne(const std::vector<TFilters_Structure>& filters, const 
 
 TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
     for (const Setting setting : {Setting{49, 6}, Setting{49, 1}, Setting{90, 5}, Setting{80, 20}, Setting{45, 7},
-                                  Setting{127, 3}, Setting{35, 2}}) {
+                                  Setting{127, 3}, Setting{35, 2}, Setting{60, 8}}) {
         LotteryStateScope lottery(setting.Highest, RandomTicket(*std::make_unique<Random>(1), 6, setting.Highest, true));
         Random random(static_cast<unsigned>(20240700 + setting.Highest * 100 + setting.Length));
         FilterMaker maker(random, setting);
@@ -376,7 +376,8 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
         "01k02k03k04k05k06ktw1k2k3k4k5k6ktw01 02 03 04 05 06yw010k02k03k04k05k06ktwp"
         "ktw49k48k47k46k45k44kyw01k01k01k01k01k01ktw2k\r\n13k 14k15k16k17ktw300k45k123k0k7k9ktw";
     const std::string clean = "01k02k03k04k05k06ktw07k08k09k10k11k12kywp13k13k20k21k49k49ktw";
-    for (const std::string& text : {bytes, clean}) {
+    const std::string empty = "twywptwtw";  // tickets without numbers: a regular block of length 0
+    for (const std::string& text : {bytes, clean, empty}) {
         TicketBlock block;
         block.Fill(text.data(), text.data() + text.size());
         ASSERT_GE(block.Size(), 3u);
