@@ -124,7 +124,7 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
             history_.push_back({f, flip, HistoryDrawingsIndex(record, level_)});
             continue;
         }
-        GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}, false, {}};
+        GroupSlot slot{{f, flip, countRows++, {}}, GroupRule::CountAllowed, {}, {}, false, false, {}, {}};
         if (kind == 27) {
             slot.Rule = GroupRule::AllContained;
             slot.Group = PrepareMustContainFilter(record);
