@@ -74,11 +74,13 @@ void TftexteditForm::BitBtnCnacelClick() {
 bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items) {
     std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
     ftexteditForm = dialog.get();
+    // Forgotten before the dialog goes, however the dialog ends.
+    struct Forget {
+        ~Forget() { ftexteditForm = nullptr; }
+    } forget;
     dialog->SetItems(items);
     Dialogs().ExecModal(*dialog);
     const bool accepted = dialog->TextAccepted;
     if (accepted) items = dialog->Items();
-    dialog.reset();
-    ftexteditForm = nullptr;
     return accepted;
 }
