@@ -88,3 +88,9 @@ QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close)
     row->addWidget(close);
     return row;
 }
+
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption) {
+    auto* label = new TLabel(caption, parent);
+    row->addWidget(label);
+    return label;
+}

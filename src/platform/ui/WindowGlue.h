@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include <functional>
+#include <string>
 
 class QAbstractButton;
 class QAction;
@@ -11,6 +12,7 @@ class QEvent;
 class QMenu;
 class QObject;
 class QWidget;
+class TLabel;
 class TRzBitBtn;
 
 // Runs command; a std::exception it throws is shown with ShowException. Returns
@@ -48,3 +50,6 @@ QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& can
 // RzBitBtn3, the first the default button; returns the row that holds them at
 // its right end.
 QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close);
+
+// A label with the caption at the end of a row of controls.
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption);
