@@ -61,10 +61,10 @@ void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& exce
     excel = AddMenuItem(menu, "SaveToExcel1", "Save To Excel");
 }
 
-QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel) {
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel, const char* cancelCaption) {
     ok = new TRzBitBtn(std::string("Ok(&O)"), dialog);
     ok->setObjectName("BitBtnOk");
-    cancel = new TRzBitBtn(std::string("Cancel(&C)"), dialog);
+    cancel = new TRzBitBtn(std::string(cancelCaption), dialog);
     cancel->setObjectName("BitBtnCnacel");
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -41,10 +41,12 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu);
 // menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);
 
-// The "Ok(&O)" and "Cancel(&C)" buttons of a small dialog, named BitBtnOk and
-// BitBtnCnacel, neither answering Enter by default (the dialog's own key
-// handling decides that); returns the row that holds them at its right end.
-QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel);
+// The "Ok(&O)" and "Cancel(&C)" (or cancelCaption) buttons of a small dialog,
+// named BitBtnOk and BitBtnCnacel, neither answering Enter by default (the
+// dialog's own key handling decides that); returns the row that holds them at
+// its right end.
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel,
+                                const char* cancelCaption = "Cancel(&C)");
 
 // The "Ok(&S)" and "Close(&C)" buttons of a form, named RzBitBtn2 and
 // RzBitBtn3, the first the default button; returns the row that holds them at
