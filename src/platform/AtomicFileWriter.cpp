@@ -95,8 +95,10 @@ AtomicFileWriter::AtomicFileWriter(std::string path)
     buffer_.reset(new char[capacity_]);
 }
 
-bool AtomicFileWriter::RemoveLeftover(const std::string& path) {
-    return RemoveUnheld(path + ".tmp") == Leftover::Removed;
+bool AtomicFileWriter::RemoveLeftover(const std::string& path) { return RemoveUnheldTemporary(path + ".tmp"); }
+
+bool AtomicFileWriter::RemoveUnheldTemporary(const std::string& tempPath) {
+    return RemoveUnheld(tempPath) == Leftover::Removed;
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }

@@ -67,6 +67,9 @@ public:
     // Removes "<path>.tmp" when a writer that was killed left it: a file that
     // no writer holds. Never throws; true when it was removed.
     static bool RemoveLeftover(const std::string& path);
+    // The same for any temporary file whose writer holds it (flock) while it
+    // works.
+    static bool RemoveUnheldTemporary(const std::string& tempPath);
 
     const std::string& Path() const { return path_; }
     const std::string& TempPath() const { return tempPath_; }

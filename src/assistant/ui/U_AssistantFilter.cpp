@@ -74,12 +74,6 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* nam
     return button;
 }
 
-TLabel* AddLabel(QWidget* parent, QHBoxLayout* layout, const char* caption) {
-    auto* label = new TLabel(std::string(caption), parent);
-    layout->addWidget(label);
-    return label;
-}
-
 // Runs a handler; what it raises goes to the "Error" box, as every failure of
 // a command does.
 template <class Handler>

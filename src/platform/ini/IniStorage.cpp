@@ -1,11 +1,14 @@
 #include "platform/ini/IniStorage.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSync.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +30,36 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates a new, empty file beside `path` with a name no one else uses.
+// Creates a new, empty file beside `path` with a name no one else uses, held
+// (flock) until it is closed, so that no one takes it for a leftover.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
+        return fd;
     }
     return -1;
+}
+
+// Removes the temporary files of earlier writes of `path` that were cut short
+// (the program killed between creating one and putting it in place): those
+// that no writer holds.
+void RemoveLeftoverTemporaries(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".~";
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - 4, 4, ".tmp") == 0)
+            AtomicFileWriter::RemoveUnheldTemporary(slash == std::string::npos ? name : folder + name);
+    }
+    ::closedir(entries);
 }
 
 }  // namespace
@@ -66,6 +90,7 @@ IniFileBytes ReadIniFileBytes(const std::string& path) {
 
 void ReplaceIniFileBytes(const std::string& path, std::string_view bytes) {
     if (path.empty()) WriteFailed(path);
+    RemoveLeftoverTemporaries(path);
     std::string tempPath;
     const int fd = CreateTemporary(path, tempPath);
     if (fd < 0) WriteFailed(path);

@@ -21,6 +21,7 @@ void TDBGridEh::SetDataSource(TDataSource* source) {
     model_ = source && source->DataSet ? new TDataSetModel(source->DataSet, this) : nullptr;
     if (model_) {
         for (const auto& [field, title] : titles_) model_->SetColumnTitle(field, title);
+        for (const std::string& field : bold_) model_->SetColumnBold(field);
         model_->SetCheckBoxField(checkField_);
         model_->SetCheckBoxUpdate(checkUpdate_);
     }
@@ -43,6 +44,11 @@ void TDBGridEh::SetDataSource(TDataSource* source) {
 void TDBGridEh::SetColumnTitle(const std::string& fieldName, const std::string& title) {
     titles_[fieldName] = title;
     if (model_) model_->SetColumnTitle(fieldName, title);
+}
+
+void TDBGridEh::SetColumnBold(const std::string& fieldName) {
+    bold_.insert(fieldName);
+    if (model_) model_->SetColumnBold(fieldName);
 }
 
 void TDBGridEh::SetColumnWidth(const std::string& fieldName, int width) {

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <map>
+#include <set>
 #include <string>
 
 class TDBGridEh : public QTableView {
@@ -26,6 +27,7 @@ public:
 
     void SetColumnTitle(const std::string& fieldName, const std::string& title);
     void SetColumnWidth(const std::string& fieldName, int width);
+    void SetColumnBold(const std::string& fieldName);
     void SetColumnVisible(const std::string& fieldName, bool visible);
     void SetCheckBoxField(const std::string& fieldName,
                           TDataSetModel::CheckBoxUpdate update = nullptr);
@@ -50,6 +52,7 @@ private:
     TDataSource* source_ = nullptr;
     TDataSetModel* model_ = nullptr;
     std::map<std::string, std::string, NoCase> titles_;
+    std::set<std::string, NoCase> bold_;
     std::map<std::string, int, NoCase> widths_;
     std::map<std::string, bool, NoCase> visible_;
     std::string checkField_;

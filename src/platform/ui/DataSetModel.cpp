@@ -3,6 +3,8 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
 
+#include <QFont>
+
 namespace {
 
 // Marks the span of a dataset's call into the model.
@@ -49,6 +51,8 @@ int TDataSetModel::ColumnOfField(const std::string& fieldName) const {
     return -1;
 }
 
+void TDataSetModel::SetColumnBold(const std::string& fieldName) { bold_.insert(fieldName); }
+
 void TDataSetModel::SetColumnTitle(const std::string& fieldName, const std::string& title) {
     titles_[fieldName] = title;
     const int column = ColumnOfField(fieldName);
@@ -83,6 +87,11 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     }
     if (role == Qt::DisplayRole) return ToQ(value.AsString());
+    if (role == Qt::FontRole && bold_.count(columns_[index.column()])) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
     return QVariant();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::string FieldName(int column) const;
     int ColumnOfField(const std::string& fieldName) const;  // -1 when absent
     void SetColumnTitle(const std::string& fieldName, const std::string& title);
+    // The field's cells in a bold font.
+    void SetColumnBold(const std::string& fieldName);
 
     // The field shown as a check box ("" for none). A tick first makes its row
     // the dataset's current row, then hands the new text ("1" or "0") to the
@@ -71,6 +74,7 @@ private:
     int rows_ = 0;
     std::vector<std::string> columns_;
     std::map<std::string, std::string, NoCase> titles_;
+    std::set<std::string, NoCase> bold_;
     std::string checkField_;
     CheckBoxUpdate checkUpdate_;
     int inDataSetCall_ = 0;

@@ -101,17 +101,17 @@ int TQtDialogs::ExecModal(QDialog& dialog) {
 }
 
 std::optional<std::string> TQtDialogs::OpenFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir) {
+                                                    const std::string& initialDir, const std::string& title) {
     const QString name =
-        QFileDialog::getOpenFileName(owner, QString(), PathToQ(initialDir), QtFileFilter(filter));
+        QFileDialog::getOpenFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter));
     if (name.isEmpty()) return std::nullopt;
     return PathFromQ(name);
 }
 
 std::optional<std::string> TQtDialogs::SaveFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir) {
+                                                    const std::string& initialDir, const std::string& title) {
     // The save commands ask before replacing a file themselves.
-    const QString name = QFileDialog::getSaveFileName(owner, QString(), PathToQ(initialDir),
+    const QString name = QFileDialog::getSaveFileName(owner, ToQ(title), PathToQ(initialDir),
                                                       QtFileFilter(filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;

@@ -34,12 +34,13 @@ public:
     virtual int ExecModal(QDialog& dialog) = 0;
 
     // File dialogs. filter is in the Windows form "Text files (*.txt)|*.txt|All
-    // (*.*)|*.*"; the answer is the chosen path in the file system's encoding,
-    // nullopt when the user cancels.
+    // (*.*)|*.*"; title is the dialog's caption ("" for the desktop's own); the
+    // answer is the chosen path in the file system's encoding, nullopt when
+    // the user cancels.
     virtual std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir) = 0;
+                                                    const std::string& initialDir, const std::string& title = "") = 0;
     virtual std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir) = 0;
+                                                    const std::string& initialDir, const std::string& title = "") = 0;
 
     // Opens a document, a folder, a web link ("http://...", "www...") or an e-mail
     // link ("mailto:...") with the desktop's program for it.
@@ -56,10 +57,10 @@ protected:
 class TQtDialogs : public TDialogs {
 public:
     int ExecModal(QDialog& dialog) override;
-    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
-                                            const std::string& initialDir) override;
-    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
-                                            const std::string& initialDir) override;
+    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
+                                            const std::string& title) override;
+    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
+                                            const std::string& title) override;
     bool OpenDocument(QWidget* owner, const std::string& target) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 

@@ -81,9 +81,9 @@ int TScriptedDialogs::ExecModal(QDialog& dialog) {
 }
 
 std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidget* owner,
-                                                      const std::string& filter,
-                                                      const std::string& initialDir) {
-    FileRequest request{kind, owner, filter, initialDir, std::nullopt};
+                                                      const std::string& filter, const std::string& initialDir,
+                                                      const std::string& title) {
+    FileRequest request{kind, owner, filter, initialDir, title, std::nullopt};
     if (!fileNames_.empty()) {
         request.Answer = fileNames_.front();
         fileNames_.pop_front();
@@ -94,13 +94,13 @@ std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidg
 }
 
 std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget* owner, const std::string& filter,
-                                                          const std::string& initialDir) {
-    return FileName(FileDialogKind::Open, owner, filter, initialDir);
+                                                          const std::string& initialDir, const std::string& title) {
+    return FileName(FileDialogKind::Open, owner, filter, initialDir, title);
 }
 
 std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* owner, const std::string& filter,
-                                                          const std::string& initialDir) {
-    return FileName(FileDialogKind::Save, owner, filter, initialDir);
+                                                          const std::string& initialDir, const std::string& title) {
+    return FileName(FileDialogKind::Save, owner, filter, initialDir, title);
 }
 
 bool TScriptedDialogs::OpenDocument(QWidget*, const std::string& target) {

@@ -35,6 +35,7 @@ public:
         QWidget* Owner = nullptr;
         std::string Filter;  // as the window gave it, in the Windows form
         std::string InitialDir;
+        std::string Title;
         std::optional<std::string> Answer;
     };
     struct ProgramRequest {
@@ -76,10 +77,10 @@ public:
     void Clear();
 
     int ExecModal(QDialog& dialog) override;
-    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
-                                            const std::string& initialDir) override;
-    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
-                                            const std::string& initialDir) override;
+    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
+                                            const std::string& title) override;
+    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
+                                            const std::string& title) override;
     bool OpenDocument(QWidget* owner, const std::string& target) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 
@@ -88,8 +89,8 @@ protected:
                              MsgIcon icon, MsgButtons buttons) override;
 
 private:
-    std::optional<std::string> FileName(FileDialogKind kind, QWidget* owner,
-                                         const std::string& filter, const std::string& initialDir);
+    std::optional<std::string> FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                        const std::string& initialDir, const std::string& title);
 
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;

@@ -61,10 +61,10 @@ void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& exce
     excel = AddMenuItem(menu, "SaveToExcel1", "Save To Excel");
 }
 
-QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel) {
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel, const char* cancelCaption) {
     ok = new TRzBitBtn(std::string("Ok(&O)"), dialog);
     ok->setObjectName("BitBtnOk");
-    cancel = new TRzBitBtn(std::string("Cancel(&C)"), dialog);
+    cancel = new TRzBitBtn(std::string(cancelCaption), dialog);
     cancel->setObjectName("BitBtnCnacel");
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -87,4 +87,10 @@ QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close)
     row->addWidget(ok);
     row->addWidget(close);
     return row;
+}
+
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption) {
+    auto* label = new TLabel(caption, parent);
+    row->addWidget(label);
+    return label;
 }

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include <functional>
+#include <string>
 
 class QAbstractButton;
 class QAction;
@@ -11,6 +12,7 @@ class QEvent;
 class QMenu;
 class QObject;
 class QWidget;
+class TLabel;
 class TRzBitBtn;
 
 // Runs command; a std::exception it throws is shown with ShowException. Returns
@@ -39,12 +41,17 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu);
 // menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);
 
-// The "Ok(&O)" and "Cancel(&C)" buttons of a small dialog, named BitBtnOk and
-// BitBtnCnacel, neither answering Enter by default (the dialog's own key
-// handling decides that); returns the row that holds them at its right end.
-QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel);
+// The "Ok(&O)" and "Cancel(&C)" (or cancelCaption) buttons of a small dialog,
+// named BitBtnOk and BitBtnCnacel, neither answering Enter by default (the
+// dialog's own key handling decides that); returns the row that holds them at
+// its right end.
+QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel,
+                                const char* cancelCaption = "Cancel(&C)");
 
 // The "Ok(&S)" and "Close(&C)" buttons of a form, named RzBitBtn2 and
 // RzBitBtn3, the first the default button; returns the row that holds them at
 // its right end.
 QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close);
+
+// A label with the caption at the end of a row of controls.
+TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption);

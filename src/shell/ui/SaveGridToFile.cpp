@@ -47,7 +47,7 @@ GridTable GridContent(const TDBGridEh& grid, bool saveAll) {
 }
 
 void SaveGridToFile(TDBGridEh* grid, bool saveAll, int kind) {
-    const std::optional<std::string> chosen = Dialogs().SaveFileName(nullptr, GridExportFilter(kind), "");
+    const std::optional<std::string> chosen = Dialogs().SaveFileName(nullptr, GridExportFilter(kind), "", "Save As");
     if (!chosen || kind < GridExportText || kind > GridExportHtml) return;
     const std::string target = GridExportTarget(*chosen, kind);
     std::error_code error;

@@ -76,6 +76,9 @@ public:
     std::vector<std::string> CustomWheelLines;            // wheel options
     std::vector<std::string> ArrangedNumbers;             // wheel options
     std::string SavedCombinationsLine;                    // wheel options
+    // The caption of the window's open dialog, which all its file loads share:
+    // the custom wheel loader gives it one, and it stays for the others.
+    std::string impOpenDialogTitle;
 
     // ===== Frame: menus, toolbar, status bar ================================
     QMenu* MainMenuFile;

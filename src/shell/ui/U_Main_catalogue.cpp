@@ -179,7 +179,7 @@ void TfrmMaim::BtnSaveClick() {
 }
 
 void TfrmMaim::BtnOpenClick() {
-    const auto chosen = Dialogs().OpenFileName(this, ProjectFilter, "");
+    const auto chosen = Dialogs().OpenFileName(this, ProjectFilter, "", impOpenDialogTitle);
     if (!chosen) {
         FormShow();
         return;
@@ -233,7 +233,7 @@ void TfrmMaim::SaveFilters1Click() {
 }
 
 void TfrmMaim::LoadFilters1Click() {
-    const auto chosen = Dialogs().OpenFileName(this, FilterSetFilter, "");
+    const auto chosen = Dialogs().OpenFileName(this, FilterSetFilter, "", impOpenDialogTitle);
     if (!chosen) return;
     const std::string database = FilterSetDatabaseFor(*chosen);
     if (!FileExists(database)) throw Exception("Cannot find file:  " + database);

@@ -73,6 +73,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     DBGridEhFBase->SetRowSelect(true);
     DBGridEhFBase->setStyleSheet("QTableView { selection-background-color: rgb(0, 128, 0); }");
     DBGridEhFBase->SetColumnTitle("Lottery_Name", "Lottery");
+    DBGridEhFBase->SetColumnBold("Lottery_Name");
     DBGridEhFBase->SetColumnTitle("PB_Max", "Bouns-From");
     for (const char* hidden : {"Groups", "Country_State", "Lottery_File", "Des"})
         DBGridEhFBase->SetColumnVisible(hidden, false);

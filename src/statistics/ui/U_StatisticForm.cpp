@@ -577,16 +577,14 @@ void TstatisticForm::BuildPages() {
     QFont bold = HitsMemo->font();
     bold.setBold(true);
     HitsMemo->setFont(bold);
+    hitsPopupMenu = new QMenu(this);
+    hitsPopupMenu->setObjectName("hitsPopupMenu");
+    Copy1 = hitsPopupMenu->addAction(QStringLiteral("Copy To Clipboard"));
+    Copy1->setObjectName("Copy1");
+    connect(Copy1, &QAction::triggered, this, &TstatisticForm::Copy1Click);
     HitsMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(HitsMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        QAction* copy = menu.addAction(QStringLiteral("Copy To Clipboard"));
-        connect(copy, &QAction::triggered, HitsMemo, [this] {
-            HitsMemo->selectAll();
-            HitsMemo->copy();
-        });
-        menu.exec(HitsMemo->viewport()->mapToGlobal(at));
-    });
+    connect(HitsMemo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { hitsPopupMenu->exec(HitsMemo->viewport()->mapToGlobal(at)); });
     hitsLayout->addWidget(HitsMemo, 1);
     PageSheets[16] = hits;
 
@@ -1024,6 +1022,8 @@ void TstatisticForm::BtnHelpClick() {
 void TstatisticForm::BtnExitClick() {
     close();
 }
+
+void TstatisticForm::Copy1Click() { HitsMemo->copy(); }
 
 void TstatisticForm::SaveFocusedGrid(int kind) {
     TDBGridEh* target = nullptr;

@@ -147,6 +147,8 @@ public:
     TRzComboBox* IntervalRzComboBox;  // "Range:" "2" to "15"
     TRzComboBox* divRzComboBox;       // "Divided by:" "3" to "10"
     TRzMemo* HitsMemo;
+    QMenu* hitsPopupMenu;
+    QAction* Copy1;  // "Copy To Clipboard"
 
     // Bottom panel.
     TRzComboBox* fromComboBox;
@@ -234,6 +236,8 @@ public slots:
     void RzColorComboBox1Change();
     void BtnHelpClick();
     void BtnExitClick();
+    // Copies the hits memo's selected text (nothing when none is selected).
+    void Copy1Click();
     void SaveGridToHtmlH1Click() { SaveFocusedGrid(3); }
     void SaveGridToTxtT1Click() { SaveFocusedGrid(1); }
     void SaveToExcel1Click() { SaveFocusedGrid(2); }

@@ -32,12 +32,6 @@ TcheckForm* checkForm = nullptr;
 
 namespace {
 
-TLabel* AddLabel(QWidget* parent, QHBoxLayout* layout, const char* caption) {
-    auto* label = new TLabel(std::string(caption), parent);
-    layout->addWidget(label);
-    return label;
-}
-
 QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* name, const char* caption) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);

@@ -136,7 +136,7 @@ void TfrmMaim::SavetoTicketsFile1Click() {
 
 void TfrmMaim::LoadTicketsFile1Click() {
     RunTicketCommand([this] {
-        const std::optional<std::string> source = Dialogs().OpenFileName(this, TicketsFileFilter, "");
+        const std::optional<std::string> source = Dialogs().OpenFileName(this, TicketsFileFilter, "", impOpenDialogTitle);
         if (!source) return;
         {
             const StoreLock lock(TicketsFile);  // the store is replaced: one writer at a time
@@ -160,7 +160,7 @@ void TfrmMaim::SaveToTxtFile1Click() {
 
 void TfrmMaim::LoadFromTxtFile1Click() {
     RunTicketCommand([this] {
-        const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "");
+        const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "", impOpenDialogTitle);
         if (!source) return;
         ConvertLinesToTickets(*source, TicketsFile);
         RefreshTicketsView();

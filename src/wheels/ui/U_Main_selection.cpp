@@ -334,7 +334,7 @@ void TfrmMaim::SaveSelectedNumbers1Click() {
 }
 
 void TfrmMaim::LoadSelectedNumbers1Click() {
-    const std::optional<std::string> chosen = Dialogs().OpenFileName(this, NumbersFilter, "");
+    const std::optional<std::string> chosen = Dialogs().OpenFileName(this, NumbersFilter, "", impOpenDialogTitle);
     if (!chosen) return;
     const std::vector<std::string> lines = ReadTextLines(*chosen);
     SelectListedNumbers(*this, ParseNumberList(lines.empty() ? std::string() : lines.front()));
@@ -418,8 +418,9 @@ void TfrmMaim::customwheelCheckBoxClick() {
     }
     const std::vector<std::string> summary = MemInfo->Lines();
     SavedCombinationsLine = summary.size() > 1 ? summary[1] : std::string();
+    impOpenDialogTitle = "Load Custom Wheel File...";
     const std::optional<std::string> chosen =
-        Dialogs().OpenFileName(this, "Load Custom Wheel File(*.Txt)|*.Txt|*.txt", "");
+        Dialogs().OpenFileName(this, "Load Custom Wheel File(*.Txt)|*.Txt|*.txt", "", impOpenDialogTitle);
     if (!chosen) {
         customwheelCheckBox->setChecked(false);
         return;

@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +198,29 @@ TEST_F(IniWriteTest, NamesThatWouldReadBackAsOtherLinesAreRefused) {
         EXPECT_THROW(ini.WriteString(section, key, "2"), EFileError);
     }
     EXPECT_EQ(folder.ReadFile("Current_Set.ini"), "[A]\r\nk=1\r\n");
+}
+
+// A write cut short (the program killed) leaves its temporary file; the next
+// write of the same file removes it, unless a writer still holds it, and
+// leaves the temporaries of other files alone.
+TEST_F(IniWriteTest, AWriteRemovesTheTemporariesThatKilledWritesLeft) {
+    folder.WriteFile("Current_Set.ini", "[A]\r\nk=0\r\n");
+    folder.WriteFile("Current_Set.ini.~4242-1.tmp", "[A]\r\nk=half");
+    folder.WriteFile("Current_Set.ini.~4242-2.tmp", "[A]\r\nk=held");
+    folder.WriteFile("Lottery_Set.ini.~4242-1.tmp", "other");
+    const int held = ::open(folder.File("Current_Set.ini.~4242-2.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    TIniFile(folder.File("Current_Set.ini")).WriteString("A", "k", "1");
+    EXPECT_EQ(folder.ReadFile("Current_Set.ini"), "[A]\r\nk=1\r\n");
+    EXPECT_FALSE(folder.Exists("Current_Set.ini.~4242-1.tmp"));
+    EXPECT_TRUE(folder.Exists("Current_Set.ini.~4242-2.tmp"));
+    EXPECT_TRUE(folder.Exists("Lottery_Set.ini.~4242-1.tmp"));
+
+    ::close(held);
+    TIniFile(folder.File("Current_Set.ini")).WriteString("A", "k", "2");
+    EXPECT_FALSE(folder.Exists("Current_Set.ini.~4242-2.tmp"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/ui/U_SelectLottery.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,13 @@ TEST_F(SelectLotteryTest, OpensOnTheGroupStateAndRowOfTheLastOk) {
         EXPECT_EQ(countries, CatalogueStates(DataMod->QueLotteryEdit, "Other"));
         EXPECT_EQ(form.ComboBoxState->Text(), countries[0]);
         EXPECT_EQ(DataMod->QueLottery.RecNo(), 2);
+        // The lottery's name stands out in bold, the numbers beside it do not.
+        const auto* model = static_cast<const TDataSetModel*>(form.DBGridEhFBase->model());
+        const auto fontOf = [&](const char* field) {
+            return model->index(0, model->ColumnOfField(field)).data(Qt::FontRole).value<QFont>();
+        };
+        EXPECT_TRUE(fontOf("Lottery_Name").bold());
+        EXPECT_FALSE(fontOf("From").bold());
         const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
         EXPECT_EQ(EditRow(form), (std::vector<std::string>{std::to_string(row.From), std::to_string(row.Match),
                                                             std::to_string(row.Bouns), std::to_string(row.PbMax)}));

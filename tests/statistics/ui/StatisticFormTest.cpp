@@ -526,16 +526,23 @@ TEST_F(StatisticFormTest, NumberHitsPageReportsTheRangeAndCopiesItsText) {
     EXPECT_EQ(lines.back(), "03 12 07 09 01 02 04 05 06 08 10 11 ");
     EXPECT_EQ(w->HitsMemo->textCursor().position(), 0);
 
-    // "Copy To Clipboard" from the memo's menu.
+    // "Copy To Clipboard" from the memo's menu copies the selected text: none
+    // right after a run, the whole report once it is all selected.
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    QTimer::singleShot(0, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            EXPECT_EQ(menu->actions().at(0)->text(), "Copy To Clipboard");
-            menu->actions().at(0)->trigger();
-            menu->close();
-        }
-    });
-    emit w->HitsMemo->customContextMenuRequested(QPoint(4, 4));
+    const auto copyFromMenu = [w] {
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                EXPECT_EQ(menu->actions().at(0)->text(), "Copy To Clipboard");
+                menu->actions().at(0)->trigger();
+                menu->close();
+            }
+        });
+        emit w->HitsMemo->customContextMenuRequested(QPoint(4, 4));
+    };
+    copyFromMenu();
+    EXPECT_EQ(FromQ(QApplication::clipboard()->text()), "before");
+    w->HitsMemo->selectAll();
+    copyFromMenu();
     EXPECT_EQ(FromQ(QApplication::clipboard()->text()).substr(0, 13), "Numbers  Hits");
 }
 

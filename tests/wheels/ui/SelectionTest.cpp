@@ -129,6 +129,7 @@ TEST_F(SelectionTest, SaveAndLoadSelectedNumbers) {
     Window().SaveSelectedNumbers1->trigger();
     EXPECT_EQ(folder.ReadFile("set1.Num"), "03 12 40\r\n");
     EXPECT_EQ(dialogs->FileDialogs().back().Filter, "Numbers file(*.Num)|*.Num");
+    EXPECT_EQ(dialogs->FileDialogs().back().Title, "");  // the desktop's own caption
     dialogs->QueueFileName(folder.File("set1.Num"));
     Window().SaveSelectedNumbers1->trigger();
     EXPECT_FALSE(folder.Exists("set1.Num.Num"));

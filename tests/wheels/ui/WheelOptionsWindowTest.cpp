@@ -149,6 +149,7 @@ TEST_F(WheelOptionsWindowTest, ACustomWheelReplacesTheCountUntilItIsDropped) {
     dialogs->QueueFileName(folder.File("custom.Txt"));
     Window().customwheelCheckBox->setChecked(true);
     EXPECT_EQ(dialogs->FileDialogs().back().Filter, "Load Custom Wheel File(*.Txt)|*.Txt|*.txt");
+    EXPECT_EQ(dialogs->FileDialogs().back().Title, "Load Custom Wheel File...");
     EXPECT_EQ(Window().CustomWheelLines.size(), 50u);
     EXPECT_EQ(Window().customwheelCheckBox->FontColor(), TfrmMaim::OptionInForceColor);
     EXPECT_EQ(Summary()[1], "Total: 50 Combinations.");
@@ -164,6 +165,12 @@ TEST_F(WheelOptionsWindowTest, ACustomWheelReplacesTheCountUntilItIsDropped) {
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Text, "Load Custom Wheel File Error!");
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error!");
+
+    // The window's other file loads share the open dialog, and its caption with it.
+    dialogs->QueueFileName(std::nullopt);
+    Window().LoadSelectedNumbers1->trigger();
+    EXPECT_EQ(dialogs->FileDialogs().back().Filter, "Numbers file(*.Num)|*.Num");
+    EXPECT_EQ(dialogs->FileDialogs().back().Title, "Load Custom Wheel File...");
 }
 
 TEST_F(WheelOptionsWindowTest, TheBonusMemoMultipliesTheCountInModeAllAndItsClearResetsIt) {

@@ -1,7 +1,8 @@
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 
-#include "platform/ui/Dialogs.h"
 #include "base/TextFileLines.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowGlue.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -30,19 +31,10 @@ TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
     page->setContentsMargins(2, 2, 2, 2);
     page->addWidget(textMemo);
 
-    BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new TRzBitBtn(std::string("Closel(&C)"), this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
     // Enter makes a new line in the memo; it presses no button.
-    for (TRzBitBtn* button : {BitBtnOk, BitBtnCnacel}) button->setAutoDefault(false);
+    QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel, "Closel(&C)");
     connect(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(RzPageControl1, 1);
@@ -74,11 +66,13 @@ void TftexteditForm::BitBtnCnacelClick() {
 bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items) {
     std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
     ftexteditForm = dialog.get();
+    // Forgotten before the dialog goes, however the dialog ends.
+    struct Forget {
+        ~Forget() { ftexteditForm = nullptr; }
+    } forget;
     dialog->SetItems(items);
     Dialogs().ExecModal(*dialog);
     const bool accepted = dialog->TextAccepted;
     if (accepted) items = dialog->Items();
-    dialog.reset();
-    ftexteditForm = nullptr;
     return accepted;
 }

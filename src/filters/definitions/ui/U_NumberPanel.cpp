@@ -130,18 +130,9 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     RzEditSel->setFont(bold);
     RzEditSel->SetFontColor(SelectedColor);
 
-    BitBtnOk = new TRzBitBtn(std::string("Ok(&O)"), this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new TRzBitBtn(std::string("Closel(&C)"), this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    for (TRzBitBtn* button : {BitBtnOk, BitBtnCnacel}) button->setAutoDefault(false);
+    QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel, "Closel(&C)");
     connect(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(RzPageControl1);

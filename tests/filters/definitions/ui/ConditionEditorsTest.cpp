@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,12 @@ TEST(TextEditerTest, OkTakesTheLinesAsTypedAndEveryOtherWayOutKeepsTheItems) {
         EXPECT_EQ(edited, c.result);
         EXPECT_EQ(ftexteditForm, nullptr);
     }
+    // A dialog that ends in an error leaves no dangling editor behind.
+    dialogs->QueueModal([](QDialog&) -> int { throw std::runtime_error("failed"); });
+    std::vector<std::string> edited = items;
+    EXPECT_THROW(EditItemsAsText(nullptr, edited), std::runtime_error);
+    EXPECT_EQ(edited, items);
+    EXPECT_EQ(ftexteditForm, nullptr);
 }
 
 // ===== Drawings filter editor ==============================================

@@ -116,6 +116,7 @@ TEST_F(FilterReportWindowTest, TheThreeSaveItemsWriteTheWholeGrid) {
     EXPECT_EQ(dialogs->FileDialogs()[1].Filter, "Excel File(*.xls)|*.xls");
     EXPECT_EQ(dialogs->FileDialogs()[2].Filter, "Html File(*.html)|*.html");
     EXPECT_EQ(dialogs->FileDialogs()[0].Owner, nullptr);
+    EXPECT_EQ(dialogs->FileDialogs()[0].Title, "Save As");
     EXPECT_TRUE(dialogs->Messages().empty());
 
     EXPECT_EQ(folder.ReadFile("report.txt"), "No\tFilter\tTickets\r\n1\tOdd\t4\r\n\tTotal Faild\t6\r\n");
