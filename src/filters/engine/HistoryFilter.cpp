@@ -2,6 +2,7 @@
 
 #include "filters/engine/HistoryCounting.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -193,7 +194,7 @@ LevelKernel LevelKernelFor(CpuLevel level) {
 }  // namespace
 
 HistoryDrawingsIndex::HistoryDrawingsIndex(const TFilters_Structure& record, CpuLevel level)
-    : sets_(record), level_(level) {
+    : sets_(record), level_(std::min(level, CurrentCpuLevel())) {
     pickedSets_.resize(sets_.Levels.size());
     pickedTimes_.resize(sets_.Levels.size());
 }

@@ -22,7 +22,7 @@
 
 class HistoryDrawingsIndex {
 public:
-    // level: the instruction set to use, at most the processor's.
+    // level: the instruction set to use; one the processor lacks gives way to its own.
     explicit HistoryDrawingsIndex(const TFilters_Structure& record, CpuLevel level = CurrentCpuLevel());
 
     // Not for two threads at once: one index per run, whose scratch it uses.
