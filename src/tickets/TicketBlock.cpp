@@ -233,7 +233,9 @@ public:
         gather_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(gather));
     }
 
-    // The ticket at t, with Reach bytes from t to read.
+    // The ticket at t, with Reach bytes from t to read. Eight numbers are
+    // stored whatever Length is: those past it land where the next ticket's
+    // numbers go, and the block's numbers have room for them after the last.
     [[gnu::target("avx2")]] bool operator()(const char* t, int* numbers, uint64_t* row, TicketStatus* status) const {
         constexpr uint32_t LetterPlaces = LetterMask();
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
