@@ -27,6 +27,11 @@ constexpr uint64_t ChunkBytes = 1u << 20;
 constexpr uint64_t MaxChunkBytes = 4u << 20;
 // Smaller stores are rewritten in one pass.
 constexpr uint64_t SmallStoreBytes = 2 * ChunkBytes;
+// Larger stores are cut into chunks twice as long: every chunk costs a few
+// hand-offs between the workers (each a wake-up), which a store of hundreds of
+// megabytes would otherwise pay hundreds of times over, and a chunk's input
+// buffer, taken in 2 MiB pages, holds either length.
+constexpr uint64_t LargeStoreBytes = 64u << 20;
 // A chunk ends just past a page mark that follows a ticket end within this
 // many bytes, else just past the ticket end: a store as the writers write it
 // is then cut at page marks, and its chunks are written as they were read.
@@ -312,7 +317,8 @@ private:
 std::vector<uint64_t> ChunkBounds(const StoreFile& store) {
     if (store.Size() <= SmallStoreBytes) return {};
     std::vector<uint64_t> bounds = {0};
-    for (uint64_t nominal = ChunkBytes; nominal < store.Size(); nominal += ChunkBytes) {
+    const uint64_t chunkBytes = store.Size() >= LargeStoreBytes ? 2 * ChunkBytes : ChunkBytes;
+    for (uint64_t nominal = chunkBytes; nominal < store.Size(); nominal += chunkBytes) {
         if (nominal < bounds.back()) continue;
         bool tooFar = false;
         const uint64_t bound = ChunkEndAfter(store, nominal, tooFar);
