@@ -79,7 +79,7 @@ int RunPredictionBench() {
         Check(range.size() == 2000, "range size");
         std::vector<AnalysisRow> rows = TrendRows(range, {1, 2, 3, 4, 5, 6}, {true, ""});
         rows.push_back(NextDrawingRow(ReadPicksFile(folder.File("none.nxt"), HighestNumber)));
-        OpenEmptyAnalysisTable(trend, "DrawingsDistributing2");
+        OpenEmptiedTable(trend, "DrawingsDistributing2");
         WriteAnalysisRows(trend, "DrawingsDistributing2", rows);
         trend.Close();
         trend.SetSQL("select * from DrawingsDistributing2 order by RowNo");
@@ -87,7 +87,7 @@ int RunPredictionBench() {
         std::printf("prediction trend 2000 drawings: %.3f s\n", SecondsSince(start));
 
         start = Clock::now();
-        OpenEmptyAnalysisTable(validation, "Validation");
+        OpenEmptiedTable(validation, "Validation");
         BacktestLines backtest(lines, 6);
         const int last = static_cast<int>(lines.size()) - 1;
         const BacktestPlan plan = PlanBacktest(first, last, FormulaWindowSize(5), backtest.Count());

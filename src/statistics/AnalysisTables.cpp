@@ -95,15 +95,6 @@ AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOpti
     }
 }
 
-void OpenEmptyAnalysisTable(TADOQuery& query, const std::string& table) {
-    query.Close();
-    query.SetSQL("delete from " + table);
-    query.ExecSQL();
-    query.Close();
-    query.SetSQL("select * from " + table);
-    query.Open();
-}
-
 void WriteAnalysisRows(TADOQuery& query, const std::string& table, const std::vector<AnalysisRow>& rows) {
     const int fields = query.FieldCount();
     for (const AnalysisRow& row : rows)
@@ -137,7 +128,7 @@ AnalysisPage RefreshAnalysisTable(TADOQuery& query, int page, const DrawingRange
                                   const AnalysisOptions& options) {
     if (!IsTablePage(page)) return {};
     const std::string table = AnalysisTableName(page);
-    OpenEmptyAnalysisTable(query, table);
+    OpenEmptiedTable(query, table);
     AnalysisPage result;
     try {
         result = AnalyzePage(page, range, options);

@@ -60,9 +60,6 @@ DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::s
 // number list; page 16 and pages outside 0 to 15 give nothing.
 AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOptions& options);
 
-// Empties the table and opens the query on it ("select * from " and its name).
-void OpenEmptyAnalysisTable(TADOQuery& query, const std::string& table);
-
 // Appends the rows to the table the query is open on, in order, all in one
 // transaction, with the query's bound controls held still; an empty text leaves
 // its field empty. A row wider than the table raises EDatabaseError before

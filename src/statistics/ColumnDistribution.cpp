@@ -77,12 +77,7 @@ std::vector<ColumnCell> ReadColumnCells(TADOQuery& table, int field) {
 }
 
 void WriteDistributionRows(TADOQuery& tmp, const std::vector<DistributionRow>& rows) {
-    tmp.Close();
-    tmp.SetSQL("delete from tmp");
-    tmp.ExecSQL();
-    tmp.Close();
-    tmp.SetSQL("select * from tmp");
-    tmp.Open();
+    OpenEmptiedTable(tmp, "tmp");
     tmp.DisableControls();
     try {
         std::optional<TCommitScope> commit;

@@ -141,7 +141,7 @@ TEST_F(AnalysisTableWork, NumberHitsPageTouchesNoTable) {
 }
 
 TEST_F(AnalysisTableWork, ARowWiderThanTheTableIsRefusedBeforeWriting) {
-    OpenEmptyAnalysisTable(query, "ACA");
+    OpenEmptiedTable(query, "ACA");
     EXPECT_THROW(WriteAnalysisRows(query, "ACA", {{"a", "1", "2"}, {"b", "1", "2", "3"}}), EDatabaseError);
     EXPECT_TRUE(Read("ACA").empty());
 }

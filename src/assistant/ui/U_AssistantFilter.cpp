@@ -86,16 +86,6 @@ TADOQuery& DataModQuery(TADOQuery TDataMod::*query) {
     return DataMod->*query;
 }
 
-// Closes the query, empties its table and opens it on the empty table.
-void EmptyAndOpen(TADOQuery& query, const std::string& table) {
-    query.Close();
-    query.SetSQL("delete from " + table);
-    query.ExecSQL();
-    query.Close();
-    query.SetSQL("select * from " + table);
-    query.Open();
-}
-
 }  // namespace
 
 TChartPrinter ChartPrinter = PrintOnDefaultPrinter;
@@ -290,7 +280,7 @@ void TassistantfilterForm::FormShow() {
         DBGridEhFBase->SetDataSource(&tmpSource);
     }
     TCommitScope commit(*drawings.Connection());
-    EmptyAndOpen(drawings, "tmpDrawings");
+    OpenEmptiedTable(drawings, "tmpDrawings");
 
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     QStringList labels;
@@ -313,7 +303,7 @@ void TassistantfilterForm::fromComboBoxChange() {
     TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
     // The scratch tables are rewritten in one transaction, not one per row.
     TCommitScope commit(*drawings.Connection());
-    EmptyAndOpen(drawings, "tmpDrawings");
+    OpenEmptiedTable(drawings, "tmpDrawings");
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     const std::vector<RangeDrawing> range =
         ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
@@ -366,7 +356,7 @@ void TassistantfilterForm::BuildConditionChart() {
 
     TADOQuery& tmp = DataModQuery(&TDataMod::tmpQuery);
     TCommitScope commit(*tmp.Connection());
-    EmptyAndOpen(tmp, "tmp");
+    OpenEmptiedTable(tmp, "tmp");
 
     TADOQuery& drawings = DataModQuery(&TDataMod::tmpDrawings);
     DrawingTexts numbers;

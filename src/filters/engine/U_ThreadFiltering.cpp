@@ -50,12 +50,7 @@ std::vector<FilterReportRow> FilterReportRows(const std::vector<TFilters_Structu
 }
 
 void WriteFilterReport(TADOQuery& query, const std::vector<FilterReportRow>& rows) {
-    query.Close();
-    query.SetSQL("delete from FilterReport");
-    query.ExecSQL();
-    query.Close();
-    query.SetSQL("select * from FilterReport");
-    query.Open();
+    OpenEmptiedTable(query, "FilterReport");
     query.First();
     for (const FilterReportRow& row : rows) {
         query.Append();

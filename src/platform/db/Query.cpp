@@ -333,3 +333,12 @@ const TValue& TADOQuery::CellValue(int row, int column) const {
     if (row == current_ && state_ != TDataSetState::dsBrowse) return editBuffer_[column];
     return rows_[row][column];
 }
+
+void OpenEmptiedTable(TADOQuery& query, const std::string& table) {
+    query.Close();
+    query.SetSQL("delete from " + table);
+    query.ExecSQL();
+    query.Close();
+    query.SetSQL("select * from " + table);
+    query.Open();
+}

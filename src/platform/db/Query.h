@@ -194,6 +194,9 @@ private:
     std::vector<TDataSetObserver*> observers_;
 };
 
+// Empties the table and opens the query on it ("select * from " and its name).
+void OpenEmptiedTable(TADOQuery& query, const std::string& table);
+
 // Links a dataset to the controls that show it.
 class TDataSource {
 public:

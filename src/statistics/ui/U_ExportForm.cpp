@@ -3,6 +3,7 @@
 #include "shell/GridExport.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "statistics/ui/U_Prediction.h"
+#include "platform/ui/WindowGlue.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,14 +28,7 @@ TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
     radios->addWidget(htmlRadioButton);
     radios->addWidget(txtRadioButton);
     radios->addWidget(excelRadioButton);
-    RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    QHBoxLayout* buttons = AddOkCloseButtons(this, RzBitBtn2, RzBitBtn3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     layout->addLayout(buttons);

@@ -554,7 +554,7 @@ void TPredictionForm::BuildDrawingsTrend() {
         trendSource.DataSet = &query;
         distributingDBGridEh->SetDataSource(&trendSource);
     }
-    OpenEmptyAnalysisTable(query, TrendTable);
+    OpenEmptiedTable(query, TrendTable);
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     const DrawingRange range = SelectDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
 
@@ -707,7 +707,7 @@ void TPredictionForm::RunBacktest() {
     if (!DataMod) return;
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
     TADOQuery& validation = DataMod->tmpValidation;
-    OpenEmptyAnalysisTable(validation, "Validation");
+    OpenEmptiedTable(validation, "Validation");
     SetValidationWidths();
     BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     const BacktestPlan plan =

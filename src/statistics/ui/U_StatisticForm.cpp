@@ -795,7 +795,7 @@ void TstatisticForm::RefreshAnalysis() {
         try {
             // The page's table is emptied first, so that a file that cannot be
             // read leaves no rows of an earlier run on show.
-            OpenEmptyAnalysisTable(AnalysisQuery, CurrentAnalysisTable);
+            OpenEmptiedTable(AnalysisQuery, CurrentAnalysisTable);
             const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
             (*progress)->StepIt();
             const DrawingRange range = DrawingsInRange(lines, fromComboBox->Text(), toComboBox->Text());
