@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libgl-dev
-          libsqlite3-dev libcurl4-openssl-dev libjpeg62-turbo-dev libgtest-dev xvfb)
+          libsqlite3-dev libcurl4-openssl-dev libjpeg62-turbo-dev libgtest-dev xvfb clang-format-14)
 
 install_missing() {
     local missing=() p

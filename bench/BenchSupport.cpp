@@ -12,9 +12,7 @@
 
 namespace fs = std::filesystem;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void Check(bool ok, const std::string& what) {
     if (!ok) throw Exception("check failed: " + what);
@@ -35,7 +33,8 @@ void PlainWrite(const std::string& path, const std::vector<char>& buffer, int64_
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     Check(fd >= 0, "open " + path);
     for (int64_t done = 0; done < size;) {
-        const auto wanted = static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
+        const auto wanted =
+            static_cast<std::size_t>(std::min<int64_t>(size - done, static_cast<int64_t>(buffer.size())));
         const ssize_t n = ::write(fd, buffer.data(), wanted);
         Check(n > 0, "write " + path);
         done += n;

@@ -50,7 +50,8 @@ int RunBonusBench() {
 
     std::vector<std::string> texts;
     const char* slots[80] = {};
-    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int number = 1; number <= WheelNumbers; ++number)
+        texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
     WriteFullWheel(slots, wheel, WheelNumbers, WheelK);
     Check(static_cast<int64_t>(fs::file_size(wheel)) == WheelBytes, "wheel size");

@@ -26,7 +26,6 @@
 
 #include <time.h>
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -98,7 +97,8 @@ int RunFilterBench() {
 
     std::vector<std::string> texts;
     const char* slots[80] = {};
-    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int number = 1; number <= WheelNumbers; ++number)
+        texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
     WriteFullWheel(slots, store, WheelNumbers, WheelK);
     const int64_t storeBytes = static_cast<int64_t>(fs::file_size(store));
@@ -158,7 +158,8 @@ int RunFilterBench() {
         if (used.User + used.System < filterCpu.User + filterCpu.System) filterCpu = used;
     }
     const double filterCpuSeconds = filterCpu.User + filterCpu.System;
-    Check(kept >= WheelTickets / 100 && kept <= WheelTickets / 5, "between 1% and 20% kept, not " + std::to_string(kept));
+    Check(kept >= WheelTickets / 100 && kept <= WheelTickets / 5,
+          "between 1% and 20% kept, not " + std::to_string(kept));
 
     std::printf("copy_s: %.3f\n", copySeconds);
     std::printf("filter_s: %.3f\n", filterSeconds);
@@ -201,7 +202,8 @@ int RunFilterBlockBench() {
     const std::string store = folder.Path() + "Tickets.Txt";
     std::vector<std::string> texts;
     const char* slots[80] = {};
-    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int number = 1; number <= WheelNumbers; ++number)
+        texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
     WriteFullWheel(slots, store, WheelNumbers, WheelK);
     std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(store)));
@@ -273,12 +275,15 @@ int RunFilterBlockBench() {
     for (std::size_t f = 0; f < filters.size(); ++f) {
         if (only != nullptr && std::to_string(f + 1) != only) continue;
         FilterBlockEvaluator one({filters[f]});
-        std::printf("filter_%zu_ns_per_ticket: %.2f  (%s)\n", f + 1, NsPerTicket(cachedTickets, [&] {
-                        for (std::size_t b = 0; b < CachedBlocks; ++b) {
-                            one.Evaluate(blocks[b]);
-                            sink += one.MetTotal(0);
-                        }
-                    }), rows[f].ConditionCaption.c_str());
+        std::printf("filter_%zu_ns_per_ticket: %.2f  (%s)\n", f + 1,
+                    NsPerTicket(cachedTickets,
+                                [&] {
+                                    for (std::size_t b = 0; b < CachedBlocks; ++b) {
+                                        one.Evaluate(blocks[b]);
+                                        sink += one.MetTotal(0);
+                                    }
+                                }),
+                    rows[f].ConditionCaption.c_str());
     }
     Check(sink != 0, "some tickets met");
     return 0;

@@ -58,10 +58,10 @@ std::vector<std::string> History(int count, int highest, int drawn, int bonus) {
 // The column each page charts after its analysis.
 int ChartedField(int page) {
     switch (page) {
-        case HotColdPage: return 5;
-        case OddEvenPage:
-        case LowHighPage: return 4;
-        default: return 2;
+    case HotColdPage: return 5;
+    case OddEvenPage:
+    case LowHighPage: return 4;
+    default: return 2;
     }
 }
 
@@ -77,9 +77,7 @@ int RunStatisticsBench() {
     TADOQuery query("tmpStatistic", &connection);
     TADOQuery tmp("tmpQuery", &connection);
 
-    const struct {
-        int highest, drawn, bonus;
-    } lotteries[] = {{49, 6, 1}, {80, 20, 0}};
+    const struct { int highest, drawn, bonus; } lotteries[] = {{49, 6, 1}, {80, 20, 0}};
     const int history = 12000;
     for (const auto& lottery : lotteries) {
         HighestNumber = lottery.highest;
@@ -99,11 +97,11 @@ int RunStatisticsBench() {
                     WriteColumnDistribution(query, ChartedField(page), tmp);
                 const double seconds = SecondsSince(start);
                 worst = std::max(worst, seconds);
-                std::printf("statistics %d/%d %d drawings page %2d %-20s: %.3f s\n", lottery.highest,
-                            lottery.drawn, drawings, page, AnalysisTableName(page).c_str(), seconds);
+                std::printf("statistics %d/%d %d drawings page %2d %-20s: %.3f s\n", lottery.highest, lottery.drawn,
+                            drawings, page, AnalysisTableName(page).c_str(), seconds);
             }
-            std::printf("statistics %d/%d %d drawings slowest page: %.3f s\n", lottery.highest, lottery.drawn,
-                        drawings, worst);
+            std::printf("statistics %d/%d %d drawings slowest page: %.3f s\n", lottery.highest, lottery.drawn, drawings,
+                        worst);
         }
     }
     return 0;

@@ -30,7 +30,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,8 +39,8 @@ void CreateTicketsDatabase(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw Exception("cannot create " + path);
-    const int rc = sqlite3_exec(db, "CREATE TABLE Tickets (\"ID\" INTEGER, \"Tickets\" TEXT, \"Tag\" TEXT);",
-                                nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db, "CREATE TABLE Tickets (\"ID\" INTEGER, \"Tickets\" TEXT, \"Tag\" TEXT);", nullptr,
+                                nullptr, nullptr);
     sqlite3_close(db);
     if (rc != SQLITE_OK) throw Exception("cannot create table Tickets");
 }
@@ -70,7 +69,8 @@ int RunStoreBench() {
     // 1. The full wheel.
     std::vector<std::string> texts;
     const char* slots[80] = {};
-    for (int number = 1; number <= WheelNumbers; ++number) texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
+    for (int number = 1; number <= WheelNumbers; ++number)
+        texts.push_back((number < 10 ? "0" : "") + std::to_string(number));
     for (int i = 0; i < WheelNumbers; ++i) slots[i] = texts[i].c_str();
     // The machine's other work makes single timings vary: the writes are
     // timed as the best of a few rounds.

@@ -14,15 +14,9 @@ struct Bench {
 };
 
 const Bench Benches[] = {
-    {"store", RunStoreBench},
-    {"filter", RunFilterBench},
-    {"filterblock", RunFilterBlockBench},
-    {"tools", RunToolsBench},
-    {"defaults", RunDefaultsBench},
-    {"statistics", RunStatisticsBench},
-    {"bonus", RunBonusBench},
-    {"generators", RunGeneratorsBench},
-    {"prediction", RunPredictionBench},
+    {"store", RunStoreBench}, {"filter", RunFilterBench},         {"filterblock", RunFilterBlockBench},
+    {"tools", RunToolsBench}, {"defaults", RunDefaultsBench},     {"statistics", RunStatisticsBench},
+    {"bonus", RunBonusBench}, {"generators", RunGeneratorsBench}, {"prediction", RunPredictionBench},
 };
 
 int Usage() {

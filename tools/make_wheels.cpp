@@ -135,7 +135,8 @@ struct Design {
 // Cover search; see the top of the file.
 class CoverSearch {
 public:
-    CoverSearch(int v, int k, int t, std::uint64_t seed, int tenure) : v_(v), k_(k), t_(t), tenure_(tenure), random_(seed) {
+    CoverSearch(int v, int k, int t, std::uint64_t seed, int tenure)
+        : v_(v), k_(k), t_(t), tenure_(tenure), random_(seed) {
         const std::int64_t count = binom.c[v][t];
         covered_.assign(count, 0);
         uncoveredAt_.resize(count);
@@ -171,8 +172,10 @@ public:
             if (moves >= moveBudget || moves - lastGain >= moveBudget / 4) break;
             ++moves;
             ++moves_;
-            if (swaps == Swaps::Tabu) TabuStep();
-            else AnnealingStep();
+            if (swaps == Swaps::Tabu)
+                TabuStep();
+            else
+                AnnealingStep();
         }
         return best;
     }
@@ -243,9 +246,7 @@ private:
                 for (int y = 0; y < v_; ++y) {
                     if (ticket & (Mask{1} << y)) continue;
                     int gain = 0;
-                    ForEachSubset(ticket, t_ - 1, [&](Mask set) {
-                        gain += covered_[Rank(set | (Mask{1} << y))] == 0;
-                    });
+                    ForEachSubset(ticket, t_ - 1, [&](Mask set) { gain += covered_[Rank(set | (Mask{1} << y))] == 0; });
                     if (gain > bestGain) {
                         bestGain = gain;
                         ties = 1;
@@ -388,12 +389,12 @@ private:
     int tenure_;
     Random random_;
     std::vector<Mask> tickets_;
-    std::vector<std::uint32_t> covered_;               // tickets covering each t-set, by rank
-    std::vector<std::int32_t> uncovered_;              // ranks of the uncovered t-sets
-    std::vector<std::int32_t> uncoveredAt_;            // index of a rank in uncovered_
-    std::vector<Mask> maskOf_;                         // t-set of each rank
-    std::vector<std::vector<std::int32_t>> holders_;   // tickets holding each (t-1)-set, by rank
-    std::vector<std::int64_t> tabuUntil_;              // per ticket and number: step until which it may not come back
+    std::vector<std::uint32_t> covered_;              // tickets covering each t-set, by rank
+    std::vector<std::int32_t> uncovered_;             // ranks of the uncovered t-sets
+    std::vector<std::int32_t> uncoveredAt_;           // index of a rank in uncovered_
+    std::vector<Mask> maskOf_;                        // t-set of each rank
+    std::vector<std::vector<std::int32_t>> holders_;  // tickets holding each (t-1)-set, by rank
+    std::vector<std::int64_t> tabuUntil_;             // per ticket and number: step until which it may not come back
     std::int64_t step_ = 0;
     std::int64_t moves_ = 0;
     int leastUncovered_ = 0;
@@ -402,8 +403,8 @@ private:
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string FileName(const Design& d) {
-    return "0" + std::to_string(d.k) + "-" + TwoDigits(d.v) + "-" + std::to_string(d.t) + "if" +
-           std::to_string(d.t) + ".Wheels";
+    return "0" + std::to_string(d.k) + "-" + TwoDigits(d.v) + "-" + std::to_string(d.t) + "if" + std::to_string(d.t) +
+           ".Wheels";
 }
 
 std::vector<int> Elements(Mask ticket) {
@@ -472,9 +473,8 @@ void PrintTables(const std::vector<Design>& designs) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: make_wheels OUTPUT_FOLDER [--moves MILLIONS] [--threads N] [--seed S] "
-                 "[--tenure N] [--only K-V-T]\n");
+    std::fprintf(stderr, "usage: make_wheels OUTPUT_FOLDER [--moves MILLIONS] [--threads N] [--seed S] "
+                         "[--tenure N] [--only K-V-T]\n");
     return 2;
 }
 
@@ -492,10 +492,14 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
         const char* value = argv[++i];
-        if (option == "--moves") millions = std::atof(value);
-        else if (option == "--threads") threads = static_cast<unsigned>(std::max(1, std::atoi(value)));
-        else if (option == "--seed") seed = std::strtoull(value, nullptr, 10);
-        else if (option == "--tenure") tenure = std::max(0, std::atoi(value));
+        if (option == "--moves")
+            millions = std::atof(value);
+        else if (option == "--threads")
+            threads = static_cast<unsigned>(std::max(1, std::atoi(value)));
+        else if (option == "--seed")
+            seed = std::strtoull(value, nullptr, 10);
+        else if (option == "--tenure")
+            tenure = std::max(0, std::atoi(value));
         else if (option == "--only") {
             if (std::sscanf(value, "%d-%d-%d", &onlyK, &onlyV, &onlyT) != 3) return Usage();
         } else
@@ -542,14 +546,18 @@ int main(int argc, char** argv) {
             d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const bool ships = static_cast<std::int64_t>(d.tickets.size()) < d.full;
             bool written = true;
-            if (ships) written = WriteDesign(folder, d);
-            else std::filesystem::remove(folder / FileName(d));
+            if (ships)
+                written = WriteDesign(folder, d);
+            else
+                std::filesystem::remove(folder / FileName(d));
             std::lock_guard lock(printing);
             if (!written) failed = true;
             std::fprintf(stderr, "%s %zu tickets, bound %lld, ratio %.3f, %.1f s%s\n", FileName(d).c_str(),
                          d.tickets.size(), static_cast<long long>(d.bound),
                          static_cast<double>(d.tickets.size()) / static_cast<double>(d.bound), d.seconds,
-                         !ships ? " (not smaller than the full wheel: no file)" : written ? "" : " WRITE FAILED");
+                         !ships    ? " (not smaller than the full wheel: no file)"
+                         : written ? ""
+                                   : " WRITE FAILED");
         }
     };
     std::vector<std::thread> pool;

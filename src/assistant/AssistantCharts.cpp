@@ -138,7 +138,8 @@ std::optional<ConditionSeries> MeasureCondition(int kind, const DrawingTexts& dr
 
 std::string BitmapFileName(const std::string& chosen) {
     const std::string extension = ".Bmp";
-    if (chosen.size() >= extension.size() && chosen.compare(chosen.size() - extension.size(), extension.size(), extension) == 0)
+    if (chosen.size() >= extension.size() &&
+        chosen.compare(chosen.size() - extension.size(), extension.size(), extension) == 0)
         return chosen;
     return chosen + extension;
 }

@@ -38,9 +38,9 @@ std::string PositionsText(const std::vector<int>& positions);
 
 // What the open advanced filter editor shows, read at each build.
 struct EditorReading {
-    int ChoiceIndex = -1;              // "Select:" list of kinds 22 to 24
-    std::string Interval1, Interval2;  // "Range:" boxes of kind 25, as they stand
-    std::string NumbersText;           // "Numbers:" edit of kinds 26 and 29 to 37
+    int ChoiceIndex = -1;                                // "Select:" list of kinds 22 to 24
+    std::string Interval1, Interval2;                    // "Range:" boxes of kind 25, as they stand
+    std::string NumbersText;                             // "Numbers:" edit of kinds 26 and 29 to 37
     std::vector<std::pair<std::string, bool>> Residues;  // check group of kinds 29 to 37: text, ticked
 };
 

@@ -46,9 +46,7 @@ int SharedUnitDigits(const std::vector<int>& selected, const std::vector<int>& p
 
 }  // namespace
 
-bool IsDefaultConditionKind(int kind) {
-    return (kind >= 1 && kind <= 21) || (kind >= 41 && kind <= 69);
-}
+bool IsDefaultConditionKind(int kind) { return (kind >= 1 && kind <= 21) || (kind >= 41 && kind <= 69); }
 
 int DefaultPositionCount(int ballsPerDrawing, const std::string& lotteryName) {
     return lotteryName == "Wild Card 2" ? 5 : ballsPerDrawing;
@@ -80,8 +78,8 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     return window;
 }
 
-std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window,
-                                            int n, int positionCount) {
+std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window, int n,
+                                            int positionCount) {
     if (n == 1 && row.Kind == SameLastDrawnKind)
         return IntToStr(SameLastDrawnCount(window.Selected, window.Previous, positionCount));
     if (n == 1 && row.Kind == SameEndUnitsKind) return IntToStr(SharedUnitDigits(window.Selected, window.Previous));

@@ -21,9 +21,9 @@ int DefaultPositionCount(int ballsPerDrawing, const std::string& lotteryName);
 std::string DefaultPositionsText(int count);
 
 struct DefaultConditionWindow {
-    DrawingTexts Drawings;       // the numbers texts of the window, trimmed, oldest first
-    std::vector<int> Selected;   // window of one drawing: every number of its line
-    std::vector<int> Previous;   // and of the line before it (empty when there is none)
+    DrawingTexts Drawings;      // the numbers texts of the window, trimmed, oldest first
+    std::vector<int> Selected;  // window of one drawing: every number of its line
+    std::vector<int> Previous;  // and of the line before it (empty when there is none)
 };
 
 // Places the window of n drawings (n >= 1) over the history lines (oldest first,
@@ -37,8 +37,8 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
 // neighbouring drawings over a window of one drawing, or an empty window). For
 // n = 1 the kinds 21 and 45 compare the selected drawing with the one before it.
 // Raises the parse error of a drawing text that is no number list.
-std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window,
-                                            int n, int positionCount);
+std::optional<std::string> DefaultCondition(const ConditionMeasure& row, const DefaultConditionWindow& window, int n,
+                                            int positionCount);
 
 // Walks every row that filters (open on table Filters) holds from the first:
 // IncludePos := the positions text for every row, and Condition := the default

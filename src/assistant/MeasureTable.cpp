@@ -79,7 +79,8 @@ constexpr std::array<ConditionMeasure, 51> Rows = {{
 }  // namespace
 
 const ConditionMeasure* FindConditionMeasure(int kind) {
-    const auto found = std::find_if(Rows.begin(), Rows.end(), [kind](const ConditionMeasure& row) { return row.Kind == kind; });
+    const auto found =
+        std::find_if(Rows.begin(), Rows.end(), [kind](const ConditionMeasure& row) { return row.Kind == kind; });
     return found != Rows.end() ? &*found : nullptr;
 }
 

@@ -12,12 +12,12 @@ constexpr int PositionAnalysisTag = 109;
 
 struct ConditionMeasure {
     int Kind;
-    PlainCalculator Measure;      // set for every row without a digit
-    DigitCalculator DigitMeasure; // set for the rows with a digit (kinds 58 to 67)
-    int Digit;                    // kind - 58 for kinds 58 to 67, otherwise -1
-    bool Neighbour;               // n - 1 values for n drawings (kinds 21 and 45)
-    const char* Title;            // the chart title; row 109 builds its own (ConditionMeasureTitle)
-    bool Generator;               // the default conditions compute this kind
+    PlainCalculator Measure;       // set for every row without a digit
+    DigitCalculator DigitMeasure;  // set for the rows with a digit (kinds 58 to 67)
+    int Digit;                     // kind - 58 for kinds 58 to 67, otherwise -1
+    bool Neighbour;                // n - 1 values for n drawings (kinds 21 and 45)
+    const char* Title;             // the chart title; row 109 builds its own (ConditionMeasureTitle)
+    bool Generator;                // the default conditions compute this kind
 };
 
 // The row of a kind, or nullptr for a kind without one.

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Current lottery, written only by LoadCurrentLottery.
-extern std::string AppPath;       // program folder, trailing "/"
-extern std::string TicketsFile;   // AppPath + "Data/Tickets.Txt"
+extern std::string AppPath;      // program folder, trailing "/"
+extern std::string TicketsFile;  // AppPath + "Data/Tickets.Txt"
 extern std::string CurrentLotteryName;
 extern std::string LotteryPath;   // AppPath + CurrentLotteryName + "/"
 extern std::string DrawingsFile;  // AppPath + "Drawings/" + LotteryFile

@@ -28,27 +28,17 @@ RandomSource& CurrentRandomSource() {
     return installed ? *installed : builtIn;
 }
 
-RandomSourceScope::RandomSourceScope(RandomSource& source) : previous_(Installed()) {
-    Installed() = &source;
-}
+RandomSourceScope::RandomSourceScope(RandomSource& source) : previous_(Installed()) { Installed() = &source; }
 
-RandomSourceScope::~RandomSourceScope() {
-    Installed() = previous_;
-}
+RandomSourceScope::~RandomSourceScope() { Installed() = previous_; }
 
-int32_t RandomValue() {
-    return CurrentRandomSource().Next();
-}
+int32_t RandomValue() { return CurrentRandomSource().Next(); }
 
 int Random(int range) {
     const int32_t value = RandomValue();
     return range < 1 ? 0 : static_cast<int>(value % range);
 }
 
-void Randomize() {
-    RandSeed(static_cast<uint32_t>(std::time(nullptr)));
-}
+void Randomize() { RandSeed(static_cast<uint32_t>(std::time(nullptr))); }
 
-void RandSeed(uint32_t seed) {
-    CurrentRandomSource().Seed(seed);
-}
+void RandSeed(uint32_t seed) { CurrentRandomSource().Seed(seed); }

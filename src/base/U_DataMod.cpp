@@ -14,9 +14,8 @@ TDataMod::TDataMod() {
     QueLottery.SetSQL("select * from lottery");
     QueLotteryEdit.SetSQL("select * from lottery");
     QueTickets.SetSQL("select * from Tickets");
-    for (TADOQuery* query : {&tmpQuery, &tmpDrawings, &tmpStatistic, &checkQuery, &filterrepQuery,
-                             &nsADOQuery, &QueFilters2, &tmpStatistic2, &tmpValidation,
-                             &perdictionQuery})
+    for (TADOQuery* query : {&tmpQuery, &tmpDrawings, &tmpStatistic, &checkQuery, &filterrepQuery, &nsADOQuery,
+                             &QueFilters2, &tmpStatistic2, &tmpValidation, &perdictionQuery})
         query->SetSQL(kPlaceholderSQL);
 }
 
@@ -25,9 +24,7 @@ std::string TDataMod::ConnectionStringFor(const std::string& databasePath) {
            ";Persist Security Info=True;Jet OLEDB:Database Password=plumvextorn";
 }
 
-std::string TDataMod::MainDatabasePath() {
-    return ProgramFileFolder() + "/Data/Quorvant_data.mdb";
-}
+std::string TDataMod::MainDatabasePath() { return ProgramFileFolder() + "/Data/Quorvant_data.mdb"; }
 
 void TDataMod::DataModuleCreate() {
     daConnect.SetConnectionString("");

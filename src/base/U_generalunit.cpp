@@ -77,8 +77,7 @@ struct Listed {
     const Listed& listed = *static_cast<const Listed*>(context);
     constexpr size_t Shown = 40;
     const std::string shown = listed.text.size() <= Shown ? listed.text : listed.text.substr(0, Shown) + "...";
-    throw EConvertError(listed.what + " holds more than " + IntToStr(MaxListedNumbers) + " numbers: \"" + shown +
-                        "\"");
+    throw EConvertError(listed.what + " holds more than " + IntToStr(MaxListedNumbers) + " numbers: \"" + shown + "\"");
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ void AppendRandom(const std::string& path, const StoreFile& store, const Combina
         std::vector<uint8_t> drawn;
         if (bytes) ordered.Take(firstIndex, static_cast<int64_t>(CountByte(bytes, size, 'w')), drawn);
         return [&draw, &source, k, drawn = std::move(drawn), next = std::size_t{0}](const Ticket& ticket,
-                                                                                   auto& out) mutable {
+                                                                                    auto& out) mutable {
             int numbers[MaxTicketNumbers];
             const std::size_t count = StartTicket(ticket, k, numbers);
             uint8_t picks[MaxCombinationSize];
@@ -227,7 +227,8 @@ void AppendRandom(const std::string& path, const StoreFile& store, const Combina
 void CheckBonusNumbers(const Combinations& combinations, BonusMode mode) {
     for (const int value : combinations.Pool)
         if (value < 0 || value > HighestTicketValue)
-            throw Exception("'" + IntToStr(value) + "' cannot be a bonus number: a ticket writes its numbers with two digits (00 to 99). " +
+            throw Exception("'" + IntToStr(value) +
+                            "' cannot be a bonus number: a ticket writes its numbers with two digits (00 to 99). " +
                             NothingChanged);
     const int k = combinations.K;
     const int n = static_cast<int>(combinations.Pool.size());
@@ -240,8 +241,9 @@ void CheckBonusNumbers(const Combinations& combinations, BonusMode mode) {
         std::sort(distinct.begin(), distinct.end());
         const int different = static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
         if (different < k)
-            throw Exception("Random bonus numbers need at least " + IntToStr(k) + " different numbers for each ticket, and only " +
-                            IntToStr(different) + (different == 1 ? " is" : " are") + " listed. " + NothingChanged);
+            throw Exception("Random bonus numbers need at least " + IntToStr(k) +
+                            " different numbers for each ticket, and only " + IntToStr(different) +
+                            (different == 1 ? " is" : " are") + " listed. " + NothingChanged);
     }
 }
 
@@ -251,15 +253,9 @@ void AppendBonusNumbers(const std::string& storePath, const Combinations& combin
     StoreFile store(storePath);
     if (!store.IsOpen()) throw EFileError("Read File Error: " + storePath);
     switch (mode) {
-        case BonusMode::All:
-            AppendAll(storePath, store, combinations);
-            break;
-        case BonusMode::InTurn:
-            AppendInTurn(storePath, store, combinations);
-            break;
-        case BonusMode::Random:
-            AppendRandom(storePath, store, combinations);
-            break;
+    case BonusMode::All: AppendAll(storePath, store, combinations); break;
+    case BonusMode::InTurn: AppendInTurn(storePath, store, combinations); break;
+    case BonusMode::Random: AppendRandom(storePath, store, combinations); break;
     }
     store.CloseInBackground();
 }

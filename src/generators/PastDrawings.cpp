@@ -39,10 +39,10 @@ std::vector<int> LineNumbers(std::size_t index, const std::string& line, const s
 
 }  // namespace
 
-
 std::vector<int> LastDrawingsNumbers(const std::vector<std::string>& lines, int chosen, int n) {
     if (n < 1) return {};
-    if (chosen < 0) throw Exception("No drawing is chosen in \"Last Drawing:\": choose the drawing to count back from.");
+    if (chosen < 0)
+        throw Exception("No drawing is chosen in \"Last Drawing:\": choose the drawing to count back from.");
     const auto count = static_cast<int64_t>(lines.size());
     if (chosen >= count)
         throw Exception("The drawing chosen in \"Last Drawing:\" (line " + IntToStr(chosen + 1) +

@@ -31,8 +31,8 @@ void AppendNumbers(std::string& line, const std::vector<int>& numbers) {
 std::vector<std::string> DrawRandomLines(const RandomLineOptions& options) {
     if (options.Count < 0) throw Exception("The count of random lines cannot be negative.");
     if (options.BallsPerDrawing > options.HighestNumber)
-        throw Exception("A line of " + IntToStr(options.BallsPerDrawing) + " distinct numbers cannot be drawn from 1 to " +
-                        IntToStr(options.HighestNumber) + ".");
+        throw Exception("A line of " + IntToStr(options.BallsPerDrawing) +
+                        " distinct numbers cannot be drawn from 1 to " + IntToStr(options.HighestNumber) + ".");
     if (options.DrawBonus && options.BonusBallCount > options.BonusMax)
         throw Exception("A line of " + IntToStr(options.BonusBallCount) +
                         " distinct bonus numbers cannot be drawn from 1 to " + IntToStr(options.BonusMax) +

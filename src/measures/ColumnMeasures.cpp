@@ -30,7 +30,7 @@ using SetValue = ColumnMeasure::SetValue;
 // turning the loops that set a stretch of state into memset calls.
 #define TAVELIUM_KERNEL_OPTIONS [[gnu::optimize("no-loop-unroll-and-jam", "no-tree-loop-distribute-patterns")]]
 
-constexpr std::size_t Stretch = 256;  // a multiple of 64
+constexpr std::size_t Stretch = 256;          // a multiple of 64
 constexpr std::size_t MaxComparedPairs = 28;  // distances compared one with another (8 numbers)
 
 // The tickets first to first + Count of the columns.
@@ -145,7 +145,8 @@ TAVELIUM_INLINE void AddSelected(const Plan& plan, const uint8_t* __restrict col
     const uint8_t mask = plan.SelectMask, parity = plan.SelectParity, low = plan.SelectLow, high = plan.SelectHigh;
     const auto selected = [=](uint8_t n) { return static_cast<uint8_t>(n & mask) == parity && n >= low && n <= high; };
     if (plan.SelectedAddsNumber)
-        for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + (selected(column[t]) ? column[t] : 0));
+        for (std::size_t t = 0; t < count; ++t)
+            sums[t] = static_cast<uint16_t>(sums[t] + (selected(column[t]) ? column[t] : 0));
     else
         for (std::size_t t = 0; t < count; ++t) sums[t] = static_cast<uint16_t>(sums[t] + selected(column[t]));
 }
@@ -154,8 +155,8 @@ TAVELIUM_INLINE void AddSelected(const Plan& plan, const uint8_t* __restrict col
 TAVELIUM_INLINE void SumPerNumber(const Plan& plan, const Part& part, uint16_t* __restrict sums) {
     if (part.Vectors) {
         const bool inBytes = part.Picked * static_cast<std::size_t>(plan.LargestPerNumber) < 256;
-        return column_vectors::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count,
-                                   inBytes, sums);
+        return column_vectors::Sum(plan.PerNumber.data(), part.AllColumns, part.Picked, part.First, part.Count, inBytes,
+                                   sums);
     }
     Clear(sums);
     if (plan.Selected) {
@@ -206,10 +207,12 @@ TAVELIUM_INLINE void DigitSets(const Plan& plan, const Part& part, ColumnValue* 
     const std::size_t count = part.Count;
     switch (plan.Value) {
     case SetValue::Count:
-        for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Count, sets[t] & mask));
+        for (std::size_t t = 0; t < count; ++t)
+            out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Count, sets[t] & mask));
         return;
     case SetValue::Groups:
-        for (std::size_t t = 0; t < count; ++t) out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Groups, sets[t] & mask));
+        for (std::size_t t = 0; t < count; ++t)
+            out[t] = static_cast<ColumnValue>(SetValueOf(SetValue::Groups, sets[t] & mask));
         return;
     case SetValue::LongestRun:
         for (std::size_t t = 0; t < count; ++t)
@@ -238,7 +241,8 @@ TAVELIUM_INLINE void RunStep(const uint8_t* __restrict before, const uint8_t* __
                              uint8_t* __restrict result) {
     for (std::size_t t = 0; t < count; ++t) {
         const uint8_t linked = Linked(L, before[t], column[t]);
-        if constexpr (Kind == Family::RunCount) result[t] = static_cast<uint8_t>(result[t] + (linked & (linkedBefore[t] ^ 1)));
+        if constexpr (Kind == Family::RunCount)
+            result[t] = static_cast<uint8_t>(result[t] + (linked & (linkedBefore[t] ^ 1)));
         if constexpr (Kind == Family::RunsOfLength)
             result[t] = static_cast<uint8_t>(result[t] + ((linked ^ 1) & (length[t] == runLength)));
         const uint8_t grown = static_cast<uint8_t>(length[t] + 1);
@@ -287,7 +291,8 @@ TAVELIUM_INLINE void DistancesOf(const uint8_t* __restrict x, const uint8_t* __r
 }
 
 // distinct[t] += 1 where distances[k][t] differs from every distances[i][t], i < k.
-TAVELIUM_INLINE void CountIfNew(const uint8_t (*__restrict distances)[64], std::size_t k, uint8_t* __restrict distinct) {
+TAVELIUM_INLINE void CountIfNew(const uint8_t (*__restrict distances)[64], std::size_t k,
+                                uint8_t* __restrict distinct) {
     alignas(64) uint8_t seen[64] = {};
     for (std::size_t i = 0; i < k; ++i)
         for (std::size_t t = 0; t < 64; ++t) seen[t] |= distances[k][t] == distances[i][t];
@@ -535,13 +540,14 @@ TAVELIUM_INLINE void TakePart(const Plan& plan, const Part& part, ColumnValue* _
 TAVELIUM_INLINE void TakeBody(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets,
                               ColumnValue* values, bool ascending, bool vectors) {
     for (std::size_t first = 0; first < tickets; first += Stretch)
-        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors, ascending}, values + first);
+        TakePart(plan, Part{columns, picked, first, std::min(Stretch, tickets - first), vectors, ascending},
+                 values + first);
 }
 
-#define TAVELIUM_TAKE(Name, ...)                                                                          \
-    __VA_ARGS__ TAVELIUM_KERNEL_OPTIONS void Take##Name(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, \
-                                ColumnValue* values, bool ascending) {                                    \
-        TakeBody(plan, columns, picked, tickets, values, ascending, false);                               \
+#define TAVELIUM_TAKE(Name, ...)                                                                                       \
+    __VA_ARGS__ TAVELIUM_KERNEL_OPTIONS void Take##Name(const Plan& plan, Columns columns, std::size_t picked,         \
+                                                        std::size_t tickets, ColumnValue* values, bool ascending) {    \
+        TakeBody(plan, columns, picked, tickets, values, ascending, false);                                            \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #undef TAVELIUM_TAKE
@@ -550,8 +556,9 @@ TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_TAKE)
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]]
 #endif
-TAVELIUM_KERNEL_OPTIONS void TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
-                       bool ascending) {
+TAVELIUM_KERNEL_OPTIONS void
+TakeAvx512Vectors(const Plan& plan, Columns columns, std::size_t picked, std::size_t tickets, ColumnValue* values,
+                  bool ascending) {
     TakeBody(plan, columns, picked, tickets, values, ascending, true);
 }
 
@@ -599,7 +606,9 @@ void PlanSetParts(Plan& plan) {
     const int mask = plan.SetMask;
     for (int l = 0; l < 128; ++l) {
         switch (plan.Value) {
-        case SetValue::Count: plan.PartC[l] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(l & mask))); break;
+        case SetValue::Count:
+            plan.PartC[l] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(l & mask)));
+            break;
         case SetValue::Groups: plan.PartC[l] = static_cast<uint8_t>(KernelSetValue(SetValue::Groups, l)); break;
         case SetValue::LongestRun: {
             int longest = 0;
@@ -614,7 +623,9 @@ void PlanSetParts(Plan& plan) {
     for (int h = 0; h < 16; ++h) {
         const int digits = h << 6;  // digits 6 to 9
         switch (plan.Value) {
-        case SetValue::Count: plan.PartD[h] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(digits & mask & 0x380))); break;
+        case SetValue::Count:
+            plan.PartD[h] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(digits & mask & 0x380)));
+            break;
         case SetValue::Groups:
             plan.PartD[h] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(digits & ~(digits << 1) & 0x380)));
             break;
@@ -678,8 +689,8 @@ bool PlanSet(MeasureFn measure, const MeasureContext& context, Plan& plan) {
     // The value by arithmetic where one of the rules gives every set's value.
     int counted = 0;  // the digits that count on their own
     for (int digit = 0; digit < 10; ++digit) counted |= perSet[1 << digit] == 1 ? 1 << digit : 0;
-    for (const auto& [value, mask] : {std::pair{Value::Count, counted}, std::pair{Value::Groups, 0x3ff},
-                                      std::pair{Value::LongestRun, 0x3ff}}) {
+    for (const auto& [value, mask] :
+         {std::pair{Value::Count, counted}, std::pair{Value::Groups, 0x3ff}, std::pair{Value::LongestRun, 0x3ff}}) {
         bool fits = true;
         for (int set = 0; set < 1024 && fits; ++set) fits = KernelSetValue(value, set & mask) == perSet[set];
         if (!fits) continue;
@@ -784,11 +795,11 @@ Plan MakePlan(MeasureFn measure, const MeasureContext& context) {
     if (measure == MeasureSuccessiveRuns4) return run(Family::RunsOfLength, Link::Successive, 4);
     if (measure == MeasureSuccessiveRuns5) return run(Family::RunsOfLength, Link::Successive, 5);
     const std::pair<MeasureFn, Family> plain[] = {
-        {MeasureMinimumNumber, Family::Minimum},     {MeasureMaximumNumber, Family::Maximum},
-        {MeasureFirstLastDistance, Family::Spread},  {MeasureAverageValue, Family::Average},
-        {MeasureMaxDistance, Family::MaxGap},        {MeasureAverageDistance, Family::AverageGap},
+        {MeasureMinimumNumber, Family::Minimum},      {MeasureMaximumNumber, Family::Maximum},
+        {MeasureFirstLastDistance, Family::Spread},   {MeasureAverageValue, Family::Average},
+        {MeasureMaxDistance, Family::MaxGap},         {MeasureAverageDistance, Family::AverageGap},
         {MeasureDifferentDistance, Family::GapKinds}, {MeasureAC, Family::AC},
-        {DigitMeasureOfKind(41), Family::Parity},    {DigitMeasureOfKind(68), Family::DigitSumOfSum},
+        {DigitMeasureOfKind(41), Family::Parity},     {DigitMeasureOfKind(68), Family::DigitSumOfSum},
     };
     for (const auto& [fn, kind] : plain) {
         if (measure != fn) continue;

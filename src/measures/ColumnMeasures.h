@@ -42,23 +42,23 @@ public:
 
     enum class Family {
         None,
-        Table,        // a sum over the numbers of a value per number
-        Set,          // a value per set of digits, the union of a set per number
-        Parity,       // the parity of the sum
+        Table,   // a sum over the numbers of a value per number
+        Set,     // a value per set of digits, the union of a set per number
+        Parity,  // the parity of the sum
         DigitSumOfSum,
         Minimum,
         Maximum,
-        Spread,       // largest minus smallest
-        Average,      // sum / count
-        MaxGap,       // largest distance between neighbours
-        AverageGap,   // sum of the distances between neighbours / their count
-        LongestRun,   // of linked neighbours
-        RunCount,     // runs of two or more linked neighbours
-        RunsOfLength, // runs of successive numbers of exactly RunLength numbers
-        GapKinds,     // distinct distances between neighbours
-        AC,           // distinct distances between any two, less count - 1
+        Spread,        // largest minus smallest
+        Average,       // sum / count
+        MaxGap,        // largest distance between neighbours
+        AverageGap,    // sum of the distances between neighbours / their count
+        LongestRun,    // of linked neighbours
+        RunCount,      // runs of two or more linked neighbours
+        RunsOfLength,  // runs of successive numbers of exactly RunLength numbers
+        GapKinds,      // distinct distances between neighbours
+        AC,            // distinct distances between any two, less count - 1
         SharedWithPartner,
-        UnitSteps,    // neighbours whose unit digits go up by one
+        UnitSteps,  // neighbours whose unit digits go up by one
     };
     enum class Link { Successive, BothOdd, BothEven };
 

@@ -6,8 +6,7 @@
 #include <array>
 #include <utility>
 
-#define TAVELIUM_VBMI \
-    [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx512vbmi,avx2,popcnt,bmi,bmi2,fma")]]
+#define TAVELIUM_VBMI [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx512vbmi,avx2,popcnt,bmi,bmi2,fma")]]
 
 namespace column_vectors {
 
@@ -22,7 +21,9 @@ TAVELIUM_VBMI inline __m512i Look(__m512i low, __m512i high, const uint8_t* numb
     return _mm512_permutex2var_epi8(low, _mm512_maskz_loadu_epi8(live, numbers), high);
 }
 
-TAVELIUM_VBMI inline __m512i LowWords(__m512i bytes) { return _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xf, bytes, 0)); }
+TAVELIUM_VBMI inline __m512i LowWords(__m512i bytes) {
+    return _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xf, bytes, 0));
+}
 TAVELIUM_VBMI inline __m512i HighWords(__m512i bytes) {
     return _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xf, bytes, 1));
 }
@@ -133,7 +134,8 @@ TAVELIUM_VBMI void DigitSetValues(const uint8_t* low, const uint8_t* high, const
         }
         // Bits 0 to 6, and bits 6 to 9 (highs holds bits 8 and 9 only).
         const __m512i l = _mm512_and_si512(lows, low7);
-        const __m512i h = _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi16(lows, 6), three), _mm512_slli_epi16(highs, 2));
+        const __m512i h =
+            _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi16(lows, 6), three), _mm512_slli_epi16(highs, 2));
         const __m512i joined = _mm512_add_epi8(_mm512_permutex2var_epi8(c0, l, c1), _mm512_shuffle_epi8(ds, h));
         const __m512i apart = _mm512_max_epu8(_mm512_permutex2var_epi8(a0, l, a1), _mm512_shuffle_epi8(bs, h));
         const __m512i value = _mm512_max_epu8(joined, apart);
@@ -179,7 +181,8 @@ constexpr std::array<DistinctFn, sizeof...(Pairs)> DistinctTable(std::index_sequ
 }
 
 constexpr std::size_t MostPairs = 28;
-constexpr std::array<DistinctFn, MostPairs + 1> DistinctByPairs = DistinctTable(std::make_index_sequence<MostPairs + 1>{});
+constexpr std::array<DistinctFn, MostPairs + 1> DistinctByPairs =
+    DistinctTable(std::make_index_sequence<MostPairs + 1>{});
 
 // The pairs of N numbers in the order a < b, and which two of them can have
 // the same distance when the numbers strictly increase: a pair within the
@@ -244,8 +247,8 @@ void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2],
     DistinctByPairs[pairCount < MostPairs ? pairCount : MostPairs](columns, pairs, first, count, distinct);
 }
 
-bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first,
-                                std::size_t count, uint8_t* distinct) {
+bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first, std::size_t count,
+                                uint8_t* distinct) {
     if (picked < 2 || picked > MostAscending) return false;
     AscendingByNumbers[picked - 2](columns, first, count, distinct);
     return true;
@@ -264,9 +267,11 @@ void Find(const uint8_t* const*, std::size_t, std::size_t, uint8_t, uint8_t*) {}
 void Sum(const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, bool, uint16_t*) {}
 void Union(const uint8_t*, const uint8_t*, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint16_t*) {}
 void DistinctDistances(const uint8_t* const*, const uint8_t (*)[2], std::size_t, std::size_t, std::size_t, uint8_t*) {}
-bool DistinctDistancesAscending(const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) { return false; }
-void DigitSetValues(const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, uint8_t,
-                    const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) {}
+bool DistinctDistancesAscending(const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) {
+    return false;
+}
+void DigitSetValues(const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*,
+                    uint8_t, const uint8_t* const*, std::size_t, std::size_t, std::size_t, uint8_t*) {}
 
 }  // namespace column_vectors
 

@@ -17,8 +17,8 @@ constexpr std::size_t RoundedCount(std::size_t count) { return (count + 63) / 64
 
 // sums[t] = the sum over the columns of table[number]. inBytes: every sum is
 // below 256 (added up in bytes, four times as many to a vector).
-void Sum(const uint8_t* table, const uint8_t* const* columns, std::size_t picked, std::size_t first,
-         std::size_t count, bool inBytes, uint16_t* sums);
+void Sum(const uint8_t* table, const uint8_t* const* columns, std::size_t picked, std::size_t first, std::size_t count,
+         bool inBytes, uint16_t* sums);
 
 // sets[t] = the union over the columns of low[number] | high[number] << 8.
 void Union(const uint8_t* low, const uint8_t* high, const uint8_t* const* columns, std::size_t picked,
@@ -45,7 +45,7 @@ void DistinctDistances(const uint8_t* const* columns, const uint8_t (*pairs)[2],
 
 // The same for every pair of the columns, where each ticket's numbers
 // strictly increase from column to column; 2 to 8 columns (else false).
-bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first,
-                                std::size_t count, uint8_t* distinct);
+bool DistinctDistancesAscending(const uint8_t* const* columns, std::size_t picked, std::size_t first, std::size_t count,
+                                uint8_t* distinct);
 
 }  // namespace column_vectors

@@ -20,14 +20,12 @@ std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, cons
     std::vector<std::vector<int>> picks;
     picks.reserve(drawings.size());
     for (std::size_t j = 0; j < drawings.size(); ++j)
-        picks.push_back(
-            PickPositions(ParseListedNumbers(Trim(drawings[j]), "Drawing " + IntToStr(static_cast<int>(j + 1))),
-                          positions));
+        picks.push_back(PickPositions(
+            ParseListedNumbers(Trim(drawings[j]), "Drawing " + IntToStr(static_cast<int>(j + 1))), positions));
     return picks;
 }
 
-ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions,
-                              MeasureFn measure) {
+ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions, MeasureFn measure) {
     const std::vector<std::vector<int>> picks = PickEachDrawing(drawings, positions);
     const MeasureContext context{HighestNumber, {}};
     ValueTexts values;
@@ -47,9 +45,9 @@ ValueTexts MeasureNeighbourDrawings(const DrawingTexts& drawings, const std::vec
     return values;
 }
 
-#define CALCULATOR(Name)                                                               \
-    ValueTexts Calc##Name(const DrawingTexts& drawings, const std::vector<int>& positions) { \
-        return MeasureEachDrawing(drawings, positions, Measure##Name);                  \
+#define CALCULATOR(Name)                                                                                               \
+    ValueTexts Calc##Name(const DrawingTexts& drawings, const std::vector<int>& positions) {                           \
+        return MeasureEachDrawing(drawings, positions, Measure##Name);                                                 \
     }
 
 CALCULATOR(Odd)

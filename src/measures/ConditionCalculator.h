@@ -18,21 +18,18 @@ using ValueTexts = std::vector<std::string>;    // one decimal text per value
 
 // The calculator shapes: plain, and with a digit (or k) as last argument.
 using PlainCalculator = ValueTexts (*)(const DrawingTexts& drawings, const std::vector<int>& positions);
-using DigitCalculator = ValueTexts (*)(const DrawingTexts& drawings, const std::vector<int>& positions,
-                                       int digit);
+using DigitCalculator = ValueTexts (*)(const DrawingTexts& drawings, const std::vector<int>& positions, int digit);
 
 // The steps of the frame, for every member of the family.
 // The picks of all drawings, in list order; raises the parse error of the first
 // drawing that is no number list or holds more than 80 numbers.
 std::vector<std::vector<int>> PickEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions);
 // One value per drawing: measure(pick, {HighestNumber}), 0 where it has none.
-ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions,
-                              MeasureFn measure);
+ValueTexts MeasureEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions, MeasureFn measure);
 // One value per neighbouring pair j, j + 1: measure(pick j + 1, {HighestNumber,
 // Partner = pick j}), 0 where it has none. The earlier drawing takes the part that
 // the last drawing has in the ticket predicate.
-ValueTexts MeasureNeighbourDrawings(const DrawingTexts& drawings, const std::vector<int>& positions,
-                                    MeasureFn measure);
+ValueTexts MeasureNeighbourDrawings(const DrawingTexts& drawings, const std::vector<int>& positions, MeasureFn measure);
 
 // Kinds 1 to 9.
 ValueTexts CalcOdd(const DrawingTexts& drawings, const std::vector<int>& positions);
@@ -61,8 +58,7 @@ ValueTexts CalcSameLastDrawn(const DrawingTexts& drawings, const std::vector<int
 
 // Measures of the advanced filters' items and of the position analysis.
 // How many entries of the set (in set order, repeats counted) equal a picked number.
-ValueTexts CalcCountInSet(const DrawingTexts& drawings, const std::vector<int>& set,
-                          const std::vector<int>& positions);
+ValueTexts CalcCountInSet(const DrawingTexts& drawings, const std::vector<int>& set, const std::vector<int>& positions);
 // The number of runs of successive numbers of exactly k numbers.
 ValueTexts CalcSuccessiveK(const DrawingTexts& drawings, const std::vector<int>& positions, int k);
 ValueTexts CalcPrimeSum(const DrawingTexts& drawings, const std::vector<int>& positions);

@@ -20,15 +20,15 @@ const T& ForCpuLevel(const T (&table)[4]) noexcept {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define TAVELIUM_FOR_EACH_CPU_LEVEL(MACRO)                                                                   \
-    MACRO(Baseline, )                                                                                        \
-    MACRO(Popcnt, [[gnu::target("popcnt,sse4.2")]])                                                          \
-    MACRO(Avx2, [[gnu::target("avx2,popcnt,bmi,bmi2,fma")]])                                                 \
+#define TAVELIUM_FOR_EACH_CPU_LEVEL(MACRO)                                                                             \
+    MACRO(Baseline, )                                                                                                  \
+    MACRO(Popcnt, [[gnu::target("popcnt,sse4.2")]])                                                                    \
+    MACRO(Avx2, [[gnu::target("avx2,popcnt,bmi,bmi2,fma")]])                                                           \
     MACRO(Avx512, [[gnu::target("avx512f,avx512bw,avx512vl,avx512dq,avx2,popcnt,bmi,bmi2,fma")]])
 #else
-#define TAVELIUM_FOR_EACH_CPU_LEVEL(MACRO) \
-    MACRO(Baseline, )                      \
-    MACRO(Popcnt, )                        \
-    MACRO(Avx2, )                          \
+#define TAVELIUM_FOR_EACH_CPU_LEVEL(MACRO)                                                                             \
+    MACRO(Baseline, )                                                                                                  \
+    MACRO(Popcnt, )                                                                                                    \
+    MACRO(Avx2, )                                                                                                      \
     MACRO(Avx512, )
 #endif

@@ -5,8 +5,8 @@
 
 namespace {
 
-ValueTexts CountEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions,
-                            int (*count)(Numbers, int), int digit) {
+ValueTexts CountEachDrawing(const DrawingTexts& drawings, const std::vector<int>& positions, int (*count)(Numbers, int),
+                            int digit) {
     std::vector<std::vector<int>> picks = PickEachDrawing(drawings, positions);
     ValueTexts values;
     values.reserve(picks.size());

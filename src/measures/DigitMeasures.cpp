@@ -52,9 +52,7 @@ std::uint16_t DecadeSet(Numbers picked) {
 }
 
 // Runs of consecutive values in a set of digits: the members d without d - 1.
-int GroupCount(std::uint16_t set) {
-    return std::popcount(static_cast<std::uint16_t>(set & ~(set << 1)));
-}
+int GroupCount(std::uint16_t set) { return std::popcount(static_cast<std::uint16_t>(set & ~(set << 1))); }
 
 // The longest run of consecutive digits in the set, or 0 when no run has two.
 int LongestRun(std::uint16_t set) {
@@ -110,17 +108,11 @@ int MeasureSumValueEvenOdd(Numbers picked, const MeasureContext&) {
     return parity;
 }
 
-int MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext&) {
-    return GroupCount(UnitDigitSet(picked));
-}
+int MeasureUnitNumberGroupCount(Numbers picked, const MeasureContext&) { return GroupCount(UnitDigitSet(picked)); }
 
-int MeasureDecadeGroupCount(Numbers picked, const MeasureContext&) {
-    return GroupCount(DecadeSet(picked));
-}
+int MeasureDecadeGroupCount(Numbers picked, const MeasureContext&) { return GroupCount(DecadeSet(picked)); }
 
-int MeasureDifferentDecadeCount(Numbers picked, const MeasureContext&) {
-    return std::popcount(DecadeSet(picked));
-}
+int MeasureDifferentDecadeCount(Numbers picked, const MeasureContext&) { return std::popcount(DecadeSet(picked)); }
 
 int MeasureSameEndUnitsWithLastDrawn(Numbers picked, const MeasureContext& context) {
     return std::popcount(static_cast<std::uint16_t>(UnitDigitSet(picked) & UnitDigitSet(context.Partner)));
@@ -201,13 +193,9 @@ int MeasurePairsCountFor123Units(Numbers picked, const MeasureContext&) {
     return count;
 }
 
-int MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext&) {
-    return LongestRun(UnitDigitSet(picked));
-}
+int MeasureSuccessiveEndUnits(Numbers picked, const MeasureContext&) { return LongestRun(UnitDigitSet(picked)); }
 
-int MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext&) {
-    return CountMembers(picked, IsOddOnlyPair);
-}
+int MeasurePairsCountOddUnitsOnly(Numbers picked, const MeasureContext&) { return CountMembers(picked, IsOddOnlyPair); }
 
 int MeasureRootSum(Numbers picked, const MeasureContext&) {
     long long sum = 0;

@@ -8,13 +8,27 @@
 namespace {
 
 constexpr std::array<MeasureFn, 21> SimpleKindMeasures = {
-    MeasureOdd,             MeasureEven,           MeasureHigh,
-    MeasureLow,             MeasurePrime,          MeasureNumberSum,
-    MeasureAverageValue,    MeasureUnitNumberSum,  MeasureUnitNumberDifferentNumbers,
-    MeasureSuccessive,      MeasureSuccessiveGroups, MeasureOddSuccessive,
-    MeasureEvenSuccessive,  MeasureMinimumNumber,  MeasureMaximumNumber,
-    MeasureFirstLastDistance, MeasureMaxDistance,  MeasureAverageDistance,
-    MeasureDifferentDistance, MeasureAC,           MeasureSameLastDrawn,
+    MeasureOdd,
+    MeasureEven,
+    MeasureHigh,
+    MeasureLow,
+    MeasurePrime,
+    MeasureNumberSum,
+    MeasureAverageValue,
+    MeasureUnitNumberSum,
+    MeasureUnitNumberDifferentNumbers,
+    MeasureSuccessive,
+    MeasureSuccessiveGroups,
+    MeasureOddSuccessive,
+    MeasureEvenSuccessive,
+    MeasureMinimumNumber,
+    MeasureMaximumNumber,
+    MeasureFirstLastDistance,
+    MeasureMaxDistance,
+    MeasureAverageDistance,
+    MeasureDifferentDistance,
+    MeasureAC,
+    MeasureSameLastDrawn,
 };
 
 }  // namespace

@@ -98,9 +98,7 @@ int UnitDigit(int n) noexcept {
     return n % 10;
 }
 
-int MeasureOdd(Numbers picked, const MeasureContext&) {
-    return CountWhere(picked, IsOdd);
-}
+int MeasureOdd(Numbers picked, const MeasureContext&) { return CountWhere(picked, IsOdd); }
 
 int MeasureEven(Numbers picked, const MeasureContext&) {
     return CountWhere(picked, [](int n) { return !IsOdd(n); });
@@ -116,9 +114,7 @@ int MeasureLow(Numbers picked, const MeasureContext& context) {
     return CountWhere(picked, [half](int n) { return n <= half; });
 }
 
-int MeasurePrime(Numbers picked, const MeasureContext&) {
-    return CountWhere(picked, IsPrimeNumber);
-}
+int MeasurePrime(Numbers picked, const MeasureContext&) { return CountWhere(picked, IsPrimeNumber); }
 
 int MeasureNumberSum(Numbers picked, const MeasureContext&) {
     return MeasureValue(SumWhere(picked, [](int) { return true; }));
@@ -141,9 +137,7 @@ int MeasureUnitNumberDifferentNumbers(Numbers picked, const MeasureContext&) {
     return digits.Count();
 }
 
-int MeasureSuccessive(Numbers picked, const MeasureContext&) {
-    return LongestRun(picked, Successive);
-}
+int MeasureSuccessive(Numbers picked, const MeasureContext&) { return LongestRun(picked, Successive); }
 
 int MeasureSuccessiveGroups(Numbers picked, const MeasureContext&) {
     int runs = 0;
@@ -151,13 +145,9 @@ int MeasureSuccessiveGroups(Numbers picked, const MeasureContext&) {
     return runs;
 }
 
-int MeasureOddSuccessive(Numbers picked, const MeasureContext&) {
-    return LongestRun(picked, BothOdd);
-}
+int MeasureOddSuccessive(Numbers picked, const MeasureContext&) { return LongestRun(picked, BothOdd); }
 
-int MeasureEvenSuccessive(Numbers picked, const MeasureContext&) {
-    return LongestRun(picked, BothEven);
-}
+int MeasureEvenSuccessive(Numbers picked, const MeasureContext&) { return LongestRun(picked, BothEven); }
 
 int MeasureMinimumNumber(Numbers picked, const MeasureContext&) {
     if (picked.empty()) return NoMeasureValue;
@@ -224,13 +214,9 @@ int MeasureSameLastDrawn(Numbers picked, const MeasureContext& context) {
     return shared;
 }
 
-int MeasurePrimeSum(Numbers picked, const MeasureContext&) {
-    return MeasureValue(SumWhere(picked, IsPrimeNumber));
-}
+int MeasurePrimeSum(Numbers picked, const MeasureContext&) { return MeasureValue(SumWhere(picked, IsPrimeNumber)); }
 
-int MeasureOddNumbersSum(Numbers picked, const MeasureContext&) {
-    return MeasureValue(SumWhere(picked, IsOdd));
-}
+int MeasureOddNumbersSum(Numbers picked, const MeasureContext&) { return MeasureValue(SumWhere(picked, IsOdd)); }
 
 int MeasureEvenNumbersSum(Numbers picked, const MeasureContext&) {
     return MeasureValue(SumWhere(picked, [](int n) { return !IsOdd(n); }));

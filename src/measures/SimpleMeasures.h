@@ -17,7 +17,7 @@ int MeasureHigh(Numbers picked, const MeasureContext& context);
 int MeasureLow(Numbers picked, const MeasureContext& context);
 int MeasurePrime(Numbers picked, const MeasureContext& context);
 int MeasureNumberSum(Numbers picked, const MeasureContext& context);
-int MeasureAverageValue(Numbers picked, const MeasureContext& context);       // none when empty
+int MeasureAverageValue(Numbers picked, const MeasureContext& context);  // none when empty
 int MeasureUnitNumberSum(Numbers picked, const MeasureContext& context);
 int MeasureUnitNumberDifferentNumbers(Numbers picked, const MeasureContext& context);
 int MeasureSuccessive(Numbers picked, const MeasureContext& context);

@@ -58,8 +58,7 @@ Leftover RemoveUnheld(const std::string& tempPath) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string path)
-    : path_(std::move(path)), tempPath_(path_ + ".tmp") {
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), tempPath_(path_ + ".tmp") {
     for (int attempt = 0; fd_ < 0; ++attempt) {
         if (attempt > 8) Fail(EEXIST);  // taken and freed again and again meanwhile
         const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -83,12 +82,10 @@ AtomicFileWriter::AtomicFileWriter(std::string path)
         } else {
             switch (RemoveUnheld(tempPath_)) {
             case Leftover::Gone:
-            case Leftover::Removed:
-                break;  // try again
+            case Leftover::Removed: break;  // try again
             case Leftover::InUse:
                 throw EFileError("Write File Error: " + path_ + " is being written by another window");
-            case Leftover::NotAFile:
-                Fail(EEXIST);
+            case Leftover::NotAFile: Fail(EEXIST);
             }
         }
     }

@@ -29,8 +29,7 @@ private:
 
 void CopyFileReplacing(const std::string& source, const std::string& target) {
     ReadHandle in(source);
-    if (in.Fd() < 0)
-        throw EFileError("Cannot open file \"" + source + "\" (" + std::strerror(errno) + ")");
+    if (in.Fd() < 0) throw EFileError("Cannot open file \"" + source + "\" (" + std::strerror(errno) + ")");
     struct stat sourceInfo {};
     if (::fstat(in.Fd(), &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode))
         throw EFileError("Cannot open file \"" + source + "\"");

@@ -51,8 +51,7 @@ int ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFi
                 const int error = SyncFolderOf(path);
                 // When the old file cannot go back in place, it stays under the
                 // temporary name rather than be lost.
-                if (error == 0 ||
-                    ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
+                if (error == 0 || ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
                     ::unlink(tempPath.c_str());
                 if (error != 0 || !oldFile)
                     ::close(old);

@@ -22,6 +22,4 @@ std::string ProgramFileFolder() {
     return WithSlash(exe.parent_path().string());
 }
 
-void SetProgramFolder(const std::string& folder) {
-    Override() = folder.empty() ? std::string() : WithSlash(folder);
-}
+void SetProgramFolder(const std::string& folder) { Override() = folder.empty() ? std::string() : WithSlash(folder); }

@@ -30,21 +30,23 @@ void SaveDrawingsLines(const std::string& path, const std::vector<std::string>& 
 
 std::string DrawingDisplayLine(const std::string& line) {
     std::string label = DrawingLabel(line);
-    if (label.size() == 8) label += "    ";
-    else if (label.size() == 9) label += "  ";
+    if (label.size() == 8)
+        label += "    ";
+    else if (label.size() == 9)
+        label += "  ";
     return " " + label + " ----  [" + DrawingNumbersText(line) + "]";
 }
 
 std::string ComposeDrawingLine(int year, int month, int day, const std::string& numbersText) {
-    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " +
-           Trim(numbersText);
+    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " + Trim(numbersText);
 }
 
 std::string CheckDrawingNumbers(const std::string& numbersText) {
     const std::string trimmed = Trim(numbersText);
     if (trimmed.empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
     try {
-        if (ParseListedNumbers(trimmed, "The drawing").empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
+        if (ParseListedNumbers(trimmed, "The drawing").empty())
+            return "The drawn numbers are empty: type the numbers of the drawing.";
     } catch (const EConvertError& error) {
         return "The drawn numbers cannot be read: " + std::string(error.what()) +
                ". Type numbers separated by single blanks, for example 01 05 11 23 45 53.";

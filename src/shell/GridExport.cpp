@@ -40,10 +40,10 @@ void PutRecord(std::string& out, uint16_t id, const std::string& data) {
 
 // The UTF-16 code unit of a Windows-1252 byte.
 uint16_t CodeUnit(unsigned char byte) {
-    static const uint16_t specials[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const uint16_t specials[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     return byte >= 0x80 && byte < 0xA0 ? specials[byte - 0x80] : byte;
 }
 
@@ -118,16 +118,15 @@ void PutGlobals(std::string& out) {
         PutWord(data, 0x20C0);  // pattern colours: automatic
         PutRecord(out, 0x00E0, data);
     };
-    for (int i = 0; i < 15; ++i) xf(0xFFF5, 0xF4);  // style formats
-    xf(0x0001, 0x00);                                // the cell format (15)
+    for (int i = 0; i < 15; ++i) xf(0xFFF5, 0xF4);               // style formats
+    xf(0x0001, 0x00);                                            // the cell format (15)
     PutRecord(out, 0x0293, std::string("\x00\x80\x00\xFF", 4));  // style "Normal"
 }
 
 // The sectors of a compound file that holds one stream, "Workbook".
 std::string CompoundFile(std::string stream) {
     constexpr std::size_t Sector = 512;
-    constexpr uint32_t Free = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSector = 0xFFFFFFFD,
-                       DifatSector = 0xFFFFFFFC;
+    constexpr uint32_t Free = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSector = 0xFFFFFFFD, DifatSector = 0xFFFFFFFC;
     // A stream below 4096 bytes would live in the mini stream: padded instead.
     if (stream.size() < 4096) stream.resize(4096, '\0');
     const uint64_t streamSize = stream.size();
@@ -162,8 +161,8 @@ std::string CompoundFile(std::string stream) {
     PutLong(header, difatSectors);
     for (uint32_t i = 0; i < 109; ++i) PutLong(header, i < fatSectors ? firstFat + i : Free);
 
-    const auto entry = [](std::string& out, const std::string& name, uint8_t type, uint32_t child,
-                          uint32_t start, uint64_t size) {
+    const auto entry = [](std::string& out, const std::string& name, uint8_t type, uint32_t child, uint32_t start,
+                          uint64_t size) {
         std::string data;
         for (const char c : name) PutWord(data, static_cast<unsigned char>(c));
         data.resize(64, '\0');

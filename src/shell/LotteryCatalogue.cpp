@@ -20,9 +20,7 @@ std::string TextColumn(TADOQuery& query, const char* name) {
     return field ? field->AsString() : std::string();
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-    return TryStrToInt(Trim(text));
-}
+std::optional<int> WholeNumber(const std::string& text) { return TryStrToInt(Trim(text)); }
 
 }  // namespace
 
@@ -135,8 +133,8 @@ std::string NewLotteryFileName(const std::string& name, const std::string& match
     return name + match + from + ".Txt";
 }
 
-void AppendLottery(TADOQuery& edit, const std::string& group, const std::string& state,
-                   const std::string& name, const CatalogueNumbers& numbers) {
+void AppendLottery(TADOQuery& edit, const std::string& group, const std::string& state, const std::string& name,
+                   const CatalogueNumbers& numbers) {
     const int from = StrToInt(Trim(numbers.From));
     const int match = StrToInt(Trim(numbers.Match));
     const int bouns = StrToInt(Trim(numbers.Bouns));

@@ -72,5 +72,5 @@ std::string NewLotteryFileName(const std::string& name, const std::string& match
 // Appends a row to table lottery (Des left empty). Numbers are given as texts
 // and stored as whole numbers (raising EConvertError otherwise); an empty
 // Bouns-From is stored as no value.
-void AppendLottery(TADOQuery& edit, const std::string& group, const std::string& state,
-                   const std::string& name, const CatalogueNumbers& numbers);
+void AppendLottery(TADOQuery& edit, const std::string& group, const std::string& state, const std::string& name,
+                   const CatalogueNumbers& numbers);

@@ -8,28 +8,21 @@
 #include <filesystem>
 #include <string_view>
 
-std::string HelpFilePath() {
-    return AppPath + "Manual.html";
-}
+std::string HelpFilePath() { return AppPath + "Manual.html"; }
 
-std::string UpdaterPath() {
-    return AppPath + "update.exe";
-}
+std::string UpdaterPath() { return AppPath + "update.exe"; }
 
-std::string TutorialListPath() {
-    return AppPath + "read2.ini";
-}
+std::string TutorialListPath() { return AppPath + "read2.ini"; }
 
 const std::vector<std::string>& TextEditorNames() {
-    static const std::vector<std::string> names{"gnome-text-editor", "gedit", "kwrite", "kate",
-                                                "mousepad", "xed", "pluma", "featherpad",
-                                                "leafpad"};
+    static const std::vector<std::string> names{
+        "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed", "pluma", "featherpad", "leafpad"};
     return names;
 }
 
 const std::vector<std::string>& CalculatorNames() {
-    static const std::vector<std::string> names{"gnome-calculator", "kcalc", "galculator",
-                                                "mate-calc", "qalculate-gtk", "xcalc"};
+    static const std::vector<std::string> names{"gnome-calculator", "kcalc",         "galculator",
+                                                "mate-calc",        "qalculate-gtk", "xcalc"};
     return names;
 }
 

@@ -79,8 +79,10 @@ void SaveProjectFiles(const std::string& projectFile, const std::vector<std::str
     const std::string folder = ProjectFolder(projectFile);
     if (!MakeFolder(folder)) throw Exception("Cannot create:" + folder + " directory.");
     WriteLinesFile(projectFile, settingsLines);
-    if (FileExists(TicketsFile)) CopyFileReplacing(TicketsFile, folder + "/Tickets.Txt");
-    else WriteLinesFile(folder + "/Tickets.Txt", {});
+    if (FileExists(TicketsFile))
+        CopyFileReplacing(TicketsFile, folder + "/Tickets.Txt");
+    else
+        WriteLinesFile(folder + "/Tickets.Txt", {});
     const std::string randomLines = AppPath + "randomlines.txt";
     if (FileExists(randomLines)) CopyFileReplacing(randomLines, folder + "/randomlines.txt");
     const std::string templatePath = FilterSetTemplatePath();

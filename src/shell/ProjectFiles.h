@@ -42,7 +42,7 @@ void SaveProjectFiles(const std::string& projectFile, const std::vector<std::str
 struct ProjectContent {
     std::vector<std::string> SettingsLines;
     std::string Folder;
-    std::string TicketsCopy;                   // the folder's "Tickets.Txt"
+    std::string TicketsCopy;  // the folder's "Tickets.Txt"
     std::vector<std::vector<std::string>> Filters;
     bool HasRandomLines = false;
     std::vector<std::string> RandomLines;

@@ -27,7 +27,7 @@ struct AnalysisPage {
 
 // The page options of the window as their boxes show them.
 struct AnalysisOptions {
-    std::vector<int> Positions;     // the ticked 1-based positions, ascending
-    std::string RangeCount = "5";   // the Range page's "Range:" box
-    std::string Divisor = "3";      // the Divided page's "Divided by:" box
+    std::vector<int> Positions;    // the ticked 1-based positions, ascending
+    std::string RangeCount = "5";  // the Range page's "Range:" box
+    std::string Divisor = "3";     // the Divided page's "Divided by:" box
 };

@@ -55,9 +55,7 @@ private:
 
 }  // namespace
 
-std::string AnalysisTableName(int page) {
-    return page >= 0 && page < AnalysisPageCount ? PageTables[page].Name : "";
-}
+std::string AnalysisTableName(int page) { return page >= 0 && page < AnalysisPageCount ? PageTables[page].Name : ""; }
 
 int AnalysisFieldCount(int page) { return page >= 0 && page < AnalysisPageCount ? PageTables[page].Fields : 0; }
 
@@ -67,31 +65,30 @@ DrawingRow SplitDrawingLine(const std::string& line) {
     return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from,
-                             const std::string& to) {
+DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
     return DrawingsFromTo(lines, from, to, SplitDrawingLine, RepeatedLabels::Skip);
 }
 
 AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOptions& options) {
     const std::vector<int>& positions = options.Positions;
     switch (page) {
-        case BasePage: return AnalyzeComprehensive(range, positions);
-        case DrawingsDistributingPage: return AnalyzeDrawingsDistributing(range, positions);
-        case DrawingsPage: return AnalyzeDrawingsNumber(range, positions);
-        case HotColdPage: return AnalyzeHotCold(range, positions);
-        case OddEvenPage: return AnalyzeOddEven(range, positions);
-        case LowHighPage: return AnalyzeBigSmall(range, positions);
-        case SuccessivePage: return AnalyzeBeJoined(range, positions);
-        case SumPage: return AnalyzeSum(range, positions);
-        case DistancePage: return AnalyzeApart(range, positions);
-        case RangePage: return AnalyzeInterval(range, positions, options.RangeCount);
-        case ACPage: return AnalyzeAC(range, positions);
-        case DividedPage: return AnalyzeResidue(range, positions, options.Divisor);
-        case MultiplePage: return AnalyzeMultiple(range, positions);
-        case LockedNumberPage: return AnalyzeAppearCount(range, positions);
-        case PriorDrawingsPage: return AnalyzeBeforeDrawings(range, positions);
-        case UnitsNumberPage: return AnalyzeUnitsNumbers(range, positions);
-        default: return {};
+    case BasePage: return AnalyzeComprehensive(range, positions);
+    case DrawingsDistributingPage: return AnalyzeDrawingsDistributing(range, positions);
+    case DrawingsPage: return AnalyzeDrawingsNumber(range, positions);
+    case HotColdPage: return AnalyzeHotCold(range, positions);
+    case OddEvenPage: return AnalyzeOddEven(range, positions);
+    case LowHighPage: return AnalyzeBigSmall(range, positions);
+    case SuccessivePage: return AnalyzeBeJoined(range, positions);
+    case SumPage: return AnalyzeSum(range, positions);
+    case DistancePage: return AnalyzeApart(range, positions);
+    case RangePage: return AnalyzeInterval(range, positions, options.RangeCount);
+    case ACPage: return AnalyzeAC(range, positions);
+    case DividedPage: return AnalyzeResidue(range, positions, options.Divisor);
+    case MultiplePage: return AnalyzeMultiple(range, positions);
+    case LockedNumberPage: return AnalyzeAppearCount(range, positions);
+    case PriorDrawingsPage: return AnalyzeBeforeDrawings(range, positions);
+    case UnitsNumberPage: return AnalyzeUnitsNumbers(range, positions);
+    default: return {};
     }
 }
 

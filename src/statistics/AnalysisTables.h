@@ -51,8 +51,7 @@ DrawingRow SplitDrawingLine(const std::string& line);
 // labelled like `from` is copied and never ends the range, so with no later `to`
 // line (To equal to From, or To before From) the range runs to the end of the
 // lines. An empty `from` (none chosen) or one no line carries gives no drawings.
-DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from,
-                             const std::string& to);
+DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to);
 
 // The page's rows for the drawings of the range: fields 0 and 1 copied from the
 // range, the page's measures after them (Locked Number: one row per number).

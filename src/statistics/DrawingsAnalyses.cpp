@@ -82,7 +82,8 @@ AnalysisPage AnalyzeHotCold(const DrawingRange& range, const std::vector<int>& p
     for (int j = 0; j <= drawings; ++j) {
         if (j <= 1) {
             if (j < drawings)
-                for (int field = 2; field <= 7; ++field) result.Rows[static_cast<size_t>(j)][static_cast<size_t>(field)] = "0";
+                for (int field = 2; field <= 7; ++field)
+                    result.Rows[static_cast<size_t>(j)][static_cast<size_t>(field)] = "0";
             continue;
         }
         const std::vector<std::vector<int>> window(picks.begin() + std::max(0, j - WindowSize), picks.begin() + j);

@@ -13,8 +13,7 @@ DrawingRow SplitTrendLine(const std::string& line) {
     return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from,
-                                const std::string& to) {
+DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
     return DrawingsFromTo(lines, from, to, SplitTrendLine, RepeatedLabels::Take);
 }
 

@@ -24,8 +24,7 @@ DrawingRow SplitTrendLine(const std::string& line);
 // a repeated label too, and a later line labelled `from` never ends the range;
 // with no later `to` line the range runs to the end. An empty `from` (no
 // drawing chosen) or one no line carries gives no drawings.
-DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from,
-                                const std::string& to);
+DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to);
 
 // The numbers at the 1-based positions, in the order of the positions; a
 // position outside the numbers is skipped.
@@ -42,8 +41,7 @@ struct TrendMark {
 // often), and is empty otherwise; a number outside 1 to 90 marks nothing.
 // Numbers texts are trimmed and read as number lists; the conversion error of
 // the first one that is no number list goes to the caller.
-std::vector<AnalysisRow> TrendRows(const DrawingRange& range, const std::vector<int>& positions,
-                                   const TrendMark& mark);
+std::vector<AnalysisRow> TrendRows(const DrawingRange& range, const std::vector<int>& positions, const TrendMark& mark);
 
 // The Next Drawing row: its label, then cells 1 to `highest` from the picks,
 // empty above.

@@ -17,11 +17,20 @@ struct ColouredColumns {
 // drawn without colouring (Drawings Distributing, Drawings, Locked Number, hits).
 std::optional<ColouredColumns> ColouredRange(int page) {
     switch (page) {
-        case 0: case 6: case 7: case 8: case 9: case 10: case 14: case 15: return ColouredColumns{2, -1};
-        case 3: return ColouredColumns{6, -1};
-        case 4: case 5: return ColouredColumns{4, 7};
-        case 11: case 12: return ColouredColumns{3, -1};
-        default: return std::nullopt;
+    case 0:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+    case 15: return ColouredColumns{2, -1};
+    case 3: return ColouredColumns{6, -1};
+    case 4:
+    case 5: return ColouredColumns{4, 7};
+    case 11:
+    case 12: return ColouredColumns{3, -1};
+    default: return std::nullopt;
     }
 }
 

@@ -68,8 +68,8 @@ int64_t DigitSum(int64_t value) {
 // (a class outside 0 to classes - 1 is not counted): field 2 the counts joined
 // when `joined`, the counts from field `first` on.
 template <typename ClassOf>
-void CountClasses(AnalysisPage& result, const std::vector<std::vector<int>>& picks, int classes, int first,
-                  bool joined, ClassOf classOf) {
+void CountClasses(AnalysisPage& result, const std::vector<std::vector<int>>& picks, int classes, int first, bool joined,
+                  ClassOf classOf) {
     for (size_t j = 0; j < picks.size(); ++j) {
         std::vector<int> counts(static_cast<size_t>(classes), 0);
         for (int n : picks[j]) {
@@ -208,12 +208,12 @@ AnalysisPage AnalyzeMultiple(const DrawingRange& range, const std::vector<int>& 
     // Fields 3 to 7 hold the classes 7, 5, 3, 2 and 1.
     CountClasses(result, picks, 5, 3, true, [highest](int n) {
         switch (MultipleClass(n, highest)) {
-            case 7: return 0;
-            case 5: return 1;
-            case 3: return 2;
-            case 2: return 3;
-            case 1: return 4;
-            default: return -1;
+        case 7: return 0;
+        case 5: return 1;
+        case 3: return 2;
+        case 2: return 3;
+        case 1: return 4;
+        default: return -1;
         }
     });
     return result;

@@ -17,8 +17,7 @@ namespace {
     uint64_t total = 0;
     std::size_t i = 0;
     for (; size - i >= 64; i += 64)
-        total += static_cast<uint64_t>(
-            _mm_popcnt_u64(_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(data + i), wanted)));
+        total += static_cast<uint64_t>(_mm_popcnt_u64(_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(data + i), wanted)));
     if (i < size) {
         const __mmask64 lanes = (__mmask64{1} << (size - i)) - 1;
         total += static_cast<uint64_t>(
@@ -29,8 +28,7 @@ namespace {
 
 bool HasAvx512Count() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("popcnt");
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt");
 }
 #endif
 

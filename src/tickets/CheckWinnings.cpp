@@ -95,7 +95,9 @@ int64_t ScanWinningTickets(const std::string& storePath, const WinningCheck& che
                 matched = PutDecimal(matched + 3, counts.Bonus, false);
             }
             ++matches;
-            onRow(CheckWinningRow{matches, position, {numbersText, static_cast<std::size_t>(out - numbersText)},
+            onRow(CheckWinningRow{matches,
+                                  position,
+                                  {numbersText, static_cast<std::size_t>(out - numbersText)},
                                   {matchedText, static_cast<std::size_t>(matched - matchedText)}});
         }
         if (progressEvery > 0 && --untilProgress == 0) {

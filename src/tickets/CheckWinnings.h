@@ -21,7 +21,7 @@ bool MatchHolds(int comparison, int matched, int wanted);
 struct WinningCheck {
     std::vector<int> Winning;  // the drawing's numbers as typed: main first, bonus last
     int Comparison = static_cast<int>(MatchComparison::Equal);
-    int Wanted = 0;            // the count the matched main numbers are compared with
+    int Wanted = 0;  // the count the matched main numbers are compared with
     int BallsPerDrawing = 0;
     int BonusBallCount = 0;
 };
@@ -50,8 +50,8 @@ public:
 
 private:
     struct Part {
-        uint64_t Mask[2] = {0, 0};   // numbers 0 to 127
-        std::vector<int> Others;     // distinct numbers outside 0 to 127
+        uint64_t Mask[2] = {0, 0};  // numbers 0 to 127
+        std::vector<int> Others;    // distinct numbers outside 0 to 127
         int Matches(const int* numbers, std::size_t size) const;
     };
     Part main_;
@@ -63,10 +63,10 @@ private:
 // One matching ticket, as its CheckWinning row holds it. The texts are valid
 // only during the call that receives them.
 struct CheckWinningRow {
-    int64_t MatchNo = 0;            // 1, 2, 3 ... within one check
-    int64_t TicketNo = 0;           // the ticket's place in the store, from 1
-    std::string_view TicketNumbers; // "03 17 08 ": two digits and a blank each
-    std::string_view Matched;       // "4", or "4 + 1" for a lottery with bonus balls
+    int64_t MatchNo = 0;             // 1, 2, 3 ... within one check
+    int64_t TicketNo = 0;            // the ticket's place in the store, from 1
+    std::string_view TicketNumbers;  // "03 17 08 ": two digits and a blank each
+    std::string_view Matched;        // "4", or "4 + 1" for a lottery with bonus balls
 };
 
 // Walks the store at storePath once and hands every ticket that passes the

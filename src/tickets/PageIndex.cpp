@@ -1,6 +1,5 @@
 #include "tickets/PageIndex.h"
 
-
 #include <cstring>
 #include <map>
 #include <mutex>

@@ -65,7 +65,8 @@ std::optional<std::size_t> ProcessorsOfControlGroup() {
         for (;;) {
             const std::string folder = root + (path == "/" ? "" : path);
             if (unified) {
-                if (const std::optional<std::string> max = ReadSmallFile(folder + "/cpu.max")) keep(ProcessorsOfCpuMax(*max));
+                if (const std::optional<std::string> max = ReadSmallFile(folder + "/cpu.max"))
+                    keep(ProcessorsOfCpuMax(*max));
             } else {
                 const std::optional<std::string> quota = ReadSmallFile(folder + "/cpu.cfs_quota_us");
                 const std::optional<std::string> period = ReadSmallFile(folder + "/cpu.cfs_period_us");

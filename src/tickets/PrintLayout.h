@@ -5,13 +5,13 @@
 #include <string>
 
 struct PrintLayoutOptions {
-    int Columns = 1;            // tickets per printed row, at least 1
-    bool BlankLines = true;     // an empty line after every RowsPerBlock rows
+    int Columns = 1;         // tickets per printed row, at least 1
+    bool BlankLines = true;  // an empty line after every RowsPerBlock rows
     int RowsPerBlock = 5;
     bool PrintTitle = true;
     std::string Title;
     bool PrintDateTime = true;
-    std::string DateTimeText;   // the date and time as the desktop writes them
+    std::string DateTimeText;  // the date and time as the desktop writes them
 };
 
 // One ticket as a row holds it: its number right-aligned to five, ". ", the

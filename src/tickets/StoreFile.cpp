@@ -25,8 +25,7 @@ StoreFile::StoreFile(const std::string& path) : path_(path) {
         error_ = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return;
     }
-    id_ = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-           static_cast<uint64_t>(info.st_size),
+    id_ = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<uint64_t>(info.st_size),
            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
            static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
     state_ = info.st_size == 0 ? State::Empty : State::Open;

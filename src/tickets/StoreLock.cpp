@@ -55,8 +55,7 @@ StoreLock::StoreLock(const std::string& storePath, TryOnly) {
     TryTake();
 }
 
-StoreLock::StoreLock(const std::string& storePath, std::chrono::milliseconds wait)
-    : StoreLock(storePath, TryOnly{}) {
+StoreLock::StoreLock(const std::string& storePath, std::chrono::milliseconds wait) : StoreLock(storePath, TryOnly{}) {
     if (held_ || folder_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + wait;
     while (!held_) {

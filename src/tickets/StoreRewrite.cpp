@@ -57,8 +57,7 @@ uint64_t ChunkEndAfter(const StoreFile& store, uint64_t from, bool& tooFar) {
         }
         const std::size_t got = store.ReadAt(at, window, sizeof(window));
         const std::size_t scanned = std::min(got, WindowBytes);
-        for (const char* p = window; (p = static_cast<const char*>(std::memchr(p, 'w', scanned - (p - window))));
-             ++p) {
+        for (const char* p = window; (p = static_cast<const char*>(std::memchr(p, 'w', scanned - (p - window)))); ++p) {
             const uint64_t end = at + static_cast<uint64_t>(p - window) + 1;
             if (ticketEnd == 0) ticketEnd = end;
             if (end - from > PageMarkSearchBytes) return ticketEnd;
@@ -147,16 +146,9 @@ class ChunkRun {
 public:
     ChunkRun(const StoreFile& store, const std::vector<uint64_t>& bounds, const ChunkScan& scan,
              const AtomicFileWriter& file, std::size_t workers)
-        : store_(store),
-          bounds_(bounds),
-          scan_(scan),
-          file_(file),
-          chunks_(bounds.size() - 1),
-          window_(std::min(chunks_, workers * ChunksInFlightPerWorker)),
-          slots_(window_),
-          ready_(chunks_, 0),
-          tickets_(chunks_, -1),
-          firstIndex_(chunks_ + 1, 0) {}
+        : store_(store), bounds_(bounds), scan_(scan), file_(file), chunks_(bounds.size() - 1),
+          window_(std::min(chunks_, workers * ChunksInFlightPerWorker)), slots_(window_), ready_(chunks_, 0),
+          tickets_(chunks_, -1), firstIndex_(chunks_ + 1, 0) {}
 
     // One worker's loop; never throws.
     void Work() noexcept {

@@ -231,7 +231,7 @@ class PassOutput {
 public:
     explicit PassOutput(TicketStoreWriter& writer) : writer_(writer) {}
     bool BeginsStretch(int64_t) const { return true; }  // every ticket is a stretch of its own
-    void PageMark() {}  // the writer pages by its own count
+    void PageMark() {}                                  // the writer pages by its own count
     void Unchanged(const Ticket& ticket) { writer_.Unchanged(ticket); }
     void Write(std::span<const int> numbers, TicketStatus status) { writer_.Write(numbers, status); }
     void Restatus(const Ticket& ticket, TicketStatus status) {
@@ -270,13 +270,14 @@ void RewriteInChunksOrOnePass(const std::string& path, const StoreFile& store, C
     const StoreLock lock(path);
     const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
     if (!bounds.empty()) {
-        RunChunks(path, store, bounds,
-                  [&](char* bytes, std::size_t size, int64_t firstIndex, bool endsTheStore, ChunkOutput& out) {
-                      out.Start(bytes, size, firstIndex, endsTheStore);
-                      chunk(bytes, size, firstIndex, out);
-                      out.Finish();
-                  },
-                  appended);
+        RunChunks(
+            path, store, bounds,
+            [&](char* bytes, std::size_t size, int64_t firstIndex, bool endsTheStore, ChunkOutput& out) {
+                out.Start(bytes, size, firstIndex, endsTheStore);
+                chunk(bytes, size, firstIndex, out);
+                out.Finish();
+            },
+            appended);
         return;
     }
     TicketStoreWriter writer(path);

@@ -29,7 +29,8 @@ bool TicketRunReader::Next(const char*& begin, const char*& end) {
         if (filled_ == 0) return false;
         const void* lastEnd = memrchr(buffer_.data(), 'w', filled_);
         if (lastEnd || atEnd_) {
-            consumed_ = lastEnd ? static_cast<std::size_t>(static_cast<const char*>(lastEnd) + 1 - buffer_.data()) : filled_;
+            consumed_ =
+                lastEnd ? static_cast<std::size_t>(static_cast<const char*>(lastEnd) + 1 - buffer_.data()) : filled_;
             begin = buffer_.data();
             end = buffer_.data() + consumed_;
             return true;

@@ -70,16 +70,8 @@ struct PlainTicket {
 }  // namespace
 
 TicketBlock::TicketBlock()
-    : numbers_(NumbersRoom),
-      begins_(Capacity + 1, 0),
-      statuses_(Capacity),
-      raws_(Capacity),
-      rawSizes_(Capacity),
-      canonical_(Capacity),
-      marksBefore_(Capacity),
-      offsets_(Capacity),
-      spots_(Capacity),
-      rows_(Capacity) {}
+    : numbers_(NumbersRoom), begins_(Capacity + 1, 0), statuses_(Capacity), raws_(Capacity), rawSizes_(Capacity),
+      canonical_(Capacity), marksBefore_(Capacity), offsets_(Capacity), spots_(Capacity), rows_(Capacity) {}
 
 void TicketBlock::Clear() {
     count_ = 0;
@@ -257,7 +249,7 @@ public:
 
     // The ticket at t, near the end of the bytes.
     [[gnu::target("avx2")]] bool Near(const char* t, int* numbers, uint64_t* row, uint8_t* column,
-                                     TicketStatus* status) const {
+                                      TicketStatus* status) const {
         const bool good = PlainTicket{Length, numbers, column, status}(t);
         uint64_t bytes = 0;
         for (std::size_t j = 0; j < Length; ++j) bytes |= static_cast<uint64_t>(numbers[j] & 0xFF) << (8 * j);
@@ -299,8 +291,7 @@ private:
     for (std::size_t c = 0; c < 4; ++c) {
         const __m128i even = _mm_unpacklo_epi64(z[c], z[4 + c]);
         const __m128i odd = _mm_unpackhi_epi64(z[c], z[4 + c]);
-        if (2 * c < columns)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(column + 2 * c * TicketBlock::Capacity), even);
+        if (2 * c < columns) _mm_storeu_si128(reinterpret_cast<__m128i*>(column + 2 * c * TicketBlock::Capacity), even);
         if (2 * c + 1 < columns)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(column + (2 * c + 1) * TicketBlock::Capacity), odd);
     }
@@ -362,7 +353,7 @@ const char* TicketBlock::Fill(const char* p, const char* end, Reading reading) {
     if (length > 0) {
         if (columns_.size() < length * Capacity) columns_.resize(length * Capacity);
         p = reading == Reading::Fastest && HasVectorReading() ? ReadRunVector(p, end, length, marks)
-                                                                            : ReadRunPlain(p, end, length, marks);
+                                                              : ReadRunPlain(p, end, length, marks);
     }
     if (!Full() && p < end) {
         p = ScanTickets(

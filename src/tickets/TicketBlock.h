@@ -79,8 +79,8 @@ public:
 
 private:
     template <class Read, class ReadNear>
-    const char* ReadRun(const char* p, const char* end, std::size_t length, std::size_t reach, int& marks,
-                        Read&& read, ReadNear&& readNear);
+    const char* ReadRun(const char* p, const char* end, std::size_t length, std::size_t reach, int& marks, Read&& read,
+                        ReadNear&& readNear);
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);
     template <std::size_t Length>
     const char* ReadRunPlain(const char* p, const char* end, std::size_t length, int& marks);

@@ -11,8 +11,7 @@
 namespace {
 
 // True when every number of [begin, end) lies in 1..highest and none repeats.
-bool AllDistinctWithin(std::vector<int>::const_iterator begin, std::vector<int>::const_iterator end,
-                       int highest) {
+bool AllDistinctWithin(std::vector<int>::const_iterator begin, std::vector<int>::const_iterator end, int highest) {
     std::set<int> seen;
     for (auto it = begin; it != end; ++it) {
         if (*it < 1 || *it > highest || !seen.insert(*it).second) return false;

@@ -29,8 +29,7 @@ std::string WithFileExtension(const std::string& name, const std::string& extens
 // digits) of the arranged numbers of the same value, at most maxMatches of
 // them, joined by blanks. Numbers compare by value ("9" is "09"); a token or
 // arranged entry that is no number matches only its exact text.
-std::string WheelPositionsLine(const std::string& ticketLine, const std::vector<std::string>& arranged,
-                               int maxMatches);
+std::string WheelPositionsLine(const std::string& ticketLine, const std::vector<std::string>& arranged, int maxMatches);
 
 // The lines of a drawings file that "the last count drawings" names, oldest
 // first: every line when count is AllDrawingsCount or not below the number of

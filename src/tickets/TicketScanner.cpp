@@ -15,8 +15,8 @@ void PendingNumber::End(int* numbers, int& count) {
         throw EConvertError("'" + text + "' is not a valid integer value");
     }
     if (count == MaxTicketNumbers)
-        throw EFileError("The ticket store is damaged: a ticket holds more than " +
-                         IntToStr(MaxTicketNumbers) + " numbers.");
+        throw EFileError("The ticket store is damaged: a ticket holds more than " + IntToStr(MaxTicketNumbers) +
+                         " numbers.");
     numbers[count++] = static_cast<int>(value_);
     length_ = 0;
     digitsOnly_ = true;

@@ -75,8 +75,10 @@ const char* ScanTickets(const char* p, const char* end, OnTicket&& onTicket, OnP
         }
         if (end - q >= 2 && (q[0] == 't' || q[0] == 'y') && q[1] == 'w') {
             const Ticket ticket{{numbers, static_cast<std::size_t>(count)},
-                                q[0] == 'y' ? TicketStatus::Failed : TicketStatus::Passed, p,
-                                static_cast<std::size_t>(q + 2 - p), true};
+                                q[0] == 'y' ? TicketStatus::Failed : TicketStatus::Passed,
+                                p,
+                                static_cast<std::size_t>(q + 2 - p),
+                                true};
             p = q + 2;
             if (!onTicket(ticket)) return p;
             continue;
@@ -91,33 +93,28 @@ const char* ScanTickets(const char* p, const char* end, OnTicket&& onTicket, OnP
             if (p == end) return end;  // no "w": not a ticket
             const char c = *p++;
             switch (c) {
-                case 'k':
-                case ' ':
-                case '\r':
-                    pending.End(numbers, count);
-                    break;
-                case 't':
-                    status = TicketStatus::Passed;
-                    break;
-                case 'y':
-                    status = TicketStatus::Failed;
-                    break;
-                case 'w': {
-                    if (!pending.Empty()) pending.End(numbers, count);
-                    const Ticket ticket{{numbers, static_cast<std::size_t>(count)}, status, start,
-                                        static_cast<std::size_t>(p - start), false};
-                    if (!onTicket(ticket)) return p;
-                    ended = true;
-                    break;
-                }
-                case 'p':
-                    if (!onPageMark()) return p;
-                    break;
-                case '\0':
-                case '\n':
-                    break;
-                default:
-                    pending.Add(c);
+            case 'k':
+            case ' ':
+            case '\r': pending.End(numbers, count); break;
+            case 't': status = TicketStatus::Passed; break;
+            case 'y': status = TicketStatus::Failed; break;
+            case 'w': {
+                if (!pending.Empty()) pending.End(numbers, count);
+                const Ticket ticket{{numbers, static_cast<std::size_t>(count)},
+                                    status,
+                                    start,
+                                    static_cast<std::size_t>(p - start),
+                                    false};
+                if (!onTicket(ticket)) return p;
+                ended = true;
+                break;
+            }
+            case 'p':
+                if (!onPageMark()) return p;
+                break;
+            case '\0':
+            case '\n': break;
+            default: pending.Add(c);
             }
         }
     }

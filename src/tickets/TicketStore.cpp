@@ -41,13 +41,10 @@ std::optional<PageIndex::PageStart> FindPageStart(const StoreFile& file, int pag
 int CountTicketPages(const std::string& path) {
     const StoreFile file(path);
     switch (file.GetState()) {
-        case StoreFile::State::Missing:
-        case StoreFile::State::Empty:
-            return 0;
-        case StoreFile::State::Failed:
-            throw Exception(PageMapError);
-        case StoreFile::State::Open:
-            break;
+    case StoreFile::State::Missing:
+    case StoreFile::State::Empty: return 0;
+    case StoreFile::State::Failed: throw Exception(PageMapError);
+    case StoreFile::State::Open: break;
     }
     return ClampCount(PageIndexOf(file)->MarkCount());
 }
@@ -55,16 +52,14 @@ int CountTicketPages(const std::string& path) {
 int CountTickets(const std::string& path) {
     const StoreFile file(path);
     switch (file.GetState()) {
-        case StoreFile::State::Missing:
-        case StoreFile::State::Empty:
-            return 0;
-        case StoreFile::State::Failed:
-            throw Exception("File read error!");
-        case StoreFile::State::Open:
-            break;
+    case StoreFile::State::Missing:
+    case StoreFile::State::Empty: return 0;
+    case StoreFile::State::Failed: throw Exception("File read error!");
+    case StoreFile::State::Open: break;
     }
     uint64_t tickets = 0;
-    ReadStoreBlocks(file, [&](const char* bytes, std::size_t size, uint64_t) { tickets += CountByte(bytes, size, 'w'); });
+    ReadStoreBlocks(file,
+                    [&](const char* bytes, std::size_t size, uint64_t) { tickets += CountByte(bytes, size, 'w'); });
     return ClampCount(tickets);
 }
 

@@ -4,7 +4,6 @@
 #include "base/MainState.h"
 #include "tickets/TicketStore.h"
 
-
 void EmptyTicketsTable(TADOQuery& query) {
     query.Close();
     query.SetSQL("delete from Tickets");

@@ -30,8 +30,7 @@ void CheckTicketSize(int k, int n) {
 
 // The numbers of the ticket of pattern line index, in ascending order, at
 // numbers; raises the refusal that names the line.
-void ReadTicket(std::size_t index, const std::string& line, int k, int n, const char* const slots[80],
-                int* numbers) {
+void ReadTicket(std::size_t index, const std::string& line, int k, int n, const char* const slots[80], int* numbers) {
     std::vector<int> positions;
     try {
         positions = ParseNumberList(line);
@@ -48,8 +47,7 @@ void ReadTicket(std::size_t index, const std::string& line, int k, int n, const 
                             IntToStr(n) + ".");
         const std::optional<int> number = SlotNumber(slots[position - 1]);
         if (!number)
-            throw Exception(LineName(index, line) + ": selected number " + IntToStr(position) +
-                            " has no number text.");
+            throw Exception(LineName(index, line) + ": selected number " + IntToStr(position) + " has no number text.");
         numbers[j] = *number;
     }
     // At most seven numbers: an insertion sort.

@@ -107,8 +107,7 @@ namespace {
 int64_t CheckedFullWheel(const char* const slots[80], int n, int k, char (*digits)[2]) {
     if (k < MinFullK || k > MaxFullK)
         throw Exception("A full wheel takes 2 to 16 numbers per ticket, not " + IntToStr(k) + ".");
-    if (n > SlotCount)
-        throw Exception("A full wheel takes at most 80 selected numbers, not " + IntToStr(n) + ".");
+    if (n > SlotCount) throw Exception("A full wheel takes at most 80 selected numbers, not " + IntToStr(n) + ".");
     for (int i = 0; i < n; ++i) {
         const std::optional<int> number = SlotNumber(slots[i]);
         if (!number) throw Exception("Selected number " + IntToStr(i + 1) + " has no number text.");
@@ -160,7 +159,8 @@ void WriteFullWheel(const char* const slots[80], const std::string& path, int n,
                 const uint64_t offset =
                     static_cast<uint64_t>(first) * ticketSize + static_cast<uint64_t>(first / TicketsPerPage);
                 if (!writeTurn.Await(chunk)) return;
-                if (const int error = file.WriteAt(offset, buffer.data(), static_cast<std::size_t>(end - buffer.data())))
+                if (const int error =
+                        file.WriteAt(offset, buffer.data(), static_cast<std::size_t>(end - buffer.data())))
                     throw WriteFailure{error};
                 writeTurn.Pass(chunk);
             } catch (...) {

@@ -37,8 +37,7 @@ constexpr std::array<SlotText, 80> NumberTexts = MakeNumberTexts();
 
 // The constant text equal to the given one, or nullptr when there is none.
 const char* FindNumberText(const std::string& text) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
-        return nullptr;
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return nullptr;
     const int number = (text[0] - '0') * 10 + (text[1] - '0');
     if (number < 1 || number > 80) return nullptr;
     return NumberTexts[number - 1].data();

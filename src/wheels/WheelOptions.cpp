@@ -59,8 +59,7 @@ int32_t BonusMultiplier(bool allModeInForce, const std::string& memoText, int bo
 
 std::vector<std::string> SummaryLines(int selectedCount, int64_t combinations, const std::string& selectionText) {
     return {"Total Selected: " + IntToStr(selectedCount) + " Numbers.",
-            "Total: " + IntToStr(combinations) + " Combinations.",
-            "Selected Numbers: " + selectionText};
+            "Total: " + IntToStr(combinations) + " Combinations.", "Selected Numbers: " + selectionText};
 }
 
 CleanedSelection CleanSelection(const std::vector<int>& numbers, int highest) {
@@ -102,7 +101,8 @@ std::string CleanedSelectionMessage(const CleanedSelection& cleaned, int highest
         message += "Numbers listed more than once are selected once: " + JoinNumbers(cleaned.Repeated) + ".";
     if (!cleaned.OutOfRange.empty()) {
         if (!message.empty()) message += "\n";
-        message += "Numbers outside 1 to " + IntToStr(highest) + " are left out: " + JoinNumbers(cleaned.OutOfRange) + ".";
+        message +=
+            "Numbers outside 1 to " + IntToStr(highest) + " are left out: " + JoinNumbers(cleaned.OutOfRange) + ".";
     }
     return message;
 }
@@ -136,7 +136,8 @@ int SelectionNumber(const std::string& text) {
 
 void CheckWheelSelection(const std::vector<std::string>& selection) {
     if (selection.size() > 80)
-        throw Exception("A wheel takes at most 80 selected numbers, not " + IntToStr(static_cast<int64_t>(selection.size())) + ".");
+        throw Exception("A wheel takes at most 80 selected numbers, not " +
+                        IntToStr(static_cast<int64_t>(selection.size())) + ".");
     std::array<char, 81> seen{};
     for (const std::string& text : selection) {
         const int number = SelectionNumber(text);

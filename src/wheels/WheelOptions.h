@@ -70,8 +70,7 @@ struct ArrangedOrder {
     std::vector<std::string> Numbers;
     std::string Problem;  // empty when the order is accepted
 };
-ArrangedOrder CheckArrangedOrder(const std::vector<std::string>& entries,
-                                 const std::vector<std::string>& selection);
+ArrangedOrder CheckArrangedOrder(const std::vector<std::string>& entries, const std::vector<std::string>& selection);
 
 // The memo text split at blanks as the arranged-order dialog reads it: trimmed,
 // a run of blanks as one separator, a line break no separator.

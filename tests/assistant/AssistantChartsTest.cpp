@@ -17,7 +17,8 @@ namespace {
 // count lines labelled "1/<k>/2013", k from 1, each with six numbers.
 std::vector<std::string> Lines(int count) {
     std::vector<std::string> lines;
-    for (int k = 1; k <= count; ++k) lines.push_back("1/" + std::to_string(k) + "/2013 01 02 03 04 05 " + std::to_string(k));
+    for (int k = 1; k <= count; ++k)
+        lines.push_back("1/" + std::to_string(k) + "/2013 01 02 03 04 05 " + std::to_string(k));
     return lines;
 }
 std::string Label(int k) { return "1/" + std::to_string(k) + "/2013"; }
@@ -34,9 +35,7 @@ std::vector<std::string> LabelsOf(int first, int last) {
 }
 
 TEST(AssistantRange, TheDefaultRangeIsTheLastTwentyDrawings) {
-    const struct {
-        int lines, fromIndex, rangeSize;
-    } cases[] = {{30, 10, 20}, {20, 0, 20}, {5, -15, 0}};
+    const struct { int lines, fromIndex, rangeSize; } cases[] = {{30, 10, 20}, {20, 0, 20}, {5, -15, 0}};
     for (const auto& c : cases) {
         const std::vector<std::string> lines = Lines(c.lines);
         const int from = DefaultFromIndex(c.lines);
@@ -67,7 +66,8 @@ TEST(AssistantRange, FromAndToLabelsChooseTheLines) {
         {"To not found runs to the end", 8, 99, LabelsOf(8, 10)},
         {"From not found gives nothing", 99, 5, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Labels(ScanDrawingRange(lines, Label(c.from), Label(c.to))), c.labels) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Labels(ScanDrawingRange(lines, Label(c.from), Label(c.to))), c.labels) << c.what;
 }
 
 TEST(AssistantRange, RepeatedLabelsAndLinesWithoutABlank) {
@@ -126,7 +126,8 @@ TEST(AssistantTitles, PositionsTextsAndTitlesOfEveryKindOfBlock) {
         EXPECT_EQ(series->Title, c.title) << c.kind;
     }
     // the position analysis: the first ticked position, its number per drawing
-    const std::optional<ConditionSeries> position = MeasureCondition(109, {"07 12 31 40 44", "02 09 15 16 30"}, {3, 5}, nullptr);
+    const std::optional<ConditionSeries> position =
+        MeasureCondition(109, {"07 12 31 40 44", "02 09 15 16 30"}, {3, 5}, nullptr);
     ASSERT_TRUE(position);
     EXPECT_EQ(position->Title, "Position 3");
     EXPECT_EQ(position->Values, (ValueTexts{"31", "15"}));
@@ -141,9 +142,9 @@ TEST(AssistantChoices, TheSelectListChoosesTheMeasureOfKinds22To24) {
         int index;
         const char* title;
         const char* value;
-    } kind24[] = {{0, "Successive", "4"},       {1, "Successive Groups", "2"}, {2, "Odd Successive", "0"},
-                  {3, "Even Successive", "2"},  {4, "Successive 2", "1"},      {5, "Successive 3", "0"},
-                  {6, "Successive 4", "1"},     {7, "Successive 5", "0"}};
+    } kind24[] = {{0, "Successive", "4"},      {1, "Successive Groups", "2"}, {2, "Odd Successive", "0"},
+                  {3, "Even Successive", "2"}, {4, "Successive 2", "1"},      {5, "Successive 3", "0"},
+                  {6, "Successive 4", "1"},    {7, "Successive 5", "0"}};
     for (const auto& c : kind24) {
         const ChoiceMeasure* row = FindChoiceMeasure(24, c.index);
         ASSERT_NE(row, nullptr) << c.index;
@@ -155,9 +156,7 @@ TEST(AssistantChoices, TheSelectListChoosesTheMeasureOfKinds22To24) {
         EXPECT_EQ(RunChoiceMeasure(*FindChoiceMeasure(24, index), {"01 02 03 04 05 06"}, positions), ValueTexts{"0"});
 
     // rows per kind: 5, 7 and 8; nothing outside them, nothing for index -1
-    const struct {
-        int kind, rows;
-    } counts[] = {{22, 5}, {23, 7}, {24, 8}};
+    const struct { int kind, rows; } counts[] = {{22, 5}, {23, 7}, {24, 8}};
     for (const auto& c : counts) {
         for (int index = 0; index < c.rows; ++index) EXPECT_NE(FindChoiceMeasure(c.kind, index), nullptr);
         EXPECT_EQ(FindChoiceMeasure(c.kind, c.rows), nullptr);
@@ -179,12 +178,11 @@ TEST(AssistantSets, CountsOfTheSetNumbersAtThePositions) {
         const char* numbers;
         ValueTexts values;
     } cases[] = {
-        {25, "01", "10", "", {"2", "1"}},       // 3 and 7; then 5
-        {25, "10", "03", "", {"0", "0"}},       // a reversed range is the empty set
-        {26, "", "", "5 5", {"0", "2"}},        // an entry written twice counts twice
-        {26, "", "", "", {"0", "0"}},           // an empty edit is no error
-        {26, "", "", "null", {"0", "0"}},
-        {29, "", "", " 03 12 ", {"2", "0"}},    // the edit is trimmed
+        {25, "01", "10", "", {"2", "1"}},  // 3 and 7; then 5
+        {25, "10", "03", "", {"0", "0"}},  // a reversed range is the empty set
+        {26, "", "", "5 5", {"0", "2"}},   // an entry written twice counts twice
+        {26, "", "", "", {"0", "0"}},      // an empty edit is no error
+        {26, "", "", "null", {"0", "0"}},      {29, "", "", " 03 12 ", {"2", "0"}},  // the edit is trimmed
         {37, "", "", "0 81 99 7", {"1", "0"}},  // numbers no drawing holds are never counted
     };
     for (const auto& c : cases) {
@@ -202,7 +200,8 @@ TEST(AssistantSets, CountsOfTheSetNumbersAtThePositions) {
     editor.Interval2 = "10";
     EXPECT_EQ(MeasureCondition(25, drawings, {}, &editor)->Values, (ValueTexts{"0", "0"}));
     // a set text that is no number list stops the build
-    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"01", ""}, {"", "10"}, {"01 ", "10"}, {"a", "10"}}) {
+    for (const auto& [first, second] :
+         std::vector<std::pair<std::string, std::string>>{{"01", ""}, {"", "10"}, {"01 ", "10"}, {"a", "10"}}) {
         editor.Interval1 = first;
         editor.Interval2 = second;
         EXPECT_THROW(MeasureCondition(25, drawings, positions, &editor), EConvertError) << first << "-" << second;

@@ -43,12 +43,11 @@ TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
     const struct {
         int lines, selected, n, first, count;
     } cases[] = {
-        {100, 99, 20, 80, 20},  // the 20 drawings ending at the selection
-        {100, 9, 20, 0, 20},    // fewer than 20 up to it: the first 20 lines
-        {12, 11, 20, 0, 12},    // a shorter history: all of it
-        {100, -1, 20, 0, 20},   // nothing selected: the first lines
-        {100, 50, 1, 50, 1},
-        {5, 9, 3, 5, 0},        // a selection past the end finds no line
+        {100, 99, 20, 80, 20},                   // the 20 drawings ending at the selection
+        {100, 9, 20, 0, 20},                     // fewer than 20 up to it: the first 20 lines
+        {12, 11, 20, 0, 12},                     // a shorter history: all of it
+        {100, -1, 20, 0, 20},                    // nothing selected: the first lines
+        {100, 50, 1, 50, 1},   {5, 9, 3, 5, 0},  // a selection past the end finds no line
     };
     for (const auto& c : cases) {
         const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n);
@@ -91,13 +90,13 @@ TEST(DefaultCondition, SmallestToLargestValueOfTheKind) {
         int kind;
         std::optional<std::string> condition;
     } cases[] = {
-        {1, "0-6"},     // odd
-        {6, "21-42"},   // number sum
-        {10, "0-6"},    // successive
-        {14, "1-2"},    // minimum number
-        {21, "0-3"},    // same last drawn: neighbouring pairs
-        {41, "0-1"},    // sum value even odd
-        {58, "5-6"},    // units (0) number count: 1 to 9 add a 0
+        {1, "0-6"},    // odd
+        {6, "21-42"},  // number sum
+        {10, "0-6"},   // successive
+        {14, "1-2"},   // minimum number
+        {21, "0-3"},   // same last drawn: neighbouring pairs
+        {41, "0-1"},   // sum value even odd
+        {58, "5-6"},   // units (0) number count: 1 to 9 add a 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefaultCondition(*FindConditionMeasure(c.kind), window, 3, 6), c.condition) << c.kind;

@@ -41,8 +41,8 @@ TEST(Random, DrawsComeFromTheInstalledSourceUntilTheScopeEnds) {
     const int32_t outside = [] {
         ScriptedRandomScope scripted({7, 20, 3});
         EXPECT_EQ(RandomValue(), 7);
-        EXPECT_EQ(Random(6), 2);   // 20 mod 6
-        EXPECT_EQ(Random(0), 0);   // no range: 0, the value is still taken
+        EXPECT_EQ(Random(6), 2);  // 20 mod 6
+        EXPECT_EQ(Random(0), 0);  // no range: 0, the value is still taken
         EXPECT_EQ(scripted.source.Drawn(), 3u);
         RandSeed(99);
         EXPECT_EQ(RandomValue(), 7);  // seeding restarts the script

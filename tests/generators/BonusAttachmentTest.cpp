@@ -25,10 +25,14 @@ class BonusAttachmentTest : public ProgramFolderTest {
 protected:
     std::string Store() const { return folder.File("Data/Tickets.Txt"); }
     std::string StoreBytes() const { return ReadBytes(Store()); }
-    void Append(const char* pool, int k, BonusMode mode) { AppendBonusNumbers(Store(), BuildBonusCombinations(pool, k), mode); }
+    void Append(const char* pool, int k, BonusMode mode) {
+        AppendBonusNumbers(Store(), BuildBonusCombinations(pool, k), mode);
+    }
 };
 
-std::vector<std::string> Repeat(int count, const std::string& ticket) { return std::vector<std::string>(count, ticket); }
+std::vector<std::string> Repeat(int count, const std::string& ticket) {
+    return std::vector<std::string>(count, ticket);
+}
 
 std::string Joined(const std::vector<std::string>& tickets) {
     std::string bytes;
@@ -53,14 +57,14 @@ TEST_F(BonusAttachmentTest, EachModeWritesTheTicketsExactly) {
          "01k02k03k07ktw01k02k03k12ktw01k02k07k12ktw01k02k03k07ktwp"},
         {"All with one ball: each ticket once per number, memo order", "01k02ktw05k06ktwp", "09 03", 1, BonusMode::All,
          "01k02k09ktw01k02k03ktw05k06k09ktw05k06k03ktwp"},
-        {"a failed ticket comes out kept", "01k02kyw03k04ktwp", "05", 1, BonusMode::InTurn,
-         "01k02k05ktw03k04k05ktwp"},
+        {"a failed ticket comes out kept", "01k02kyw03k04ktwp", "05", 1, BonusMode::InTurn, "01k02k05ktw03k04k05ktwp"},
         {"numbers below 10 keep their 0; 0 is 00", "01k02k03k04k05k06ktwp", "0 7", 2, BonusMode::All,
          "01k02k03k04k05k06k00k07ktwp"},
         {"the dialog's list 01 02 03 taken 2", "01k02k03k04k05k06ktwp", "01 02 03", 2, BonusMode::All,
          "01k02k03k04k05k06k01k02ktw01k02k03k04k05k06k01k03ktw01k02k03k04k05k06k02k03ktwp"},
         {"values in the order typed", "01k02ktw03k04ktwp", "10 02", 2, BonusMode::All, "01k02k10k02ktw03k04k10k02ktwp"},
-        {"a number typed twice gives each ticket twice", "01k02ktwp", "05 05", 1, BonusMode::All, "01k02k05ktw01k02k05ktwp"},
+        {"a number typed twice gives each ticket twice", "01k02ktwp", "05 05", 1, BonusMode::All,
+         "01k02k05ktw01k02k05ktwp"},
         {"the whole list when the count is its length", "01ktw02ktwp", "30 04 17", 3, BonusMode::All,
          "01k30k04k17ktw02k30k04k17ktwp"},
         {"Random with exactly k numbers: all of them, ascending", "01k02ktw03k04ktwp", "12 05 40", 3, BonusMode::Random,
@@ -86,11 +90,11 @@ struct PagingCase {
 
 TEST_F(BonusAttachmentTest, TheRewrittenStoreIsPagedAfresh) {
     const PagingCase cases[] = {
-        {250, "05", BonusMode::InTurn, 250},           // marks after 100, 200 and 250
-        {40, "05 06 07", BonusMode::All, 120},          // after 100 and 120
-        {100, "05", BonusMode::InTurn, 100},            // one mark, after the last
-        {150, "05 06", BonusMode::Random, 150},         // after 100 and 150
-        {60, "05 06", BonusMode::All, 120},             // after 100 and 120
+        {250, "05", BonusMode::InTurn, 250},     // marks after 100, 200 and 250
+        {40, "05 06 07", BonusMode::All, 120},   // after 100 and 120
+        {100, "05", BonusMode::InTurn, 100},     // one mark, after the last
+        {150, "05 06", BonusMode::Random, 150},  // after 100 and 150
+        {60, "05 06", BonusMode::All, 120},      // after 100 and 120
         {99, "05", BonusMode::All, 99},
     };
     ScriptedRandomScope random({0});
@@ -141,9 +145,8 @@ std::string ReferenceRewrite(const std::vector<TestTicket>& tickets, const std::
                              BonusMode mode) {
     std::vector<std::string> out;
     std::vector<std::vector<int>> combinations;
-    ForEachCombination(Combinations{pool, k}, [&](const int* values, int size) {
-        combinations.emplace_back(values, values + size);
-    });
+    ForEachCombination(Combinations{pool, k},
+                       [&](const int* values, int size) { combinations.emplace_back(values, values + size); });
     std::size_t turn = 0;
     for (const TestTicket& ticket : tickets) {
         std::vector<int> numbers = ticket.numbers;
@@ -152,7 +155,8 @@ std::string ReferenceRewrite(const std::vector<TestTicket>& tickets, const std::
             turn = (turn + 1) % combinations.size();
         } else {
             std::set<int> drawn;
-            while (static_cast<int>(drawn.size()) < k) drawn.insert(pool[static_cast<std::size_t>(RandomValue()) % pool.size()]);
+            while (static_cast<int>(drawn.size()) < k)
+                drawn.insert(pool[static_cast<std::size_t>(RandomValue()) % pool.size()]);
             numbers.insert(numbers.end(), drawn.begin(), drawn.end());
         }
         out.push_back(TicketBytes(numbers));
@@ -213,12 +217,14 @@ TEST_F(BonusRefusalTest, EveryRefusalLeavesTheStoreAsItWas) {
     std::string eighty;
     for (int i = 0; i < 80; ++i) eighty += "01k";
     const RefusalCase cases[] = {
-        {"fewer numbers than balls", "01k02ktwp", "03", 2, BonusMode::All, "Each ticket takes 2 bonus numbers and 1 is listed"},
+        {"fewer numbers than balls", "01k02ktwp", "03", 2, BonusMode::All,
+         "Each ticket takes 2 bonus numbers and 1 is listed"},
         {"fewer numbers than balls, In turn", "01k02ktwp", "03", 2, BonusMode::InTurn, "1 is listed"},
         {"fewer numbers than balls, Random", "01k02ktwp", "", 1, BonusMode::Random, "0 are listed"},
         {"too few different numbers for Random", "01k02ktwp", "05 05", 2, BonusMode::Random,
          "at least 2 different numbers for each ticket, and only 1 is listed"},
-        {"a number two digits cannot hold", "01k02ktwp", "05 100", 1, BonusMode::InTurn, "'100' cannot be a bonus number"},
+        {"a number two digits cannot hold", "01k02ktwp", "05 100", 1, BonusMode::InTurn,
+         "'100' cannot be a bonus number"},
         {"more balls than combinations have", "01k02ktwp", "01-20", 15, BonusMode::All, "Each ticket takes 15"},
         {"more than 2,147,483,647 tickets", Paged(Repeat(3, "01k02ktw")), "01-40", 10, BonusMode::All,
          "the 3 tickets would become 2542981584, more than 2147483647"},

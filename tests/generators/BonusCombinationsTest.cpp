@@ -34,7 +34,9 @@ TEST(BonusCombinationsTest, CombinationsInPositionOrderWithPoolValues) {
         {"12 05 30", 2, {{12, 5}, {12, 30}, {5, 30}}},
         {"09 03 05", 3, {{9, 3, 5}}},
         {"01-04", 3, {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}}},
-        {"01 02 10-12", 2, {{1, 2}, {1, 10}, {1, 11}, {1, 12}, {2, 10}, {2, 11}, {2, 12}, {10, 11}, {10, 12}, {11, 12}}},
+        {"01 02 10-12",
+         2,
+         {{1, 2}, {1, 10}, {1, 11}, {1, 12}, {2, 10}, {2, 11}, {2, 12}, {10, 11}, {10, 12}, {11, 12}}},
         {" 03 07 12 ", 2, {{3, 7}, {3, 12}, {7, 12}}},
         {"03 07", 3, {}},
         {"01 02 03", 0, {}},
@@ -86,7 +88,8 @@ TEST(BonusCombinationsTest, SeekingARankLandsWhereWalkingArrives) {
         CombinationCursor cursor(combinations);
         for (std::size_t rank = 0; rank < list.size(); ++rank) {
             cursor.Seek(rank);
-            EXPECT_EQ(std::vector<int>(cursor.Values(), cursor.Values() + k), list[rank]) << "k " << k << " rank " << rank;
+            EXPECT_EQ(std::vector<int>(cursor.Values(), cursor.Values() + k), list[rank])
+                << "k " << k << " rank " << rank;
         }
         // Past the last combination the cursor starts over.
         cursor.Seek(list.size() - 1);

@@ -28,7 +28,7 @@ struct LastCase {
 
 TEST(LastDrawings, CountBackFromTheChosenDrawing) {
     const std::vector<LastCase> cases = {
-        {3, 1, Numbers{20, 21, 22, 23, 24, 25, 70}},  // the bonus number at the end counts too
+        {3, 1, Numbers{20, 21, 22, 23, 24, 25, 70}},         // the bonus number at the end counts too
         {1, 2, Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // an older drawing; 02 twice, listed once
         {2, 3, Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18}},
         {2, 4, std::nullopt},   // only three drawings lead up to it

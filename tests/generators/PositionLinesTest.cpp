@@ -16,7 +16,7 @@ struct LinesCase {
     const char* Name;
     std::vector<std::string> Texts;  // positions 1, 2, ... in order
     std::string File;
-    std::vector<int> Empty;          // positions named as empty
+    std::vector<int> Empty;  // positions named as empty
 };
 
 class PositionLinesFile : public ProgramFolderTest, public ::testing::WithParamInterface<LinesCase> {};
@@ -35,18 +35,19 @@ TEST_P(PositionLinesFile, WritesEveryCombinationByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PositionLinesFile,
-    ::testing::Values(
-        LinesCase{"FirstListSlowest", {"01 02 ", "03 ", "04 05 ", "06 ", "07 "},
-                  "01 03 04 06 07 \r\n01 03 05 06 07 \r\n02 03 04 06 07 \r\n02 03 05 06 07 \r\n", {}},
-        LinesCase{"EmptyPositionSkippedAndNamed", {"01 02", "   ", "05"}, "01 05 \r\n02 05 \r\n", {2}},
-        LinesCase{"AllEmpty", {"", " ", ""}, "", {1, 2, 3}},
-        LinesCase{"NullGivesNoLine", {"01 02", "null"}, "", {}},
-        LinesCase{"BackwardRangeGivesNoLine", {"01 02", "9-3"}, "", {}},
-        LinesCase{"RangesExpandInPlace", {"1-3 7", "10"}, "01 10 \r\n02 10 \r\n03 10 \r\n07 10 \r\n", {}},
-        LinesCase{"RepeatsStay", {"05 05", "01"}, "05 01 \r\n05 01 \r\n", {}},
-        LinesCase{"SameNumberAtTwoPositions", {"07", "07"}, "07 07 \r\n", {}},
-        LinesCase{"TwoDigitsFromZero", {"0 9 10", "99"}, "00 99 \r\n09 99 \r\n10 99 \r\n", {}},
-        LinesCase{"OneListGivesNoLine", {"01 02 03"}, "", {}}),
+    ::testing::Values(LinesCase{"FirstListSlowest",
+                                {"01 02 ", "03 ", "04 05 ", "06 ", "07 "},
+                                "01 03 04 06 07 \r\n01 03 05 06 07 \r\n02 03 04 06 07 \r\n02 03 05 06 07 \r\n",
+                                {}},
+                      LinesCase{"EmptyPositionSkippedAndNamed", {"01 02", "   ", "05"}, "01 05 \r\n02 05 \r\n", {2}},
+                      LinesCase{"AllEmpty", {"", " ", ""}, "", {1, 2, 3}},
+                      LinesCase{"NullGivesNoLine", {"01 02", "null"}, "", {}},
+                      LinesCase{"BackwardRangeGivesNoLine", {"01 02", "9-3"}, "", {}},
+                      LinesCase{"RangesExpandInPlace", {"1-3 7", "10"}, "01 10 \r\n02 10 \r\n03 10 \r\n07 10 \r\n", {}},
+                      LinesCase{"RepeatsStay", {"05 05", "01"}, "05 01 \r\n05 01 \r\n", {}},
+                      LinesCase{"SameNumberAtTwoPositions", {"07", "07"}, "07 07 \r\n", {}},
+                      LinesCase{"TwoDigitsFromZero", {"0 9 10", "99"}, "00 99 \r\n09 99 \r\n10 99 \r\n", {}},
+                      LinesCase{"OneListGivesNoLine", {"01 02 03"}, "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PositionLists, RefusesWhatATicketCannotHoldNamingThePosition) {
@@ -54,10 +55,11 @@ TEST(PositionLists, RefusesWhatATicketCannotHoldNamingThePosition) {
         std::string Text;
         std::string Named;
     };
-    for (const Refusal& r : std::vector<Refusal>{{"01 x", "Position 3 cannot be read: 'x' is not a valid integer value"},
-                                                 {"01  02", "Position 3 cannot be read: '' is not a valid integer value"},
-                                                 {"05 100", "Position 3 holds 100"},
-                                                 {"98-101", "Position 3 holds 100"}}) {
+    for (const Refusal& r :
+         std::vector<Refusal>{{"01 x", "Position 3 cannot be read: 'x' is not a valid integer value"},
+                              {"01  02", "Position 3 cannot be read: '' is not a valid integer value"},
+                              {"05 100", "Position 3 holds 100"},
+                              {"98-101", "Position 3 holds 100"}}) {
         try {
             ReadPositionLists({{1, "01"}, {3, r.Text}}, nullptr);
             ADD_FAILURE() << r.Text << " was taken";

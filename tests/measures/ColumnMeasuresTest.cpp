@@ -21,9 +21,9 @@ std::vector<MeasureFn> MeasuresWithColumns() {
     std::vector<MeasureFn> measures;
     for (int kind = 1; kind <= 69; ++kind)
         if (MeasureOfKind(kind) != nullptr) measures.push_back(MeasureOfKind(kind));
-    for (MeasureFn item : {MeasurePrimeSum, MeasureOddNumbersSum, MeasureEvenNumbersSum, MeasureHighNumbersSum,
-                           MeasureLowNumbersSum, MeasureSuccessiveRuns2, MeasureSuccessiveRuns3, MeasureSuccessiveRuns4,
-                           MeasureSuccessiveRuns5})
+    for (MeasureFn item :
+         {MeasurePrimeSum, MeasureOddNumbersSum, MeasureEvenNumbersSum, MeasureHighNumbersSum, MeasureLowNumbersSum,
+          MeasureSuccessiveRuns2, MeasureSuccessiveRuns3, MeasureSuccessiveRuns4, MeasureSuccessiveRuns5})
         measures.push_back(item);
     return measures;
 }
@@ -101,7 +101,8 @@ TEST(ColumnMeasures, EveryTicketGetsTheMeasuresOwnValueAtEveryLevel) {
         const MeasureContext context{highest, Numbers(partner)};
         for (const std::size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 20u, 80u}) {
             for (const std::size_t tickets : {1u, 64u, 300u}) {
-                const std::string what = "highest " + std::to_string(highest) + ", " + std::to_string(tickets) + " tickets";
+                const std::string what =
+                    "highest " + std::to_string(highest) + ", " + std::to_string(tickets) + " tickets";
                 ExpectTheMeasuresOwn(RandomColumns(random, length, tickets, highest), length, tickets, false, context,
                                      what);
                 if (length <= static_cast<std::size_t>(highest) + 1)
@@ -114,8 +115,8 @@ TEST(ColumnMeasures, EveryTicketGetsTheMeasuresOwnValueAtEveryLevel) {
 
 TEST(ColumnMeasures, EveryFamilyIsFoundForTheMeasuresThatHaveOne) {
     const MeasureContext context{49, {}};
-    for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 41, 42, 43, 44, 47, 49,
-                           56, 68})
+    for (const int kind :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 41, 42, 43, 44, 47, 49, 56, 68})
         EXPECT_TRUE(ColumnMeasure(MeasureOfKind(kind), context).Valid()) << "kind " << kind;
 }
 

@@ -117,13 +117,10 @@ TEST_F(Calculators, SuccessiveRunsOfExactlyK) {
         int k;
         const char* value;
     } cases[] = {
-        {"3 4 5 9 10 20", 2, "1"}, {"3 4 5 9 10 20", 3, "1"}, {"3 4 5 9 10 20", 4, "0"},
-        {"1 2 4 5 7 8", 2, "3"},
-        {"5 4 3 2", 2, "0"}, {"5 4 3 2", 3, "0"}, {"5 4 3 2", 4, "0"},
-        {"1 2 3 4 5", 5, "1"}, {"1 2 3 4 5", 2, "0"},
-        {"1 2 2 3", 2, "2"},
-        {"3 4 5 6 10 11", 2, "1"}, {"3 4 5 6 10 11", 3, "0"}, {"3 4 5 6 10 11", 4, "1"},
-        {"1 2 3 4 5", 1, "0"}, {"1 2 3 4 5", 0, "0"}, {"", 2, "0"},
+        {"3 4 5 9 10 20", 2, "1"}, {"3 4 5 9 10 20", 3, "1"}, {"3 4 5 9 10 20", 4, "0"}, {"1 2 4 5 7 8", 2, "3"},
+        {"5 4 3 2", 2, "0"},       {"5 4 3 2", 3, "0"},       {"5 4 3 2", 4, "0"},       {"1 2 3 4 5", 5, "1"},
+        {"1 2 3 4 5", 2, "0"},     {"1 2 2 3", 2, "2"},       {"3 4 5 6 10 11", 2, "1"}, {"3 4 5 6 10 11", 3, "0"},
+        {"3 4 5 6 10 11", 4, "1"}, {"1 2 3 4 5", 1, "0"},     {"1 2 3 4 5", 0, "0"},     {"", 2, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalcSuccessiveK({c.drawing}, {1, 2, 3, 4, 5, 6, 7}, c.k), ValueTexts{c.value})
@@ -250,8 +247,8 @@ TEST_F(Calculators, DrawingsWithTooFewNumbersForAMeasureGetZero) {
 }
 
 TEST_F(Calculators, AnUnreadableDrawingEndsTheWholeCall) {
-    const PlainCalculator calculators[] = {CalcOdd, CalcNumberSum, CalcAC, CalcSameLastDrawn, CalcPrimeSum,
-                                           CalcNumberAtPosition};
+    const PlainCalculator calculators[] = {CalcOdd,           CalcNumberSum, CalcAC,
+                                           CalcSameLastDrawn, CalcPrimeSum,  CalcNumberAtPosition};
     for (PlainCalculator calc : calculators) {
         EXPECT_THROW(calc({"1 2 3", "4  5 6"}, Six), EConvertError);
         EXPECT_THROW(calc({"1 2 3", "4 x 6"}, Six), EConvertError);

@@ -16,7 +16,6 @@ namespace {
 const std::vector<int> OneToSix = {1, 2, 3, 4, 5, 6};
 const std::vector<int> OneToNine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-
 struct PlainCase {
     const char* name;
     PlainCalculator calculator;
@@ -50,8 +49,10 @@ const std::vector<PlainCase> PlainCases = {
     {NAMED(CalcDecadeGroupCount), {"10 19", "09 10"}, {1, 2}, {"1", "1"}},
     {NAMED(CalcDifferentDecadeCount), {"10 19", "09 10"}, {1, 2}, {"1", "2"}},
 
-    {NAMED(CalcSameEndUnitsWithLastDrawn), {"01 12 23 34 45 56", "11 21 33 47 58 60", "05 15 25 35 45 55"},
-     OneToSix, {"2", "0"}},
+    {NAMED(CalcSameEndUnitsWithLastDrawn),
+     {"01 12 23 34 45 56", "11 21 33 47 58 60", "05 15 25 35 45 55"},
+     OneToSix,
+     {"2", "0"}},
     {NAMED(CalcSameEndUnitsWithLastDrawn), {"01 12 23 34 45 56"}, OneToSix, {}},
     {NAMED(CalcSameEndUnitsWithLastDrawn), {}, OneToSix, {}},
     {NAMED(CalcSameEndUnitsWithLastDrawn), {"01 11 21", "31 41 02"}, {1, 2, 3}, {"1"}},
@@ -72,10 +73,17 @@ const std::vector<PlainCase> PlainCases = {
     {NAMED(CalcPairsCountOddUnitsOnly), {"05 12 24 37 40 68"}, OneToSix, {"1"}},
     {NAMED(CalcPairsCountEvenUnitsOnly), {"05 12 24 37 40 68", "05 12 24 37 40 68"}, {2, 4}, {"0", "0"}},
     {NAMED(CalcPairsCountOddUnitsOnly), {"05 12 24 37 40 68", "05 12 24 37 40 68"}, {4, 2}, {"1", "1"}},
-    {NAMED(CalcPairsCountEvenUnitsOnly), {"05 12 24 37 40 68", "02 04 06 08", "01 03 05 07 09"}, {7, 8}, {"0", "0", "0"}},
-    {NAMED(CalcPairsCountEvenUnitsOnly), {"02 04 06 08", "01 03 05 07 09", "22 22", ""}, OneToSix,
+    {NAMED(CalcPairsCountEvenUnitsOnly),
+     {"05 12 24 37 40 68", "02 04 06 08", "01 03 05 07 09"},
+     {7, 8},
+     {"0", "0", "0"}},
+    {NAMED(CalcPairsCountEvenUnitsOnly),
+     {"02 04 06 08", "01 03 05 07 09", "22 22", ""},
+     OneToSix,
      {"4", "0", "2", "0"}},
-    {NAMED(CalcPairsCountOddUnitsOnly), {"02 04 06 08", "01 03 05 07 09", "79", "0 100 55"}, OneToSix,
+    {NAMED(CalcPairsCountOddUnitsOnly),
+     {"02 04 06 08", "01 03 05 07 09", "79", "0 100 55"},
+     OneToSix,
      {"0", "0", "1", "1"}},
 
     {NAMED(CalcRootSum), SumDrawings, OneToSix, {"11", "6", "12", "9", "3", "0"}},
@@ -124,12 +132,24 @@ TEST(DigitCalculatorTest, CountsTheDigitOfEachDrawing) {
 }
 
 const PlainCalculator AllPlain[] = {
-    CalcSumValueEvenOdd,         CalcUnitNumberGroupCount,    CalcDecadeGroupCount,
-    CalcDifferentDecadeCount,    CalcSameEndUnitsWithLastDrawn, CalcHighUnitsCount,
-    CalcOddUnitsCount,           CalcLowest4UnitsCount,       CalcSuccessivePairedUnitsCount,
-    CalcPairsCountOddAndEvenUnits, CalcInterChangeableUnitsCount, CalcCountFor123Units,
-    CalcEvenUnitsCount,          CalcPairsCountEvenUnitsOnly, CalcPairsCountFor123Units,
-    CalcSuccessiveEndUnits,      CalcPairsCountOddUnitsOnly,  CalcRootSum,
+    CalcSumValueEvenOdd,
+    CalcUnitNumberGroupCount,
+    CalcDecadeGroupCount,
+    CalcDifferentDecadeCount,
+    CalcSameEndUnitsWithLastDrawn,
+    CalcHighUnitsCount,
+    CalcOddUnitsCount,
+    CalcLowest4UnitsCount,
+    CalcSuccessivePairedUnitsCount,
+    CalcPairsCountOddAndEvenUnits,
+    CalcInterChangeableUnitsCount,
+    CalcCountFor123Units,
+    CalcEvenUnitsCount,
+    CalcPairsCountEvenUnitsOnly,
+    CalcPairsCountFor123Units,
+    CalcSuccessiveEndUnits,
+    CalcPairsCountOddUnitsOnly,
+    CalcRootSum,
     CalcFirstAndSecondUnitSum,
 };
 

@@ -54,9 +54,8 @@ TEST(SimpleMeasures, NoRealValueReadsAsNoValue) {
         int kind;
         std::vector<int> picked;
     } wrapped[] = {
-        {6, {INT_MAX, 1}},  {6, {INT_MIN}},         {7, {INT_MIN}},         {8, {INT_MIN}},
-        {14, {INT_MIN, 5}}, {15, {INT_MIN}},        {16, {-1, INT_MAX}},    {17, {-1, INT_MAX}},
-        {18, {-1, INT_MAX}},
+        {6, {INT_MAX, 1}}, {6, {INT_MIN}},      {7, {INT_MIN}},      {8, {INT_MIN}},      {14, {INT_MIN, 5}},
+        {15, {INT_MIN}},   {16, {-1, INT_MAX}}, {17, {-1, INT_MAX}}, {18, {-1, INT_MAX}},
     };
     for (const auto& c : wrapped)
         EXPECT_EQ(MeasureOfKind(c.kind)(c.picked, MeasureContext{}), NoMeasureValue + 1) << "kind " << c.kind;

@@ -17,8 +17,7 @@ TEST_F(DataModTest, ConnectsToTheMainDatabaseThroughTheDoubledSeparator) {
     EXPECT_TRUE(module.daConnect.Connected());
     EXPECT_EQ(TDataMod::MainDatabasePath(), folder.Path() + "/Data/Quorvant_data.mdb");
     EXPECT_NE(module.daConnect.ConnectionString().find("//Data/Quorvant_data.mdb"), std::string::npos);
-    EXPECT_NE(module.daConnect.ConnectionString().find("Database Password=plumvextorn"),
-              std::string::npos);
+    EXPECT_NE(module.daConnect.ConnectionString().find("Database Password=plumvextorn"), std::string::npos);
 
     module.QueLottery.Open();
     EXPECT_GT(module.QueLottery.RecordCount(), 0);

@@ -27,16 +27,23 @@ TEST(DrawingsFileTest, NewLinesCarryTheDateWithoutLeadingZerosAndTheTrimmedNumbe
 
 TEST(DrawingsFileTest, OnlyReadableNumbersAreStored) {
     const std::pair<std::string, bool> numbers[] = {
-        {"01 05 11 23 45 53", true}, {" 01 05 ", true}, {"4 7 13-16", true},
-        {"", false}, {"   ", false}, {"null", false}, {"01  05", false}, {"01 y5", false}, {"01,05", false},
+        {"01 05 11 23 45 53", true},
+        {" 01 05 ", true},
+        {"4 7 13-16", true},
+        {"", false},
+        {"   ", false},
+        {"null", false},
+        {"01  05", false},
+        {"01 y5", false},
+        {"01,05", false},
     };
     for (const auto& [text, accepted] : numbers)
         EXPECT_EQ(CheckDrawingNumbers(text).empty(), accepted) << "[" << text << "]";
     EXPECT_NE(CheckDrawingNumbers("01 y5").find("'y5' is not a valid integer value"), std::string::npos);
 
     const std::pair<std::string, bool> lines[] = {
-        {"1/2/2010 03 11 23", true}, {" 1/2/2010 03 11 23 ", true}, {"03", true},
-        {"", false}, {"  ", false}, {"1/2/2010", false}, {"1/2/2010 03 1l", false},
+        {"1/2/2010 03 11 23", true}, {" 1/2/2010 03 11 23 ", true}, {"03", true}, {"", false}, {"  ", false},
+        {"1/2/2010", false},         {"1/2/2010 03 1l", false},
     };
     for (const auto& [line, accepted] : lines)
         EXPECT_EQ(CheckDrawingLine(line).empty(), accepted) << "[" << line << "]";
@@ -51,9 +58,8 @@ TEST(DrawingsFileTest, ADrawingOfMoreNumbersThanATicketHoldsIsNeitherStoredNorDo
 
 TEST(DrawingsFileTest, ExportTargetEndsInTxt) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/tmp/out", "/tmp/out.Txt"},         {"/tmp/out.txt", "/tmp/out.Txt"},
-        {"/tmp/out.TXT", "/tmp/out.Txt"},     {"/tmp/out.Txt", "/tmp/out.Txt"},
-        {"/tmp/out.tXt", "/tmp/out.tXt.Txt"}, {"/tmp/out.csv", "/tmp/out.csv.Txt"},
+        {"/tmp/out", "/tmp/out.Txt"},     {"/tmp/out.txt", "/tmp/out.Txt"},     {"/tmp/out.TXT", "/tmp/out.Txt"},
+        {"/tmp/out.Txt", "/tmp/out.Txt"}, {"/tmp/out.tXt", "/tmp/out.tXt.Txt"}, {"/tmp/out.csv", "/tmp/out.csv.Txt"},
     };
     for (const auto& [chosen, target] : cases) EXPECT_EQ(DrawingsExportTarget(chosen), target) << chosen;
 }

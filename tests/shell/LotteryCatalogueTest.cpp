@@ -129,8 +129,10 @@ TEST_F(LotteryCatalogueTest, NumbersThatCannotMakeALotteryAreRefused) {
     };
     for (const Case& c : cases) {
         const std::string problem = CheckCatalogueNumbers(c.numbers, c.allowEmptyPbMax);
-        if (c.problem.empty()) EXPECT_EQ(problem, "") << c.numbers.From << "/" << c.numbers.Match;
-        else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        if (c.problem.empty())
+            EXPECT_EQ(problem, "") << c.numbers.From << "/" << c.numbers.Match;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     }
     EXPECT_THROW(SaveCatalogueNumbers(module.QueLotteryEdit, "Powerball", {"x", "5", "1", "26"}), EConvertError);
     EXPECT_EQ(Row("Powerball").From, 69);
@@ -138,11 +140,25 @@ TEST_F(LotteryCatalogueTest, NumbersThatCannotMakeALotteryAreRefused) {
 
 TEST_F(LotteryCatalogueTest, NamesThatCannotNameAFolderAreRefused) {
     const std::pair<std::string, bool> cases[] = {
-        {"Daily Pick", true},   {"  Daily Pick  ", true}, {"Lotto d'Or", true}, {"Pick-3 Day", true},
-        {"", false},            {"   ", false},           {"a/b", false},       {"a\\b", false},
-        {"Lotto?", false},      {"x:y", false},           {"star*", false},     {"\"q\"", false},
-        {"<a>", false},         {"a|b", false},           {"tab\there", false}, {".", false},
-        {"..", false},          {"ends.", false},         {std::string(201, 'a'), false},
+        {"Daily Pick", true},
+        {"  Daily Pick  ", true},
+        {"Lotto d'Or", true},
+        {"Pick-3 Day", true},
+        {"", false},
+        {"   ", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"Lotto?", false},
+        {"x:y", false},
+        {"star*", false},
+        {"\"q\"", false},
+        {"<a>", false},
+        {"a|b", false},
+        {"tab\there", false},
+        {".", false},
+        {"..", false},
+        {"ends.", false},
+        {std::string(201, 'a'), false},
     };
     for (const auto& [name, accepted] : cases)
         EXPECT_EQ(CheckLotteryName(name).empty(), accepted) << "[" << name << "]";

@@ -14,7 +14,8 @@ namespace {
 using Fields = std::vector<std::string>;
 
 Fields Slice(const AnalysisRow& row, size_t first, size_t last) {
-    return Fields(row.begin() + static_cast<std::ptrdiff_t>(first), row.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    return Fields(row.begin() + static_cast<std::ptrdiff_t>(first),
+                  row.begin() + static_cast<std::ptrdiff_t>(last) + 1);
 }
 
 Fields Words(const std::string& text) {
@@ -32,8 +33,7 @@ TEST(AnalyzeComprehensive, EveryFieldOfOneDrawing) {
     ASSERT_EQ(page.Rows.size(), 1u);
     ASSERT_EQ(page.Rows[0].size(), 28u);
     EXPECT_EQ(Slice(page.Rows[0], 0, 1), (Fields{"5/1/2021", "03 10 24 25 49"}));
-    EXPECT_EQ(Slice(page.Rows[0], 2, 27),
-              Words("3 2 2 3 1 111 22 21 5 2 1 2 2 3 49 46 24 11 4 6 0 1 3 2 4 0"));
+    EXPECT_EQ(Slice(page.Rows[0], 2, 27), Words("3 2 2 3 1 111 22 21 5 2 1 2 2 3 49 46 24 11 4 6 0 1 3 2 4 0"));
 }
 
 TEST(AnalyzeComprehensive, ExamplesOfSingleFields) {

@@ -14,7 +14,8 @@ namespace {
 using Fields = std::vector<std::string>;
 
 Fields Slice(const AnalysisRow& row, size_t first, size_t last) {
-    return Fields(row.begin() + static_cast<std::ptrdiff_t>(first), row.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    return Fields(row.begin() + static_cast<std::ptrdiff_t>(first),
+                  row.begin() + static_cast<std::ptrdiff_t>(last) + 1);
 }
 
 DrawingRange Repeated(const std::string& numbers, int times, int firstLabel = 0) {
@@ -58,13 +59,11 @@ TEST(AnalyzeHotCold, EachRowRanksTheTwentyDrawingsBeforeIt) {
     EXPECT_EQ(page.Rows[2][2], "28 29 30 01 02 03 04 05 06 07");
     EXPECT_EQ(page.Rows[2][5], "3");
     // Row 25 ranks drawings 5 to 24 only: 28 and 30 are cold there.
-    EXPECT_EQ(Slice(page.Rows[25], 2, 7),
-              (Fields{"04 05 06 01 02 03 07 08 09 10", "30 29 28 27 26 25 24 23 22 21",
-                      "11 12 13 14 15 16 17 18 19 20", "1", "2", "0"}));
+    EXPECT_EQ(Slice(page.Rows[25], 2, 7), (Fields{"04 05 06 01 02 03 07 08 09 10", "30 29 28 27 26 25 24 23 22 21",
+                                                  "11 12 13 14 15 16 17 18 19 20", "1", "2", "0"}));
     // The closing row ranks the last twenty drawings, 6 to 25.
-    EXPECT_EQ(Slice(page.Rows[26], 2, 4),
-              (Fields{"04 05 06 28 30 01 02 03 07 08", "29 27 26 25 24 23 22 21 20 19",
-                      "09 10 11 12 13 14 15 16 17 18"}));
+    EXPECT_EQ(Slice(page.Rows[26], 2, 4), (Fields{"04 05 06 28 30 01 02 03 07 08", "29 27 26 25 24 23 22 21 20 19",
+                                                  "09 10 11 12 13 14 15 16 17 18"}));
 }
 
 TEST(AnalyzeHotCold, GroupSizesAndNoPosition) {
@@ -107,19 +106,30 @@ TEST(AnalyzeAppearCount, CompanionListsPerNumber) {
         std::vector<int> positions;
         std::vector<Fields> rows;  // fields 0 to 5
     } cases[] = {
-        {"one drawing", 6, {{"a", "1 2 3"}}, {1, 2, 3},
+        {"one drawing",
+         6,
+         {{"a", "1 2 3"}},
+         {1, 2, 3},
          {{"01", "04 05 06", "02 03", "", "", ""},
           {"02", "04 05 06", "01 03", "", "", ""},
           {"03", "04 05 06", "01 02", "", "", ""},
           {"04", "01 02 03 05 06", "", "", "", ""},
           {"05", "01 02 03 04 06", "", "", "", ""},
           {"06", "01 02 03 04 05", "", "", "", ""}}},
-        {"no position", 3, {{"a", "1 2 3"}}, {},
+        {"no position",
+         3,
+         {{"a", "1 2 3"}},
+         {},
          {{"01", "02 03", "", "", "", ""}, {"02", "01 03", "", "", "", ""}, {"03", "01 02", "", "", "", ""}}},
-        {"a bonus above the highest number is no companion", 3, {{"a", "1 2 9"}}, {1, 2, 3},
+        {"a bonus above the highest number is no companion",
+         3,
+         {{"a", "1 2 9"}},
+         {1, 2, 3},
          {{"01", "03", "02", "", "", ""}, {"02", "03", "01", "", "", ""}, {"03", "01 02", "", "", "", ""}}},
-        {"twice, three times, four or more", 4,
-         {{"a", "1 2 3 4"}, {"b", "1 2 3"}, {"c", "1 2 3"}, {"d", "1 2"}, {"e", "1 2"}}, {1, 2, 3, 4},
+        {"twice, three times, four or more",
+         4,
+         {{"a", "1 2 3 4"}, {"b", "1 2 3"}, {"c", "1 2 3"}, {"d", "1 2"}, {"e", "1 2"}},
+         {1, 2, 3, 4},
          {{"01", "", "04", "", "03", "02"},
           {"02", "", "04", "", "03", "01"},
           {"03", "", "04", "", "01 02", ""},
@@ -160,8 +170,8 @@ TEST(AnalyzeDrawingsDistributing, MarksNumbersOneToEightyOnly) {
 TEST(AnalyzeDrawingsNumber, OneFieldPerTickedPosition) {
     LotteryStateScope lottery(49);
     // Position 6 is the bonus, missing from the second line.
-    const AnalysisPage page = AnalyzeDrawingsNumber({{"a", "03 10 24 25 49 7"}, {"b", "01 02 03 04 05"}},
-                                                    {1, 2, 3, 4, 5, 6});
+    const AnalysisPage page =
+        AnalyzeDrawingsNumber({{"a", "03 10 24 25 49 7"}, {"b", "01 02 03 04 05"}}, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(Slice(page.Rows[0], 2, 8), (Fields{"03", "10", "24", "25", "49", "07", ""}));
     EXPECT_EQ(Slice(page.Rows[1], 2, 7), (Fields{"01", "02", "03", "04", "05", ""}));
     EXPECT_EQ(page.HiddenFields.front(), 8);

@@ -25,10 +25,10 @@ TEST(SelectDrawingRange, FromFirstFromLineToFirstLaterToLine) {
         const char* to;
         Texts labels;
     } cases[] = {
-        {"b", "d", {"b", "c", "c", "d"}},          // a repeated label inside is taken
+        {"b", "d", {"b", "c", "c", "d"}},            // a repeated label inside is taken
         {"b", "b", {"b", "c", "c", "d", "b", "e"}},  // To equal to From: to the end
-        {"d", "a", {"d", "b", "e"}},               // To before From: to the end
-        {"c", "b", {"c", "c", "d", "b"}},          // the first of two like labels
+        {"d", "a", {"d", "b", "e"}},                 // To before From: to the end
+        {"c", "b", {"c", "c", "d", "b"}},            // the first of two like labels
         {"a", "", {"a", "b", "c", "c", "d", "b", "e"}},
         {"", "d", {}},
         {"x", "d", {}},

@@ -30,7 +30,10 @@ TEST(MeasureAnalyses, OneDrawingOnEveryPage) {
         size_t first;
         Fields fields;
     } cases[] = {
-        {"Low-High", AnalyzeBigSmall(drawing, FivePositions), 2, {"03 10 24 ", "25 49 ", "3", "2", "37", "74", "00011"}},
+        {"Low-High",
+         AnalyzeBigSmall(drawing, FivePositions),
+         2,
+         {"03 10 24 ", "25 49 ", "3", "2", "37", "74", "00011"}},
         {"Odd-Even", AnalyzeOddEven(drawing, FivePositions), 2, {"03 25 49 ", "10 24 ", "3", "2", "77", "34", "10011"}},
         {"Sum", AnalyzeSum(drawing, FivePositions), 2, {"111", "74", "37", "77", "34", "3", "21", "3", "30"}},
         {"Range of 5", AnalyzeInterval(drawing, FivePositions, "5"), 2, {"1", "1", "2", "0", "1"}},
@@ -68,7 +71,8 @@ TEST(MeasureAnalyses, DrawingsWithoutOrWithFewPickedNumbers) {
         {"Distance, none", AnalyzeApart(drawing, {}), {"0", "0", "0", "0"}},
         {"Distance, bonus position past the line", AnalyzeApart(drawing, {6, 7}), {"0", "0", "0", "0"}},
         // Position 6 lies past the line: measured over the five numbers there are.
-        {"Sum, six positions on five numbers", AnalyzeSum(drawing, {1, 2, 3, 4, 5, 6}),
+        {"Sum, six positions on five numbers",
+         AnalyzeSum(drawing, {1, 2, 3, 4, 5, 6}),
          {"146", "118", "28", "106", "40", "7", "16", "11", "29"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Slice(c.page, 2, 1 + c.fields.size()), c.fields) << c.name;
@@ -104,8 +108,8 @@ TEST(SplitIntoRanges, CoversOneToHighest) {
 TEST(AnalyzeInterval, TitlesTheRangesInUseAndHidesTheRest) {
     LotteryStateScope lottery(49);
     const AnalysisPage five = AnalyzeInterval({{"d", "03 10 24 25 49"}}, FivePositions, "5");
-    EXPECT_EQ(five.Titles, (std::map<int, std::string>{
-                               {2, "01-09"}, {3, "10-18"}, {4, "19-27"}, {5, "28-36"}, {6, "37-49"}}));
+    EXPECT_EQ(five.Titles,
+              (std::map<int, std::string>{{2, "01-09"}, {3, "10-18"}, {4, "19-27"}, {5, "28-36"}, {6, "37-49"}}));
     EXPECT_EQ(five.HiddenFields, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 
     const AnalysisPage three = AnalyzeInterval({{"d", "03 10 24 25 49"}}, FivePositions, "3");
@@ -141,7 +145,7 @@ TEST(MultipleClass, EachNumberInOneClass) {
     const struct {
         int number, highest, cls;
     } cases[] = {
-        {35, 80, 7}, {70, 80, 7}, {15, 80, 5}, {30, 80, 5}, {6, 80, 3}, {22, 80, 2}, {1, 80, 1}, {79, 80, 1},
+        {35, 80, 7}, {70, 80, 7}, {15, 80, 5}, {30, 80, 5}, {6, 80, 3},  {22, 80, 2}, {1, 80, 1}, {79, 80, 1},
         {49, 49, 7}, {40, 49, 5}, {48, 49, 3}, {46, 49, 2}, {47, 49, 1}, {50, 49, 0}, {0, 49, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(MultipleClass(c.number, c.highest), c.cls) << c.number << "/" << c.highest;

@@ -68,13 +68,11 @@ TEST(PlanBacktest, TooFewEarlierDrawingsOrAnEmptyRange) {
         bool tooFew;
         int first, last;
     } cases[] = {
-        {5, 20, 10, 30, true, 0, -1},   // From below the window
-        {0, 3, 10, 30, true, 0, -1},
-        {10, 20, 10, 30, false, 10, 20},  // From at the window exactly
-        {12, 12, 10, 30, false, 12, 12},  // From equal to To: one row
-        {20, 15, 10, 30, false, 20, 15},  // To before From: no rows, no message
-        {5, 3, 10, 30, false, 5, 3},
-        {-1, 5, 10, 30, true, 0, -1},  // no From chosen
+        {5, 20, 10, 30, true, 0, -1},                                      // From below the window
+        {0, 3, 10, 30, true, 0, -1},     {10, 20, 10, 30, false, 10, 20},  // From at the window exactly
+        {12, 12, 10, 30, false, 12, 12},                                   // From equal to To: one row
+        {20, 15, 10, 30, false, 20, 15},                                   // To before From: no rows, no message
+        {5, 3, 10, 30, false, 5, 3},     {-1, 5, 10, 30, true, 0, -1},     // no From chosen
         {10, 99, 10, 30, false, 10, 29},
     };
     for (const auto& c : cases) {
@@ -89,10 +87,9 @@ TEST(PlanBacktest, TooFewEarlierDrawingsOrAnEmptyRange) {
 
 // Eleven drawings of a lottery of 12 numbers, 3 a drawing and a bonus ball.
 std::vector<std::string> Lines() {
-    return {"1/1/2020 01 02 03 12", "1/2/2020 01 02 03 11", "1/3/2020 01 02 04 11",
-            "1/4/2020 01 02 04 11", "1/5/2020 01 05 06 11", "1/6/2020 02 05 07 11",
-            "1/7/2020 01 02 03 11", "1/8/2020 01 02 03 11", "1/9/2020 01 02 04 11",
-            "1/10/2020 05 06 01 09", "1/11/2020 07 08 09 10"};
+    return {"1/1/2020 01 02 03 12", "1/2/2020 01 02 03 11",  "1/3/2020 01 02 04 11", "1/4/2020 01 02 04 11",
+            "1/5/2020 01 05 06 11", "1/6/2020 02 05 07 11",  "1/7/2020 01 02 03 11", "1/8/2020 01 02 03 11",
+            "1/9/2020 01 02 04 11", "1/10/2020 05 06 01 09", "1/11/2020 07 08 09 10"};
 }
 
 TEST(BacktestRow, FieldsOfOneDrawing) {
@@ -142,10 +139,14 @@ TEST(CorrectCountDistribution, TmpRows) {
         return result;
     };
     using Rows = std::vector<DistributionRow>;
-    EXPECT_EQ(DistributeColumn(cells({"0", "0", "0", "1"})).Rows,
-              (Rows{{"0", "3", "75.00%"}, {"1", "1", "25.00%"}, {"Total", "4", "100%"},
-                    {"Max Frequency", "3", ""}, {"Min Frequency", "1", ""}, {"Max", "1", ""},
-                    {"Min", "0", ""}, {"Average", "0.50", ""}}));
+    EXPECT_EQ(DistributeColumn(cells({"0", "0", "0", "1"})).Rows, (Rows{{"0", "3", "75.00%"},
+                                                                        {"1", "1", "25.00%"},
+                                                                        {"Total", "4", "100%"},
+                                                                        {"Max Frequency", "3", ""},
+                                                                        {"Min Frequency", "1", ""},
+                                                                        {"Max", "1", ""},
+                                                                        {"Min", "0", ""},
+                                                                        {"Average", "0.50", ""}}));
     const Rows twoAndTen = DistributeColumn(cells({"2", "10"})).Rows;
     EXPECT_EQ(twoAndTen[0][0], "10");
     EXPECT_EQ(twoAndTen[1][0], "2");

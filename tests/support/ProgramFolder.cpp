@@ -27,13 +27,9 @@ void TempProgramFolder::WriteFile(const std::string& relative, const std::string
     WriteBytes(File(relative), bytes);
 }
 
-std::string TempProgramFolder::ReadFile(const std::string& relative) const {
-    return ReadBytes(File(relative));
-}
+std::string TempProgramFolder::ReadFile(const std::string& relative) const { return ReadBytes(File(relative)); }
 
-bool TempProgramFolder::Exists(const std::string& relative) const {
-    return fs::exists(File(relative));
-}
+bool TempProgramFolder::Exists(const std::string& relative) const { return fs::exists(File(relative)); }
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -47,8 +47,7 @@ protected:
     TADOQuery query{"checkQuery", &connection};
 };
 
-WinningCheck Settings(std::vector<int> winning, MatchComparison comparison, int wanted, int balls = 6,
-                      int bonus = 0) {
+WinningCheck Settings(std::vector<int> winning, MatchComparison comparison, int wanted, int balls = 6, int bonus = 0) {
     return WinningCheck{std::move(winning), static_cast<int>(comparison), wanted, balls, bonus};
 }
 
@@ -81,8 +80,10 @@ TEST(MatchCounts, EachDistinctWinningNumberCountsOnce) {
     for (const Case& c : cases) {
         const WinningNumbers winning(Settings(c.winning, MatchComparison::Equal, 0, c.balls, c.bonus));
         const MatchCounts counts = winning.Count(c.ticket.data(), c.ticket.size());
-        EXPECT_EQ(counts.Main, c.main) << ::testing::PrintToString(c.winning) << " / " << ::testing::PrintToString(c.ticket);
-        EXPECT_EQ(counts.Bonus, c.bonusCount) << ::testing::PrintToString(c.winning) << " / " << ::testing::PrintToString(c.ticket);
+        EXPECT_EQ(counts.Main, c.main) << ::testing::PrintToString(c.winning) << " / "
+                                       << ::testing::PrintToString(c.ticket);
+        EXPECT_EQ(counts.Bonus, c.bonusCount)
+            << ::testing::PrintToString(c.winning) << " / " << ::testing::PrintToString(c.ticket);
     }
 }
 
@@ -91,19 +92,17 @@ TEST(MatchCounts, TheFiveComparisons) {
         int comparison, matched, wanted;
         bool holds;
     };
-    const Case cases[] = {{0, 4, 3, true},  {0, 3, 3, false}, {1, 2, 3, true},  {1, 3, 3, false},
-                          {2, 3, 3, true},  {2, 4, 3, false}, {3, 3, 3, true},  {3, 2, 3, false},
-                          {4, 3, 3, true},  {4, 4, 3, false}, {5, 3, 3, false}, {-1, 3, 3, false}};
+    const Case cases[] = {{0, 4, 3, true}, {0, 3, 3, false}, {1, 2, 3, true},  {1, 3, 3, false},
+                          {2, 3, 3, true}, {2, 4, 3, false}, {3, 3, 3, true},  {3, 2, 3, false},
+                          {4, 3, 3, true}, {4, 4, 3, false}, {5, 3, 3, false}, {-1, 3, 3, false}};
     for (const Case& c : cases)
         EXPECT_EQ(MatchHolds(c.comparison, c.matched, c.wanted), c.holds)
             << c.comparison << " " << c.matched << " " << c.wanted;
 }
 
 TEST_F(CheckWinningsTest, MatchingTicketsBecomeNumberedRowsWithTheirStorePlace) {
-    WriteStore({{{1, 2, 3, 4, 5, 6}},
-                {{1, 2, 30, 40, 41, 42}, true},
-                {{7, 8, 9, 10, 11, 12}},
-                {{1, 2, 3, 4, 5, 6}, true}});
+    WriteStore(
+        {{{1, 2, 3, 4, 5, 6}}, {{1, 2, 30, 40, 41, 42}, true}, {{7, 8, 9, 10, 11, 12}}, {{1, 2, 3, 4, 5, 6}, true}});
     EXPECT_EQ(Check(Settings({1, 2, 3, 4, 5, 6}, MatchComparison::Equal, 6)),
               (Rows{{"1", "1", "01 02 03 04 05 06 ", "6"}, {"2", "4", "01 02 03 04 05 06 ", "6"}}));
     // ">=" 0 lists every ticket, failed ones too; "<=" 0 those without a winning number.

@@ -64,9 +64,9 @@ TEST_F(CombinationStatsTest, TwoTicketsGiveTheCountsOfSinglesAndPairs) {
 
 TEST_F(CombinationStatsTest, CountsAgreeWithComparingEveryCombinationWithEveryTicket) {
     // Repeated numbers, bonus numbers beyond the range and numbers out of order.
-    const std::vector<TestTicket> tickets = {{{5, 1, 9, 12, 3, 3}},  {{12, 11, 10, 1, 2, 14}},
-                                             {{1, 2, 3, 4, 5, 6, 6}}, {{7, 8, 13, 2, 5, 1}, true},
-                                             {{}},                    {{14, 13, 12, 11}}};
+    const std::vector<TestTicket> tickets = {
+        {{5, 1, 9, 12, 3, 3}}, {{12, 11, 10, 1, 2, 14}}, {{1, 2, 3, 4, 5, 6, 6}}, {{7, 8, 13, 2, 5, 1}, true}, {{}},
+        {{14, 13, 12, 11}}};
     WriteStore(tickets);
     for (int size = 1; size <= 3; ++size)
         EXPECT_EQ(CountTicketCombinations(Store(), 13, size), Reference(tickets, 13, size)) << size;
@@ -99,7 +99,8 @@ TEST_F(CombinationStatsTest, TheTableHoldsEveryCombinationInOrderWithItsShare) {
     WriteStore({{{1, 2, 3}}, {{2, 3}}});
     const Counts counts = CountTicketCombinations(Store(), 4, 2);
     int steps = 0;
-    WriteCombinationStats(query, 4, 2, counts, [&] { ++steps; }, 2);
+    WriteCombinationStats(
+        query, 4, 2, counts, [&] { ++steps; }, 2);
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(query.Active());
 

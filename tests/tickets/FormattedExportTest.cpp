@@ -30,9 +30,11 @@ TEST(FormattedTicketLine, TheFourFormats) {
 }
 
 TEST(FormattedExportTarget, TxtIsAddedUnlessTheNameEndsInTxtOrTxt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"tickets", "tickets.txt"}, {"a.Txt", "a.Txt"}, {"a.txt", "a.txt"},
-        {"a.TXT", "a.TXT.txt"},     {"my.data/x", "my.data/x.txt"}};
+    const std::pair<const char*, const char*> cases[] = {{"tickets", "tickets.txt"},
+                                                         {"a.Txt", "a.Txt"},
+                                                         {"a.txt", "a.txt"},
+                                                         {"a.TXT", "a.TXT.txt"},
+                                                         {"my.data/x", "my.data/x.txt"}};
     for (const auto& [chosen, target] : cases) EXPECT_EQ(FormattedExportTarget(chosen), target) << chosen;
 }
 

@@ -26,7 +26,8 @@ struct Row {
 
 std::string NumbersText(const std::vector<int>& numbers) {
     std::string text;
-    for (const int number : numbers) text += (text.empty() ? "" : " ") + std::string(number < 10 ? "0" : "") + std::to_string(number);
+    for (const int number : numbers)
+        text += (text.empty() ? "" : " ") + std::string(number < 10 ? "0" : "") + std::to_string(number);
     return text;
 }
 

@@ -59,8 +59,10 @@ TEST_F(NumberHitsTest, NumbersOutsideOneToEightyAreIgnoredAndRepeatsCount) {
 TEST(SortPairsByCountDesc, LargerCountsFirstAndEqualCountsInTheirOrder) {
     CountPair pairs[] = {{1, 10}, {3, 20}, {3, 30}, {2, 40}};
     SortPairsByCountDesc(pairs, 4);
-    const std::vector<std::pair<int, int>> got = {{pairs[0].Count, pairs[0].Value}, {pairs[1].Count, pairs[1].Value},
-                                                  {pairs[2].Count, pairs[2].Value}, {pairs[3].Count, pairs[3].Value}};
+    const std::vector<std::pair<int, int>> got = {{pairs[0].Count, pairs[0].Value},
+                                                  {pairs[1].Count, pairs[1].Value},
+                                                  {pairs[2].Count, pairs[2].Value},
+                                                  {pairs[3].Count, pairs[3].Value}};
     EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{3, 20}, {3, 30}, {2, 40}, {1, 10}}));
 }
 

@@ -40,8 +40,8 @@ TEST(PrintedTicket, NumberRightAlignedToFiveThenTheTrimmedLineAndThreeBlanks) {
 }
 
 TEST_F(PrintLayoutTest, SevenTicketsInThreeColumnsWithABlankLineAfterTwoRows) {
-    EXPECT_EQ(Layout(Plain(3, true, 2), 7), "\r\n" + Printed(1) + Printed(2) + Printed(3) + "\r\n" + Printed(4) + Printed(5) +
-                                                Printed(6) + "\r\n\r\n" + Printed(7) + "\r\n");
+    EXPECT_EQ(Layout(Plain(3, true, 2), 7), "\r\n" + Printed(1) + Printed(2) + Printed(3) + "\r\n" + Printed(4) +
+                                                Printed(5) + Printed(6) + "\r\n\r\n" + Printed(7) + "\r\n");
 }
 
 TEST_F(PrintLayoutTest, TenTicketsInOneColumnEndWithABlankLineAndNoBlanksWhenUnticked) {

@@ -59,10 +59,15 @@ using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(
     Store, ReadingRules,
     ::testing::Values(
-        RuleCase{"TheThirtyFiveByteExample", "01k05k12k33k40ktw02k07k09k21k45kywp",
-                 {{{1, 5, 12, 33, 40}, false, true}, {{2, 7, 9, 21, 45}, true, true}}, 1},
-        RuleCase{"NulAndLineFeedArePassedOver", "01k\n02k\0"s "03ktw04k05ktwp",
-                 {{{1, 2, 3}, false, false}, {{4, 5}, false, true}}, 1},
+        RuleCase{"TheThirtyFiveByteExample",
+                 "01k05k12k33k40ktw02k07k09k21k45kywp",
+                 {{{1, 5, 12, 33, 40}, false, true}, {{2, 7, 9, 21, 45}, true, true}},
+                 1},
+        RuleCase{"NulAndLineFeedArePassedOver",
+                 "01k\n02k\0"s
+                 "03ktw04k05ktwp",
+                 {{{1, 2, 3}, false, false}, {{4, 5}, false, true}},
+                 1},
         RuleCase{"BlankAndCarriageReturnEndNumbers", "01 02\r03ktw", {{{1, 2, 3}, false, false}}, 0},
         RuleCase{"EmptyNumberTextsAddNothing", "01kk 02k\r\nkytw", {{{1, 2}, false, false}}, 0},
         RuleCase{"OneDigitNumber", "5k17ktw", {{{5, 17}, false, false}}, 0},
@@ -74,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BytesAfterTheLastTicketEndAreNoTicket", "01ktwp02k03k", {{{1}, false, true}}, 1},
         RuleCase{"PageMarkInsideATicket", "01kp02ktwp", {{{1, 2}, false, false}}, 2},
         RuleCase{"TicketWithoutNumbers", "twtwp", {{{}, false, true}, {{}, false, true}}, 1},
-        RuleCase{"EmptyStore", "", {}, 0},
-        RuleCase{"OnlyMarks", "ppp", {}, 3}),
+        RuleCase{"EmptyStore", "", {}, 0}, RuleCase{"OnlyMarks", "ppp", {}, 3}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadingRulesDamage, TextThatIsNoNumberRaisesTheConversionError) {
@@ -112,7 +116,8 @@ TEST(ReadingRulesDamage, TicketOfMoreThanEightyNumbersIsRefused) {
 TEST(ReadingRulesStop, ACallbackStopsTheWalk) {
     const std::string bytes = "01ktw02ktwp03ktw";
     int seen = 0;
-    const char* stop = ScanTickets(bytes.data(), bytes.data() + bytes.size(), [&](const Ticket&) { return ++seen < 2; });
+    const char* stop =
+        ScanTickets(bytes.data(), bytes.data() + bytes.size(), [&](const Ticket&) { return ++seen < 2; });
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(stop, bytes.data() + 10);
 }

@@ -44,8 +44,8 @@ inline std::vector<TestTicket> SampleTickets(int count) {
     tickets.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const int first = i % 80 + 1;
-        tickets.push_back({{first, (i / 80) % 80 + 1, (i * 7) % 80 + 1, (i * 13) % 80 + 1, (i * 31) % 80 + 1},
-                           i % 3 == 1});
+        tickets.push_back(
+            {{first, (i / 80) % 80 + 1, (i * 7) % 80 + 1, (i * 13) % 80 + 1, (i * 31) % 80 + 1}, i % 3 == 1});
     }
     return tickets;
 }

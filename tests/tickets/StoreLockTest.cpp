@@ -77,7 +77,10 @@ struct Rewrite {
 };
 
 const Rewrite Rewrites[] = {
-    {"AddTicket", [](const std::string& store, const std::string&) { AddTicketToFile(store, {1, 2, 3}); }},
+    {"AddTicket",
+     [](const std::string& store, const std::string&) {
+         AddTicketToFile(store, {1, 2, 3});
+     }},
     {"DeleteTicket", [](const std::string& store, const std::string&) { DeleteTicketFromFile(store, 2); }},
     {"SortNumbers", [](const std::string& store, const std::string&) { SortTicketNumbers(store); }},
     {"LineFile",

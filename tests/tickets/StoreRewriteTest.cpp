@@ -93,10 +93,12 @@ const StoreShape Shapes[] = {
      }},
     {"LengthsChange",
      [](std::vector<Piece>& pieces) {
-         for (std::size_t i = 100000; i < 100700; ++i) pieces[i].ticket.numbers.push_back(81 + static_cast<int>(i % 19));
+         for (std::size_t i = 100000; i < 100700; ++i)
+             pieces[i].ticket.numbers.push_back(81 + static_cast<int>(i % 19));
          pieces[150001].ticket.numbers.pop_back();
          pieces[160000].ticket.numbers[2] = 100;  // three digits: not in store form
-         for (const std::size_t i : {std::size_t{100000}, std::size_t{100699}, std::size_t{150001}, std::size_t{160000}})
+         for (const std::size_t i :
+              {std::size_t{100000}, std::size_t{100699}, std::size_t{150001}, std::size_t{160000}})
              for (std::size_t j = i; j < (i == 100000 ? 100700 : i + 1); ++j)
                  pieces[j].bytes = TicketBytes(pieces[j].ticket.numbers, pieces[j].ticket.failed);
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
@@ -172,8 +174,7 @@ const RuleCase Rules[] = {
 void PrintTo(const StoreShape& shape, std::ostream* out) { *out << shape.name; }
 void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
 
-class StoreRewrite : public ProgramFolderTest,
-                     public ::testing::WithParamInterface<std::tuple<StoreShape, RuleCase>> {
+class StoreRewrite : public ProgramFolderTest, public ::testing::WithParamInterface<std::tuple<StoreShape, RuleCase>> {
 protected:
     std::string Store() const { return folder.File("Data/Tickets.Txt"); }
 };
@@ -251,11 +252,11 @@ TEST_P(StoreRewriteByBlocks, GivesTheBytesOfOnePlainPass) {
 
     {
         StoreFile store(Store());
-        RewriteTicketStoreByBlocks(Store(), store,
-                                   [&](const TicketBlock& block, int64_t before, BlockStretch, TicketDecision* decisions) {
-                                       for (std::size_t i = 0; i < block.Size(); ++i)
-                                           decisions[i] = rule.decide(block.At(i), before + 1 + static_cast<int64_t>(i));
-                                   });
+        RewriteTicketStoreByBlocks(
+            Store(), store, [&](const TicketBlock& block, int64_t before, BlockStretch, TicketDecision* decisions) {
+                for (std::size_t i = 0; i < block.Size(); ++i)
+                    decisions[i] = rule.decide(block.At(i), before + 1 + static_cast<int64_t>(i));
+            });
     }
     EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)));
 }

@@ -278,8 +278,8 @@ int ExpectSameHandingOn(const std::string& text, const std::string& what) {
     int verbatim = 0;
     for (const bool endsTheStore : {false, true}) {
         for (const Rule rule : {Rule::KeepAll, Rule::FlipAll, Rule::Random}) {
-            const std::string how = what + ", rule " + std::to_string(static_cast<int>(rule)) +
-                                    (endsTheStore ? ", last chunk" : "");
+            const std::string how =
+                what + ", rule " + std::to_string(static_cast<int>(rule)) + (endsTheStore ? ", last chunk" : "");
             const Written expected = HandOnChunk<false>(text, endsTheStore, rule, 7);
             const Written written = HandOnChunk<true>(text, endsTheStore, rule, 7);
             EXPECT_TRUE(written.input == expected.input) << how;
@@ -301,9 +301,9 @@ TEST(TicketBlock, HandingOnARunLeavesTheOutputOfHandingOnTicketByTicket) {
     for (const Setting& setting : Settings) {
         for (const int count : {5000, 4321}) {  // the last page full or partial
             const std::string text = RandomStore(random, count, setting.length, setting.oddPerMille);
-            verbatim += ExpectSameHandingOn(text, "length " + std::to_string(setting.length) + ", odd " +
-                                                      std::to_string(setting.oddPerMille) + ", count " +
-                                                      std::to_string(count));
+            verbatim +=
+                ExpectSameHandingOn(text, "length " + std::to_string(setting.length) + ", odd " +
+                                              std::to_string(setting.oddPerMille) + ", count " + std::to_string(count));
         }
     }
     EXPECT_GT(verbatim, 0);  // the stores as the writers write them go out as read

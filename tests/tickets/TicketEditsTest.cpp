@@ -27,7 +27,9 @@ protected:
     void ExpectNoScratchFile() const { EXPECT_FALSE(fs::exists(Store() + ".tmp")); }
 };
 
-std::vector<std::string> Repeat(int count, const std::string& ticket) { return std::vector<std::string>(count, ticket); }
+std::vector<std::string> Repeat(int count, const std::string& ticket) {
+    return std::vector<std::string>(count, ticket);
+}
 
 TEST_F(TicketEditsTest, AddingToNinetyNineTicketsCompletesThePage) {
     WriteBytes(Store(), Paged(Repeat(99, "01k02ktw")));
@@ -180,7 +182,8 @@ protected:
     void SetUp() override {
         tickets = SampleTickets(200000);
         // Some tickets out of order, some in a form the writers never write.
-        for (std::size_t i = 0; i < tickets.size(); i += 997) std::reverse(tickets[i].numbers.begin(), tickets[i].numbers.end());
+        for (std::size_t i = 0; i < tickets.size(); i += 997)
+            std::reverse(tickets[i].numbers.begin(), tickets[i].numbers.end());
         std::string bytes;
         for (std::size_t i = 0; i < tickets.size(); ++i) {
             if (i % 50021 == 7)

@@ -25,20 +25,20 @@ TEST(TicketNumbersProblemTest, AcceptsOnlyWholeTicketsOfTheLottery) {
     };
     const Case cases[] = {
         {sixOf49, {4, 7, 13, 16, 6, 49}, true},
-        {sixOf49, {20, 4, 4, 17, 1, 2}, false},       // repeated number
-        {sixOf49, {1, 2, 3, 4, 5}, false},            // too few
-        {sixOf49, {1, 2, 3, 4, 5, 6, 7}, false},      // too many (no bonus ball)
-        {sixOf49, {0, 2, 3, 4, 5, 6}, false},         // below 1
-        {sixOf49, {1, 2, 3, 4, 5, 50}, false},        // above HighestNumber
+        {sixOf49, {20, 4, 4, 17, 1, 2}, false},   // repeated number
+        {sixOf49, {1, 2, 3, 4, 5}, false},        // too few
+        {sixOf49, {1, 2, 3, 4, 5, 6, 7}, false},  // too many (no bonus ball)
+        {sixOf49, {0, 2, 3, 4, 5, 6}, false},     // below 1
+        {sixOf49, {1, 2, 3, 4, 5, 50}, false},    // above HighestNumber
         {sixOf49, {-1, 2, 3, 4, 5, 6}, false},
         {sixOf49, {}, false},
-        {fiveOf69Bonus, {1, 2, 3, 4, 69}, true},      // bonus numbers are optional
+        {fiveOf69Bonus, {1, 2, 3, 4, 69}, true},  // bonus numbers are optional
         {fiveOf69Bonus, {1, 2, 3, 4, 69, 26}, true},
-        {fiveOf69Bonus, {1, 2, 3, 4, 69, 1}, true},   // a bonus number may repeat a main one
-        {fiveOf69Bonus, {1, 2, 3, 4, 69, 27}, false}, // above HighestBonusNumber
+        {fiveOf69Bonus, {1, 2, 3, 4, 69, 1}, true},    // a bonus number may repeat a main one
+        {fiveOf69Bonus, {1, 2, 3, 4, 69, 27}, false},  // above HighestBonusNumber
         {fiveOf69Bonus, {1, 2, 3, 4, 70, 2}, false},
         {fiveOf69Bonus, {1, 2, 3, 4, 5, 6, 7}, false},
-        {TicketShape{}, {1, 2, 3}, false},             // no lottery loaded
+        {TicketShape{}, {1, 2, 3}, false},  // no lottery loaded
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -73,11 +73,11 @@ TEST(WheelPositionsLineTest, PositionsOfTheArrangedNumbersByValue) {
     };
     const Case cases[] = {
         {arranged, "02 09 11 20 35 ", 6, "02 01 04 03 06"},
-        {{"9", "2", "20"}, "02 09 20 ", 6, "02 01 03"},   // "9" and "09" are one number
-        {arranged, "01 03 05 ", 6, ""},                   // none arranged: an empty line
+        {{"9", "2", "20"}, "02 09 20 ", 6, "02 01 03"},  // "9" and "09" are one number
+        {arranged, "01 03 05 ", 6, ""},                  // none arranged: an empty line
         {arranged, "40 35 33 11 20 02 09 ", 5, "07 06 05 04 03"},
         {arranged, "", 6, ""},
-        {{"x", "09"}, "x 09 ", 6, "01 02"},               // a text that is no number matches itself
+        {{"x", "09"}, "x 09 ", 6, "01 02"},  // a text that is no number matches itself
     };
     for (const Case& c : cases) EXPECT_EQ(WheelPositionsLine(c.Ticket, c.Arranged, c.MaxMatches), c.Line) << c.Ticket;
 }

@@ -36,19 +36,18 @@ class LineConversion : public TicketLinesTest, public ::testing::WithParamInterf
 
 TEST_P(LineConversion, GivesTheStoreBytes) { EXPECT_EQ(Convert(GetParam().lines), GetParam().store); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineConversion,
-    ::testing::Values(
-        LineCase{"ExportedLines", "03 07 11 19 24 \r\n01 02 30 31 40 \r\n", "03k07k11k19k24ktw01k02k30k31k40ktwp"},
-        LineCase{"BlanksAroundTheLine", "  05 17 23  \r\n", "05k17k23ktwp"},
-        LineCase{"OneDigitNumbersAreNumbers", "5 17 23\n", "05k17k23ktwp"},
-        LineCase{"RunsOfBlanksSeparateOnce", "05   17\t\r\n", "05k17ktwp"},
-        LineCase{"TwoDigitPairsWithoutBlanks", "051723\n", "05k17k23ktwp"},
-        LineCase{"EmptyLineInTheMiddle", "01 02\r\n\r\n03\r\n", "01k02ktwtw03ktwp"},
-        LineCase{"LineOfBlanks", "   \n", "twp"},
-        LineCase{"LfAndCrLineEnds", "01\n02\r03\r\n04", "01ktw02ktw03ktw04ktwp"},
-        LineCase{"NoLines", "", ""}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineConversion,
+                         ::testing::Values(LineCase{"ExportedLines", "03 07 11 19 24 \r\n01 02 30 31 40 \r\n",
+                                                    "03k07k11k19k24ktw01k02k30k31k40ktwp"},
+                                           LineCase{"BlanksAroundTheLine", "  05 17 23  \r\n", "05k17k23ktwp"},
+                                           LineCase{"OneDigitNumbersAreNumbers", "5 17 23\n", "05k17k23ktwp"},
+                                           LineCase{"RunsOfBlanksSeparateOnce", "05   17\t\r\n", "05k17ktwp"},
+                                           LineCase{"TwoDigitPairsWithoutBlanks", "051723\n", "05k17k23ktwp"},
+                                           LineCase{"EmptyLineInTheMiddle", "01 02\r\n\r\n03\r\n", "01k02ktwtw03ktwp"},
+                                           LineCase{"LineOfBlanks", "   \n", "twp"},
+                                           LineCase{"LfAndCrLineEnds", "01\n02\r03\r\n04", "01ktw02ktw03ktw04ktwp"},
+                                           LineCase{"NoLines", "", ""}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TicketLinesTest, PageMarksFollowTheCountOfLines) {
     std::string lines200, lines250;

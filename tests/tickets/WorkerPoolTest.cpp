@@ -20,8 +20,8 @@ TEST(WorkerPool, ACpuQuotaAllowsItsProcessorsRoundedUp) {
         const char* Text;
         std::optional<std::size_t> Processors;
     } cases[] = {
-        {"max 100000\n", std::nullopt}, {"200000 100000\n", 2},  {"150000 100000", 2},
-        {"50000 100000\n", 1},          {"800000 100000\n", 8},  {"", std::nullopt},
+        {"max 100000\n", std::nullopt}, {"200000 100000\n", 2},     {"150000 100000", 2},
+        {"50000 100000\n", 1},          {"800000 100000\n", 8},     {"", std::nullopt},
         {"garbage", std::nullopt},      {"0 100000", std::nullopt}, {"100000 0", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ProcessorsOfCpuMax(c.Text), c.Processors) << c.Text;

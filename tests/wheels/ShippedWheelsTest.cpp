@@ -154,13 +154,13 @@ TEST_F(ShippedWheels, EveryWheelKeepsItsGuaranteeWithNoTicketToSpare) {
         SCOPED_TRACE(wheel.file);
         const std::vector<std::string> lines = ReadStrictLines(Read(wheel), wheel);
         ASSERT_FALSE(lines.empty());
-        EXPECT_LT(static_cast<std::int64_t>(lines.size()), Binomial(wheel.v, wheel.k)) << "no smaller than the full wheel";
+        EXPECT_LT(static_cast<std::int64_t>(lines.size()), Binomial(wheel.v, wheel.k))
+            << "no smaller than the full wheel";
 
         std::vector<Mask> tickets;
         for (const std::string& line : lines) tickets.push_back(TicketOf(line));
         std::vector<std::uint32_t> holders(Binomial(wheel.v, wheel.t), 0);
-        for (const Mask ticket : tickets)
-            ForEachSubset(ticket, wheel.t, 0, [&](Mask set) { ++holders[Rank(set)]; });
+        for (const Mask ticket : tickets) ForEachSubset(ticket, wheel.t, 0, [&](Mask set) { ++holders[Rank(set)]; });
 
         int missing = 0;
         ForEachSubset((Mask{1} << wheel.v) - 1, wheel.t, 0, [&](Mask set) {

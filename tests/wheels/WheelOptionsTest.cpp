@@ -31,13 +31,10 @@ struct NameCase {
 
 TEST(FormulaOfFileName, FollowsTheNamingRules) {
     const NameCase cases[] = {
-        {"06-15-A.Wheels", "A"},
-        {"06-15-B2.Wheels", "B2"},
-        {"06-15-3if3.Wheels", "3if3"},
-        {"06-15-A.B.Wheels", "A"},      // up to the first "."
-        {"06-15-A.wheels", std::nullopt},  // the extension is compared byte for byte
-        {"06-16-A.Wheels", std::nullopt},
-        {"06-15-A.Wheels.bak", std::nullopt},
+        {"06-15-A.Wheels", "A"},          {"06-15-B2.Wheels", "B2"},
+        {"06-15-3if3.Wheels", "3if3"},    {"06-15-A.B.Wheels", "A"},  // up to the first "."
+        {"06-15-A.wheels", std::nullopt},                             // the extension is compared byte for byte
+        {"06-16-A.Wheels", std::nullopt}, {"06-15-A.Wheels.bak", std::nullopt},
         {"06-15-A", std::nullopt},
     };
     for (const NameCase& c : cases) EXPECT_EQ(FormulaOfFileName(c.fileName, "06-15"), c.formula) << c.fileName;
@@ -46,8 +43,8 @@ TEST(FormulaOfFileName, FollowsTheNamingRules) {
 TEST(ListFormulas, ListsTheMatchingFilesSortedAndNothingForAMissingFolder) {
     TempProgramFolder folder;
     fs::remove_all(folder.File("Formula"));  // without the shipped wheels
-    for (const char* name : {"06-15-B2.Wheels", "06-15-A.Wheels", "06-15-A.wheels", "06-16-A.Wheels",
-                             ".06-15-H.Wheels", "05-15-A.Wheels", "06-15-C.B.Wheels"})
+    for (const char* name : {"06-15-B2.Wheels", "06-15-A.Wheels", "06-15-A.wheels", "06-16-A.Wheels", ".06-15-H.Wheels",
+                             "05-15-A.Wheels", "06-15-C.B.Wheels"})
         folder.WriteFile(std::string("Formula/") + name, "1 2 3 4 5 6\r\n");
     folder.WriteFile("Formula/06-15-D.Wheels/inside.txt", "a folder is no pattern file");
     EXPECT_EQ(ListFormulas(folder.File("Formula"), "06-15"), (Texts{"A", "B2", "C"}));
@@ -63,8 +60,12 @@ struct BonusCase {
 
 TEST(BonusMultiplier, CountsTheBonusNumbersInModeAll) {
     const BonusCase cases[] = {
-        {true, "01 02 03", 1, 3},  {true, "01 02 03", 2, 3},  {true, "01", 2, 0},
-        {true, "", 1, 1},          {false, "01 02 03", 1, 1}, {true, "01 02 03", 0, 1},
+        {true, "01 02 03", 1, 3},
+        {true, "01 02 03", 2, 3},
+        {true, "01", 2, 0},
+        {true, "", 1, 1},
+        {false, "01 02 03", 1, 1},
+        {true, "01 02 03", 0, 1},
         {true, "01 02 03 04 05", 3, 10},
     };
     for (const BonusCase& c : cases)
@@ -81,9 +82,8 @@ TEST(CleanSelection, KeepsEachNumberOnceWithinTheLotteryAndNamesTheRest) {
     EXPECT_EQ(cleaned.Numbers, (std::vector<int>{40, 3, 12, 49}));
     EXPECT_EQ(cleaned.Repeated, (std::vector<int>{3, 12}));
     EXPECT_EQ(cleaned.OutOfRange, (std::vector<int>{0, 50}));
-    EXPECT_EQ(CleanedSelectionMessage(cleaned, 49),
-              "Numbers listed more than once are selected once: 3 12.\n"
-              "Numbers outside 1 to 49 are left out: 0 50.");
+    EXPECT_EQ(CleanedSelectionMessage(cleaned, 49), "Numbers listed more than once are selected once: 3 12.\n"
+                                                    "Numbers outside 1 to 49 are left out: 0 50.");
     EXPECT_EQ(CleanedSelectionMessage(CleanSelection({5, 9}, 49), 49), "");
     EXPECT_EQ(NumberTexts({40, 3}), (Texts{"40", "03"}));
     EXPECT_EQ(JoinTexts({"40", "03", "12"}), "40 03 12");
@@ -92,11 +92,8 @@ TEST(CleanSelection, KeepsEachNumberOnceWithinTheLotteryAndNamesTheRest) {
 TEST(CheckWheelSelection, RefusesWhatNoWheelCanHold) {
     EXPECT_NO_THROW(CheckWheelSelection({"40", "03", "12"}));
     const std::pair<Texts, const char*> refused[] = {
-        {{"40", "3"}, "\"3\""},
-        {{"40", "03", "40"}, "40 more than once"},
-        {{"81"}, "\"81\""},
-        {{"00"}, "\"00\""},
-        {Texts(81, "01"), "at most 80"},
+        {{"40", "3"}, "\"3\""}, {{"40", "03", "40"}, "40 more than once"}, {{"81"}, "\"81\""},
+        {{"00"}, "\"00\""},     {Texts(81, "01"), "at most 80"},
     };
     for (const auto& [selection, named] : refused) {
         try {
@@ -110,8 +107,8 @@ TEST(CheckWheelSelection, RefusesWhatNoWheelCanHold) {
 
 struct ArrangedCase {
     const char* typed;
-    Texts stored;          // empty: refused
-    const char* problem;   // part of the message
+    Texts stored;         // empty: refused
+    const char* problem;  // part of the message
 };
 
 TEST(CheckArrangedOrder, AcceptsExactlyTheSelectedNumbersEachOnce) {

@@ -210,17 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"OnlyTheFirstKPositionsCount", {"6 5 4 3 2 1 1 1"}, 3, "22k41k47ktwp"},
         PatternCase{"ARange", {"1-6"}, 6, "03k08k15k22k41k47ktwp"},
         PatternCase{"MoreThanSixteenPositions", {"1 2 3 4 5 6 1 2 3 4 5 6 1 2 3 4 5 6", "2 3"}, 2, "03k08ktw08k15ktwp"},
-        PatternCase{"RepeatedPosition", {"1 1 2"}, 3, "03k03k08ktwp"},
-        PatternCase{"NoLines", {}, 3, ""}),
+        PatternCase{"RepeatedPosition", {"1 1 2"}, 3, "03k03k08ktwp"}, PatternCase{"NoLines", {}, 3, ""}),
     [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WheelWritersTest, AbbreviatedWheelPagesByHundred) {
-    EXPECT_EQ(Abbreviated(std::vector<std::string>(100, "1 2"), 2, Store()),
-              [] {
-                  std::string bytes;
-                  for (int i = 0; i < 100; ++i) bytes += "03k08ktw";
-                  return bytes + "p";
-              }());
+    EXPECT_EQ(Abbreviated(std::vector<std::string>(100, "1 2"), 2, Store()), [] {
+        std::string bytes;
+        for (int i = 0; i < 100; ++i) bytes += "03k08ktw";
+        return bytes + "p";
+    }());
     std::string expected;
     for (int i = 0; i < 100; ++i) expected += "03k08ktw";
     expected += "p03k08ktwp";
@@ -263,7 +261,10 @@ TEST_P(AbbreviatedWheelRefusal, NamesTheLineAndLeavesTheStore) {
 INSTANTIATE_TEST_SUITE_P(
     Patterns, AbbreviatedWheelRefusal,
     ::testing::Values(
-        LineRefusal{"BlankAtTheEndOfALine", {"1 2 3", "4 5 6 "}, 3, 6,
+        LineRefusal{"BlankAtTheEndOfALine",
+                    {"1 2 3", "4 5 6 "},
+                    3,
+                    6,
                     "Wheel line 2 \"4 5 6 \": '' is not a valid integer value"},
         LineRefusal{"NotANumber", {"1 2 x"}, 3, 6, "Wheel line 1 \"1 2 x\": 'x' is not a valid integer value"},
         LineRefusal{"FewerPositionsThanATicketHolds", {"1 2 3", "1 2"}, 3, 6, "Wheel line 2 \"1 2\" holds 2 positions"},

@@ -45,7 +45,8 @@ constexpr int PointsPerPage = 50;
 
 // Shows the chart on the printer's page, fitted into the chart's rectangle.
 void PrintOnDefaultPrinter(TChart& chart) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) throw Exception("No printer is installed: the chart was not printed.");
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        throw Exception("No printer is installed: the chart was not printed.");
     QPrinter printer(QPrinterInfo::defaultPrinter());
     printer.setDocName(QStringLiteral("Filters Assistant"));
     QPainter painter;
@@ -305,8 +306,7 @@ void TassistantfilterForm::fromComboBoxChange() {
     TCommitScope commit(*drawings.Connection());
     OpenEmptiedTable(drawings, "tmpDrawings");
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
-    const std::vector<RangeDrawing> range =
-        ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
+    const std::vector<RangeDrawing> range = ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
     {
         // The grid reloads once, after the last row.
         drawings.DisableControls();
@@ -375,10 +375,11 @@ void TassistantfilterForm::BuildConditionChart() {
     const std::optional<ConditionSeries> series =
         MeasureCondition(ConditionTag, numbers, SelectedPositions, editor ? &*editor : nullptr);
     if (series) {
-        if (bar) BuildFrequencyTable(*Chart, *DBGridEhFBase, series->Values, series->Title, series->Title, positionsText);
+        if (bar)
+            BuildFrequencyTable(*Chart, *DBGridEhFBase, series->Values, series->Title, series->Title, positionsText);
         if (line)
-            BuildFrequencyTableLineChart(*Chart2, *DBGridEhFBase, series->Values, labels, series->Title,
-                                         series->Title, positionsText);
+            BuildFrequencyTableLineChart(*Chart2, *DBGridEhFBase, series->Values, labels, series->Title, series->Title,
+                                         positionsText);
     }
 
     // The first column carries the measure's title, which may be long.

@@ -24,7 +24,8 @@ std::optional<EditorReading> TassistantfilterForm::ReadOpenEditor() const {
         if (!adv2Form) return std::nullopt;
         reading.NumbersText = Trim(adv2Form->RzEdit1->Text());
         const TRzCheckGroup& residues = *adv2Form->residueCheckGroup;
-        for (int i = 0; i < residues.Count(); ++i) reading.Residues.emplace_back(residues.ItemText(i), residues.Checked(i));
+        for (int i = 0; i < residues.Count(); ++i)
+            reading.Residues.emplace_back(residues.ItemText(i), residues.Checked(i));
         return reading;
     }
     return std::nullopt;

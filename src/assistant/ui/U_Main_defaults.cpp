@@ -12,9 +12,7 @@
 
 #include <QTabWidget>
 
-void TfrmMaim::Default1Click() {
-    BuildDefaultConditions(20);
-}
+void TfrmMaim::Default1Click() { BuildDefaultConditions(20); }
 
 void TfrmMaim::BuildDefaultConditions(int n) {
     if (!DataMod || n < 1) return;

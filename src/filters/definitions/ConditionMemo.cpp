@@ -110,8 +110,7 @@ std::string PositionsPartText(std::span<const int> positions) {
     return text;
 }
 
-std::string WriteItemListMemo(std::span<const std::string> itemTexts, bool logicTicked,
-                              std::string_view logicText) {
+std::string WriteItemListMemo(std::span<const std::string> itemTexts, bool logicTicked, std::string_view logicText) {
     std::string memo;
     for (const std::string& item : itemTexts) memo += item + "|";
     memo += logicTicked ? "$1" : "$0";
@@ -127,9 +126,8 @@ std::string WriteItemListMemo(const ItemListMemo& memo) {
     return text;
 }
 
-std::string WriteHotColdMemo(std::string_view hotNumbers, std::string_view coldNumbers,
-                             std::string_view positions, std::string_view hotCounts,
-                             std::string_view coldCounts) {
+std::string WriteHotColdMemo(std::string_view hotNumbers, std::string_view coldNumbers, std::string_view positions,
+                             std::string_view hotCounts, std::string_view coldCounts) {
     const std::string positionsPart = "[" + Trim(positions) + "]";
     const std::string memo = Trim(hotNumbers) + positionsPart + "[" + std::string(hotCounts) + "]|" +
                              Trim(coldNumbers) + positionsPart + "[" + std::string(coldCounts) + "]|$1AND";

@@ -74,15 +74,13 @@ std::string MemoItemText(const MemoItem& item);
 // Each position followed by one blank, as the editors write a positions part.
 std::string PositionsPartText(std::span<const int> positions);
 // Each item text followed by "|", then "$", "1" or "0" and the logic text as given.
-std::string WriteItemListMemo(std::span<const std::string> itemTexts, bool logicTicked,
-                              std::string_view logicText);
+std::string WriteItemListMemo(std::span<const std::string> itemTexts, bool logicTicked, std::string_view logicText);
 std::string WriteItemListMemo(const ItemListMemo& memo);
 
 // Kind 39: hot[positions][hot counts]|cold[positions][cold counts]|$1AND, with the
 // numbers and the positions trimmed, and the whole text trimmed.
-std::string WriteHotColdMemo(std::string_view hotNumbers, std::string_view coldNumbers,
-                             std::string_view positions, std::string_view hotCounts,
-                             std::string_view coldCounts);
+std::string WriteHotColdMemo(std::string_view hotNumbers, std::string_view coldNumbers, std::string_view positions,
+                             std::string_view hotCounts, std::string_view coldCounts);
 
 // Kind 38.
 struct HistoryMemo {

@@ -27,9 +27,7 @@ std::string NumbersText(Iterator first, Iterator last) {
 }
 
 // The text before the first `mark` (all of it when there is none).
-std::string_view Before(std::string_view text, char mark) {
-    return text.substr(0, text.find(mark));
-}
+std::string_view Before(std::string_view text, char mark) { return text.substr(0, text.find(mark)); }
 // The text after the first `mark` (none when there is none).
 std::string_view After(std::string_view text, char mark) {
     const std::size_t at = text.find(mark);
@@ -79,8 +77,7 @@ std::string DrawingNumbersText(std::string_view line) {
 }
 
 std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
-                                              const std::optional<std::string>& fromLabel,
-                                              const std::string& toLabel) {
+                                              const std::optional<std::string>& fromLabel, const std::string& toLabel) {
     std::vector<std::string> entries;
     if (!fromLabel) return entries;
     bool inRange = false;
@@ -104,8 +101,8 @@ HotColdNumbers RankHotColdNumbers(const std::vector<std::string>& entries, const
     for (const std::string& entry : entries) drawings.push_back(ParseNumberList(Trim(entry)));
     // The ranking passes over a position that a drawing lacks.
     const std::vector<int> ranking = RankNumbersByFrequency(std::move(drawings), positions);
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(HighestNumber, 0) / 3),
-                                                ranking.size());
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(HighestNumber, 0) / 3), ranking.size());
     HotColdNumbers numbers;
     numbers.Hot = NumbersText(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(n));
     numbers.Cold = NumbersText(ranking.rbegin(), ranking.rbegin() + static_cast<std::ptrdiff_t>(n));

@@ -43,8 +43,7 @@ std::string DrawingNumbersText(std::string_view line);
 // when no later line carries toLabel (To at or before From). No From (nothing
 // chosen, or a label no line carries): no entry.
 std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
-                                              const std::optional<std::string>& fromLabel,
-                                              const std::string& toLabel);
+                                              const std::optional<std::string>& fromLabel, const std::string& toLabel);
 
 struct HotColdNumbers {
     std::string Hot;   // the most drawn first: "01 05 09 ..."

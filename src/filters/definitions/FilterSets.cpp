@@ -29,9 +29,7 @@ void CheckColumns(TADOQuery& query, const std::string& where) {
 // Closes the filter-set connection on every way out.
 class FilterSetConnection {
 public:
-    explicit FilterSetConnection(const std::string& path) : module_(Module()) {
-        module_.ConnectFilterSet(path);
-    }
+    explicit FilterSetConnection(const std::string& path) : module_(Module()) { module_.ConnectFilterSet(path); }
     ~FilterSetConnection() { module_.daConnectFilters.Close(); }
     FilterSetConnection(const FilterSetConnection&) = delete;
     FilterSetConnection& operator=(const FilterSetConnection&) = delete;
@@ -49,9 +47,7 @@ void AppendRow(TADOQuery& target, const FilterSetRow& row) {
 
 }  // namespace
 
-std::string FilterSetTemplatePath() {
-    return ProgramFileFolder() + "/Data/Filters_Data.mdb";
-}
+std::string FilterSetTemplatePath() { return ProgramFileFolder() + "/Data/Filters_Data.mdb"; }
 
 std::vector<FilterSetRow> ReadFilterSetRows(const std::string& path) {
     if (!IsFile(path)) throw EFileError("Cannot find file:  " + path);
@@ -120,9 +116,7 @@ void WriteFilterSetDatabase(const std::string& path) {
     source.Close();
 }
 
-void ReadFilterSetDatabase(const std::string& path) {
-    ReplaceMainFilters(ReadFilterSetRows(path));
-}
+void ReadFilterSetDatabase(const std::string& path) { ReplaceMainFilters(ReadFilterSetRows(path)); }
 
 bool SaveFilterSet() {
     const std::string templatePath = FilterSetTemplatePath();

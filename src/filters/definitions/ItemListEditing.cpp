@@ -11,9 +11,7 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Reads item parts one after another: each runs to its "]", and the next one
 // starts after the following "[".
@@ -51,13 +49,13 @@ ItemHead ItemHeadOfCaption(std::string_view caption, bool twin) {
 std::string BuildItemText(ItemHead head, const ItemControls& controls) {
     std::string text;
     switch (head) {
-        case ItemHead::Named: text = controls.SubCondition + "["; break;
-        case ItemHead::Range: text = controls.RangeFirst + "-" + controls.RangeLast + "["; break;
-        case ItemHead::Group:
-        case ItemHead::MustContain: text = Trim(controls.Numbers) + "["; break;
-        case ItemHead::Locked: text = controls.Locked + "[" + controls.Numbers + "]["; break;
-        case ItemHead::Residue: text = controls.Numbers + "["; break;
-        case ItemHead::None: break;
+    case ItemHead::Named: text = controls.SubCondition + "["; break;
+    case ItemHead::Range: text = controls.RangeFirst + "-" + controls.RangeLast + "["; break;
+    case ItemHead::Group:
+    case ItemHead::MustContain: text = Trim(controls.Numbers) + "["; break;
+    case ItemHead::Locked: text = controls.Locked + "[" + controls.Numbers + "]["; break;
+    case ItemHead::Residue: text = controls.Numbers + "["; break;
+    case ItemHead::None: break;
     }
     text += PositionsPartText(controls.Positions) + "]";
     if (head != ItemHead::MustContain) text += "[" + controls.Condition + "]";

@@ -36,9 +36,9 @@ struct ItemControls {
     std::string SubCondition;  // kinds 22 to 24
     std::string RangeFirst;    // kind 25: two-digit texts of the range boxes
     std::string RangeLast;
-    std::string Numbers;       // kinds 26 to 37: the numbers edit, as typed
-    std::string Locked;        // kind 28: the locked-number box
-    std::string Condition;     // the condition edit, as typed
+    std::string Numbers;         // kinds 26 to 37: the numbers edit, as typed
+    std::string Locked;          // kind 28: the locked-number box
+    std::string Condition;       // the condition edit, as typed
     std::vector<int> Positions;  // the ticked positions
 };
 
@@ -56,7 +56,7 @@ std::string BuildItemText(ItemHead head, const ItemControls& controls);
 // "[" reads as "".
 struct ItemFields {
     std::string Head;
-    std::string Group;          // locked items only
+    std::string Group;  // locked items only
     std::string PositionsText;
     std::string Condition;
 };

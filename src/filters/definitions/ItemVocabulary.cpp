@@ -5,12 +5,12 @@
 namespace {
 
 constexpr std::array<const char*, 5> CountHeads = {"Odd", "Even", "High", "Low", "Prime"};
-constexpr std::array<const char*, 7> SumHeads = {
-    "Number Sum", "High Numbers Sum", "Low Numbers Sum", "Odd Numbers Sum",
-    "Even Numbers Sum", "Prime Sum", "The Unit Number Sum"};
-constexpr std::array<const char*, 8> SuccessiveHeads = {
-    "Successive", "Successive Groups", "Odd Successive", "Even Successive",
-    "Successive 2", "Successive 3", "Successive 4", "Successive 5"};
+constexpr std::array<const char*, 7> SumHeads = {"Number Sum",         "High Numbers Sum", "Low Numbers Sum",
+                                                 "Odd Numbers Sum",    "Even Numbers Sum", "Prime Sum",
+                                                 "The Unit Number Sum"};
+constexpr std::array<const char*, 8> SuccessiveHeads = {"Successive",      "Successive Groups", "Odd Successive",
+                                                        "Even Successive", "Successive 2",      "Successive 3",
+                                                        "Successive 4",    "Successive 5"};
 
 }  // namespace
 

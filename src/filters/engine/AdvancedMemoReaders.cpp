@@ -30,8 +30,8 @@ std::vector<int> ConnectorOfTail(const ItemListMemo& memo) {
 // Leading blanks, an optional sign and decimal digits, nothing else.
 int LockedNumber(const std::string& head) {
     const std::size_t start = head.find_first_not_of(' ');
-    const bool decimal = start != std::string::npos &&
-                         head.find_first_not_of("+-0123456789", start) == std::string::npos;
+    const bool decimal =
+        start != std::string::npos && head.find_first_not_of("+-0123456789", start) == std::string::npos;
     const std::optional<int32_t> value = decimal ? TryStrToInt(head) : std::nullopt;
     if (!value) throw EConvertError("'" + head + "' is not a valid integer value");
     return *value;
@@ -40,8 +40,7 @@ int LockedNumber(const std::string& head) {
 }  // namespace
 
 void ParseAdvConditionMemo(int kind, const std::string& memo, TFilters_Structure& record) {
-    if (ItemHeads(kind).empty())
-        throw EConditionMemoError("kind " + IntToStr(kind) + " has no condition items");
+    if (ItemHeads(kind).empty()) throw EConditionMemoError("kind " + IntToStr(kind) + " has no condition items");
     const ItemListMemo read = ReadItemListMemo(memo, MemoItemParts(kind));
     std::vector<int> codes;
     IntLists positions, values;

@@ -30,8 +30,8 @@ private:
     void Prepare(std::span<const int> values);
     bool ContainsOutside(int value) const noexcept;
 
-    int64_t Low = 0;           // the value of bit 0
-    uint32_t Width = 0;        // bits in the window
+    int64_t Low = 0;     // the value of bit 0
+    uint32_t Width = 0;  // bits in the window
     std::vector<uint64_t> Bits;
     std::vector<int> Outside;  // allowed values past the window, sorted, no repeats
 };

@@ -61,14 +61,12 @@ MeasureFn ItemMeasure(int kind, int code) {
     // Kind 22 counts as kinds 1 to 5 do; kind 23's sum and unit sum are kinds 6 and 8.
     static const std::array<MeasureFn, 5> Counts = {MeasureOfKind(1), MeasureOfKind(2), MeasureOfKind(3),
                                                     MeasureOfKind(4), MeasureOfKind(5)};
-    static const std::array<MeasureFn, 7> Sums = {MeasureOfKind(6),      MeasureHighNumbersSum,
-                                                  MeasureLowNumbersSum,  MeasureOddNumbersSum,
-                                                  MeasureEvenNumbersSum, MeasurePrimeSum,
+    static const std::array<MeasureFn, 7> Sums = {MeasureOfKind(6),     MeasureHighNumbersSum, MeasureLowNumbersSum,
+                                                  MeasureOddNumbersSum, MeasureEvenNumbersSum, MeasurePrimeSum,
                                                   MeasureOfKind(8)};
-    static const std::array<MeasureFn, 8> Runs = {MeasureOfKind(10),       MeasureOfKind(11),
-                                                  MeasureOfKind(12),       MeasureOfKind(13),
-                                                  MeasureSuccessiveRuns2,  MeasureSuccessiveRuns3,
-                                                  MeasureSuccessiveRuns4,  MeasureSuccessiveRuns5};
+    static const std::array<MeasureFn, 8> Runs = {
+        MeasureOfKind(10),      MeasureOfKind(11),      MeasureOfKind(12),      MeasureOfKind(13),
+        MeasureSuccessiveRuns2, MeasureSuccessiveRuns3, MeasureSuccessiveRuns4, MeasureSuccessiveRuns5};
     const auto pick = [code](const auto& table) -> MeasureFn {
         return code >= 1 && code <= static_cast<int>(table.size()) ? table[code - 1] : nullptr;
     };

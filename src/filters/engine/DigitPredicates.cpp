@@ -27,8 +27,7 @@ bool CheckDifferentDecadeCount(Numbers picked, const AllowedValues& values) {
     return Check(MeasureDifferentDecadeCount, picked, values);
 }
 
-bool CheckSameEndUnitsWithLastDrawn(Numbers picked, const AllowedValues& values,
-                                    std::span<const int> positions) {
+bool CheckSameEndUnitsWithLastDrawn(Numbers picked, const AllowedValues& values, std::span<const int> positions) {
     return CheckMeasureAgainstLastDrawn(MeasureSameEndUnitsWithLastDrawn, picked, values, positions);
 }
 
@@ -84,9 +83,7 @@ bool CheckUnitsNumberCount(Numbers picked, const AllowedValues& values, int digi
     return values.Contains(UnitsNumberCount(picked, digit));
 }
 
-bool CheckRootSum(Numbers picked, const AllowedValues& values) {
-    return Check(MeasureRootSum, picked, values);
-}
+bool CheckRootSum(Numbers picked, const AllowedValues& values) { return Check(MeasureRootSum, picked, values); }
 
 bool CheckFirstAndSecondUnitSum(Numbers picked, const AllowedValues& values) {
     return Check(MeasureFirstAndSecondUnitSum, picked, values);

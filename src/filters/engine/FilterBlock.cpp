@@ -46,7 +46,8 @@ TAVELIUM_INLINE void TestRanges(const ColumnValue* __restrict values, std::size_
         const uint16_t low = static_cast<uint16_t>(ranges[0].first);
         const uint16_t width = ranges[0].second;
         for (std::size_t t = 0; t < n; ++t)
-            out[t] = static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width) ^ flip;
+            out[t] =
+                static_cast<uint8_t>(static_cast<uint16_t>(static_cast<uint16_t>(values[t]) - low) <= width) ^ flip;
         return;
     }
     for (std::size_t t = 0; t < n; ++t) out[t] = flip;
@@ -140,8 +141,8 @@ FilterBlockEvaluator::FilterBlockEvaluator(const std::vector<TFilters_Structure>
         for (std::size_t i = 0; i < slot.Group.Items.size(); ++i)
             slot.ByColumns = slot.ByColumns && MakeItemColumns(slot.Group.Items[i], slot.Rule, slot.Columns[i]);
         slot.Counted.Holds = ConnectorTable(slot.Group.Connector, slot.Group.Items.size());
-        slot.ByBytes = slot.ByColumns && level_ == CpuLevel::Avx512 && VectorByteLookUps() &&
-                       slot.Group.Items.size() < 128;
+        slot.ByBytes =
+            slot.ByColumns && level_ == CpuLevel::Avx512 && VectorByteLookUps() && slot.Group.Items.size() < 128;
         for (const GroupItem& item : slot.Group.Items) slot.ByBytes = slot.ByBytes && item.Group.Size() < 128;
         if (slot.ByBytes) {
             for (std::size_t k = 0; k < slot.Counted.Holds.size(); ++k)
@@ -173,7 +174,8 @@ std::size_t FilterBlockEvaluator::MeasureIndex(PickedMeasure measure) {
         if (measures_[i].Picked == measure) return i;
     ColumnMeasure column(measure.Function(), measure.Context(), level_);
     const std::vector<int>& positions = measure.Positions();
-    const bool ascending = std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) == positions.end();
+    const bool ascending =
+        std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) == positions.end();
     measures_.push_back({std::move(measure), std::move(column), {}, ascending});
     // The context's partner points into the measure, which has moved: the
     // column form keeps a copy of what it needs.
@@ -228,8 +230,10 @@ bool FilterBlockEvaluator::MakeItemColumns(const GroupItem& item, GroupRule rule
     };
     columns.ByMask = most < 32;
     for (int count = 0; count <= most; ++count) {
-        if (columns.ByMask) columns.AllowedMask |= static_cast<uint32_t>(allowed(count)) << count;
-        else columns.AllowedByCount.push_back(allowed(count));
+        if (columns.ByMask)
+            columns.AllowedMask |= static_cast<uint32_t>(allowed(count)) << count;
+        else
+            columns.AllowedByCount.push_back(allowed(count));
     }
     if (most < 128) {
         for (int n = 0; n < ColumnNumberLimit; ++n) columns.ListedBytes[n] = static_cast<uint8_t>(item.Group.Listed(n));
@@ -390,7 +394,8 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
             }
             for (std::size_t t = 0; t < n; ++t) counts[t] += met[t];
         }
-        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip, met_.data() + group.Counted.Filter * Capacity);
+        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip,
+                       met_.data() + group.Counted.Filter * Capacity);
     }
 
     // Else each ticket's numbers at the items' positions as a set.
@@ -418,10 +423,12 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
             const uint64_t* __restrict high = setHigh_.data() + group.Sets[i] * Capacity;
             switch (group.Rule) {
             case GroupRule::CountAllowed:
-                for (std::size_t t = 0; t < n; ++t) counts[t] += item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
+                for (std::size_t t = 0; t < n; ++t)
+                    counts[t] += item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
                 break;
             case GroupRule::AllContained:
-                for (std::size_t t = 0; t < n; ++t) counts[t] += item.Group.CountInSet(low[t], high[t]) == item.Group.Size();
+                for (std::size_t t = 0; t < n; ++t)
+                    counts[t] += item.Group.CountInSet(low[t], high[t]) == item.Group.Size();
                 break;
             case GroupRule::Locked: {
                 if (item.Locked < 0 || item.Locked >= ColumnNumberLimit) {
@@ -431,12 +438,14 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
                 const uint64_t* __restrict word = item.Locked < 64 ? low : high;
                 const int bit = item.Locked & 63;
                 for (std::size_t t = 0; t < n; ++t)
-                    counts[t] += !((word[t] >> bit) & 1) || item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
+                    counts[t] +=
+                        !((word[t] >> bit) & 1) || item.Counts.Contains(item.Group.CountInSet(low[t], high[t]));
                 break;
             }
             }
         }
-        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip, met_.data() + group.Counted.Filter * Capacity);
+        ApplyConnector(counts, n, group.Counted.Holds, group.Counted.Flip,
+                       met_.data() + group.Counted.Filter * Capacity);
     }
 
     for (HistorySlot& history : history_) {
@@ -470,9 +479,9 @@ void FilterBlockEvaluator::EvaluateGroupInBytes(const GroupSlot& group, const Ti
     }
 }
 
-#define TAVELIUM_DEFINE_LEVEL(Name, ...)                                                      \
-    __VA_ARGS__ void FilterBlockEvaluator::EvaluateColumns##Name(const TicketBlock& block) { \
-        EvaluateColumnsBody(block);                                                          \
+#define TAVELIUM_DEFINE_LEVEL(Name, ...)                                                                               \
+    __VA_ARGS__ void FilterBlockEvaluator::EvaluateColumns##Name(const TicketBlock& block) {                           \
+        EvaluateColumnsBody(block);                                                                                    \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_DEFINE_LEVEL)
 #undef TAVELIUM_DEFINE_LEVEL

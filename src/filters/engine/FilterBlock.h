@@ -28,8 +28,7 @@ class FilterBlockEvaluator {
 public:
     // Raises as FilterEvaluator does. level: the instruction set to use, at
     // most the processor's.
-    explicit FilterBlockEvaluator(const std::vector<TFilters_Structure>& filters,
-                                  CpuLevel level = CurrentCpuLevel());
+    explicit FilterBlockEvaluator(const std::vector<TFilters_Structure>& filters, CpuLevel level = CurrentCpuLevel());
 
     // Asks every filter about every ticket of the block.
     void Evaluate(const TicketBlock& block);
@@ -101,7 +100,7 @@ private:
         bool ByColumns = false;         // every item has its ItemColumns
         bool ByBytes = false;           // ... and its counts fit in bytes
         std::vector<ItemColumns> Columns;
-        ByteTable HoldsBytes{};         // Holds ^ Flip, where fewer than 128 items
+        ByteTable HoldsBytes{};  // Holds ^ Flip, where fewer than 128 items
     };
     struct HistorySlot {
         std::size_t Filter;
@@ -128,12 +127,12 @@ private:
     std::vector<CountedSlot> combined_;
     std::vector<GroupSlot> groups_;
     std::vector<HistorySlot> history_;
-    std::vector<std::size_t> unserved_;             // met by no ticket
-    std::vector<std::vector<int>> setPositions_;    // distinct positions of group items
+    std::vector<std::size_t> unserved_;           // met by no ticket
+    std::vector<std::vector<int>> setPositions_;  // distinct positions of group items
     FilterBank oneByOne_;
 
     // Scratch, Capacity entries per row.
-    std::vector<uint8_t> met_;                      // per filter
+    std::vector<uint8_t> met_;  // per filter
     std::vector<int64_t> metTotals_;
     std::vector<int32_t> metCounts_;
     std::vector<uint8_t> narrowCounts_;
@@ -141,8 +140,8 @@ private:
     std::vector<ColumnValue> columnValues_;
     std::vector<uint8_t> itemMet_;
     std::vector<uint8_t> itemCounts_, groupCounts_;  // bytes
-    std::vector<int32_t> counts_;                   // per group filter
-    std::vector<uint16_t> combinedCounts_;          // per combined filter
-    std::vector<uint64_t> setLow_, setHigh_;        // per set of positions
-    std::vector<const uint8_t*> picked_;            // a measure's columns
+    std::vector<int32_t> counts_;                    // per group filter
+    std::vector<uint16_t> combinedCounts_;           // per combined filter
+    std::vector<uint64_t> setLow_, setHigh_;         // per set of positions
+    std::vector<const uint8_t*> picked_;             // a measure's columns
 };

@@ -91,8 +91,8 @@ private:
     std::size_t MeasureIndex(PickedMeasure measure);
     bool CombinedMet(const CombinedSlot& combined) const;
 
-    std::vector<PickedMeasure> measures_;     // distinct
-    std::vector<int> values_;                 // scratch: one per measure (NoMeasureValue: none)
+    std::vector<PickedMeasure> measures_;  // distinct
+    std::vector<int> values_;              // scratch: one per measure (NoMeasureValue: none)
     std::vector<SimpleSlot> simple_;
     std::vector<CombinedSlot> combined_;
     std::vector<OtherSlot> others_;

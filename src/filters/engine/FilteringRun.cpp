@@ -115,43 +115,43 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
     if (copy.GetState() == StoreFile::State::Failed || copy.GetState() == StoreFile::State::Missing)
         throw EFileError("Cannot read the copy of the ticket store " + copyPath);
 
-    RewriteTicketStoreByBlocks(inputs.TicketsFile, copy,
-                               [&](const TicketBlock& block, int64_t before, BlockStretch stretch,
-                                   TicketDecision* decisions) {
-        WorkerTally& own = tallies.Own();
-        const std::size_t tickets = block.Size();
-        // The tickets before this many are evaluated, the others kept as they stand.
-        std::size_t evaluated = tickets;
-        if (stretch == BlockStretch::First) own.Evaluating = gate.Begin(before + 1);
-        if (stretch == BlockStretch::Each) {
-            evaluated = 0;
-            while (evaluated < tickets && gate.Begin(before + 1 + static_cast<int64_t>(evaluated))) ++evaluated;
-        } else if (!own.Evaluating) {
-            evaluated = 0;
-        }
-        if (evaluated > 0) {
-            FilterBlockEvaluator& filters = *own.Filters;
-            filters.Evaluate(block);
-            for (std::size_t f = 0; f < filters.FilterCount(); ++f) {
-                if (evaluated == tickets) {
-                    own.Hits[f] += filters.MetTotal(f);
-                } else {
-                    const uint8_t* met = filters.Met(f);
-                    for (std::size_t t = 0; t < evaluated; ++t) own.Hits[f] += met[t];
+    RewriteTicketStoreByBlocks(
+        inputs.TicketsFile, copy,
+        [&](const TicketBlock& block, int64_t before, BlockStretch stretch, TicketDecision* decisions) {
+            WorkerTally& own = tallies.Own();
+            const std::size_t tickets = block.Size();
+            // The tickets before this many are evaluated, the others kept as they stand.
+            std::size_t evaluated = tickets;
+            if (stretch == BlockStretch::First) own.Evaluating = gate.Begin(before + 1);
+            if (stretch == BlockStretch::Each) {
+                evaluated = 0;
+                while (evaluated < tickets && gate.Begin(before + 1 + static_cast<int64_t>(evaluated))) ++evaluated;
+            } else if (!own.Evaluating) {
+                evaluated = 0;
+            }
+            if (evaluated > 0) {
+                FilterBlockEvaluator& filters = *own.Filters;
+                filters.Evaluate(block);
+                for (std::size_t f = 0; f < filters.FilterCount(); ++f) {
+                    if (evaluated == tickets) {
+                        own.Hits[f] += filters.MetTotal(f);
+                    } else {
+                        const uint8_t* met = filters.Met(f);
+                        for (std::size_t t = 0; t < evaluated; ++t) own.Hits[f] += met[t];
+                    }
                 }
+                const int32_t* metCounts = filters.MetCounts();
+                int64_t failed = 0;
+                for (std::size_t t = 0; t < evaluated; ++t) {
+                    decisions[t] = decisionFor[metCounts[t]];
+                    failed += decisions[t] == TicketDecision::Failed;
+                }
+                own.Read += static_cast<int64_t>(evaluated);
+                own.Failed += failed;
             }
-            const int32_t* metCounts = filters.MetCounts();
-            int64_t failed = 0;
-            for (std::size_t t = 0; t < evaluated; ++t) {
-                decisions[t] = decisionFor[metCounts[t]];
-                failed += decisions[t] == TicketDecision::Failed;
-            }
-            own.Read += static_cast<int64_t>(evaluated);
-            own.Failed += failed;
-        }
-        for (std::size_t t = evaluated; t < tickets; ++t) decisions[t] = TicketDecision::Unchanged;
-        own.Kept += static_cast<int64_t>(tickets - evaluated);
-    });
+            for (std::size_t t = evaluated; t < tickets; ++t) decisions[t] = TicketDecision::Unchanged;
+            own.Kept += static_cast<int64_t>(tickets - evaluated);
+        });
 
     int64_t read = 0;
     int64_t failed = 0;

@@ -29,9 +29,8 @@ GroupFilter PrepareNumberGroupsFilter(const TFilters_Structure& record) {
     CheckAligned(record, items, true, true);
     GroupFilter filter;
     for (std::size_t i = 0; i < items; ++i)
-        filter.Items.push_back(
-            {NumberGroup(record.ItemGroups[i]), record.ItemPositions[i], LeadingPositionCount(record.ItemPositions[i]),
-             AllowedValues(record.ItemValues[i]), 0});
+        filter.Items.push_back({NumberGroup(record.ItemGroups[i]), record.ItemPositions[i],
+                                LeadingPositionCount(record.ItemPositions[i]), AllowedValues(record.ItemValues[i]), 0});
     filter.Connector = record.Connector;
     return filter;
 }
@@ -63,9 +62,7 @@ bool CountInGroupAllowed(Numbers picked, const NumberGroup& group, const Allowed
     return allowed.Contains(group.CountIn(picked));
 }
 
-bool GroupAllContained(Numbers picked, const NumberGroup& group) {
-    return group.CountIn(picked) == group.Size();
-}
+bool GroupAllContained(Numbers picked, const NumberGroup& group) { return group.CountIn(picked) == group.Size(); }
 
 bool LockedGroupAllowed(Numbers picked, int locked, const NumberGroup& group, const AllowedValues& allowed) {
     if (std::find(picked.begin(), picked.end(), locked) == picked.end()) return true;
@@ -79,9 +76,8 @@ bool EvalNumberGroups(Numbers ticket, const GroupFilter& filter) {
 }
 
 bool EvalMustContain(Numbers ticket, const GroupFilter& filter) {
-    return CountSatisfied(ticket, filter, [](Numbers picked, const GroupItem& item) {
-        return GroupAllContained(picked, item.Group);
-    });
+    return CountSatisfied(ticket, filter,
+                          [](Numbers picked, const GroupItem& item) { return GroupAllContained(picked, item.Group); });
 }
 
 bool EvalLockedNumbers(Numbers ticket, const GroupFilter& filter) {

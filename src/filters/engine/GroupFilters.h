@@ -19,8 +19,8 @@ struct GroupItem {
     NumberGroup Group;
     std::vector<int> Positions;
     std::size_t Leading = SIZE_MAX;  // LeadingPositionCount of Positions
-    AllowedValues Counts;     // number groups and locked numbers
-    int Locked = 0;        // locked numbers
+    AllowedValues Counts;            // number groups and locked numbers
+    int Locked = 0;                  // locked numbers
 };
 
 struct GroupFilter {

@@ -20,17 +20,17 @@ using namespace history_counting;
 struct BaseQuery {
     const Word* const* Sets;  // per base level (an empty set where no drawing holds the number)
     const int* Times;
-    int From;                 // the counts after From levels are kept
-    int Levels;               // of the base
-    Word* Counts;             // per level, block and plane: BlockWords words
-    int Stride;               // planes per level and block
+    int From;      // the counts after From levels are kept
+    int Levels;    // of the base
+    Word* Counts;  // per level, block and plane: BlockWords words
+    int Stride;    // planes per level and block
     int Blocks;
     const Word* Present;
     const int* Allowed;
     int AllowedCount;
-    const int* Shifts;        // four
-    Word* const* Outcomes;    // four
-    const Word* Tail[2];      // the next-to-last and last sets of a ticket
+    const int* Shifts;      // four
+    Word* const* Outcomes;  // four
+    const Word* Tail[2];    // the next-to-last and last sets of a ticket
     int TailTimes[2];
 };
 
@@ -122,7 +122,7 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
 }
 
 [[gnu::always_inline]] inline HistoryColumns::CountsQuery HistoryColumns::QueryFrom(const HistoryDrawingSets& sets,
-                                                                                 int from) {
+                                                                                    int from) {
     for (int level = from; level < base_; ++level)
         baseSets_[level] = HistoryDrawingSets::ByteSetOf(sets.Levels[level], kept_[level]);
     return CountsQuery{from, sets.Words / BlockWords, sets.Present.data(), sets.Allowed.data(),
@@ -132,9 +132,9 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
 [[gnu::always_inline]] inline void HistoryColumns::CountBase(const HistoryDrawingSets& sets, int from) {
     const CountsQuery c = QueryFrom(sets, from);
     Word* const outcomes[4] = {outcomes_[0].data(), outcomes_[1].data(), outcomes_[2].data(), outcomes_[3].data()};
-    const BaseQuery query{baseSets_.data(), baseTimes_.data(), c.From, base_,     counts_.data(), stride_,
-                          c.Blocks,         c.Present,         c.Allowed, c.AllowedCount, shifts_.data(), outcomes,
-                          {nullptr, nullptr}, {0, 0}};
+    const BaseQuery query{
+        baseSets_.data(), baseTimes_.data(), c.From,         base_,    counts_.data(),     stride_, c.Blocks, c.Present,
+        c.Allowed,        c.AllowedCount,    shifts_.data(), outcomes, {nullptr, nullptr}, {0, 0}};
     CountBaseFrom<false>(query, sets.Planes, sets.UnitTimes);
     Word any = 0;
     for (const std::vector<Word>& outcome : outcomes_)
@@ -155,9 +155,20 @@ void HistoryColumns::Prepare(const HistoryDrawingSets& sets, int levels) {
     const Word* nextToLast =
         levels_ >= 2 ? HistoryDrawingSets::ByteSetOf(sets.Levels[prefix - 1], kept_[prefix - 1]) : sets.Nothing.data();
     const Word* last = HistoryDrawingSets::ByteSetOf(sets.Levels[prefix], columns_[prefix][ticket]);
-    const BaseQuery query{baseSets_.data(), baseTimes_.data(), c.From, base_,     counts_.data(), stride_,
-                          c.Blocks,         c.Present,         c.Allowed, c.AllowedCount, shifts_.data(), nullptr,
-                          {nextToLast, last}, {shifts_[1], shifts_[2]}};
+    const BaseQuery query{baseSets_.data(),
+                          baseTimes_.data(),
+                          c.From,
+                          base_,
+                          counts_.data(),
+                          stride_,
+                          c.Blocks,
+                          c.Present,
+                          c.Allowed,
+                          c.AllowedCount,
+                          shifts_.data(),
+                          nullptr,
+                          {nextToLast, last},
+                          {shifts_[1], shifts_[2]}};
     return CountBaseFrom<true>(query, sets.Planes, sets.UnitTimes);
 }
 
@@ -323,8 +334,7 @@ template <bool Shuffle>
 
 template <bool Shuffle>
 [[gnu::always_inline]] inline void HistoryColumns::EvaluateBody(const HistoryDrawingSets& sets,
-                                                                const TicketBlock& block, uint8_t flip,
-                                                                uint8_t* out) {
+                                                                const TicketBlock& block, uint8_t flip, uint8_t* out) {
     const std::size_t tickets = block.Size();
     if (tickets == 0) return;
     // The chosen positions past the tickets' end add nothing: the levels are
@@ -384,10 +394,10 @@ template <bool Shuffle>
     WriteRun<Shuffle>(out, last, t, tickets, tickets, reinterpret_cast<Bytes>(mask_), met);
 }
 
-#define TAVELIUM_HISTORY_COLUMNS(Name, ...)                                                                  \
-    __VA_ARGS__ void HistoryColumns::Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block, \
-                                                    uint8_t flip, uint8_t* out) {                            \
-        EvaluateBody<CpuLevel::Name != CpuLevel::Baseline>(sets, block, flip, out);                          \
+#define TAVELIUM_HISTORY_COLUMNS(Name, ...)                                                                            \
+    __VA_ARGS__ void HistoryColumns::Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block,          \
+                                                    uint8_t flip, uint8_t* out) {                                      \
+        EvaluateBody<CpuLevel::Name != CpuLevel::Baseline>(sets, block, flip, out);                                    \
     }
 TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_HISTORY_COLUMNS)
 #undef TAVELIUM_HISTORY_COLUMNS

@@ -23,8 +23,7 @@ class HistoryColumns {
 public:
     // out[t] = 1 ^ flip where ticket t meets the filter, else flip, for every
     // ticket of the regular block. sets: with some allowed count and drawing.
-    void Evaluate(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip, uint8_t* out,
-                  CpuLevel level);
+    void Evaluate(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip, uint8_t* out, CpuLevel level);
 
 private:
     using Word = HistoryDrawingSets::Word;
@@ -53,27 +52,27 @@ private:
     [[gnu::always_inline]] bool Rejected(const HistoryDrawingSets& sets, int from, std::size_t ticket);
     [[gnu::always_inline]] void FindMasks(const HistoryDrawingSets& sets);
     [[gnu::always_inline]] LastMask FindMask(const HistoryDrawingSets& sets, const Word* nextToLast);
-#define TAVELIUM_DECLARE_LEVEL(Name, ...)                                                                     \
-    __VA_ARGS__ void Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip, \
+#define TAVELIUM_DECLARE_LEVEL(Name, ...)                                                                              \
+    __VA_ARGS__ void Evaluate##Name(const HistoryDrawingSets& sets, const TicketBlock& block, uint8_t flip,            \
                                     uint8_t* out);
     TAVELIUM_FOR_EACH_CPU_LEVEL(TAVELIUM_DECLARE_LEVEL)
 #undef TAVELIUM_DECLARE_LEVEL
 
-    int levels_ = -1;   // the chosen positions the scratch is sized for
-    bool haveState_ = false;  // the counts and sets below are those of kept_
-    int base_ = 0;      // levels_ - 2, at least 0
-    int stride_ = 0;    // planes per level and block of counts
-    bool quiet_ = false;  // the four sets are empty: no ticket is rejected
+    int levels_ = -1;            // the chosen positions the scratch is sized for
+    bool haveState_ = false;     // the counts and sets below are those of kept_
+    int base_ = 0;               // levels_ - 2, at least 0
+    int stride_ = 0;             // planes per level and block of counts
+    bool quiet_ = false;         // the four sets are empty: no ticket is rejected
     bool outcomesKept_ = false;  // the four sets are those of the base's counts
     // The columns of the chosen positions, for the block at hand.
     std::array<const uint8_t*, MaxTicketNumbers> columns_{};
     std::array<uint8_t, MaxTicketNumbers> kept_{};  // the numbers the kept state is for, but the last
-    std::vector<const Word*> baseSets_;  // per base level, the set its kept number picks
+    std::vector<const Word*> baseSets_;             // per base level, the set its kept number picks
     std::vector<int> baseTimes_;
-    std::vector<Word> counts_;           // per level of the base, block of drawings and plane
-    std::array<int, 4> shifts_{};        // 0, next-to-last weight, last weight, both
+    std::vector<Word> counts_;                   // per level of the base, block of drawings and plane
+    std::array<int, 4> shifts_{};                // 0, next-to-last weight, last weight, both
     std::array<std::vector<Word>, 4> outcomes_;  // per shift, the drawings whose count plus it is allowed
-    std::vector<Word> misses_, hits_;    // scratch of FindMask
+    std::vector<Word> misses_, hits_;            // scratch of FindMask
     // The mask of the next-to-last numbers that share one; per number whether
     // it has its own (found when a ticket asks), and those that have.
     LastMask sharedMask_{};

@@ -12,9 +12,9 @@
 
 struct HistoryDrawingSets {
     using Word = uint64_t;
-    static constexpr int BlockWords = 8;      // 512 drawings
-    static constexpr int ByteNumbers = 128;   // the numbers a regular block holds
-    static constexpr uint8_t NoByte = 128;    // a drawing without a number below 128 there
+    static constexpr int BlockWords = 8;     // 512 drawings
+    static constexpr int ByteNumbers = 128;  // the numbers a regular block holds
+    static constexpr uint8_t NoByte = 128;   // a drawing without a number below 128 there
 
     // A chosen position. The levels are kept in ascending order of position.
     struct Level {
@@ -51,17 +51,15 @@ struct HistoryDrawingSets {
         return SearchSetOf(at, number);
     }
     // The same for a number below 128, with an empty set for none.
-    static const Word* ByteSetOf(const Level& at, uint8_t number) {
-        return at.Sets.data() + at.ByteStarts[number];
-    }
+    static const Word* ByteSetOf(const Level& at, uint8_t number) { return at.Sets.data() + at.ByteStarts[number]; }
 
     std::vector<Level> Levels;
-    std::vector<int> Allowed;  // the distinct allowed counts that a count can reach, ascending
-    int Words = 0;             // words per drawing set, a multiple of BlockWords
-    int Planes = 0;            // bits of the largest count
-    bool UnitTimes = true;     // no position is chosen twice
-    std::vector<Word> Present; // every listed drawing
-    std::vector<Word> Nothing; // no drawing
+    std::vector<int> Allowed;   // the distinct allowed counts that a count can reach, ascending
+    int Words = 0;              // words per drawing set, a multiple of BlockWords
+    int Planes = 0;             // bits of the largest count
+    bool UnitTimes = true;      // no position is chosen twice
+    std::vector<Word> Present;  // every listed drawing
+    std::vector<Word> Nothing;  // no drawing
 
 private:
     const Word* SearchSetOf(const Level& at, int number) const;

@@ -16,12 +16,12 @@ struct CountQuery {
     const Word* const* Sets;  // the picked sets
     const int* Times;         // the weight of each
     int Picked;
-    int Reach;                // the sum of the weights: the largest count
+    int Reach;  // the sum of the weights: the largest count
     const Word* Present;
-    int Blocks;               // of BlockWords words
+    int Blocks;  // of BlockWords words
     int Planes;
-    bool UnitTimes;           // every weight is 1
-    const int* Allowed;       // ascending
+    bool UnitTimes;      // every weight is 1
+    const int* Allowed;  // ascending
     int AllowedCount;
 };
 
@@ -56,10 +56,10 @@ template <int Planes, bool UnitTimes>
 struct LevelQuery {
     const Word* const* Sets;  // per chosen position (nullptr: adds nothing)
     const int* Times;
-    int From;                 // the counts after From positions are kept
-    int Levels;               // chosen positions
-    Word* Counts;             // per level, block and plane: BlockWords words
-    int Stride;               // planes per level and block
+    int From;      // the counts after From positions are kept
+    int Levels;    // chosen positions
+    Word* Counts;  // per level, block and plane: BlockWords words
+    int Stride;    // planes per level and block
     int Reach;
     const Word* Present;
     int Blocks;
@@ -131,32 +131,32 @@ template <int Planes>
 
 // The counting compiled for each instruction set it may run on; counts of up to
 // six bits keep their planes in registers.
-#define TAVELIUM_HISTORY_KERNEL(Name, ...)                       \
-    __VA_ARGS__ bool Name(const CountQuery& q) {                 \
-        switch (q.Planes) {                                      \
-        case 1: return AnyAllowedCountOf<1>(q);                  \
-        case 2: return AnyAllowedCountOf<2>(q);                  \
-        case 3: return AnyAllowedCountOf<3>(q);                  \
-        case 4: return AnyAllowedCountOf<4>(q);                  \
-        case 5: return AnyAllowedCountOf<5>(q);                  \
-        case 6: return AnyAllowedCountOf<6>(q);                  \
-        default: return AnyAllowedCountIn<31, false>(q);         \
-        }                                                        \
+#define TAVELIUM_HISTORY_KERNEL(Name, ...)                                                                             \
+    __VA_ARGS__ bool Name(const CountQuery& q) {                                                                       \
+        switch (q.Planes) {                                                                                            \
+        case 1: return AnyAllowedCountOf<1>(q);                                                                        \
+        case 2: return AnyAllowedCountOf<2>(q);                                                                        \
+        case 3: return AnyAllowedCountOf<3>(q);                                                                        \
+        case 4: return AnyAllowedCountOf<4>(q);                                                                        \
+        case 5: return AnyAllowedCountOf<5>(q);                                                                        \
+        case 6: return AnyAllowedCountOf<6>(q);                                                                        \
+        default: return AnyAllowedCountIn<31, false>(q);                                                               \
+        }                                                                                                              \
     }
 
 // The same from a kept level, for a block of tickets; stride is 6 for counts
 // of up to six bits, else 31.
-#define TAVELIUM_HISTORY_LEVEL_KERNEL(Name, ...)                                         \
-    __VA_ARGS__ bool Name(const LevelQuery& q, int planes, bool unitTimes) {             \
-        switch (planes) {                                                                \
-        case 1: return AnyAllowedFromLevelOf<1>(q, unitTimes);                           \
-        case 2: return AnyAllowedFromLevelOf<2>(q, unitTimes);                           \
-        case 3: return AnyAllowedFromLevelOf<3>(q, unitTimes);                           \
-        case 4: return AnyAllowedFromLevelOf<4>(q, unitTimes);                           \
-        case 5: return AnyAllowedFromLevelOf<5>(q, unitTimes);                           \
-        case 6: return AnyAllowedFromLevelOf<6>(q, unitTimes);                           \
-        default: return AnyAllowedFromLevel<31, false>(q);                              \
-        }                                                                                \
+#define TAVELIUM_HISTORY_LEVEL_KERNEL(Name, ...)                                                                       \
+    __VA_ARGS__ bool Name(const LevelQuery& q, int planes, bool unitTimes) {                                           \
+        switch (planes) {                                                                                              \
+        case 1: return AnyAllowedFromLevelOf<1>(q, unitTimes);                                                         \
+        case 2: return AnyAllowedFromLevelOf<2>(q, unitTimes);                                                         \
+        case 3: return AnyAllowedFromLevelOf<3>(q, unitTimes);                                                         \
+        case 4: return AnyAllowedFromLevelOf<4>(q, unitTimes);                                                         \
+        case 5: return AnyAllowedFromLevelOf<5>(q, unitTimes);                                                         \
+        case 6: return AnyAllowedFromLevelOf<6>(q, unitTimes);                                                         \
+        default: return AnyAllowedFromLevel<31, false>(q);                                                             \
+        }                                                                                                              \
     }
 
 TAVELIUM_HISTORY_KERNEL(AnyAllowedCountPlain)
@@ -214,9 +214,16 @@ bool HistoryDrawingsIndex::Evaluate(Numbers ticket) {
         reach += at.Times;
         ++picked;
     }
-    const CountQuery query{pickedSets_.data(), pickedTimes_.data(), picked,     reach,
-                           sets_.Present.data(),    sets_.Words / BlockWords,  sets_.Planes,    sets_.UnitTimes,
-                           sets_.Allowed.data(),    static_cast<int>(sets_.Allowed.size())};
+    const CountQuery query{pickedSets_.data(),
+                           pickedTimes_.data(),
+                           picked,
+                           reach,
+                           sets_.Present.data(),
+                           sets_.Words / BlockWords,
+                           sets_.Planes,
+                           sets_.UnitTimes,
+                           sets_.Allowed.data(),
+                           static_cast<int>(sets_.Allowed.size())};
     return !CountKernelFor(level_)(query);
 }
 
@@ -264,7 +271,8 @@ void HistoryDrawingsIndex::EvaluateTickets(const TicketBlock& block, uint8_t fli
                 const int last = levels - 1;
                 const int64_t number = numberAt(last);
                 if (number != levelNumbers_[last]) {
-                    lastLevelSets_[last] = number == None ? nullptr : sets_.SetOf(sets_.Levels[last], static_cast<int>(number));
+                    lastLevelSets_[last] =
+                        number == None ? nullptr : sets_.SetOf(sets_.Levels[last], static_cast<int>(number));
                     levelNumbers_[last] = number;
                 }
                 out[t] = !AnyAllowedAtLast(lastLevelSets_[last]) ^ flip;
@@ -279,8 +287,8 @@ void HistoryDrawingsIndex::EvaluateTickets(const TicketBlock& block, uint8_t fli
             // as the ticket before picks the same set.
             const int64_t number = numberAt(level);
             const Word* set = levelsKept_ && number == levelNumbers_[level] ? lastLevelSets_[level]
-                              : number == None                             ? nullptr
-                                                                           : sets_.SetOf(at, static_cast<int>(number));
+                              : number == None                              ? nullptr
+                                                                            : sets_.SetOf(at, static_cast<int>(number));
             levelNumbers_[level] = number;
             levelSets_[level] = set;
             reach += set != nullptr ? at.Times : 0;
@@ -289,10 +297,19 @@ void HistoryDrawingsIndex::EvaluateTickets(const TicketBlock& block, uint8_t fli
         if (lastKept_ && from >= levels - 1) {
             out[t] = !AnyAllowedAtLast(levelSets_[levels - 1]) ^ flip;
         } else {
-            const LevelQuery query{levelSets_.data(),   levelTimes_.data(), from,     levels, levelCounts_.data(),
-                                   stride_,             reach,              sets_.Present.data(), blocks,
-                                   sets_.Allowed.data(),     static_cast<int>(sets_.Allowed.size()),
-                                   lastMisses_.data(),  lastHits_.data()};
+            const LevelQuery query{levelSets_.data(),
+                                   levelTimes_.data(),
+                                   from,
+                                   levels,
+                                   levelCounts_.data(),
+                                   stride_,
+                                   reach,
+                                   sets_.Present.data(),
+                                   blocks,
+                                   sets_.Allowed.data(),
+                                   static_cast<int>(sets_.Allowed.size()),
+                                   lastMisses_.data(),
+                                   lastHits_.data()};
             out[t] = !kernel(query, sets_.Planes, sets_.UnitTimes) ^ flip;
             // The kernel has passed the last position: what it kept there is this ticket's.
             lastKept_ = levels > 0;

@@ -12,12 +12,19 @@
 
 namespace {
 
-#define TAVELIUM_SIMPLE(kind, Check) \
-    {kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v); }}
-#define TAVELIUM_WITH_POSITIONS(kind, Check) \
-    {kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int> positions) { return Check(p, v, positions); }}
-#define TAVELIUM_WITH_DIGIT(kind, Check) \
-    {kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v, (kind) - 58); }}
+#define TAVELIUM_SIMPLE(kind, Check)                                                                                   \
+    {                                                                                                                  \
+        kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v); }              \
+    }
+#define TAVELIUM_WITH_POSITIONS(kind, Check)                                                                           \
+    {                                                                                                                  \
+        kind, #Check,                                                                                                  \
+            [](Numbers p, const AllowedValues& v, std::span<const int> positions) { return Check(p, v, positions); }   \
+    }
+#define TAVELIUM_WITH_DIGIT(kind, Check)                                                                               \
+    {                                                                                                                  \
+        kind, #Check, [](Numbers p, const AllowedValues& v, std::span<const int>) { return Check(p, v, (kind)-58); }   \
+    }
 
 constexpr SimpleKindPredicate Predicates[] = {
     TAVELIUM_SIMPLE(1, CheckOdd),
@@ -104,15 +111,13 @@ std::vector<int> PartnerOf(const TFilters_Structure& record) {
 }  // namespace
 
 PickedMeasure::PickedMeasure(MeasureFn measure, std::vector<int> positions, int highest, std::vector<int> partner)
-    : measure_(measure),
-      positions_(std::move(positions)),
-      leadingCount_(LeadingPositionCount(positions_)),
-      highest_(highest),
-      partner_(std::move(partner)) {}
+    : measure_(measure), positions_(std::move(positions)), leadingCount_(LeadingPositionCount(positions_)),
+      highest_(highest), partner_(std::move(partner)) {}
 
 int PickedMeasure::TakePicked(Numbers ticket) const {
-    return WithPickedNumbers(ticket, positions_,
-                             [&](Numbers picked) { return measure_(picked, MeasureContext{highest_, partner_}); });
+    return WithPickedNumbers(ticket, positions_, [&](Numbers picked) {
+        return measure_(picked, MeasureContext{highest_, partner_});
+    });
 }
 
 SimpleFilter::SimpleFilter(const TFilters_Structure& record)

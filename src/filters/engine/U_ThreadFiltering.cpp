@@ -21,8 +21,8 @@ void TBeginFiltering::WaitFor() {
 
 void TBeginFiltering::Execute() {
     try {
-        result_ = RunFiltering(std::move(inputs_),
-                               [](int64_t) { return StopFiltering.load(std::memory_order_relaxed); });
+        result_ =
+            RunFiltering(std::move(inputs_), [](int64_t) { return StopFiltering.load(std::memory_order_relaxed); });
     } catch (...) {  // only running out of memory gets here
         result_.Outcome = FilteringOutcome::Failed;
         result_.Message = "Filtering failed: not enough memory.\nThe ticket store is unchanged.";
@@ -40,7 +40,8 @@ std::vector<FilterReportRow> FilterReportRows(const std::vector<TFilters_Structu
     std::vector<FilterReportRow> rows;
     rows.reserve(filters.size() + 5);
     for (std::size_t i = 0; i < filters.size(); ++i)
-        rows.push_back({IntToStr(static_cast<int64_t>(i) + 1), filters[i].Caption, IntToStr(ticketsRead - filters[i].Hits)});
+        rows.push_back(
+            {IntToStr(static_cast<int64_t>(i) + 1), filters[i].Caption, IntToStr(ticketsRead - filters[i].Hits)});
     rows.push_back({"======", std::string(42, '='), std::string(18, '=')});
     rows.push_back({std::nullopt, "Total Selected", IntToStr(static_cast<int64_t>(filters.size()))});
     rows.push_back({std::nullopt, "Total Tickets", IntToStr(ticketsRead)});

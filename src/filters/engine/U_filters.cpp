@@ -3,7 +3,6 @@
 #include "measures/SimpleMeasures.h"
 #include "base/MainState.h"
 
-
 TFilters_Structure NewFilterRecord(const std::string& caption, int filterType, int filterKind,
                                    std::string_view holdRemove) {
     TFilters_Structure record;
@@ -27,8 +26,7 @@ bool ConnectorHolds(std::span<const int> connector, int satisfied, int items) no
 
 MeasureContext TicketMeasureContext() noexcept { return MeasureContext{HighestNumber, {}}; }
 
-bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values,
-                  const MeasureContext& context) {
+bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values, const MeasureContext& context) {
     const int value = measure(picked, context);
     return value != NoMeasureValue && values.Contains(value);
 }
@@ -48,9 +46,9 @@ bool CheckMeasureAgainstLastDrawn(MeasureFn measure, Numbers picked, const Allow
     return CheckMeasure(measure, picked, values, context);
 }
 
-#define SIMPLE_PREDICATE(Name)                                                  \
-    bool Check##Name(Numbers picked, const AllowedValues& values) {             \
-        return CheckMeasure(Measure##Name, picked, values, TicketMeasureContext()); \
+#define SIMPLE_PREDICATE(Name)                                                                                         \
+    bool Check##Name(Numbers picked, const AllowedValues& values) {                                                    \
+        return CheckMeasure(Measure##Name, picked, values, TicketMeasureContext());                                    \
     }
 
 SIMPLE_PREDICATE(Odd)

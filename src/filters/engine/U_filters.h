@@ -14,18 +14,18 @@
 
 // One checked filter, held by value.
 struct TFilters_Structure {
-    std::vector<int> Values;                     // simple filters: allowed measures
-    std::vector<int> Positions;                  // simple and history filters: 1-based positions
-    bool Hold = false;                           // a ticket is to satisfy the filter
-    int FilterKind = 0;                          // Condition_Tag
-    int FilterType = 0;                          // Condition_Type: 1, 2 or 3
-    std::string Caption;                         // Condition_Caption
-    int Hits = 0;                                // tickets of the run that met the filter
-    std::vector<int> ItemCodes;                  // combined: measure codes; locked: locked numbers
-    std::vector<std::vector<int>> ItemGroups;    // number group per item; history: past drawings
-    std::vector<std::vector<int>> ItemPositions; // positions per item
-    std::vector<std::vector<int>> ItemValues;    // allowed values or counts per item
-    std::vector<int> Connector;                  // {LogicAnd}, {LogicOr} or allowed counts
+    std::vector<int> Values;                      // simple filters: allowed measures
+    std::vector<int> Positions;                   // simple and history filters: 1-based positions
+    bool Hold = false;                            // a ticket is to satisfy the filter
+    int FilterKind = 0;                           // Condition_Tag
+    int FilterType = 0;                           // Condition_Type: 1, 2 or 3
+    std::string Caption;                          // Condition_Caption
+    int Hits = 0;                                 // tickets of the run that met the filter
+    std::vector<int> ItemCodes;                   // combined: measure codes; locked: locked numbers
+    std::vector<std::vector<int>> ItemGroups;     // number group per item; history: past drawings
+    std::vector<std::vector<int>> ItemPositions;  // positions per item
+    std::vector<std::vector<int>> ItemValues;     // allowed values or counts per item
+    std::vector<int> Connector;                   // {LogicAnd}, {LogicOr} or allowed counts
 };
 
 // Connector codes, far above any count that can occur.
@@ -54,8 +54,7 @@ inline bool TicketPasses(std::span<const int> matchCounts, int metFilters, int f
 
 // The measure of the picked numbers is one of the allowed values; false when the
 // measure has no value for these numbers.
-bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values,
-                  const MeasureContext& context);
+bool CheckMeasure(MeasureFn measure, Numbers picked, const AllowedValues& values, const MeasureContext& context);
 
 // The context of a ticket predicate: the current HighestNumber, no partner.
 MeasureContext TicketMeasureContext() noexcept;

@@ -46,9 +46,7 @@ void NumbersLook(QWidget* widget) {
 
 // Positions in use besides the main ones: the bonus positions while the
 // Position page's "Bouns" box is ticked.
-int ExtraPositions(const TfrmMaim& window) {
-    return window.bounRzCheckBox->isChecked() ? BonusBallCount : 0;
-}
+int ExtraPositions(const TfrmMaim& window) { return window.bounRzCheckBox->isChecked() ? BonusBallCount : 0; }
 
 // Pick and statistics buttons: on show for the main positions and, with the
 // box ticked, the bonus positions.
@@ -216,8 +214,8 @@ void TfrmMaim::GenRzPageControlChange() {
     }
     ShowRowButtons(*this);
     if (BonusBallCount < 1) {
-        for (QWidget* control : std::initializer_list<QWidget*>{bounRzCheckBox, ranbouRzCheckBox, bounmaxLabel,
-                                                                bounmaxRzComboBox})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{bounRzCheckBox, ranbouRzCheckBox, bounmaxLabel, bounmaxRzComboBox})
             control->setVisible(false);
     } else {
         // A lottery with bonus balls brings the boxes back, "Bouns Max:" with

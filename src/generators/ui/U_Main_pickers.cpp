@@ -46,10 +46,9 @@ const HotColdItem ColdItems[] = {
 
 // The fifteen last-drawings items in menu order; the item's Tag is its place.
 const char* const LastDrawingsItems[] = {
-    "Before1Numbers1",          "Before3Numbers1",          "Before5Numbers1",
-    "Before10Numbers1",         "Before20Numbers1",         "Before30Numbers1",
-    "Before6Numbers1",          "Before6Numbers2",          "Before6Numbers3",
-    "Before10Numbers2",         "Before11DrawingsNumbers1", "Before12DrawingsNumbers1",
+    "Before1Numbers1",          "Before3Numbers1",          "Before5Numbers1",          "Before10Numbers1",
+    "Before20Numbers1",         "Before30Numbers1",         "Before6Numbers1",          "Before6Numbers2",
+    "Before6Numbers3",          "Before10Numbers2",         "Before11DrawingsNumbers1", "Before12DrawingsNumbers1",
     "Before13DrawingsNumbers1", "Before14DrawingsNumbers1", "Before15DrawingsNumbers1",
 };
 
@@ -117,9 +116,7 @@ void TfrmMaim::BuildPickMenu() {
     pickRzMenuButton->setMenu(PopupMenu4);
 }
 
-void TfrmMaim::Before1Numbers1Click(QAction* sender) {
-    PickLastDrawingsNumbers(sender->data().toInt());
-}
+void TfrmMaim::Before1Numbers1Click(QAction* sender) { PickLastDrawingsNumbers(sender->data().toInt()); }
 
 void TfrmMaim::PickLastDrawingsNumbers(int n) {
     std::vector<int> numbers;

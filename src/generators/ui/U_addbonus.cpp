@@ -22,9 +22,7 @@ namespace {
 constexpr int clNavy = 0x800000;
 const char* const Section = "AddBouns";
 
-BonusMode ModeOf(const TbounsForm& form) {
-    return form.RzCheckBox1->isChecked() ? BonusMode::Random : BonusMode::All;
-}
+BonusMode ModeOf(const TbounsForm& form) { return form.RzCheckBox1->isChecked() ? BonusMode::Random : BonusMode::All; }
 
 }  // namespace
 
@@ -110,9 +108,7 @@ void TbounsForm::RzBitBtn1Click() {
     accept();
 }
 
-void TbounsForm::RzBitBtn3Click() {
-    reject();
-}
+void TbounsForm::RzBitBtn3Click() { reject(); }
 
 void TbounsForm::done(int result) {
     if (isVisible()) FormClose();

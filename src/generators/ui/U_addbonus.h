@@ -22,16 +22,16 @@ public:
     explicit TbounsForm(QWidget* owner);
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;           // "Add Bouns Numbers"
-    TLabel* Label3;               // "Add Count:"
-    TRzComboBox* RzComboBox1;     // "1" to "10"
-    TLabel* Label1;               // "Add Number:"
-    TRzEdit* RzEdit1;             // the number list
-    TLabel* Label2;               // "Example: 01 02 10-12", navy
-    TRzCheckBox* RzCheckBox1;     // "Random "
-    TRzBitBtn* RzBitBtn1;         // "Ok(&O)"
-    TRzBitBtn* RzBitBtn3;         // "Close(&C)"
-    TIniFile RzRegIniFile;        // writes section "AddBouns"
+    QWidget* TabSheet1;        // "Add Bouns Numbers"
+    TLabel* Label3;            // "Add Count:"
+    TRzComboBox* RzComboBox1;  // "1" to "10"
+    TLabel* Label1;            // "Add Number:"
+    TRzEdit* RzEdit1;          // the number list
+    TLabel* Label2;            // "Example: 01 02 10-12", navy
+    TRzCheckBox* RzCheckBox1;  // "Random "
+    TRzBitBtn* RzBitBtn1;      // "Ok(&O)"
+    TRzBitBtn* RzBitBtn3;      // "Close(&C)"
+    TIniFile RzRegIniFile;     // writes section "AddBouns"
 
     // 1 once Ok was accepted, else 0.
     uint8_t ResultFlag = 0;

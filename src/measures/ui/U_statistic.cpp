@@ -36,7 +36,8 @@ void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, cons
     TADOQuery& tmp = TmpQuery();
     chart.SeriesClear();
     int place = 0;
-    for (const DistinctValue& entry : DistinctValues(values)) chart.AddPoint(place++, entry.Frequency, entry.Text, PureRed);
+    for (const DistinctValue& entry : DistinctValues(values))
+        chart.AddPoint(place++, entry.Frequency, entry.Text, PureRed);
     TitleChart(chart, title, positionsText);
     WriteFrequencyRows(tmp, values, DefaultConditionValue);
     TitleFirstColumn(grid, title);

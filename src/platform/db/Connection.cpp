@@ -97,7 +97,8 @@ void TADOConnection::Execute(const std::string& sql) {
 
 sqlite3* TADOConnection::Handle() const {
     if (!handle_) {
-        throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") + "The connection to the database is not open");
+        throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                             "The connection to the database is not open");
     }
     return handle_;
 }

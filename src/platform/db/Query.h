@@ -26,9 +26,21 @@ public:
     virtual ~TDataSetObserver() = default;
     // Opened, closed, or changed in a way that needs a full reload.
     virtual void DataSetChanged(TADOQuery& dataSet) = 0;
-    virtual void RowInserted(TADOQuery& dataSet, int row) { (void)dataSet; (void)row; DataSetChanged(dataSet); }
-    virtual void RowRemoved(TADOQuery& dataSet, int row) { (void)dataSet; (void)row; DataSetChanged(dataSet); }
-    virtual void RowChanged(TADOQuery& dataSet, int row) { (void)dataSet; (void)row; DataSetChanged(dataSet); }
+    virtual void RowInserted(TADOQuery& dataSet, int row) {
+        (void)dataSet;
+        (void)row;
+        DataSetChanged(dataSet);
+    }
+    virtual void RowRemoved(TADOQuery& dataSet, int row) {
+        (void)dataSet;
+        (void)row;
+        DataSetChanged(dataSet);
+    }
+    virtual void RowChanged(TADOQuery& dataSet, int row) {
+        (void)dataSet;
+        (void)row;
+        DataSetChanged(dataSet);
+    }
     virtual void CurrentChanged(TADOQuery& dataSet) { (void)dataSet; }
 };
 
@@ -54,8 +66,7 @@ public:
 
 private:
     friend class TADOQuery;
-    TField(TADOQuery* owner, int index, std::string name)
-        : owner_(owner), index_(index), name_(std::move(name)) {}
+    TField(TADOQuery* owner, int index, std::string name) : owner_(owner), index_(index), name_(std::move(name)) {}
     TADOQuery* owner_;
     int index_;
     std::string name_;
@@ -173,9 +184,9 @@ private:
     // The buffer: one vector of cells per row, and the table's rowid of each row.
     std::vector<std::unique_ptr<TField>> fields_;
     std::vector<std::unique_ptr<TField>> spareFields_;  // kept so old references stay valid
-    std::vector<std::string> originColumns_;  // table column behind each field
-    std::string table_;                       // empty: read-only result
-    std::string tableSchema_;                 // "main", "temp" or an attached name
+    std::vector<std::string> originColumns_;            // table column behind each field
+    std::string table_;                                 // empty: read-only result
+    std::string tableSchema_;                           // "main", "temp" or an attached name
     std::vector<std::vector<TValue>> rows_;
     std::vector<int64_t> rowids_;
     std::vector<TValue> editBuffer_;  // pending values of the current row

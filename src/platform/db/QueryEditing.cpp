@@ -122,7 +122,8 @@ void TADOQuery::PostInsert() {
         sql += " (" + names + ") VALUES (" + marks + ")";
     }
     sqlite3_stmt* stmt = CachedStatement(sql);
-    for (size_t i = 0; i < columns.size(); ++i) db::Bind(handle, stmt, static_cast<int>(i) + 1, editBuffer_[columns[i]]);
+    for (size_t i = 0; i < columns.size(); ++i)
+        db::Bind(handle, stmt, static_cast<int>(i) + 1, editBuffer_[columns[i]]);
     db::RunToEnd(handle, stmt);
 
     rowids_[current_] = sqlite3_last_insert_rowid(handle);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 void TADOQuery::AddObserver(TDataSetObserver* observer) {
     if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
         observers_.push_back(observer);

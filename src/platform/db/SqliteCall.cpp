@@ -38,15 +38,9 @@ sqlite3_stmt* TryPrepare(sqlite3* handle, const std::string& sql) {
 void Bind(sqlite3* handle, sqlite3_stmt* stmt, int position, const TValue& value) {
     int rc = SQLITE_OK;
     switch (value.kind()) {
-    case TValue::Kind::Null:
-        rc = sqlite3_bind_null(stmt, position);
-        break;
-    case TValue::Kind::Integer:
-        rc = sqlite3_bind_int64(stmt, position, value.AsLargeInt());
-        break;
-    case TValue::Kind::Real:
-        rc = sqlite3_bind_double(stmt, position, value.AsFloat());
-        break;
+    case TValue::Kind::Null: rc = sqlite3_bind_null(stmt, position); break;
+    case TValue::Kind::Integer: rc = sqlite3_bind_int64(stmt, position, value.AsLargeInt()); break;
+    case TValue::Kind::Real: rc = sqlite3_bind_double(stmt, position, value.AsFloat()); break;
     case TValue::Kind::Text: {
         const std::string text = value.AsString();
         rc = sqlite3_bind_text64(stmt, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -58,12 +52,9 @@ void Bind(sqlite3* handle, sqlite3_stmt* stmt, int position, const TValue& value
 
 TValue ReadColumn(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return TValue(static_cast<int64_t>(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT:
-        return TValue(sqlite3_column_double(stmt, column));
-    case SQLITE_NULL:
-        return TValue();
+    case SQLITE_INTEGER: return TValue(static_cast<int64_t>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return TValue(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL: return TValue();
     default: {  // text, and blobs read as their bytes
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         const int size = sqlite3_column_bytes(stmt, column);

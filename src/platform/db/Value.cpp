@@ -10,28 +10,23 @@
 
 std::string TValue::AsString() const {
     switch (kind_) {
-    case Kind::Null:
-        return {};
-    case Kind::Integer:
-        return std::to_string(integer_);
+    case Kind::Null: return {};
+    case Kind::Integer: return std::to_string(integer_);
     case Kind::Real: {
         // Locale-independent "%.15g".
         char buffer[64];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, real_, std::chars_format::general, 15);
         return std::string(buffer, result.ptr);
     }
-    case Kind::Text:
-        return text_;
+    case Kind::Text: return text_;
     }
     return {};
 }
 
 int64_t TValue::AsLargeInt() const {
     switch (kind_) {
-    case Kind::Null:
-        return 0;
-    case Kind::Integer:
-        return integer_;
+    case Kind::Null: return 0;
+    case Kind::Integer: return integer_;
     case Kind::Real: {
         // Halves go to the even neighbour, as the program's Round does.
         const double rounded = std::nearbyint(real_);
@@ -48,12 +43,9 @@ int64_t TValue::AsLargeInt() const {
 
 double TValue::AsFloat() const {
     switch (kind_) {
-    case Kind::Null:
-        return 0;
-    case Kind::Integer:
-        return static_cast<double>(integer_);
-    case Kind::Real:
-        return real_;
+    case Kind::Null: return 0;
+    case Kind::Integer: return static_cast<double>(integer_);
+    case Kind::Real: return real_;
     case Kind::Text: {
         const std::string trimmed = Trim(text_);
         const char* begin = trimmed.data();

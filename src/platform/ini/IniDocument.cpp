@@ -10,8 +10,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 IniDocument::IniDocument(std::string_view bytes) {
     const size_t firstBreak = bytes.find('\n');
-    if (firstBreak != std::string_view::npos && (firstBreak == 0 || bytes[firstBreak - 1] != '\r'))
-        newline_ = "\n";
+    if (firstBreak != std::string_view::npos && (firstBreak == 0 || bytes[firstBreak - 1] != '\r')) newline_ = "\n";
 
     size_t start = 0;
     while (start < bytes.size()) {
@@ -74,8 +73,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     std::optional<std::string> value;
     ForEachKeyLine(section, [&](size_t i) {
         const Line& line = lines_[i];
-        if (!value && SameText(line.name, key))
-            value = Trim(std::string_view(line.text).substr(line.equals + 1));
+        if (!value && SameText(line.name, key)) value = Trim(std::string_view(line.text).substr(line.equals + 1));
     });
     return value;
 }

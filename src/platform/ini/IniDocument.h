@@ -35,8 +35,8 @@ private:
         std::string text;    // without its line end
         std::string ending;  // "\r\n", "\n", or "" for a last line without one
         Kind kind = Kind::Blank;
-        std::string name;    // section or key name, trimmed
-        size_t equals = 0;   // position of "=" in a key line
+        std::string name;   // section or key name, trimmed
+        size_t equals = 0;  // position of "=" in a key line
     };
 
     static Line MakeLine(std::string text, std::string ending);

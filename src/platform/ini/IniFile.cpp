@@ -18,8 +18,7 @@ IniDocument Load(const std::string& path) {
 // not treated as empty: replacing it would throw away everything it holds.
 IniDocument LoadForEdit(const std::string& path) {
     const IniFileBytes file = ReadIniFileBytes(path);
-    if (file.status == IniFileBytes::Status::Unreadable)
-        throw EFileError("Unable to write to " + path);
+    if (file.status == IniFileBytes::Status::Unreadable) throw EFileError("Unable to write to " + path);
     return IniDocument(file.bytes);
 }
 
@@ -75,21 +74,15 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
     WriteString(section, key, value ? "1" : "0");
 }
 
-bool TIniFile::SectionExists(const std::string& section) const {
-    return Load(path_).HasSection(section);
-}
+bool TIniFile::SectionExists(const std::string& section) const { return Load(path_).HasSection(section); }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
     return Load(path_).Value(section, key).has_value();
 }
 
-std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
-    return Load(path_).Keys(section);
-}
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const { return Load(path_).Keys(section); }
 
-std::vector<std::string> TIniFile::ReadSections() const {
-    return Load(path_).Sections();
-}
+std::vector<std::string> TIniFile::ReadSections() const { return Load(path_).Sections(); }
 
 void TIniFile::EraseSection(const std::string& section) {
     IniDocument document = LoadForEdit(path_);

@@ -15,8 +15,7 @@ public:
     void SetPath(std::string path);
     const std::string& Path() const { return path_; }
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& fallback) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
     // A missing key or a value that is not an integer reads the fallback.
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     // Any integer other than 0 reads true; a value that is not an integer reads the fallback.

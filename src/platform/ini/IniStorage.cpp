@@ -14,9 +14,7 @@
 
 namespace {
 
-[[noreturn]] void WriteFailed(const std::string& path) {
-    throw EFileError("Unable to write to " + path);
-}
+[[noreturn]] void WriteFailed(const std::string& path) { throw EFileError("Unable to write to " + path); }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

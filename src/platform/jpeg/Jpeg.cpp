@@ -43,8 +43,7 @@ void EmitMessage(j_common_ptr info, int level) {
 // Decodes into *image; on failure returns false with the reason in message.
 // Only plain data lives in this frame, so the jump back skips no destructor, and
 // every value written after setjmp goes through the pointers, not locals.
-bool DecodeInto(const unsigned char* data, unsigned long size, TJpegImage* image,
-                char* message) {
+bool DecodeInto(const unsigned char* data, unsigned long size, TJpegImage* image, char* message) {
     jpeg_decompress_struct info;
     TJumpingErrors errors;
     info.err = jpeg_std_error(&errors.Manager);
@@ -65,11 +64,10 @@ bool DecodeInto(const unsigned char* data, unsigned long size, TJpegImage* image
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
-    const unsigned long long pixels =
-        static_cast<unsigned long long>(info.output_width) * info.output_height;
+    const unsigned long long pixels = static_cast<unsigned long long>(info.output_width) * info.output_height;
     if (info.output_components != 3 || pixels == 0 || pixels > MaxPixels) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "Unsupported JPEG picture size %ux%u",
-                      info.output_width, info.output_height);
+        std::snprintf(message, JMSG_LENGTH_MAX, "Unsupported JPEG picture size %ux%u", info.output_width,
+                      info.output_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -93,8 +91,8 @@ TJpegImage DecodeJpeg(const std::string& bytes) {
     if (bytes.empty()) throw EFileError("Empty JPEG file");
     TJpegImage image;
     char message[JMSG_LENGTH_MAX] = {};
-    if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()),
-                    static_cast<unsigned long>(bytes.size()), &image, message)) {
+    if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
+                    &image, message)) {
         throw EFileError(message[0] ? message : "Invalid JPEG file");
     }
     return image;

@@ -61,9 +61,7 @@ int32_t StrToInt(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-int32_t StrToIntDef(std::string_view text, int32_t fallback) {
-    return TryStrToInt(text).value_or(fallback);
-}
+int32_t StrToIntDef(std::string_view text, int32_t fallback) { return TryStrToInt(text).value_or(fallback); }
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 

@@ -5,13 +5,11 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-    return DeliverShowingExceptions(receiver, event);
-}
+bool TApplication::notify(QObject* receiver, QEvent* event) { return DeliverShowingExceptions(receiver, event); }
 
 void ShowException(const std::exception& error) {
-    ShowMessage(QApplication::activeWindow(), std::string(error.what()), std::string("Error"),
-                MsgIcon::Error, MsgButtons::Ok);
+    ShowMessage(QApplication::activeWindow(), std::string(error.what()), std::string("Error"), MsgIcon::Error,
+                MsgButtons::Ok);
 }
 
 bool DeliverShowingExceptions(QObject* receiver, QEvent* event) {

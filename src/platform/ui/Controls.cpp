@@ -12,8 +12,7 @@ void ApplyFontColor(QWidget* widget, int colorref) {
     QPalette palette = widget->palette();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, role,
-                             systemColor ? standard.color(group, role) : ColorFromColorRef(colorref));
+            palette.setColor(group, role, systemColor ? standard.color(group, role) : ColorFromColorRef(colorref));
         }
     }
     widget->setPalette(palette);
@@ -51,8 +50,7 @@ TRzCheckBox::TRzCheckBox(const std::string& caption, QWidget* parent) : QCheckBo
 std::string TRzCheckBox::Caption() const { return FromQ(text()); }
 void TRzCheckBox::SetCaption(const std::string& caption) { setText(ToQ(caption)); }
 
-TRzRadioButton::TRzRadioButton(const std::string& caption, QWidget* parent)
-    : QRadioButton(ToQ(caption), parent) {}
+TRzRadioButton::TRzRadioButton(const std::string& caption, QWidget* parent) : QRadioButton(ToQ(caption), parent) {}
 std::string TRzRadioButton::Caption() const { return FromQ(text()); }
 void TRzRadioButton::SetCaption(const std::string& caption) { setText(ToQ(caption)); }
 

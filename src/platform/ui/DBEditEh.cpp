@@ -31,9 +31,7 @@ TDBEditEh::TDBEditEh(QWidget* parent) : QLineEdit(parent) {
     addAction(EditButtons0, QLineEdit::TrailingPosition);
 }
 
-TDBEditEh::~TDBEditEh() {
-    Unbind();
-}
+TDBEditEh::~TDBEditEh() { Unbind(); }
 
 void TDBEditEh::Unbind() {
     if (dataSet_) dataSet_->RemoveObserver(this);
@@ -58,14 +56,8 @@ void TDBEditEh::Refresh() {
     setCursorPosition(0);
 }
 
-void TDBEditEh::DataSetChanged(TADOQuery&) {
-    Refresh();
-}
+void TDBEditEh::DataSetChanged(TADOQuery&) { Refresh(); }
 
-void TDBEditEh::RowChanged(TADOQuery&, int) {
-    Refresh();
-}
+void TDBEditEh::RowChanged(TADOQuery&, int) { Refresh(); }
 
-void TDBEditEh::CurrentChanged(TADOQuery&) {
-    Refresh();
-}
+void TDBEditEh::CurrentChanged(TADOQuery&) { Refresh(); }

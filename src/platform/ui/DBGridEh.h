@@ -29,8 +29,7 @@ public:
     void SetColumnWidth(const std::string& fieldName, int width);
     void SetColumnBold(const std::string& fieldName);
     void SetColumnVisible(const std::string& fieldName, bool visible);
-    void SetCheckBoxField(const std::string& fieldName,
-                          TDataSetModel::CheckBoxUpdate update = nullptr);
+    void SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update = nullptr);
     // Whole rows selected instead of single cells.
     void SetRowSelect(bool rowSelect);
 

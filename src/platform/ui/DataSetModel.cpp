@@ -26,8 +26,7 @@ bool TDataSetModel::NoCase::operator()(const std::string& a, const std::string& 
     return UpperCase(a) < UpperCase(b);
 }
 
-TDataSetModel::TDataSetModel(TADOQuery* dataSet, QObject* parent)
-    : QAbstractTableModel(parent), dataSet_(dataSet) {
+TDataSetModel::TDataSetModel(TADOQuery* dataSet, QObject* parent) : QAbstractTableModel(parent), dataSet_(dataSet) {
     if (dataSet_) {
         dataSet_->AddObserver(this);
         if (dataSet_->Active()) {
@@ -69,17 +68,14 @@ bool TDataSetModel::IsCheckColumn(int column) const {
     return !checkField_.empty() && SameText(FieldName(column), checkField_);
 }
 
-int TDataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+int TDataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int TDataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
-    if (!dataSet_ || !index.isValid() || index.row() >= rows_ ||
-        index.column() >= static_cast<int>(columns_.size()))
+    if (!dataSet_ || !index.isValid() || index.row() >= rows_ || index.column() >= static_cast<int>(columns_.size()))
         return QVariant();
     const TValue& value = dataSet_->CellValue(index.row(), index.column());
     if (IsCheckColumn(index.column())) {
@@ -113,11 +109,9 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!dataSet_ || !index.isValid() || role != Qt::CheckStateRole || !IsCheckColumn(index.column()) ||
         index.row() >= rows_)
         return false;
-    const std::string text =
-        value.toInt() == static_cast<int>(Qt::Checked) ? kChecked : kUnchecked;
+    const std::string text = value.toInt() == static_cast<int>(Qt::Checked) ? kChecked : kUnchecked;
     if (dataSet_->RecNo() != index.row() + 1) dataSet_->SetRecNo(index.row() + 1);
-    if (!checkUpdate_ || !checkUpdate_(text))
-        dataSet_->SetCellValue(index.row(), index.column(), TValue(text));
+    if (!checkUpdate_ || !checkUpdate_(text)) dataSet_->SetCellValue(index.row(), index.column(), TValue(text));
     return true;
 }
 

@@ -22,22 +22,22 @@ TQtDialogs& DesktopDialogs() {
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Warning: return QMessageBox::Warning;
-        case MsgIcon::Error: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::None: break;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
-        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::Ok: break;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok: break;
     }
     return QMessageBox::Ok;
 }
@@ -45,11 +45,11 @@ QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
 // Closing a box with its window button counts as its cancelling answer.
 MsgAnswer AnswerOf(int button, MsgButtons buttons) {
     switch (button) {
-        case QMessageBox::Ok: return MsgAnswer::Ok;
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        default: break;
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: break;
     }
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
@@ -70,8 +70,7 @@ QStringList Split(const std::string& text, char separator) {
 
 QUrl DocumentUrl(const std::string& target) {
     const QString text = ToQ(target);
-    if (text.contains("://") || text.startsWith("mailto:", Qt::CaseInsensitive))
-        return QUrl(text);
+    if (text.contains("://") || text.startsWith("mailto:", Qt::CaseInsensitive)) return QUrl(text);
     // The desktop shell takes a bare "www." address for a web link.
     if (text.startsWith("www.", Qt::CaseInsensitive)) return QUrl("http://" + text);
     return QUrl::fromLocalFile(QFileInfo(PathToQ(target)).absoluteFilePath());
@@ -79,31 +78,28 @@ QUrl DocumentUrl(const std::string& target) {
 
 }  // namespace
 
-MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption,
-                            MsgIcon icon, MsgButtons buttons) {
+MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
+                            MsgButtons buttons) {
     return ShowMessageBox(owner, ToQ(text), ToQ(caption), icon, buttons);
 }
 
-MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& caption,
-                            MsgIcon icon, MsgButtons buttons) {
+MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                            MsgButtons buttons) {
     return ShowMessageBox(owner, text, caption, icon, buttons);
 }
 
-MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                     MsgIcon icon, MsgButtons buttons) {
+MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                                     MsgButtons buttons) {
     QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
     if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     return AnswerOf(box.exec(), buttons);
 }
 
-int TQtDialogs::ExecModal(QDialog& dialog) {
-    return dialog.exec();
-}
+int TQtDialogs::ExecModal(QDialog& dialog) { return dialog.exec(); }
 
 std::optional<std::string> TQtDialogs::OpenFileName(QWidget* owner, const std::string& filter,
                                                     const std::string& initialDir, const std::string& title) {
-    const QString name =
-        QFileDialog::getOpenFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter));
+    const QString name = QFileDialog::getOpenFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter));
     if (name.isEmpty()) return std::nullopt;
     return PathFromQ(name);
 }
@@ -111,9 +107,8 @@ std::optional<std::string> TQtDialogs::OpenFileName(QWidget* owner, const std::s
 std::optional<std::string> TQtDialogs::SaveFileName(QWidget* owner, const std::string& filter,
                                                     const std::string& initialDir, const std::string& title) {
     // The save commands ask before replacing a file themselves.
-    const QString name = QFileDialog::getSaveFileName(owner, ToQ(title), PathToQ(initialDir),
-                                                      QtFileFilter(filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return PathFromQ(name);
 }
@@ -132,17 +127,11 @@ bool TQtDialogs::StartProgram(const std::string& program, const std::vector<std:
     return QProcess::startDetached(PathToQ(program), arguments);
 }
 
-TDialogs& Dialogs() {
-    return installed ? *installed : DesktopDialogs();
-}
+TDialogs& Dialogs() { return installed ? *installed : DesktopDialogs(); }
 
-void InstallDialogs(TDialogs* dialogs) {
-    installed = dialogs;
-}
+void InstallDialogs(TDialogs* dialogs) { installed = dialogs; }
 
-TDialogs* InstalledDialogs() {
-    return installed;
-}
+TDialogs* InstalledDialogs() { return installed; }
 
 QString QtFileFilter(const std::string& windowsFilter) {
     if (windowsFilter.empty()) return QString();
@@ -168,18 +157,16 @@ QString QtFileFilter(const std::string& windowsFilter) {
     return filters.join(";;");
 }
 
-MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption,
-                      MsgIcon icon, MsgButtons buttons) {
+MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
+                      MsgButtons buttons) {
     return Dialogs().Message(owner, text, caption, icon, buttons);
 }
 
-MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, MsgIcon icon,
-                      MsgButtons buttons) {
+MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, MsgIcon icon, MsgButtons buttons) {
     return Dialogs().Message(owner, std::string(text), std::string(caption), icon, buttons);
 }
 
-MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
-                      MsgButtons buttons) {
+MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons) {
     return Dialogs().Message(owner, text, caption, icon, buttons);
 }
 
@@ -189,8 +176,7 @@ bool OpenOnDesktop(QWidget* owner, const std::string& target, const std::string&
         return false;
     }
     if (Dialogs().OpenDocument(owner, target)) return true;
-    ShowMessage(owner,
-                "The desktop could not open " + target + ".\nNo program on this computer is set to open it.",
+    ShowMessage(owner, "The desktop could not open " + target + ".\nNo program on this computer is set to open it.",
                 std::string("Error"), MsgIcon::Error);
     return false;
 }

@@ -24,10 +24,9 @@ public:
     // A message box owned by owner (may be null). The std::string texts are
     // Windows-1252 bytes; the QString form serves texts with characters outside
     // that code page (full-width punctuation).
-    MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption,
-                      MsgIcon icon, MsgButtons buttons);
-    MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption,
-                      MsgIcon icon, MsgButtons buttons);
+    MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
+                      MsgButtons buttons);
+    MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons);
 
     // Shows a dialog modally and returns its result (QDialog::Accepted, Rejected
     // or the value given to done()).
@@ -49,8 +48,8 @@ public:
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
 
 protected:
-    virtual MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                     MsgIcon icon, MsgButtons buttons) = 0;
+    virtual MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                                     MsgButtons buttons) = 0;
 };
 
 // The desktop's own dialogs.
@@ -65,8 +64,8 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 
 protected:
-    MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                             MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                             MsgButtons buttons) override;
 };
 
 // The installed seam; the desktop's dialogs unless a stand-in is installed.
@@ -83,10 +82,10 @@ QString QtFileFilter(const std::string& windowsFilter);
 // are Windows-1252 bytes.
 MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption,
                       MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
-MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption,
-                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
-MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, MsgIcon icon = MsgIcon::Information,
+                      MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon = MsgIcon::Information,
+                      MsgButtons buttons = MsgButtons::Ok);
 
 // Opens a document, folder or link through the desktop, and says so when that
 // cannot happen: an empty target opens nothing and is reported as "No <what> is

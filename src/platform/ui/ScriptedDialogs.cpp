@@ -10,11 +10,11 @@ namespace {
 
 bool Offers(MsgButtons buttons, MsgAnswer answer) {
     switch (buttons) {
-        case MsgButtons::Ok: return answer == MsgAnswer::Ok;
-        case MsgButtons::OkCancel: return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoDefaultNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
-        case MsgButtons::YesNoCancel: return answer != MsgAnswer::Ok;
+    case MsgButtons::Ok: return answer == MsgAnswer::Ok;
+    case MsgButtons::OkCancel: return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+    case MsgButtons::YesNoCancel: return answer != MsgAnswer::Ok;
     }
     return false;
 }
@@ -22,11 +22,11 @@ bool Offers(MsgButtons buttons, MsgAnswer answer) {
 // The answer of a box nobody scripted: its default button.
 MsgAnswer DefaultButton(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
-        case MsgButtons::Ok:
-        case MsgButtons::OkCancel: break;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: break;
     }
     return MsgAnswer::Ok;
 }
@@ -45,11 +45,9 @@ void TScriptedDialogs::Clear() {
     requests_.clear();
 }
 
-MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text,
-                                           const QString& caption, MsgIcon icon,
+MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                                            MsgButtons buttons) {
-    MessageRequest request{owner, FromQ(text), FromQ(caption), text, caption, icon, buttons,
-                           DefaultButton(buttons)};
+    MessageRequest request{owner, FromQ(text), FromQ(caption), text, caption, icon, buttons, DefaultButton(buttons)};
     if (!messageAnswers_.empty()) {
         request.Answer = messageAnswers_.front();
         messageAnswers_.pop_front();
@@ -63,8 +61,8 @@ MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text,
 }
 
 int TScriptedDialogs::ExecModal(QDialog& dialog) {
-    ModalRequest request{dialog.metaObject()->className(), FromQ(dialog.objectName()),
-                         FromQ(dialog.windowTitle()), QDialog::Rejected};
+    ModalRequest request{dialog.metaObject()->className(), FromQ(dialog.objectName()), FromQ(dialog.windowTitle()),
+                         QDialog::Rejected};
     requests_.push_back({Request::RequestKind::Modal, modals_.size()});
     modals_.push_back(request);
     if (modalHandlers_.empty()) return QDialog::Rejected;
@@ -80,9 +78,8 @@ int TScriptedDialogs::ExecModal(QDialog& dialog) {
     return result;
 }
 
-std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidget* owner,
-                                                      const std::string& filter, const std::string& initialDir,
-                                                      const std::string& title) {
+std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                                      const std::string& initialDir, const std::string& title) {
     FileRequest request{kind, owner, filter, initialDir, title, std::nullopt};
     if (!fileNames_.empty()) {
         request.Answer = fileNames_.front();
@@ -109,17 +106,12 @@ bool TScriptedDialogs::OpenDocument(QWidget*, const std::string& target) {
     return desktopResult_;
 }
 
-bool TScriptedDialogs::StartProgram(const std::string& program,
-                                    const std::vector<std::string>& args) {
+bool TScriptedDialogs::StartProgram(const std::string& program, const std::vector<std::string>& args) {
     requests_.push_back({Request::RequestKind::Program, programs_.size()});
     programs_.push_back({program, args});
     return desktopResult_;
 }
 
-TScriptedDialogsScope::TScriptedDialogsScope() : previous_(InstalledDialogs()) {
-    InstallDialogs(&dialogs_);
-}
+TScriptedDialogsScope::TScriptedDialogsScope() : previous_(InstalledDialogs()) { InstallDialogs(&dialogs_); }
 
-TScriptedDialogsScope::~TScriptedDialogsScope() {
-    InstallDialogs(previous_);
-}
+TScriptedDialogsScope::~TScriptedDialogsScope() { InstallDialogs(previous_); }

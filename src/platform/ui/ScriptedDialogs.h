@@ -85,8 +85,8 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 
 protected:
-    MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                             MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
+                             MsgButtons buttons) override;
 
 private:
     std::optional<std::string> FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,

@@ -17,6 +17,5 @@ bool IsLinkClick(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto* label = qobject_cast<QLabel*>(watched);
-    return label && mouse->button() == Qt::LeftButton &&
-           label->rect().contains(mouse->position().toPoint());
+    return label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
 }

@@ -12,9 +12,7 @@ TaboutForm* aboutForm = nullptr;
 
 namespace {
 
-std::string MainWindowText(std::string TfrmMaim::*member) {
-    return frmMaim ? frmMaim->*member : std::string();
-}
+std::string MainWindowText(std::string TfrmMaim::*member) { return frmMaim ? frmMaim->*member : std::string(); }
 
 }  // namespace
 

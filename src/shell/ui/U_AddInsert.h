@@ -19,10 +19,10 @@ public:
 
     QTabWidget* RzPageControl1;
     QDateEdit* RzDateTimePicker1;
-    TRzEdit* RzEdit1;            // "Drawn Numbers:"
-    TLabel* Label2;              // "Formate: 01 05 11 23 45 53"
-    TRzBitBtn* RzBitBtn2;        // "Ok(&S)"
-    TRzBitBtn* RzBitBtn3;        // "Close(&C)"
+    TRzEdit* RzEdit1;      // "Drawn Numbers:"
+    TLabel* Label2;        // "Formate: 01 05 11 23 45 53"
+    TRzBitBtn* RzBitBtn2;  // "Ok(&S)"
+    TRzBitBtn* RzBitBtn3;  // "Close(&C)"
 
     // The window's and the tab's caption ("Insert Drawings" for Insert).
     void SetCaptions(const std::string& caption);

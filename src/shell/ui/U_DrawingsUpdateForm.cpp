@@ -36,9 +36,8 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
 }
 
 bool IsConnectFailure(CURLcode code) {
-    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
-           code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT ||
-           code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;
+    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_COULDNT_CONNECT ||
+           code == CURLE_OPERATION_TIMEDOUT || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;
 }
 
 // The file name part of a request path, with every character outside the
@@ -47,8 +46,8 @@ std::string EscapePath(const std::string& path) {
     static const char* const hex = "0123456789ABCDEF";
     std::string escaped;
     for (const unsigned char c : path) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || c == '/';
         if (plain) {
             escaped += static_cast<char>(c);
         } else {
@@ -215,8 +214,9 @@ void TupdateForm::Timer1Timer() {
     try {
         SaveDrawingsLines(DrawingsFile, *lines);
     } catch (const std::exception& error) {
-        ShowMessage(this, "The downloaded drawings could not be written; the drawings file is unchanged.\n" +
-                              std::string(error.what()),
+        ShowMessage(this,
+                    "The downloaded drawings could not be written; the drawings file is unchanged.\n" +
+                        std::string(error.what()),
                     "Error", MsgIcon::Error);
         close();
         return;

@@ -16,7 +16,7 @@ struct DownloadResult {
     bool Connected = false;  // the server answered
     long Status = 0;         // HTTP status of the answer
     std::string Body;
-    std::string Error;       // what went wrong, for the user
+    std::string Error;  // what went wrong, for the user
 };
 
 // GET of url with libcurl: blocking, with a connect and a total time-out, only

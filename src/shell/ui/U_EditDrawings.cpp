@@ -104,8 +104,7 @@ bool TDrawingsForm::Load(std::vector<std::string>& lines) {
         lines = LoadDrawingsLines(DrawingsFile);
         return true;
     } catch (const std::exception& error) {
-        ShowMessage(this, "The drawings file cannot be read:\n" + std::string(error.what()), "Error",
-                    MsgIcon::Error);
+        ShowMessage(this, "The drawings file cannot be read:\n" + std::string(error.what()), "Error", MsgIcon::Error);
         return false;
     }
 }
@@ -115,9 +114,9 @@ bool TDrawingsForm::Save(const std::vector<std::string>& lines) {
         SaveDrawingsLines(DrawingsFile, lines);
         return true;
     } catch (const std::exception& error) {
-        ShowMessage(this, "The drawings file could not be written; it keeps its previous lines.\n" +
-                              std::string(error.what()),
-                    "Error", MsgIcon::Error);
+        ShowMessage(
+            this, "The drawings file could not be written; it keeps its previous lines.\n" + std::string(error.what()),
+            "Error", MsgIcon::Error);
         return false;
     }
 }
@@ -132,8 +131,10 @@ void TDrawingsForm::RefreshDrawingsList(const std::vector<std::string>& lines) {
 
 void TDrawingsForm::SelectEntry(int index) {
     // An entry past the last one leaves the selection where it is.
-    if (index >= 0 && index < drawsListBox->count()) drawsListBox->setCurrentRow(index);
-    else if (index < 0) drawsListBox->setCurrentRow(-1);
+    if (index >= 0 && index < drawsListBox->count())
+        drawsListBox->setCurrentRow(index);
+    else if (index < 0)
+        drawsListBox->setCurrentRow(-1);
 }
 
 void TDrawingsForm::showEvent(QShowEvent* event) {
@@ -151,8 +152,7 @@ void TDrawingsForm::FormShow() {
 
 void TDrawingsForm::drawsListBoxClick() {
     const int index = drawsListBox->currentRow();
-    if (index < 0 || drawsListBox->currentItem() == nullptr || !drawsListBox->currentItem()->isSelected())
-        return;
+    if (index < 0 || drawsListBox->currentItem() == nullptr || !drawsListBox->currentItem()->isSelected()) return;
     std::vector<std::string> lines;
     if (!Load(lines)) return;
     if (index < static_cast<int>(lines.size())) RzEdit1->SetText(lines[static_cast<size_t>(index)]);
@@ -222,9 +222,12 @@ void TDrawingsForm::AddOrInsert(bool insert) {
         std::vector<std::string> lines;
         if (Load(lines)) {
             bool placed = true;
-            if (!insert) lines.push_back(line);
-            else if (index < static_cast<int>(lines.size())) lines.insert(lines.begin() + index, line);
-            else placed = false;
+            if (!insert)
+                lines.push_back(line);
+            else if (index < static_cast<int>(lines.size()))
+                lines.insert(lines.begin() + index, line);
+            else
+                placed = false;
             if (!placed) {
                 ShowMessage(this, "The drawings file has changed: the chosen drawing is no longer there.", "Tip");
                 RefreshDrawingsList(lines);
@@ -240,13 +243,9 @@ void TDrawingsForm::AddOrInsert(bool insert) {
     AddInsertForm = nullptr;
 }
 
-void TDrawingsForm::RzBitBtn2Click() {
-    AddOrInsert(false);
-}
+void TDrawingsForm::RzBitBtn2Click() { AddOrInsert(false); }
 
-void TDrawingsForm::RzBitBtn7Click() {
-    AddOrInsert(true);
-}
+void TDrawingsForm::RzBitBtn7Click() { AddOrInsert(true); }
 
 void TDrawingsForm::RzBitBtn5Click() {
     const size_t semicolon = DrawingsFile.find(';');
@@ -260,15 +259,13 @@ void TDrawingsForm::RzBitBtn5Click() {
     std::vector<std::string> lines;
     if (!Load(lines) || !Save(lines)) return;
     const std::string target = DrawingsExportTarget(*chosen);
-    if (FileExists(target) &&
-        ShowMessage(this, "The file already exist, replace? ", "Replace?", MsgIcon::Warning, MsgButtons::YesNo) !=
-            MsgAnswer::Yes)
+    if (FileExists(target) && ShowMessage(this, "The file already exist, replace? ", "Replace?", MsgIcon::Warning,
+                                          MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     try {
         CopyFileReplacing(DrawingsFile, target);
     } catch (const std::exception& error) {
-        ShowMessage(this, "The drawings could not be exported.\n" + std::string(error.what()), "Error",
-                    MsgIcon::Error);
+        ShowMessage(this, "The drawings could not be exported.\n" + std::string(error.what()), "Error", MsgIcon::Error);
     }
 }
 
@@ -281,8 +278,8 @@ void TDrawingsForm::RzBitBtn6Click() {
         std::filesystem::create_directories(folder, ignored);
         CopyFileReplacing(*chosen, DrawingsFile);
     } catch (const std::exception& error) {
-        ShowMessage(this, "The drawings could not be imported; the drawings file is unchanged.\n" +
-                              std::string(error.what()),
+        ShowMessage(this,
+                    "The drawings could not be imported; the drawings file is unchanged.\n" + std::string(error.what()),
                     "Error", MsgIcon::Error);
         return;
     }

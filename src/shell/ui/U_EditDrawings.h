@@ -24,19 +24,19 @@ public:
     // Entries of the list right after the window was shown.
     int InitialDrawingsCount = 0;
 
-    TLabel* LabelLotteryName;   // "Drawings:"
+    TLabel* LabelLotteryName;  // "Drawings:"
     QListWidget* drawsListBox;
-    TRzEdit* RzEdit1;           // the selected line as stored
-    TRzBitBtn* RzBitBtn1;       // "Modify(&M)"
-    TRzBitBtn* RzBitBtn2;       // "Add(&A)"
-    TRzBitBtn* RzBitBtn7;       // "Insert(&T)"
-    TRzBitBtn* RzBitBtn4;       // "Delete(&D)"
-    TRzBitBtn* RzBitBtn5;       // "Export(&E)"
-    TRzBitBtn* RzBitBtn6;       // "Import(&I)"
-    TRzBitBtn* RzBitBtn9;       // "Next(&E)"
-    TRzBitBtn* RzBitBtn8;       // "Previous(&P)"
-    TRzBitBtn* RzBitBtn3;       // "Close(&C)"
-    TLabel* totalLabel;         // "Total Drawings: N."
+    TRzEdit* RzEdit1;      // the selected line as stored
+    TRzBitBtn* RzBitBtn1;  // "Modify(&M)"
+    TRzBitBtn* RzBitBtn2;  // "Add(&A)"
+    TRzBitBtn* RzBitBtn7;  // "Insert(&T)"
+    TRzBitBtn* RzBitBtn4;  // "Delete(&D)"
+    TRzBitBtn* RzBitBtn5;  // "Export(&E)"
+    TRzBitBtn* RzBitBtn6;  // "Import(&I)"
+    TRzBitBtn* RzBitBtn9;  // "Next(&E)"
+    TRzBitBtn* RzBitBtn8;  // "Previous(&P)"
+    TRzBitBtn* RzBitBtn3;  // "Close(&C)"
+    TLabel* totalLabel;    // "Total Drawings: N."
 
     // Rebuilds the list from lines, selects the last entry and shows it.
     void RefreshDrawingsList(const std::vector<std::string>& lines);

@@ -24,8 +24,8 @@ TfrmMaim* frmMaim = nullptr;
 
 namespace {
 
-QToolButton* AddToolButton(QToolBar* bar, const char* objectName, const char* caption,
-                           QStyle::StandardPixmap icon, const char* hint = nullptr) {
+QToolButton* AddToolButton(QToolBar* bar, const char* objectName, const char* caption, QStyle::StandardPixmap icon,
+                           const char* hint = nullptr) {
     auto* button = new QToolButton(bar);
     button->setObjectName(objectName);
     button->setText(QString::fromLatin1(caption));
@@ -76,8 +76,8 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
 
     // Menus without items yet stay out of the menu bar; an area that adds items
     // to one shows it.
-    for (QMenu* menu : {MainMenuFile, MainMenuTickets, MainMenuFilters, MainMenuStatistics,
-                        MainMenuSystem, MainMenuHelp}) {
+    for (QMenu* menu :
+         {MainMenuFile, MainMenuTickets, MainMenuFilters, MainMenuStatistics, MainMenuSystem, MainMenuHelp}) {
         menu->menuAction()->setVisible(!menu->actions().isEmpty());
     }
 
@@ -95,9 +95,7 @@ TfrmMaim::~TfrmMaim() {
     if (frmMaim == this) frmMaim = nullptr;
 }
 
-void TfrmMaim::FormCreate() {
-    WheelOptionsEnabled = true;
-}
+void TfrmMaim::FormCreate() { WheelOptionsEnabled = true; }
 
 void TfrmMaim::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -182,10 +180,9 @@ void TfrmMaim::BuildToolBar() {
     MainToolBar->setObjectName("MainToolBar");
     MainToolBar->setMovable(false);
     // The statistics and prediction buttons get their handlers with their windows.
-    BtnInsertImage = AddToolButton(MainToolBar, "BtnInsertImage", "Statistics",
-                                   QStyle::SP_FileDialogDetailedView, "Statistic Drawings");
-    BttPrediction = AddToolButton(MainToolBar, "BttPrediction", "Prediction",
-                                  QStyle::SP_FileDialogContentsView);
+    BtnInsertImage = AddToolButton(MainToolBar, "BtnInsertImage", "Statistics", QStyle::SP_FileDialogDetailedView,
+                                   "Statistic Drawings");
+    BttPrediction = AddToolButton(MainToolBar, "BttPrediction", "Prediction", QStyle::SP_FileDialogContentsView);
     BtnVideo = AddToolButton(MainToolBar, "BtnVideo", "Video", QStyle::SP_MediaPlay);
     MainToolBar->addSeparator();
     BtnExit = AddToolButton(MainToolBar, "BtnExit", "Exit", QStyle::SP_DialogCloseButton);

@@ -71,11 +71,11 @@ public:
     bool WheelOptionsEnabled = false;
 
     // Owned by the areas that fill them; empty when the window is created.
-    std::vector<TFilters_Structure> CheckedFilters;       // filter engine
-    Combinations BonusCombinations;                       // bonus generator
-    std::vector<std::string> CustomWheelLines;            // wheel options
-    std::vector<std::string> ArrangedNumbers;             // wheel options
-    std::string SavedCombinationsLine;                    // wheel options
+    std::vector<TFilters_Structure> CheckedFilters;  // filter engine
+    Combinations BonusCombinations;                  // bonus generator
+    std::vector<std::string> CustomWheelLines;       // wheel options
+    std::vector<std::string> ArrangedNumbers;        // wheel options
+    std::string SavedCombinationsLine;               // wheel options
     // The caption of the window's open dialog, which all its file loads share:
     // the custom wheel loader gives it one, and it stays for the others.
     std::string impOpenDialogTitle;
@@ -119,7 +119,7 @@ public:
 
     // ===== Command launchers ===============================================
     // Statistics menu. Their handlers belong to the statistics window.
-    QAction* ComprehensiveAnalyze1;            // "Base", Ctrl+A
+    QAction* ComprehensiveAnalyze1;  // "Base", Ctrl+A
     QAction* DrawingsDistributing1;
     QAction* DrawingsNumber1;
     QAction* HotColdAnalyze1;
@@ -135,7 +135,7 @@ public:
     QAction* SameTheTimeAppearCountAnalyze1;
     QAction* DraingsAnalyze1;
     QAction* UnitsNumber1;
-    QAction* ChartGraph1;                      // hidden
+    QAction* ChartGraph1;  // hidden
     QAction* LottoNumberHits1;
     // Connects the Statistics menu and the tool bar's "Statistics" to the
     // statistics window. "Chart/Graph" charts the page's current column.
@@ -143,17 +143,17 @@ public:
     void ChartGraph1Click();
     void BtnInsertImageClick();
     // System menu.
-    QAction* DisplaySet1;                      // hidden, no command
+    QAction* DisplaySet1;  // hidden, no command
     QAction* Notepad1;
     QAction* calculatorcounter1;
     // Help menu.
-    QAction* Manual1;                          // F1
+    QAction* Manual1;  // F1
     QAction* WatchVideoTutorial1;
     QAction* Share1;
     QAction* VisitUsBlog1;
     QAction* VisitUsOnFacebook1;
-    QAction* VisitUsOnFacebook2;               // "Visit Us On Twitter"
-    QAction* CheckUpdate1;                     // hidden
+    QAction* VisitUsOnFacebook2;  // "Visit Us On Twitter"
+    QAction* CheckUpdate1;        // hidden
     QAction* VisitHomepage1;
     QAction* ContactUs1;
     QAction* SubmitBug1;
@@ -171,30 +171,30 @@ public:
     // (index r - 1): label (Tag r), read-only edit (Tag r), "Pick" (Tag 110 + r)
     // and the statistics button (Tag 120 + r); a row on show is a position in
     // use. Under the rows the "Bouns" box that adds the bonus positions.
-    TLabel* Label1;                          // "[ Position ]"
-    TLabel* Label2;                          // "[ Numbers ]"
-    TRzButton* RzButton86;                   // "Clear"
-    std::array<TLabel*, 8> posLabels{};      // posLabel1 ... posLabel8
-    std::array<TRzEdit*, 8> posRzEdits{};    // posRzEdit1 ... posRzEdit8
-    std::array<TRzButton*, 8> selRzButtons{};    // selRzButton1 ... selRzButton8
-    std::array<TRzBitBtn*, 8> statRzButtons{};   // statRzButton1 ... statRzButton8
-    TRzCheckBox* bounRzCheckBox;             // "Bouns"
+    TLabel* Label1;                             // "[ Position ]"
+    TLabel* Label2;                             // "[ Numbers ]"
+    TRzButton* RzButton86;                      // "Clear"
+    std::array<TLabel*, 8> posLabels{};         // posLabel1 ... posLabel8
+    std::array<TRzEdit*, 8> posRzEdits{};       // posRzEdit1 ... posRzEdit8
+    std::array<TRzButton*, 8> selRzButtons{};   // selRzButton1 ... selRzButton8
+    std::array<TRzBitBtn*, 8> statRzButtons{};  // statRzButton1 ... statRzButton8
+    TRzCheckBox* bounRzCheckBox;                // "Bouns"
     // Random page.
-    TLabel* Label3;                          // "[ Random Lines ]"
-    TRzButton* randomclearButton;            // "Clear"
-    QListWidget* randomRzListBox;            // the random lines
+    TLabel* Label3;                // "[ Random Lines ]"
+    TRzButton* randomclearButton;  // "Clear"
+    QListWidget* randomRzListBox;  // the random lines
     // The number of random lines to draw ("1" ... "1000").
     TRzComboBox* randomRzComboBox;
-    TRzButton* RzButton85;                   // "Generate"
-    TRzCheckBox* ranbouRzCheckBox;           // "Bouns"
-    TLabel* bounmaxLabel;                    // "Bouns Max:"
-    TRzComboBox* bounmaxRzComboBox;          // 1 ... HighestNumber
+    TRzButton* RzButton85;           // "Generate"
+    TRzCheckBox* ranbouRzCheckBox;   // "Bouns"
+    TLabel* bounmaxLabel;            // "Bouns Max:"
+    TRzComboBox* bounmaxRzComboBox;  // 1 ... HighestNumber
     // Standard page: the "Pick" menu of past-drawing numbers, and the hidden
     // "Hits" button.
-    TRzButton* pickRzMenuButton;             // "Pick": drops down PopupMenu4
+    TRzButton* pickRzMenuButton;  // "Pick": drops down PopupMenu4
     QMenu* PopupMenu4;
-    TRzBitBtn* gensteRzBitBtn;               // "Hits", never shown
-    QAction* CopySelectedNumbers1;           // in PopupMenu1
+    TRzBitBtn* gensteRzBitBtn;      // "Hits", never shown
+    QAction* CopySelectedNumbers1;  // in PopupMenu1
 
     // The numbers of the last n drawings up to the one chosen in
     // ComboDrawndata become the selection, ascending.
@@ -211,10 +211,10 @@ public:
     // font colour is SelectedNumberColor, unselected at 0.
     std::array<TRzButton*, 80> NumberButtons{};
     static constexpr int SelectedNumberColor = 17919;  // 0x45FF, orange red
-    TRzButton* RzButton81;     // "Random"
-    TRzButton* RzButton82;     // "Input"
-    TRzButton* RzButton83;     // "Clear"
-    TRzButton* MenuButtonOne;  // "Menu": drops down PopupMenu1
+    TRzButton* RzButton81;                             // "Random"
+    TRzButton* RzButton82;                             // "Input"
+    TRzButton* RzButton83;                             // "Clear"
+    TRzButton* MenuButtonOne;                          // "Menu": drops down PopupMenu1
     QMenu* PopupMenu1;
     QAction* SaveSelectedNumbers1;  // "Save Selected"
     QAction* LoadSelectedNumbers1;  // "Load Selected"
@@ -229,53 +229,53 @@ public:
     TRzMemo* MemInfo;               // the three summary lines
     // Wheel options. The advanced options are in force while their font
     // colour is OptionInForceColor, not at OptionOffColor.
-    static constexpr int OptionInForceColor = 255;      // red
-    static constexpr int OptionOffColor = 0x800000;     // navy
-    TRzRadioButton* RadFullWheels;        // "Full Generator"
-    TRzRadioButton* RadWheels;            // "Wheels Generator"
-    TLabel* LabFormula;                   // "Formula:"
-    TRzComboBox* ComFormula;              // the formulas for the key
-    TRzCheckBox* advwheelCheckBox;        // "Advanced Wheel"
-    TRzButton* arrangeButton;             // "Arrange Numbers"
-    TRzCheckBox* customwheelCheckBox;     // "Use Custom Wheel"
+    static constexpr int OptionInForceColor = 255;   // red
+    static constexpr int OptionOffColor = 0x800000;  // navy
+    TRzRadioButton* RadFullWheels;                   // "Full Generator"
+    TRzRadioButton* RadWheels;                       // "Wheels Generator"
+    TLabel* LabFormula;                              // "Formula:"
+    TRzComboBox* ComFormula;                         // the formulas for the key
+    TRzCheckBox* advwheelCheckBox;                   // "Advanced Wheel"
+    TRzButton* arrangeButton;                        // "Arrange Numbers"
+    TRzCheckBox* customwheelCheckBox;                // "Use Custom Wheel"
     QWidget* BuildRegion;
     QHBoxLayout* BuildLayout;
-    TRzBitBtn* BitBtnBuild;               // the build command
-    QAction* buildTickets1;               // Tickets menu "Generate Tickets", F9
+    TRzBitBtn* BitBtnBuild;  // the build command
+    QAction* buildTickets1;  // Tickets menu "Generate Tickets", F9
 
     // ===== Bonus numbers (bonus generator) =================================
     QWidget* BonusRegion;
     TLabel* bounsLabel;
     TRzMemo* bounsMemo;
-    TRzButton* bomclearButton;   // "Clear"
-    TRzButton* bounsselButton;   // "Pick"
+    TRzButton* bomclearButton;          // "Clear"
+    TRzButton* bounsselButton;          // "Pick"
     TRzRadioButton* allbRadioButton;    // "All"
     TRzRadioButton* inbRadioButton;     // "In turn"
     TRzRadioButton* randonRadioButton;  // "Random"
-    QAction* AddBounsNumber1;    // "Add Bonus Number", in the Tickets menu
-    QAction* AddBonusNumber1;    // "Add Bonus Number", in PopupMenu3
+    QAction* AddBounsNumber1;           // "Add Bonus Number", in the Tickets menu
+    QAction* AddBonusNumber1;           // "Add Bonus Number", in PopupMenu3
 
     // ===== Filter panel (filters) ==========================================
     QWidget* FilterRegion;
     QHBoxLayout* FilterTitleLayout;  // the heading "  Setup 2: Filter."
     QToolButton* MenuButtonTwo;      // "Menu" in the heading, drops down PopupMenu2
     QTabWidget* RzPageControl2;
-    QWidget* TabSheet4;  // "Base Filters"
-    QWidget* TabSheet5;  // "Advanced Filters"
-    QWidget* TabSheet6;  // "Advanced 2", tab hidden
-    TDBGridEh* DBGridEhFBase;   // simple filters, on TabSheet4
-    TDBGridEh* DBGridEhAdv1;    // advanced filters, on TabSheet5
+    QWidget* TabSheet4;        // "Base Filters"
+    QWidget* TabSheet5;        // "Advanced Filters"
+    QWidget* TabSheet6;        // "Advanced 2", tab hidden
+    TDBGridEh* DBGridEhFBase;  // simple filters, on TabSheet4
+    TDBGridEh* DBGridEhAdv1;   // advanced filters, on TabSheet5
     // Read-only edit over the selected condition cell of the grid on show; its
     // ellipsis button opens the filter's condition editor.
     TDBEditEh* condDBEditEh;
     // PopupMenu2's entries before the filtering run's (FilteringNow1 ...).
-    QAction* UnselectAllFilters1;       // "Unselect All Filters"
-    QAction* SaveFilters1;              // "Save All Filters ..."
-    QAction* LoadFilters1;              // "Load All Filters..."
-    QAction* ClearFiltersValue1;        // "Clear All Filter Conditions"
-    QAction* Default1;                  // "Generate Default Conditions - Last 20 Drawings"
-    QAction* GenerateDefaultConditionLea1;              // names the selected drawing
-    QAction* GenerateDefaultConditionLeast1Drawings1;   // last 2 drawings
+    QAction* UnselectAllFilters1;                      // "Unselect All Filters"
+    QAction* SaveFilters1;                             // "Save All Filters ..."
+    QAction* LoadFilters1;                             // "Load All Filters..."
+    QAction* ClearFiltersValue1;                       // "Clear All Filter Conditions"
+    QAction* Default1;                                 // "Generate Default Conditions - Last 20 Drawings"
+    QAction* GenerateDefaultConditionLea1;             // names the selected drawing
+    QAction* GenerateDefaultConditionLeast1Drawings1;  // last 2 drawings
     QAction* GenerateDefaultConditionLeast3Drawings1;
     QAction* GenerateDefaultConditionLeast5Drawings1;
     QAction* GenerateDefaultConditionLeast10Drawings1;
@@ -298,21 +298,21 @@ public:
     // ===== Filtering run (filter engine) ===================================
     // The start command: the button beside ComboRight, FilteringNow1 in the
     // filter panel's popup, FilteringNow2 in the Filters menu.
-    TRzBitBtn* BitBtnFiltering;     // "Start Filtering >>"
-    QMenu* PopupMenu2;              // the filter panel's popup
-    QAction* FilteringNow1;         // "Start Filtering..."
-    QAction* FiltersReport1;        // "Filtering Report"
-    QAction* FilteringNow2;         // "Start Filtering "
+    TRzBitBtn* BitBtnFiltering;  // "Start Filtering >>"
+    QMenu* PopupMenu2;           // the filter panel's popup
+    QAction* FilteringNow1;      // "Start Filtering..."
+    QAction* FiltersReport1;     // "Filtering Report"
+    QAction* FilteringNow2;      // "Start Filtering "
 
     // ===== Tickets store (tickets) =========================================
     QWidget* TicketsRegion;
     TRzBitBtn* playRzBitBtn;  // "Play Online", right end of the title bar
     TDBGridEh* DBGridEhTickets;
-    QWidget* Panel12;         // tool column beside the grid
+    QWidget* Panel12;  // tool column beside the grid
     QVBoxLayout* Panel12Layout;
     TLabel* LabelPage;
     TLabel* LabelTotal;
-    TRzBitBtn* RzBitBtn10;    // "Delete 'x' Tag Tickets", in Panel12
+    TRzBitBtn* RzBitBtn10;       // "Delete 'x' Tag Tickets", in Panel12
     QMenu* PopupMenu3;           // the tickets grid's popup
     QAction* StatNumbersCont1;   // "Numbers Hits", in PopupMenu3
     QAction* NumbersFrequency1;  // "Numbers Frequency", in the Tickets menu
@@ -320,45 +320,45 @@ public:
     TRzBitBtn* BitBtnPrior;
     TRzBitBtn* BitBtnNext;
     // Tool column (Panel12), image buttons known by their hints.
-    TRzBitBtn* RzBitBtn4;     // "Load Tickets From Txt File"
-    TRzBitBtn* RzBitBtn2;     // "Save Tickets to Txt File"
-    TRzBitBtn* RzBitBtn8;     // "Add Ticket"
-    TRzBitBtn* RzBitBtn6;     // "Delete Ticket"
-    TRzBitBtn* RzBitBtn5;     // "Clear All Tickets"
+    TRzBitBtn* RzBitBtn4;  // "Load Tickets From Txt File"
+    TRzBitBtn* RzBitBtn2;  // "Save Tickets to Txt File"
+    TRzBitBtn* RzBitBtn8;  // "Add Ticket"
+    TRzBitBtn* RzBitBtn6;  // "Delete Ticket"
+    TRzBitBtn* RzBitBtn5;  // "Clear All Tickets"
     // PopupMenu3 items.
-    QAction* AddaTicket1;          // "Add Ticket..."
-    QAction* DeleteaTicket1;       // "Delete Ticket..."
-    QAction* ArraySmallBig1;       // "Sort: Low to High"
-    QAction* CopySelected1;        // "Copy Selected..."
-    QAction* DeleteTagX1;          // "Delete 'x' Tag Tickets"
-    QAction* DeleteTag1;           // "Delete  ' ' Tag Tickets"
-    QAction* ClearTickets1;        // "Clear All Tickets..."
-    QAction* Goto1;                // "Goto Specify Page", hidden
-    QAction* SavetoTicketsFile1;   // "Save Tickets File", hidden
-    QAction* LoadTicketsFile1;     // "Load Tickets File", hidden
-    QAction* SaveToTxtFile1;       // "Save To Txt File"
-    QAction* LoadFromTxtFile1;     // "Load From Txt File"
+    QAction* AddaTicket1;                  // "Add Ticket..."
+    QAction* DeleteaTicket1;               // "Delete Ticket..."
+    QAction* ArraySmallBig1;               // "Sort: Low to High"
+    QAction* CopySelected1;                // "Copy Selected..."
+    QAction* DeleteTagX1;                  // "Delete 'x' Tag Tickets"
+    QAction* DeleteTag1;                   // "Delete  ' ' Tag Tickets"
+    QAction* ClearTickets1;                // "Clear All Tickets..."
+    QAction* Goto1;                        // "Goto Specify Page", hidden
+    QAction* SavetoTicketsFile1;           // "Save Tickets File", hidden
+    QAction* LoadTicketsFile1;             // "Load Tickets File", hidden
+    QAction* SaveToTxtFile1;               // "Save To Txt File"
+    QAction* LoadFromTxtFile1;             // "Load From Txt File"
     QAction* ConvertTicketstoWheel1;       // shown with the wheel options
     QAction* ConvertTicketstoWheel1Split;  // its separator
-    QMenu* LoadDrawings1;          // "Load Drawings..." with the eight choices
+    QMenu* LoadDrawings1;                  // "Load Drawings..." with the eight choices
     QAction* Last10Drawings1;
     QAction* Last30Drawings1;
     QAction* Last20Drawings1;
     QAction* Last50Drawings1;
-    QAction* Last10Drawings2;      // "Last 100 Drawings"
+    QAction* Last10Drawings2;  // "Last 100 Drawings"
     QAction* Last200Drawings1;
     QAction* Last500Drawings1;
     QAction* AllDrawings1;
     // Tickets menu items.
-    QAction* ArraySmallBig2;       // "Array: Low->High"
-    QAction* DeleteTag2;           // "Delete 'x' Tag Tickets"
-    QAction* DeleteTag3;           // "Delete  ' ' Tag Tickets"
-    QAction* ClearTickets2;        // "Clear All Tickets..."
-    QAction* SaveTicketsFile1;     // "Save Tickets File"
-    QAction* LoadTicketsFile2;     // "Load Tickets File"
-    QAction* LoadFromTxtFile2;     // "Save To Txt File"
-    QAction* LoadFromTxtFile3;     // "Load From Txt File"
-    QMenu* LoadDrawings2;          // "Load Drawings...", the same eight choices
+    QAction* ArraySmallBig2;    // "Array: Low->High"
+    QAction* DeleteTag2;        // "Delete 'x' Tag Tickets"
+    QAction* DeleteTag3;        // "Delete  ' ' Tag Tickets"
+    QAction* ClearTickets2;     // "Clear All Tickets..."
+    QAction* SaveTicketsFile1;  // "Save Tickets File"
+    QAction* LoadTicketsFile2;  // "Load Tickets File"
+    QAction* LoadFromTxtFile2;  // "Save To Txt File"
+    QAction* LoadFromTxtFile3;  // "Load From Txt File"
+    QMenu* LoadDrawings2;       // "Load Drawings...", the same eight choices
 
     // After a command replaced the whole store: table Tickets emptied, both
     // totals recounted with their labels, page 1 loaded, hint and first row
@@ -388,15 +388,15 @@ public:
     QToolButton* BtnOK;           // "Check Win" on the tool bar
 
     // ===== Lotteries, drawings, projects and filter sets ====================
-    QAction* MnuWelcome;          // File: "Select Lottery", Ctrl+Alt+S
-    QAction* MnuCustomFraming;    // File: "Load Project"
-    QAction* MnuWidgets;          // File: "Save Project"
-    QAction* DrawingsUpdate1;     // File: "Drawings Update"
-    QToolButton* BtnNew;          // "Lottery"
-    QToolButton* BttDrawings;     // "Drawings"
-    QToolButton* BtnOpen;         // "Load "
-    QToolButton* BtnSave;         // "Save"
-    TRzBitBtn* BttEditDrawings;   // "Edit", beside the drawings list
+    QAction* MnuWelcome;         // File: "Select Lottery", Ctrl+Alt+S
+    QAction* MnuCustomFraming;   // File: "Load Project"
+    QAction* MnuWidgets;         // File: "Save Project"
+    QAction* DrawingsUpdate1;    // File: "Drawings Update"
+    QToolButton* BtnNew;         // "Lottery"
+    QToolButton* BttDrawings;    // "Drawings"
+    QToolButton* BtnOpen;        // "Load "
+    QToolButton* BtnSave;        // "Save"
+    TRzBitBtn* BttEditDrawings;  // "Edit", beside the drawings list
 
     // The filter set follows the lottery: saved into the current lottery's
     // folder, loaded from a "Filters_Data.mdb" (the filter grid then shows the
@@ -447,10 +447,10 @@ public slots:
     void bounRzCheckBoxClick();
     void selRzButton1Click(TRzButton* sender);
     void statRzButton1Click(TRzButton* sender);
-    void RzButton86Click();                 // Position page "Clear"
+    void RzButton86Click();  // Position page "Clear"
     void CopySelectedNumbers1Click();
     void gensteRzBitBtnClick();
-    void RzButton85Click();                 // Random page "Generate"
+    void RzButton85Click();  // Random page "Generate"
     void ranbouRzCheckBoxClick();
     void randomclearButtonClick();
     // The fifteen last-drawings items: n is the item's Tag.
@@ -467,9 +467,9 @@ public slots:
     // ===== Number selection and build command (wheels) =====================
     // A number button's click: toggles its number.
     void RzButton1Click(TRzButton* sender);
-    void RzButton83Click();            // Clear
-    void RzButton81Click();            // Random
-    void RzButton82Click();            // Input
+    void RzButton83Click();  // Clear
+    void RzButton81Click();  // Random
+    void RzButton82Click();  // Input
     void SaveSelectedNumbers1Click();
     void LoadSelectedNumbers1Click();
     void SelectAllNumbers1Click();
@@ -481,7 +481,7 @@ public slots:
     void advwheelCheckBoxClick();
     void arrangeButtonClick();
     void customwheelCheckBoxClick();
-    void bomclearButtonClick();        // the bonus memo's "Clear"
+    void bomclearButtonClick();  // the bonus memo's "Clear"
     // ===== Bonus numbers (bonus generator) =================================
     // "Pick": the number picker over the bonus range writes the memo.
     void bounsselButtonClick();
@@ -585,10 +585,10 @@ public:
     // Restore steps of the generator panel, run by FormShow with RzRegIniFile
     // pointed at the file to read, and save steps run by SaveCurrentSettings.
     void RestoreGeneratorSelection(const std::string& selectedNumbers);  // selection, generator
-    void RestoreGeneratorPages();       // page, position edits, check boxes, combos
-    void RestoreRandomLines();          // random list from "randomlines.txt"
-    void RestoreBonusAndWheelOptions(); // bonus radio buttons, memo, wheel options
-    void RestoreBonusOptions();         // bonus radio buttons and memo
+    void RestoreGeneratorPages();                                        // page, position edits, check boxes, combos
+    void RestoreRandomLines();                                           // random list from "randomlines.txt"
+    void RestoreBonusAndWheelOptions();                                  // bonus radio buttons, memo, wheel options
+    void RestoreBonusOptions();                                          // bonus radio buttons and memo
     void SaveGeneratorSelection();
     void SaveGeneratorPages();
     void SaveBonusMemo();

@@ -35,8 +35,8 @@ namespace {
 const char* const ProjectFilter = "Project file(*.prj)|*.prj";
 const char* const FilterSetFilter = "Filters (*.FLT)|*.FLT";
 
-QToolButton* MakeToolButton(QToolBar* bar, const char* objectName, const char* caption,
-                            QStyle::StandardPixmap icon, const char* hint) {
+QToolButton* MakeToolButton(QToolBar* bar, const char* objectName, const char* caption, QStyle::StandardPixmap icon,
+                            const char* hint) {
     auto* button = new QToolButton(bar);
     button->setObjectName(objectName);
     button->setText(QString::fromLatin1(caption));
@@ -70,8 +70,8 @@ void TfrmMaim::BuildLotteryCommands() {
     connect(DrawingsUpdate1, &QAction::triggered, this, &TfrmMaim::DrawingsUpdate1Click);
 
     BtnNew = MakeToolButton(MainToolBar, "BtnNew", "Lottery", QStyle::SP_DirHomeIcon, "Select a Lottery");
-    BttDrawings = MakeToolButton(MainToolBar, "BttDrawings", "Drawings", QStyle::SP_FileDialogListView,
-                                 "Edit Drawings");
+    BttDrawings =
+        MakeToolButton(MainToolBar, "BttDrawings", "Drawings", QStyle::SP_FileDialogListView, "Edit Drawings");
     BtnOpen = MakeToolButton(MainToolBar, "BtnOpen", "Load ", QStyle::SP_DialogOpenButton, "Load Project");
     BtnSave = MakeToolButton(MainToolBar, "BtnSave", "Save", QStyle::SP_DialogSaveButton, "Save Project As");
     QAction* first = MainToolBar->actions().isEmpty() ? nullptr : MainToolBar->actions().first();
@@ -98,9 +98,7 @@ void TfrmMaim::BuildLotteryCommands() {
 
 // ----- Filter set of the current lottery -------------------------------------
 
-void TfrmMaim::SaveFilterSet() {
-    ::SaveFilterSet();
-}
+void TfrmMaim::SaveFilterSet() { ::SaveFilterSet(); }
 
 void TfrmMaim::LoadFilterSet(const std::string& path) {
     try {
@@ -113,9 +111,7 @@ void TfrmMaim::LoadFilterSet(const std::string& path) {
     RzPageControl2Change();
 }
 
-void TfrmMaim::ResetFilterPositions() {
-    ::ResetFilterPositions();
-}
+void TfrmMaim::ResetFilterPositions() { ::ResetFilterPositions(); }
 
 // ----- Select Lottery ----------------------------------------------------------
 
@@ -133,9 +129,7 @@ void TfrmMaim::MnuWelcomeClick() {
     UpdateSelectionSummary(*this);
 }
 
-void TfrmMaim::BtnNewClick() {
-    MnuWelcome->trigger();
-}
+void TfrmMaim::BtnNewClick() { MnuWelcome->trigger(); }
 
 // ----- Drawings editor and download --------------------------------------------
 
@@ -188,8 +182,8 @@ void TfrmMaim::BtnOpenClick() {
     try {
         project = ReadProject(*chosen);
     } catch (const std::exception& error) {
-        ShowMessage(this, "The project cannot be loaded; nothing was changed.\n" + std::string(error.what()),
-                    "Error", MsgIcon::Error);
+        ShowMessage(this, "The project cannot be loaded; nothing was changed.\n" + std::string(error.what()), "Error",
+                    MsgIcon::Error);
         return;
     }
     try {

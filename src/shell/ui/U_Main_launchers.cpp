@@ -23,8 +23,9 @@ std::string NameList(const std::vector<std::string>& names) {
 void StartDesktopProgram(QWidget* owner, const std::vector<std::string>& names, const std::string& what) {
     const std::string program = FindProgramOnPath(names);
     if (program.empty()) {
-        ShowMessage(owner, "No " + what + " was found on this computer.\nInstall one of these programs: " +
-                               NameList(names) + ".",
+        ShowMessage(owner,
+                    "No " + what + " was found on this computer.\nInstall one of these programs: " + NameList(names) +
+                        ".",
                     "Tip", MsgIcon::Information);
         return;
     }
@@ -35,21 +36,13 @@ void StartDesktopProgram(QWidget* owner, const std::vector<std::string>& names, 
 
 // An empty link opens nothing (the desktop would show the current folder): the
 // user is told that it is not set, as when the desktop cannot open it.
-void TfrmMaim::OpenLink(const std::string& link, const std::string& what) {
-    OpenOnDesktop(this, link, what);
-}
+void TfrmMaim::OpenLink(const std::string& link, const std::string& what) { OpenOnDesktop(this, link, what); }
 
-void TfrmMaim::Notepad1Click() {
-    StartDesktopProgram(this, TextEditorNames(), "text editor");
-}
+void TfrmMaim::Notepad1Click() { StartDesktopProgram(this, TextEditorNames(), "text editor"); }
 
-void TfrmMaim::calculatorcounter1Click() {
-    StartDesktopProgram(this, CalculatorNames(), "calculator");
-}
+void TfrmMaim::calculatorcounter1Click() { StartDesktopProgram(this, CalculatorNames(), "calculator"); }
 
-void TfrmMaim::Manual1Click() {
-    OpenOnDesktop(this, HelpFilePath(), "manual");
-}
+void TfrmMaim::Manual1Click() { OpenOnDesktop(this, HelpFilePath(), "manual"); }
 
 void TfrmMaim::ShowVideoTutorial() {
     if (!FileExists(TutorialListPath())) return;
@@ -60,34 +53,20 @@ void TfrmMaim::ShowVideoTutorial() {
     FormVideo = nullptr;
 }
 
-void TfrmMaim::WatchVideoTutorial1Click() {
-    ShowVideoTutorial();
-}
+void TfrmMaim::WatchVideoTutorial1Click() { ShowVideoTutorial(); }
 
-void TfrmMaim::BtnVideoClick() {
-    ShowVideoTutorial();
-}
+void TfrmMaim::BtnVideoClick() { ShowVideoTutorial(); }
 
-void TfrmMaim::Share1Click() {
-    OpenLink(Websiteshare, "share link");
-}
+void TfrmMaim::Share1Click() { OpenLink(Websiteshare, "share link"); }
 
-void TfrmMaim::VisitUsBlog1Click() {
-    OpenLink(Blog, "blog link");
-}
+void TfrmMaim::VisitUsBlog1Click() { OpenLink(Blog, "blog link"); }
 
-void TfrmMaim::VisitUsOnFacebook1Click() {
-    OpenLink(Facebook, "Facebook link");
-}
+void TfrmMaim::VisitUsOnFacebook1Click() { OpenLink(Facebook, "Facebook link"); }
 
 // "Visit Us On Twitter" opens the Twitter link, as its caption says.
-void TfrmMaim::VisitUsOnFacebook2Click() {
-    RzBitBtn12Click();
-}
+void TfrmMaim::VisitUsOnFacebook2Click() { RzBitBtn12Click(); }
 
-void TfrmMaim::RzBitBtn12Click() {
-    OpenLink(Twritter, "Twitter link");
-}
+void TfrmMaim::RzBitBtn12Click() { OpenLink(Twritter, "Twitter link"); }
 
 void TfrmMaim::CheckUpdate1Click() {
     // Only the program's own folder is looked in: a program of the same name
@@ -100,17 +79,11 @@ void TfrmMaim::CheckUpdate1Click() {
     StartOnDesktop(this, updater);
 }
 
-void TfrmMaim::VisitHomepage1Click() {
-    OpenLink(Websiteurl, "homepage link");
-}
+void TfrmMaim::VisitHomepage1Click() { OpenLink(Websiteurl, "homepage link"); }
 
-void TfrmMaim::ContactUs1Click() {
-    OpenOnDesktop(this, "mailto:" + Mailtourl);
-}
+void TfrmMaim::ContactUs1Click() { OpenOnDesktop(this, "mailto:" + Mailtourl); }
 
-void TfrmMaim::SubmitBug1Click() {
-    OpenOnDesktop(this, "mailto:" + Mailtourl);
-}
+void TfrmMaim::SubmitBug1Click() { OpenOnDesktop(this, "mailto:" + Mailtourl); }
 
 void TfrmMaim::About1Click() {
     std::unique_ptr<TaboutForm> window(new TaboutForm(this));
@@ -120,8 +93,6 @@ void TfrmMaim::About1Click() {
     aboutForm = nullptr;
 }
 
-void TfrmMaim::playRzBitBtnClick() {
-    OpenLink(Websitemylotto, "play-online link");
-}
+void TfrmMaim::playRzBitBtnClick() { OpenLink(Websitemylotto, "play-online link"); }
 
 void TfrmMaim::DisplaySet1Click() {}

@@ -24,7 +24,7 @@ void TfrmMaim::LoadCurrentLottery() {
     LabelLotteryName->SetCaption("Lottery  Name: " + CurrentLotteryName);
     LoadDrawingsIndex();
 
-    QWidget* const bonusControls[] = {bounsLabel, bounsMemo, bomclearButton, bounsselButton,
+    QWidget* const bonusControls[] = {bounsLabel,      bounsMemo,      bomclearButton,   bounsselButton,
                                       allbRadioButton, inbRadioButton, randonRadioButton};
     const bool hasBonus = BonusBallCount > 0;
     for (QWidget* control : bonusControls) control->setVisible(hasBonus);

@@ -91,9 +91,9 @@ void TfrmMaim::FormShow() {
 void TfrmMaim::TimerTimer() {
     Timer->stop();
     if (Run == 0 && FileExists(TutorialListPath())) {
-        const MsgAnswer answer = ShowMessage(
-            this, "This is your first time to run the program, do you want to watch the video tutorial ?",
-            "Tip!", MsgIcon::Information, MsgButtons::YesNo);
+        const MsgAnswer answer =
+            ShowMessage(this, "This is your first time to run the program, do you want to watch the video tutorial ?",
+                        "Tip!", MsgIcon::Information, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes) BtnVideo->click();
     }
     ++Run;

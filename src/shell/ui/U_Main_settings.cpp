@@ -27,9 +27,7 @@ void TfrmMaim::SaveCurrentSettings() {
     ini.WriteInteger(Param, "Run", Run);
 }
 
-void TfrmMaim::FormClose() {
-    SaveCurrentSettings();
-}
+void TfrmMaim::FormClose() { SaveCurrentSettings(); }
 
 void TfrmMaim::closeEvent(QCloseEvent* event) {
     try {
@@ -42,10 +40,6 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmMaim::BtnExitClick() {
-    close();
-}
+void TfrmMaim::BtnExitClick() { close(); }
 
-void TfrmMaim::SpeedButton7Click() {
-    close();
-}
+void TfrmMaim::SpeedButton7Click() { close(); }

@@ -104,8 +104,7 @@ void TNewLotteryForm::RzBitBtn2Click() {
         Edit1->setFocus();
         return;
     }
-    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(),
-                                   RzComboBox1->Text()};
+    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(), RzComboBox1->Text()};
     const std::string numbersProblem = CheckCatalogueNumbers(numbers, true);
     if (!numbersProblem.empty()) {
         Tell(this, numbersProblem);
@@ -125,6 +124,4 @@ void TNewLotteryForm::RzBitBtn2Click() {
     accept();
 }
 
-void TNewLotteryForm::RzBitBtn3Click() {
-    close();
-}
+void TNewLotteryForm::RzBitBtn3Click() { close(); }

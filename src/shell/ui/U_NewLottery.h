@@ -11,16 +11,16 @@ public:
     explicit TNewLotteryForm(QWidget* owner);
     ~TNewLotteryForm() override;
 
-    TRzComboBox* ComboGroups;    // "Group:"
-    TLabel* Label1;              // caption of the state list
+    TRzComboBox* ComboGroups;  // "Group:"
+    TLabel* Label1;            // caption of the state list
     TRzComboBox* ComboBoxState;
-    TRzComboBox* RzComboBox2;    // "From:", "10" to "80"
-    TRzComboBox* RzComboBox3;    // "Match:", "2" to "15"
-    TRzComboBox* RzComboBox4;    // "Bouns:", "0" to "3"
-    TRzComboBox* RzComboBox1;    // "Bouns-From:", "0" to "80"
-    TRzEdit* Edit1;              // "Name:"
-    TRzBitBtn* RzBitBtn2;        // "Ok(&S)"
-    TRzBitBtn* RzBitBtn3;        // "Close(&C)"
+    TRzComboBox* RzComboBox2;  // "From:", "10" to "80"
+    TRzComboBox* RzComboBox3;  // "Match:", "2" to "15"
+    TRzComboBox* RzComboBox4;  // "Bouns:", "0" to "3"
+    TRzComboBox* RzComboBox1;  // "Bouns-From:", "0" to "80"
+    TRzEdit* Edit1;            // "Name:"
+    TRzBitBtn* RzBitBtn2;      // "Ok(&S)"
+    TRzBitBtn* RzBitBtn3;      // "Close(&C)"
 
 public slots:
     void ComboGroupsChange();

@@ -79,10 +79,6 @@ int TprogresForm::Position() const {
     return value + pending_;
 }
 
-TProgressDialogScope::TProgressDialogScope(QWidget* owner) : dialog_(new TprogresForm(owner)) {
-    progresForm = dialog_;
-}
+TProgressDialogScope::TProgressDialogScope(QWidget* owner) : dialog_(new TprogresForm(owner)) { progresForm = dialog_; }
 
-TProgressDialogScope::~TProgressDialogScope() {
-    delete dialog_;
-}
+TProgressDialogScope::~TProgressDialogScope() { delete dialog_; }

@@ -43,9 +43,7 @@ TDataMod& Module() {
     return *DataMod;
 }
 
-std::string LotterySetPath() {
-    return (AppPath.empty() ? ProgramFileFolder() : AppPath) + "Lottery_Set.ini";
-}
+std::string LotterySetPath() { return (AppPath.empty() ? ProgramFileFolder() : AppPath) + "Lottery_Set.ini"; }
 
 }  // namespace
 
@@ -152,9 +150,7 @@ TLotteryForm::~TLotteryForm() {
     DBGridEhFBase->SetDataSource(nullptr);
 }
 
-bool TLotteryForm::HasRow() const {
-    return DataMod && DataMod->QueLottery.Active() && !DataMod->QueLottery.IsEmpty();
-}
+bool TLotteryForm::HasRow() const { return DataMod && DataMod->QueLottery.Active() && !DataMod->QueLottery.IsEmpty(); }
 
 void TLotteryForm::FillStates() {
     ComboBoxState->clear();
@@ -162,9 +158,7 @@ void TLotteryForm::FillStates() {
     ComboBoxState->setCurrentIndex(ComboBoxState->count() > 0 ? 0 : -1);
 }
 
-void TLotteryForm::OpenRows() {
-    OpenCatalogueRows(Module().QueLottery, ComboGroups->Text(), ComboBoxState->Text());
-}
+void TLotteryForm::OpenRows() { OpenCatalogueRows(Module().QueLottery, ComboGroups->Text(), ComboBoxState->Text()); }
 
 void TLotteryForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -231,8 +225,7 @@ void TLotteryForm::BitBtnBuildClick() {
         ShowMessage(this, "There is no lottery row to save: choose a state that has lotteries.", "Tip");
         return;
     }
-    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(),
-                                   RzComboBox1->Text()};
+    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(), RzComboBox1->Text()};
     const std::string problem = CheckCatalogueNumbers(numbers);
     if (!problem.empty()) {
         ShowMessage(this, problem, "Tip");
@@ -250,8 +243,7 @@ void TLotteryForm::RzBitBtn1Click() {
         std::unique_ptr<TNewLotteryForm> dialog(new TNewLotteryForm(this));
         NewLotteryForm = dialog.get();
         for (int i = 0; i < ComboGroups->count(); ++i) dialog->ComboGroups->addItem(ComboGroups->itemText(i));
-        for (int i = 0; i < ComboBoxState->count(); ++i)
-            dialog->ComboBoxState->addItem(ComboBoxState->itemText(i));
+        for (int i = 0; i < ComboBoxState->count(); ++i) dialog->ComboBoxState->addItem(ComboBoxState->itemText(i));
         dialog->ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
         dialog->ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
         dialog->Label1->SetCaption(Label1->Caption());
@@ -290,17 +282,17 @@ void TLotteryForm::RzBitBtn2Click() {
     if (frmMaim) {
         frmMaim->LoadCurrentLottery();
         const std::string filterSet = AppPath + row.Name + "/Filters_Data.mdb";
-        if (FileExists(filterSet)) frmMaim->LoadFilterSet(filterSet);
-        else frmMaim->ResetFilterPositions();
+        if (FileExists(filterSet))
+            frmMaim->LoadFilterSet(filterSet);
+        else
+            frmMaim->ResetFilterPositions();
         // The new lottery's own window state comes back.
         frmMaim->FormShow();
     }
     close();
 }
 
-void TLotteryForm::RzBitBtn3Click() {
-    close();
-}
+void TLotteryForm::RzBitBtn3Click() { close(); }
 
 void TLotteryForm::done(int result) {
     FormClose();

@@ -15,19 +15,19 @@ public:
     explicit TLotteryForm(QWidget* owner);
     ~TLotteryForm() override;
 
-    TRzComboBox* ComboGroups;     // "United States", "Other"
-    TLabel* Label1;               // "State:" or "Country:"
+    TRzComboBox* ComboGroups;  // "United States", "Other"
+    TLabel* Label1;            // "State:" or "Country:"
     TRzComboBox* ComboBoxState;
-    TRzCheckBox* multistateCheck; // "Multi-State"
-    TDBGridEh* DBGridEhFBase;     // over LotterySource
-    TRzComboBox* RzComboBox2;     // "From:"
-    TRzComboBox* RzComboBox3;     // "Match:"
-    TRzComboBox* RzComboBox4;     // "Bouns:"
-    TRzComboBox* RzComboBox1;     // "Bouns-From:"
-    TRzBitBtn* BitBtnBuild;       // "Save"
-    TRzBitBtn* RzBitBtn1;         // "New(&N)"
-    TRzBitBtn* RzBitBtn2;         // "Ok(&S)"
-    TRzBitBtn* RzBitBtn3;         // "Close(&C)"
+    TRzCheckBox* multistateCheck;  // "Multi-State"
+    TDBGridEh* DBGridEhFBase;      // over LotterySource
+    TRzComboBox* RzComboBox2;      // "From:"
+    TRzComboBox* RzComboBox3;      // "Match:"
+    TRzComboBox* RzComboBox4;      // "Bouns:"
+    TRzComboBox* RzComboBox1;      // "Bouns-From:"
+    TRzBitBtn* BitBtnBuild;        // "Save"
+    TRzBitBtn* RzBitBtn1;          // "New(&N)"
+    TRzBitBtn* RzBitBtn2;          // "Ok(&S)"
+    TRzBitBtn* RzBitBtn3;          // "Close(&C)"
     TIniFile RzRegIniFile;
 
 public slots:

@@ -30,8 +30,7 @@ TLabel* NewLabel(QWidget* parent, const char* name, int tag) {
 }  // namespace
 
 TFormVideo::TFormVideo(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("FormVideo");
     setWindowTitle("Watch Video Tutorial");
     setFixedSize(552, 386);

@@ -37,8 +37,7 @@ QPixmap StoredPicture() {
 }
 
 QPixmap PixmapFromJpeg(const TJpegImage& jpeg) {
-    const QImage view(jpeg.Rgb.data(), jpeg.Width, jpeg.Height, jpeg.Width * 3,
-                      QImage::Format_RGB888);
+    const QImage view(jpeg.Rgb.data(), jpeg.Width, jpeg.Height, jpeg.Width * 3, QImage::Format_RGB888);
     return QPixmap::fromImage(view.copy());
 }
 
@@ -83,8 +82,7 @@ void TSplashImage::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-Tfrmflash::Tfrmflash(QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
+Tfrmflash::Tfrmflash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmflash");
     setFixedSize(SplashWidth, SplashHeight);
     QPalette black = palette();

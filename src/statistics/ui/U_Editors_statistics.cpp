@@ -8,9 +8,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 
 // Hot-cold mode: the "Hot-Cold " page.
-void Tadv3Form::StatisticBitBtnClick() {
-    ShowStatisticPage(this, 3);
-}
+void Tadv3Form::StatisticBitBtnClick() { ShowStatisticPage(this, 3); }
 
 // By caption: "Locked Numbers" the Locked Number page, "Divided by N" the
 // Divided page with divisor N, "Multiple Filter" the Multiple page.

@@ -10,22 +10,22 @@
 #include <QToolButton>
 
 void TfrmMaim::BuildStatisticsCommands() {
-    const std::pair<QAction*, int> items[] = {
-        {ComprehensiveAnalyze1, 0}, {DrawingsDistributing1, 1}, {DrawingsNumber1, 2},
-        {HotColdAnalyze1, 3},       {OddEvenAnalyze1, 4},       {BigSmallAnalyze1, 5},
-        {BeJoinedAnalyze1, 6},      {SumAnalyze1, 7},           {ApartAnalyze1, 8},
-        {IntervalAnalyze1, 9},      {ACAnalyze1, 10},           {ResidueAnalyze1, 11},
-        {MultipleAnalyze1, 12},     {SameTheTimeAppearCountAnalyze1, 13},
-        {DraingsAnalyze1, 14},      {UnitsNumber1, 15},         {LottoNumberHits1, 16}};
+    const std::pair<QAction*, int> items[] = {{ComprehensiveAnalyze1, 0}, {DrawingsDistributing1, 1},
+                                              {DrawingsNumber1, 2},       {HotColdAnalyze1, 3},
+                                              {OddEvenAnalyze1, 4},       {BigSmallAnalyze1, 5},
+                                              {BeJoinedAnalyze1, 6},      {SumAnalyze1, 7},
+                                              {ApartAnalyze1, 8},         {IntervalAnalyze1, 9},
+                                              {ACAnalyze1, 10},           {ResidueAnalyze1, 11},
+                                              {MultipleAnalyze1, 12},     {SameTheTimeAppearCountAnalyze1, 13},
+                                              {DraingsAnalyze1, 14},      {UnitsNumber1, 15},
+                                              {LottoNumberHits1, 16}};
     for (const auto& [item, page] : items)
         connect(item, &QAction::triggered, this, [this, page = page] { ShowStatisticPage(this, page); });
     connect(ChartGraph1, &QAction::triggered, this, &TfrmMaim::ChartGraph1Click);
     connect(BtnInsertImage, &QToolButton::clicked, this, &TfrmMaim::BtnInsertImageClick);
 }
 
-void TfrmMaim::BtnInsertImageClick() {
-    ShowStatisticPage(this);
-}
+void TfrmMaim::BtnInsertImageClick() { ShowStatisticPage(this); }
 
 void TfrmMaim::ChartGraph1Click() {
     if (StatisticsFormOpen && statisticForm) {

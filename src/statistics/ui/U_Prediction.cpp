@@ -325,14 +325,12 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     connect(setSpeedButton, &QToolButton::clicked, this, &TPredictionForm::setSpeedButtonClick);
     connect(expSpeedButton, &QToolButton::clicked, this, &TPredictionForm::expSpeedButtonClick);
     connect(getnumSpeedButton, &QToolButton::clicked, this, &TPredictionForm::getnumSpeedButtonClick);
-    connect(distributingDBGridEh, &QAbstractItemView::clicked, this,
-            &TPredictionForm::distributingDBGridEhCellClick);
+    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, &TPredictionForm::distributingDBGridEhCellClick);
     connect(SaveGridToHtmlH1, &QAction::triggered, this, &TPredictionForm::SaveGridToHtmlH1Click);
     connect(SaveGridToTxtT1, &QAction::triggered, this, &TPredictionForm::SaveGridToTxtT1Click);
     connect(SaveToExcel1, &QAction::triggered, this, &TPredictionForm::SaveToExcel1Click);
     connect(PickNestDrawingNumbers1, &QAction::triggered, this, &TPredictionForm::PickNestDrawingNumbers1Click);
-    connect(ClearNextDrawingsNumbers1, &QAction::triggered, this,
-            &TPredictionForm::ClearNextDrawingsNumbers1Click);
+    connect(ClearNextDrawingsNumbers1, &QAction::triggered, this, &TPredictionForm::ClearNextDrawingsNumbers1Click);
 
     resize(821, 587);
 }
@@ -582,13 +580,13 @@ void TPredictionForm::BuildDrawingsTrend() {
     query.Close();
     query.SetSQL(TrendSelect);
     query.Open();
-    for (int n = 1; n <= TrendNumberColumns; ++n) distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
+    for (int n = 1; n <= TrendNumberColumns; ++n)
+        distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
     distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
     query.Last();
 }
 
-void TPredictionForm::distributingDBGridEhDrawColumnCell(const QModelIndex& index,
-                                                         QStyleOptionViewItem& option) const {
+void TPredictionForm::distributingDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& option) const {
     if (index.column() <= 0) return;
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty() && text != QLatin1String(NotPicked) && index.column() <= TrendNumberColumns)

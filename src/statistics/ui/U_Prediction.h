@@ -30,15 +30,15 @@ public:
     ~TPredictionForm() override;
 
     // Top bar.
-    TLabel* Label1;                  // "From:"
+    TLabel* Label1;  // "From:"
     TRzComboBox* fromComboBox;
-    TLabel* Label4;                  // "To:"
+    TLabel* Label4;  // "To:"
     TRzComboBox* toComboBox;
-    TLabel* LabelTotal;              // "Total Drawings: " N
-    TLabel* Label3;                  // "Formula:"
-    TRzComboBox* formulaComboBox;    // "Formula-1" to "Formula-6"
-    TRzBitBtn* BitBtnBuild;          // "Predict Now" or "Verification"
-    TRzComboBox* verifyComboBox;     // hidden, never shown
+    TLabel* LabelTotal;            // "Total Drawings: " N
+    TLabel* Label3;                // "Formula:"
+    TRzComboBox* formulaComboBox;  // "Formula-1" to "Formula-6"
+    TRzBitBtn* BitBtnBuild;        // "Predict Now" or "Verification"
+    TRzComboBox* verifyComboBox;   // hidden, never shown
     QTabWidget* RzPageControl;
     // "Drawings Trend".
     QWidget* TabSheet1;
@@ -59,15 +59,15 @@ public:
     TDBGridEh* validationDBGridEh;
     TDBGridEh* DBGridEh1;
     // Bottom panel.
-    TLabel* posLabel;                // "Contain Positions:"
+    TLabel* posLabel;  // "Contain Positions:"
     TRzCheckList* seposCheckList;
     // Pop-up menu of the three grids.
     QMenu* editPopupMenu;
     QAction* SaveGridToHtmlH1;
     QAction* SaveGridToTxtT1;
     QAction* SaveToExcel1;
-    QAction* PickNestDrawingNumbers1;      // "Pick Next Drawing Numbers"
-    QAction* ClearNextDrawingsNumbers1;    // "Clear Next Drawings Numbers"
+    QAction* PickNestDrawingNumbers1;    // "Pick Next Drawing Numbers"
+    QAction* ClearNextDrawingsNumbers1;  // "Clear Next Drawings Numbers"
 
     TDataSource trendSource{"trendSource"};
     TDataSource validationSource{"validationSource"};

@@ -56,36 +56,77 @@ std::string CurrentAnalysisTable;
 
 namespace {
 
-const char* const PageCaptions[TstatisticForm::PageCount] = {
-    "Base",     "Drawings Distributing", "Drawings", "Hot-Cold ",     "Odd-Even",       "Low-High",
-    "Successive", "Sum",                 "Distance", "Range",         "AC",             "Divided",
-    "Multiple", "Locked Number",         "Prior Drawings", "Units Number", "Lotto Number Hits "};
+const char* const PageCaptions[TstatisticForm::PageCount] = {"Base",
+                                                             "Drawings Distributing",
+                                                             "Drawings",
+                                                             "Hot-Cold ",
+                                                             "Odd-Even",
+                                                             "Low-High",
+                                                             "Successive",
+                                                             "Sum",
+                                                             "Distance",
+                                                             "Range",
+                                                             "AC",
+                                                             "Divided",
+                                                             "Multiple",
+                                                             "Locked Number",
+                                                             "Prior Drawings",
+                                                             "Units Number",
+                                                             "Lotto Number Hits "};
 
 // The "Switch" menu: items and captions by page.
-const char* const SwitchNames[TstatisticForm::PageCount] = {
-    "Base1",     "DrawingsDistributing1", "Drawings1",  "HotCold1",      "OddEven1",    "LowHigh1",
-    "Successive1", "Sum1",                "Distance1",  "Range1",        "AC1",         "Divided1",
-    "Multiple1", "LockedNumber1",         "PriorDrawing1", "UnitsNumber1", "LottoNumberHits1"};
-const char* const SwitchCaptions[TstatisticForm::PageCount] = {
-    "Base",     "Drawings Distributing", "Drawings", "Hot-Cold",      "Odd-Even",     "Low-High",
-    "Successive", "Sum",                 "Distance", "Range",         "AC",           "Divided",
-    "Multiple", "Locked Number",         "Prior Drawing", "Units Number", "Lotto Number Hits "};
+const char* const SwitchNames[TstatisticForm::PageCount] = {"Base1",
+                                                            "DrawingsDistributing1",
+                                                            "Drawings1",
+                                                            "HotCold1",
+                                                            "OddEven1",
+                                                            "LowHigh1",
+                                                            "Successive1",
+                                                            "Sum1",
+                                                            "Distance1",
+                                                            "Range1",
+                                                            "AC1",
+                                                            "Divided1",
+                                                            "Multiple1",
+                                                            "LockedNumber1",
+                                                            "PriorDrawing1",
+                                                            "UnitsNumber1",
+                                                            "LottoNumberHits1"};
+const char* const SwitchCaptions[TstatisticForm::PageCount] = {"Base",
+                                                               "Drawings Distributing",
+                                                               "Drawings",
+                                                               "Hot-Cold",
+                                                               "Odd-Even",
+                                                               "Low-High",
+                                                               "Successive",
+                                                               "Sum",
+                                                               "Distance",
+                                                               "Range",
+                                                               "AC",
+                                                               "Divided",
+                                                               "Multiple",
+                                                               "Locked Number",
+                                                               "Prior Drawing",
+                                                               "Units Number",
+                                                               "Lotto Number Hits "};
 
 // The chart title of each page's cell click ("" where the page has none).
 const char* const ChartTitles[TstatisticForm::PageCount] = {
-    "Base", "", "Drawings", "Hot-Cold", "Odd-Even", "Low-High", "Successive", "Sum", "Distance", "Range",
-    "AC", "Divided", "Multiple", "", "Drawings Analyze", "Units Number Analyze", ""};
+    "Base",  "",   "Drawings", "Hot-Cold", "Odd-Even", "Low-High",         "Successive",           "Sum", "Distance",
+    "Range", "AC", "Divided",  "Multiple", "",         "Drawings Analyze", "Units Number Analyze", ""};
 
 // The column each page charts after its analysis (-1: none).
 int ColumnAfterRun(int page) {
     switch (page) {
-        case 1: case 13: case 16: return -1;
-        case 3: return 5;
-        case 4: case 5: return 4;
-        default: return 2;
+    case 1:
+    case 13:
+    case 16: return -1;
+    case 3: return 5;
+    case 4:
+    case 5: return 4;
+    default: return 2;
     }
 }
-
 
 // The colour box: "Default", the sixteen standard colours, the system colours
 // and "Custom".
@@ -94,15 +135,30 @@ struct ColourItem {
     int ColorRef;  // -1: the system colour of Role; -2: ask for a colour
     QPalette::ColorRole Role = QPalette::Base;
 };
-const ColourItem ColourItems[] = {
-    {"Default", 16777215},   {"Black", 0},            {"Maroon", 128},         {"Green", 32768},
-    {"Olive", 32896},        {"Navy", 8388608},       {"Purple", 8388736},     {"Teal", 8421376},
-    {"Gray", 8421504},       {"Silver", 12632256},    {"Red", 255},            {"Lime", 65280},
-    {"Yellow", 65535},       {"Blue", 16711680},      {"Fuchsia", 16711935},   {"Aqua", 16776960},
-    {"White", 16777215},     {"Window", -1, QPalette::Base},          {"Window Text", -1, QPalette::Text},
-    {"Button Face", -1, QPalette::Button},  {"Button Text", -1, QPalette::ButtonText},
-    {"Highlight", -1, QPalette::Highlight}, {"Highlight Text", -1, QPalette::HighlightedText},
-    {"Custom", -2}};
+const ColourItem ColourItems[] = {{"Default", 16777215},
+                                  {"Black", 0},
+                                  {"Maroon", 128},
+                                  {"Green", 32768},
+                                  {"Olive", 32896},
+                                  {"Navy", 8388608},
+                                  {"Purple", 8388736},
+                                  {"Teal", 8421376},
+                                  {"Gray", 8421504},
+                                  {"Silver", 12632256},
+                                  {"Red", 255},
+                                  {"Lime", 65280},
+                                  {"Yellow", 65535},
+                                  {"Blue", 16711680},
+                                  {"Fuchsia", 16711935},
+                                  {"Aqua", 16776960},
+                                  {"White", 16777215},
+                                  {"Window", -1, QPalette::Base},
+                                  {"Window Text", -1, QPalette::Text},
+                                  {"Button Face", -1, QPalette::Button},
+                                  {"Button Text", -1, QPalette::ButtonText},
+                                  {"Highlight", -1, QPalette::Highlight},
+                                  {"Highlight Text", -1, QPalette::HighlightedText},
+                                  {"Custom", -2}};
 constexpr int WhiteColourItem = 16;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* caption, QStyle::StandardPixmap icon) {
@@ -132,7 +188,8 @@ TStatisticCellDelegate::TStatisticCellDelegate(int page, QAbstractItemView* view
 
 void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const std::optional<int> colour = CellFontColor(page_, index.column(), FromQ(index.data(Qt::DisplayRole).toString()));
+    const std::optional<int> colour =
+        CellFontColor(page_, index.column(), FromQ(index.data(Qt::DisplayRole).toString()));
     if (colour) option->palette.setColor(QPalette::Text, ColorFromColorRef(*colour));
     const std::optional<int> focused = FocusedCellColor(page_);
     if (focused && index == view_->currentIndex()) {
@@ -321,8 +378,7 @@ void TPrintDBGridEh::Preview(QWidget* owner) {
             double y = page.top();
             painter.setFont(headerFont);
             painter.setPen(QColor(128, 0, 0));
-            painter.drawText(QRectF(page.left(), y, page.width(), lineHeight), Qt::AlignHCenter,
-                             ToQ(PageHeaderCenter));
+            painter.drawText(QRectF(page.left(), y, page.width(), lineHeight), Qt::AlignHCenter, ToQ(PageHeaderCenter));
             y += lineHeight * 1.5;
             if (firstPage) {
                 painter.setFont(titleFont);
@@ -368,8 +424,7 @@ void TPrintDBGridEh::Preview(QWidget* owner) {
 TstatisticForm::TstatisticForm(QWidget* owner)
     : QMainWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint),
       AnalysisQuery("tmpStatistic", DataMod ? &DataMod->daConnect : nullptr),
-      DistributionQuery("tmpQuery", DataMod ? &DataMod->daConnect : nullptr),
-      DataSource("DataSource", &AnalysisQuery),
+      DistributionQuery("tmpQuery", DataMod ? &DataMod->daConnect : nullptr), DataSource("DataSource", &AnalysisQuery),
       tmpSource("tmpSource", &DistributionQuery) {
     setObjectName("statisticForm");
     setWindowTitle(QStringLiteral("Statistics"));
@@ -468,9 +523,8 @@ TDBGridEh* TstatisticForm::MakeGrid(QWidget* parent, const char* name, int page)
     return grid;
 }
 
-QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticChart*& chart,
-                                        TDBGridEh*& distribution, const char* gridName, const char* chartName,
-                                        const char* distributionName) {
+QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticChart*& chart, TDBGridEh*& distribution,
+                                        const char* gridName, const char* chartName, const char* distributionName) {
     auto* sheet = new QWidget(RzPageControl);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -522,25 +576,24 @@ void TstatisticForm::BuildPages() {
     // Creation order of the grids decides which one "Save" finds first.
     PageSheets[0] = BuildChartPage(0, comDBGridEh, comChart2, DBGridEh1, "comDBGridEh", "comChart2", "DBGridEh1");
     PageSheets[1] = BuildGridPage(1, distributingDBGridEh, "distributingDBGridEh");
-    PageSheets[2] = BuildChartPage(2, drawingsDBGridEh, drawingsChart2, DBGridEh5, "drawingsDBGridEh",
-                                   "drawingsChart2", "DBGridEh5");
-    PageSheets[3] = BuildChartPage(3, hotcoldDBGridEh, hotcoldChart2, DBGridEh7, "hotcoldDBGridEh",
-                                   "hotcoldChart2", "DBGridEh7");
-    PageSheets[4] = BuildChartPage(4, oddevenDBGridEh, oddevenChart2, DBGridEh3, "oddevenDBGridEh",
-                                   "oddevenChart2", "DBGridEh3");
-    PageSheets[5] = BuildChartPage(5, bigsmallDBGridEh, bigsmallChart2, DBGridEh4, "bigsmallDBGridEh",
-                                   "bigsmallChart2", "DBGridEh4");
-    PageSheets[6] = BuildChartPage(6, bejoinedDBGridEh, bejoinedChart2, DBGridEh2, "bejoinedDBGridEh",
-                                   "bejoinedChart2", "DBGridEh2");
+    PageSheets[2] = BuildChartPage(2, drawingsDBGridEh, drawingsChart2, DBGridEh5, "drawingsDBGridEh", "drawingsChart2",
+                                   "DBGridEh5");
+    PageSheets[3] =
+        BuildChartPage(3, hotcoldDBGridEh, hotcoldChart2, DBGridEh7, "hotcoldDBGridEh", "hotcoldChart2", "DBGridEh7");
+    PageSheets[4] =
+        BuildChartPage(4, oddevenDBGridEh, oddevenChart2, DBGridEh3, "oddevenDBGridEh", "oddevenChart2", "DBGridEh3");
+    PageSheets[5] = BuildChartPage(5, bigsmallDBGridEh, bigsmallChart2, DBGridEh4, "bigsmallDBGridEh", "bigsmallChart2",
+                                   "DBGridEh4");
+    PageSheets[6] = BuildChartPage(6, bejoinedDBGridEh, bejoinedChart2, DBGridEh2, "bejoinedDBGridEh", "bejoinedChart2",
+                                   "DBGridEh2");
     PageSheets[7] = BuildChartPage(7, sumDBGridEh, sumChart2, DBGridEh6, "sumDBGridEh", "sumChart2", "DBGridEh6");
     PageSheets[8] = BuildChartPage(8, apartDBGridEh, disChart2, DBGridEh8, "apartDBGridEh", "disChart2", "DBGridEh8");
     PageSheets[9] = BuildChartPage(9, intervalDBGridEh, intervalChart2, DBGridEh10, "intervalDBGridEh",
                                    "intervalChart2", "DBGridEh10");
     PageSheets[10] = BuildChartPage(10, acDBGridEh, acChart2, DBGridEh9, "acDBGridEh", "acChart2", "DBGridEh9");
-    PageSheets[11] = BuildChartPage(11, divDBGridEh, divChart2, DBGridEh11, "divDBGridEh", "divChart2",
-                                    "DBGridEh11");
-    PageSheets[12] = BuildChartPage(12, multipleDBGridEh, muChart2, DBGridEh12, "multipleDBGridEh", "muChart2",
-                                    "DBGridEh12");
+    PageSheets[11] = BuildChartPage(11, divDBGridEh, divChart2, DBGridEh11, "divDBGridEh", "divChart2", "DBGridEh11");
+    PageSheets[12] =
+        BuildChartPage(12, multipleDBGridEh, muChart2, DBGridEh12, "multipleDBGridEh", "muChart2", "DBGridEh12");
     PageSheets[13] = BuildGridPage(13, appearDBGridEh, "appearDBGridEh");
     PageSheets[14] = BuildChartPage(14, beforedrawingsDBGridEh, priChart2, DBGridEh13, "beforedrawingsDBGridEh",
                                     "priChart2", "DBGridEh13");
@@ -684,24 +737,25 @@ void TstatisticForm::BuildToolBar(QWidget* bar) {
 
 TDBGridEh* TstatisticForm::AnalysisGrid(int page) const {
     const std::array<TDBGridEh*, 16> grids = {
-        comDBGridEh,      distributingDBGridEh, drawingsDBGridEh, hotcoldDBGridEh,
-        oddevenDBGridEh,  bigsmallDBGridEh,     bejoinedDBGridEh, sumDBGridEh,
-        apartDBGridEh,    intervalDBGridEh,     acDBGridEh,       divDBGridEh,
-        multipleDBGridEh, appearDBGridEh,       beforedrawingsDBGridEh, unitsnumberDBGridEh};
+        comDBGridEh,        distributingDBGridEh, drawingsDBGridEh, hotcoldDBGridEh, oddevenDBGridEh,
+        bigsmallDBGridEh,   bejoinedDBGridEh,     sumDBGridEh,      apartDBGridEh,   intervalDBGridEh,
+        acDBGridEh,         divDBGridEh,          multipleDBGridEh, appearDBGridEh,  beforedrawingsDBGridEh,
+        unitsnumberDBGridEh};
     return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
 }
 
 TDBGridEh* TstatisticForm::DistributionGrid(int page) const {
-    const std::array<TDBGridEh*, 16> grids = {DBGridEh1, nullptr,    DBGridEh5,  DBGridEh7,  DBGridEh3, DBGridEh4,
-                                              DBGridEh2, DBGridEh6,  DBGridEh8,  DBGridEh10, DBGridEh9, DBGridEh11,
+    const std::array<TDBGridEh*, 16> grids = {DBGridEh1,  nullptr,   DBGridEh5,  DBGridEh7,  DBGridEh3, DBGridEh4,
+                                              DBGridEh2,  DBGridEh6, DBGridEh8,  DBGridEh10, DBGridEh9, DBGridEh11,
                                               DBGridEh12, nullptr,   DBGridEh13, DBGridEh14};
     return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
 }
 
 TStatisticChart* TstatisticForm::PageChart(int page) const {
-    const std::array<TStatisticChart*, 16> charts = {
-        comChart2, nullptr, drawingsChart2, hotcoldChart2, oddevenChart2, bigsmallChart2, bejoinedChart2, sumChart2,
-        disChart2, intervalChart2, acChart2, divChart2, muChart2, nullptr, priChart2, unitsChart2};
+    const std::array<TStatisticChart*, 16> charts = {comChart2,     nullptr,        drawingsChart2, hotcoldChart2,
+                                                     oddevenChart2, bigsmallChart2, bejoinedChart2, sumChart2,
+                                                     disChart2,     intervalChart2, acChart2,       divChart2,
+                                                     muChart2,      nullptr,        priChart2,      unitsChart2};
     return page >= 0 && page < 16 ? charts[static_cast<size_t>(page)] : nullptr;
 }
 
@@ -735,13 +789,9 @@ void TstatisticForm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TstatisticForm::FormClose() {
-    StatisticsFormOpen = false;
-}
+void TstatisticForm::FormClose() { StatisticsFormOpen = false; }
 
-void TstatisticForm::fromComboBoxChange() {
-    RefreshAnalysis();
-}
+void TstatisticForm::fromComboBoxChange() { RefreshAnalysis(); }
 
 void TstatisticForm::seposCheckListChange() {
     StatisticPositions.clear();
@@ -751,13 +801,9 @@ void TstatisticForm::seposCheckListChange() {
     RefreshAnalysis();
 }
 
-void TstatisticForm::RzPageControlChange() {
-    RefreshAnalysis();
-}
+void TstatisticForm::RzPageControlChange() { RefreshAnalysis(); }
 
-void TstatisticForm::IntervalRzComboBoxChange() {
-    RefreshAnalysis();
-}
+void TstatisticForm::IntervalRzComboBoxChange() { RefreshAnalysis(); }
 
 void TstatisticForm::SwitchToPage(int page) {
     if (statisticForm && statisticForm != this) {
@@ -877,7 +923,8 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
     const ColumnDistribution distribution = WriteColumnDistribution(AnalysisQuery, column, DistributionQuery);
     std::vector<TChart::Point> points;
     points.reserve(distribution.Points.size());
-    for (const ChartPoint& point : distribution.Points) points.push_back({double(point.X), double(point.Y), point.Label, Qt::red});
+    for (const ChartPoint& point : distribution.Points)
+        points.push_back({double(point.X), double(point.Y), point.Label, Qt::red});
     chart->ShowPoints(points);
     const std::string columnTitle =
         grid->Model() ? FromQ(grid->Model()->headerData(column, Qt::Horizontal).toString()) : std::string();
@@ -975,13 +1022,9 @@ void TstatisticForm::Zoom(bool in) {
     }
 }
 
-void TstatisticForm::BtnInsertRecordClick() {
-    Zoom(true);
-}
+void TstatisticForm::BtnInsertRecordClick() { Zoom(true); }
 
-void TstatisticForm::BtnDeleteRecordClick() {
-    Zoom(false);
-}
+void TstatisticForm::BtnDeleteRecordClick() { Zoom(false); }
 
 void TstatisticForm::BtnUndoClick() {
     for (TDBGridEh* grid : grids_) {
@@ -1015,13 +1058,9 @@ void TstatisticForm::RzColorComboBox1Change() {
     }
 }
 
-void TstatisticForm::BtnHelpClick() {
-    Dialogs().OpenDocument(this, HelpFilePath());
-}
+void TstatisticForm::BtnHelpClick() { Dialogs().OpenDocument(this, HelpFilePath()); }
 
-void TstatisticForm::BtnExitClick() {
-    close();
-}
+void TstatisticForm::BtnExitClick() { close(); }
 
 void TstatisticForm::Copy1Click() { HitsMemo->copy(); }
 

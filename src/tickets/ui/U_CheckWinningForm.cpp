@@ -52,8 +52,7 @@ std::string DrawingNumbersText(const std::string& line) {
 TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     setObjectName("checkForm");
     setWindowTitle(QStringLiteral("Check Winning"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName("ToolBar1");

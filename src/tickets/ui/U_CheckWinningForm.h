@@ -27,13 +27,13 @@ public:
     QToolButton* BtnHelp;          // "Help"
     QToolButton* BtnCancel;        // "Close", hidden
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;            // "Matching Tickets "
-    TDBGridEh* checkDBGridEh;      // table CheckWinning
+    QWidget* TabSheet1;        // "Matching Tickets "
+    TDBGridEh* checkDBGridEh;  // table CheckWinning
     QMenu* editPopupMenu;
-    QAction* SaveGridToHtmlH1;     // "Save To Html"
-    QAction* SaveGridToTxtT1;      // "Save To Txt"
-    QAction* SaveToExcel1;         // "Save To Excel"
-    QAction* Clear1;               // "Clear..."
+    QAction* SaveGridToHtmlH1;  // "Save To Html"
+    QAction* SaveGridToTxtT1;   // "Save To Txt"
+    QAction* SaveToExcel1;      // "Save To Excel"
+    QAction* Clear1;            // "Clear..."
 
     TDataSource checkSource{"checkSource"};
 

@@ -69,8 +69,7 @@ void TfrmMaim::BuildTicketToolCommands() {
     // The tool column: Check Win and the statistics above "Delete 'x' Tag
     // Tickets", the export and print below it.
     RzBitBtn1 = ToolColumnButton(Panel12, "RzBitBtn1", "Check Win", QStyle::SP_DialogApplyButton);
-    RzBitBtn7 = ToolColumnButton(Panel12, "RzBitBtn7", "Tickets Numbers Statistics",
-                                 QStyle::SP_FileDialogListView);
+    RzBitBtn7 = ToolColumnButton(Panel12, "RzBitBtn7", "Tickets Numbers Statistics", QStyle::SP_FileDialogListView);
     RzBitBtn9 = ToolColumnButton(Panel12, "RzBitBtn9", "Formate Export", QStyle::SP_DialogSaveButton);
     RzBitBtn3 = ToolColumnButton(Panel12, "RzBitBtn3", "Print to paper", QStyle::SP_FileIcon);
     // Export after the text file buttons, print at the end of the column.

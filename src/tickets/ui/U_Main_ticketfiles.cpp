@@ -136,7 +136,8 @@ void TfrmMaim::SavetoTicketsFile1Click() {
 
 void TfrmMaim::LoadTicketsFile1Click() {
     RunTicketCommand([this] {
-        const std::optional<std::string> source = Dialogs().OpenFileName(this, TicketsFileFilter, "", impOpenDialogTitle);
+        const std::optional<std::string> source =
+            Dialogs().OpenFileName(this, TicketsFileFilter, "", impOpenDialogTitle);
         if (!source) return;
         {
             const StoreLock lock(TicketsFile);  // the store is replaced: one writer at a time

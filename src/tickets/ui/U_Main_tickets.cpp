@@ -280,8 +280,7 @@ void TfrmMaim::DeleteaTicket1Click() {
         if (ShowMessage(this, "Delete current line?", "Delete ?", MsgIcon::Information, MsgButtons::YesNo) !=
             MsgAnswer::Yes)
             return;
-        const int64_t index = static_cast<int64_t>(tickets.RecNo()) +
-                              static_cast<int64_t>(CurrentTicketPage - 1) * 100;
+        const int64_t index = static_cast<int64_t>(tickets.RecNo()) + static_cast<int64_t>(CurrentTicketPage - 1) * 100;
         DeleteTicketFromFile(TicketsFile, index);
         RecountTicketStore();
         ShowTicketTotals();

@@ -94,8 +94,7 @@ TTextPrinter TextPrinter{PrinterInstalled, PrintOnDefaultPrinter};
 TprintForm::TprintForm(QWidget* owner) : QDialog(owner) {
     setObjectName("printForm");
     setWindowTitle(QStringLiteral("Print to Paper"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");

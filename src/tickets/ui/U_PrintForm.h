@@ -17,17 +17,17 @@ public:
     ~TprintForm() override;
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;       // "Print Tickets"
-    TRzComboBox* ComboBox1;   // columns "1" ... "16"
-    TRzCheckBox* CheckBox1;   // "Lines:"
-    TRzComboBox* ComboBox2;   // rows per block "1" ... "20"
-    TRzCheckBox* CheckBox4;   // "Print Title:"
-    TRzEdit* RzEdit1;         // the title
-    TRzCheckBox* CheckBox3;   // "Print Date/Time"
-    TRzBitBtn* RzBitBtn1;     // "Preview"
-    TRzBitBtn* RzBitBtn2;     // "Print"
-    TRzBitBtn* RzBitBtn3;     // "Select Printer"
-    TRzBitBtn* BitBtnOk;      // "Close"
+    QWidget* TabSheet1;      // "Print Tickets"
+    TRzComboBox* ComboBox1;  // columns "1" ... "16"
+    TRzCheckBox* CheckBox1;  // "Lines:"
+    TRzComboBox* ComboBox2;  // rows per block "1" ... "20"
+    TRzCheckBox* CheckBox4;  // "Print Title:"
+    TRzEdit* RzEdit1;        // the title
+    TRzCheckBox* CheckBox3;  // "Print Date/Time"
+    TRzBitBtn* RzBitBtn1;    // "Preview"
+    TRzBitBtn* RzBitBtn2;    // "Print"
+    TRzBitBtn* RzBitBtn3;    // "Select Printer"
+    TRzBitBtn* BitBtnOk;     // "Close"
 
     // Writes "tmp_print.Txt" (the store as lines) and "Tickets_Print.Txt" (the
     // layout) in the lottery folder.

@@ -22,10 +22,10 @@ public:
     explicit TnumstatForm(QWidget* owner = nullptr);
     ~TnumstatForm() override;
 
-    TRzBitBtn* statBitBtn;           // "Stat. "
-    QToolButton* MenuButtonOne;      // "Export", drops down editPopupMenu
-    TRzBitBtn* RzBitBtn2;            // "Help": the manual
-    TRzBitBtn* RzBitBtn3;            // "Close"
+    TRzBitBtn* statBitBtn;       // "Stat. "
+    QToolButton* MenuButtonOne;  // "Export", drops down editPopupMenu
+    TRzBitBtn* RzBitBtn2;        // "Help": the manual
+    TRzBitBtn* RzBitBtn3;        // "Close"
     QTabWidget* RzPageControl1;
     QWidget* TabSheet1;              // "Multi-Number Combination of Stat."
     TRzRadioButton* nsRadioButton1;  // single numbers
@@ -34,11 +34,11 @@ public:
     TRzCheckBox* onlyCheckBox;       // "Only Show Appear Count > 0"
     TDBGridEh* nsDBGridEh;           // table nsStat
     QMenu* editPopupMenu;
-    QAction* SaveGridToHtmlH1;       // "Save To Html"
-    QAction* SaveGridToTxtT1;        // "Save To Txt"
-    QAction* SaveToExcel1;           // "Save To Excel"
-    QAction* N1;                     // separator, hidden
-    QAction* Clear1;                 // "Clear...", hidden
+    QAction* SaveGridToHtmlH1;  // "Save To Html"
+    QAction* SaveGridToTxtT1;   // "Save To Txt"
+    QAction* SaveToExcel1;      // "Save To Excel"
+    QAction* N1;                // separator, hidden
+    QAction* Clear1;            // "Clear...", hidden
 
     TDataSource nsSource{"nsSource"};
 

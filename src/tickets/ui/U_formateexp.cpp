@@ -15,8 +15,7 @@ TforexpForm* forexpForm = nullptr;
 TforexpForm::TforexpForm(QWidget* owner) : QDialog(owner) {
     setObjectName("forexpForm");
     setWindowTitle(QStringLiteral("Formate Export..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     LabelTotal = new TLabel(std::string("Select Lines Formate:"), this);
     LabelTotal->setObjectName("LabelTotal");
@@ -55,7 +54,8 @@ void TforexpForm::FormShow() {
 void TforexpForm::RzBitBtn2Click() {
     const std::optional<std::string> chosen = Dialogs().SaveFileName(this, "Txt File(*.txt)|*.txt", "");
     if (!chosen) return;
-    const int format = RzListBox->currentItem() && RzListBox->currentItem()->isSelected() ? RzListBox->currentRow() : -1;
+    const int format =
+        RzListBox->currentItem() && RzListBox->currentItem()->isSelected() ? RzListBox->currentRow() : -1;
     ExportFormattedTickets(TicketsFile, FormattedExportTarget(*chosen), format);
 }
 

@@ -10,10 +10,10 @@ class TgotoForm : public QDialog {
 public:
     explicit TgotoForm(QWidget* owner);
 
-    TLabel* Label1;          // "Specify Page:"
-    TRzComboBox* ComboPage;  // the page numbers, drop-down list, 15 shown
-    TRzBitBtn* BitBtnOk;     // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel; // "Cancel(&C)"
+    TLabel* Label1;           // "Specify Page:"
+    TRzComboBox* ComboPage;   // the page numbers, drop-down list, 15 shown
+    TRzBitBtn* BitBtnOk;      // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;  // "Cancel(&C)"
 
     // True only after OK.
     bool Confirmed = false;

@@ -38,9 +38,9 @@ std::optional<TRandomUse> UseOfCaption(const std::string& caption) {
 
 TRememberedKey RememberedKeyOf(TRandomUse use) {
     switch (use) {
-        case TRandomUse::Random: return {"Ramdom", "RamdomNumbers"};
-        case TRandomUse::InputNumbers: return {"Select", "SelectNumbers"};
-        case TRandomUse::AddTicket: return {"AddSelect", "AddNumbers"};
+    case TRandomUse::Random: return {"Ramdom", "RamdomNumbers"};
+    case TRandomUse::InputNumbers: return {"Select", "SelectNumbers"};
+    case TRandomUse::AddTicket: return {"AddSelect", "AddNumbers"};
     }
     return {"Ramdom", "RamdomNumbers"};
 }
@@ -79,18 +79,17 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
 
 void TrandomForm::SetUse(TRandomUse use) {
     switch (use) {
-        case TRandomUse::Random:
-            break;
-        case TRandomUse::InputNumbers:
-            setWindowTitle(CaptionInputNumbers);
-            Label1->SetCaption("Please inpute your numbers:");
-            Label2->SetCaption("Formate: 4 7 13 16 20-26 36 52");
-            break;
-        case TRandomUse::AddTicket:
-            setWindowTitle(CaptionAddTicket);
-            Label1->SetCaption("Please inpute your numbers:");
-            Label2->SetCaption("Formate: 4 7 13 16 6 52");
-            break;
+    case TRandomUse::Random: break;
+    case TRandomUse::InputNumbers:
+        setWindowTitle(CaptionInputNumbers);
+        Label1->SetCaption("Please inpute your numbers:");
+        Label2->SetCaption("Formate: 4 7 13 16 20-26 36 52");
+        break;
+    case TRandomUse::AddTicket:
+        setWindowTitle(CaptionAddTicket);
+        Label1->SetCaption("Please inpute your numbers:");
+        Label2->SetCaption("Formate: 4 7 13 16 6 52");
+        break;
     }
 }
 

@@ -22,12 +22,12 @@ class TrandomForm : public QDialog {
 public:
     explicit TrandomForm(QWidget* owner);
 
-    TLabel* Label1;          // first prompt line
-    TLabel* Label2;          // hint or format example, navy
-    TRzEdit* Edit1;          // the value, bold
-    TRzBitBtn* BitBtnOk;     // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel; // "Cancel(&C)"
-    TIniFile RzRegIniFile;   // writes the remembered value at close
+    TLabel* Label1;           // first prompt line
+    TLabel* Label2;           // hint or format example, navy
+    TRzEdit* Edit1;           // the value, bold
+    TRzBitBtn* BitBtnOk;      // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;  // "Cancel(&C)"
+    TIniFile RzRegIniFile;    // writes the remembered value at close
 
     // True only after an accepted OK.
     bool Confirmed = false;

@@ -83,6 +83,4 @@ void TcustomwheelForm::BitBtnBuildClick() {
     accept();
 }
 
-void TcustomwheelForm::RzBitBtn1Click() {
-    reject();
-}
+void TcustomwheelForm::RzBitBtn1Click() { reject(); }

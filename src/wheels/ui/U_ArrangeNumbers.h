@@ -10,10 +10,10 @@ class TcustomwheelForm : public QDialog {
 public:
     explicit TcustomwheelForm(QWidget* owner);
 
-    TLabel* Label1;         // the prompt with a sample of the expected form
-    TRzMemo* MemInfo;       // the order being typed; filled by the caller
-    TRzBitBtn* BitBtnBuild; // "OK"
-    TRzBitBtn* RzBitBtn1;   // "Close"
+    TLabel* Label1;          // the prompt with a sample of the expected form
+    TRzMemo* MemInfo;        // the order being typed; filled by the caller
+    TRzBitBtn* BitBtnBuild;  // "OK"
+    TRzBitBtn* RzBitBtn1;    // "Close"
 
 public slots:
     // Accepts exactly the selected numbers, each once, with one or two digits,

@@ -108,78 +108,77 @@ void TfrmMaim::BitBtnBuildClick() {
     };
 
     switch (GenRzPageControl->currentIndex()) {
-        case StandardPage: {
-            const int n = static_cast<int>(SelectedNumberList.size());
-            if (RadFullWheels->isChecked()) {
-                if (n >= k) {
-                    if (!Checked(*this, [&] {
-                            hasStore();
-                            CheckWheelSelection(SelectedNumberList);
-                            MapSelectedNumbersToSlots();
-                            CheckFullWheel(NumberSlots, n, k);
-                        }))
-                        return;
-                    write([&] {
-                        WriteFullWheel(NumberSlots, TicketsFile, n, k);
-                        attachBonus();
-                    });
-                    report("Total: ");
-                }
-            } else if (RadWheels->isChecked()) {
-                const std::string pattern = WheelPatternFile(AppPath, WheelKey(k, n), ComFormula->Text());
-                const std::vector<std::string> patternLines =
-                    FileExists(pattern) ? ReadTextLines(pattern) : std::vector<std::string>{};
-                if (patternLines.empty()) return;  // nothing to build, nothing to say
-                const bool arranged = arrangeButton->isEnabled() && arrangeButton->FontColor() == OptionInForceColor;
-                const std::vector<std::string>& selection = arranged ? ArrangedNumbers : SelectedNumberList;
-                const bool custom = customwheelCheckBox->isChecked() &&
-                                    customwheelCheckBox->FontColor() == OptionInForceColor && !CustomWheelLines.empty();
-                const std::vector<std::string>& lines = custom ? CustomWheelLines : patternLines;
-                const int count = static_cast<int>(selection.size());
+    case StandardPage: {
+        const int n = static_cast<int>(SelectedNumberList.size());
+        if (RadFullWheels->isChecked()) {
+            if (n >= k) {
                 if (!Checked(*this, [&] {
                         hasStore();
-                        CheckWheelSelection(selection);
-                        if (count != n) throw Exception("The arranged order does not hold the selected numbers.");
+                        CheckWheelSelection(SelectedNumberList);
+                        MapSelectedNumbersToSlots();
+                        CheckFullWheel(NumberSlots, n, k);
                     }))
                     return;
-                if (arranged) SelectedNumberList = ArrangedNumbers;
-                MapSelectedNumbersToSlots();
-                if (!Checked(*this, [&] { CheckAbbreviatedWheel(k, NumberSlots, lines, count); })) return;
                 write([&] {
-                    WriteAbbreviatedWheel(k, NumberSlots, TicketsFile, lines, count);
+                    WriteFullWheel(NumberSlots, TicketsFile, n, k);
                     attachBonus();
                 });
-                report("Total ");
+                report("Total: ");
             }
-            break;
-        }
-        case PositionPage: {
-            // The lists are read and checked before the table is emptied.
-            std::vector<std::vector<int>> lists;
+        } else if (RadWheels->isChecked()) {
+            const std::string pattern = WheelPatternFile(AppPath, WheelKey(k, n), ComFormula->Text());
+            const std::vector<std::string> patternLines =
+                FileExists(pattern) ? ReadTextLines(pattern) : std::vector<std::string>{};
+            if (patternLines.empty()) return;  // nothing to build, nothing to say
+            const bool arranged = arrangeButton->isEnabled() && arrangeButton->FontColor() == OptionInForceColor;
+            const std::vector<std::string>& selection = arranged ? ArrangedNumbers : SelectedNumberList;
+            const bool custom = customwheelCheckBox->isChecked() &&
+                                customwheelCheckBox->FontColor() == OptionInForceColor && !CustomWheelLines.empty();
+            const std::vector<std::string>& lines = custom ? CustomWheelLines : patternLines;
+            const int count = static_cast<int>(selection.size());
             if (!Checked(*this, [&] {
                     hasStore();
-                    lists = ReadPositionPage();
+                    CheckWheelSelection(selection);
+                    if (count != n) throw Exception("The arranged order does not hold the selected numbers.");
                 }))
                 return;
-            write([&] { ConvertLinesToTickets(GeneratePositionLines(lists), TicketsFile); });
-            report("Total: ");
-            break;
+            if (arranged) SelectedNumberList = ArrangedNumbers;
+            MapSelectedNumbersToSlots();
+            if (!Checked(*this, [&] { CheckAbbreviatedWheel(k, NumberSlots, lines, count); })) return;
+            write([&] {
+                WriteAbbreviatedWheel(k, NumberSlots, TicketsFile, lines, count);
+                attachBonus();
+            });
+            report("Total ");
         }
-        case RandomPage: {
-            const std::string randomLines = AppPath + "randomlines.txt";
-            if (!Checked(*this, [&] {
-                    hasStore();
-                    if (!FileExists(randomLines))
-                        throw Exception("There are no random lines to build from: \"Generate\" them on the Random "
-                                        "page first.");
-                }))
-                return;
-            write([&] { ConvertLinesToTickets(randomLines, TicketsFile); });
-            report("Total: ");
-            break;
-        }
-        default:
-            break;
+        break;
+    }
+    case PositionPage: {
+        // The lists are read and checked before the table is emptied.
+        std::vector<std::vector<int>> lists;
+        if (!Checked(*this, [&] {
+                hasStore();
+                lists = ReadPositionPage();
+            }))
+            return;
+        write([&] { ConvertLinesToTickets(GeneratePositionLines(lists), TicketsFile); });
+        report("Total: ");
+        break;
+    }
+    case RandomPage: {
+        const std::string randomLines = AppPath + "randomlines.txt";
+        if (!Checked(*this, [&] {
+                hasStore();
+                if (!FileExists(randomLines))
+                    throw Exception("There are no random lines to build from: \"Generate\" them on the Random "
+                                    "page first.");
+            }))
+            return;
+        write([&] { ConvertLinesToTickets(randomLines, TicketsFile); });
+        report("Total: ");
+        break;
+    }
+    default: break;
     }
     closing();
 }

@@ -30,9 +30,7 @@ namespace {
 
 const char* const NumbersFilter = "Numbers file(*.Num)|*.Num";
 
-bool IsSelected(const TRzButton* button) {
-    return button->FontColor() == TfrmMaim::SelectedNumberColor;
-}
+bool IsSelected(const TRzButton* button) { return button->FontColor() == TfrmMaim::SelectedNumberColor; }
 
 // The visible number button of the number, or nullptr.
 TRzButton* VisibleButton(TfrmMaim& window, int number) {
@@ -45,8 +43,7 @@ TRzButton* VisibleButton(TfrmMaim& window, int number) {
 void MarkSummaryStart(TRzMemo* memo) {
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(1);
-    cursor.setPosition(std::min(4, static_cast<int>(memo->document()->characterCount()) - 1),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(4, static_cast<int>(memo->document()->characterCount()) - 1), QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
 }
 
@@ -176,8 +173,12 @@ void TfrmMaim::BuildSelectionCommands() {
 
     // A radio button's handler runs when it becomes checked, by the user or by
     // code; a check box's whenever its state changes.
-    connect(RadFullWheels, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadFullWheelsClick(); });
-    connect(RadWheels, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RadWheelsClick(); });
+    connect(RadFullWheels, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RadFullWheelsClick();
+    });
+    connect(RadWheels, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RadWheelsClick();
+    });
     connect(ComFormula, &QComboBox::activated, this, &TfrmMaim::ComFormulaChange);
     connect(advwheelCheckBox, &QCheckBox::toggled, this, &TfrmMaim::advwheelCheckBoxClick);
     connect(arrangeButton, &QPushButton::clicked, this, &TfrmMaim::arrangeButtonClick);
@@ -204,8 +205,8 @@ int32_t CurrentBonusMultiplier(TfrmMaim& window) {
 }
 
 void WriteSummary(TfrmMaim& window, int64_t combinations) {
-    window.MemInfo->SetLines(SummaryLines(static_cast<int>(SelectedNumberList.size()), combinations,
-                                          window.RzEditSel->Text()));
+    window.MemInfo->SetLines(
+        SummaryLines(static_cast<int>(SelectedNumberList.size()), combinations, window.RzEditSel->Text()));
     MarkSummaryStart(window.MemInfo);
 }
 
@@ -216,8 +217,8 @@ int64_t FullWheelCount(TfrmMaim& window) {
 
 // The lines of the pattern file of the formula shown; none when it is missing.
 std::vector<std::string> CurrentPatternLines(TfrmMaim& window) {
-    const std::string path = WheelPatternFile(AppPath, WheelKey(BallsPerDrawing, static_cast<int>(SelectedNumberList.size())),
-                                              window.ComFormula->Text());
+    const std::string path = WheelPatternFile(
+        AppPath, WheelKey(BallsPerDrawing, static_cast<int>(SelectedNumberList.size())), window.ComFormula->Text());
     if (!FileExists(path)) return {};
     return ReadTextLines(path);
 }
@@ -369,19 +370,15 @@ void TfrmMaim::ComFormulaChange() {
 }
 
 void TfrmMaim::RadFullWheelsClick() {
-    for (QWidget* control : std::initializer_list<QWidget*>{LabFormula, ComFormula, advwheelCheckBox, arrangeButton,
-                                                            customwheelCheckBox})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LabFormula, ComFormula, advwheelCheckBox, arrangeButton, customwheelCheckBox})
         control->setEnabled(false);
     WriteSummary(*this, FullWheelCount(*this));
 }
 
-void TfrmMaim::FullWheels1Click() {
-    RadFullWheels->setChecked(true);
-}
+void TfrmMaim::FullWheels1Click() { RadFullWheels->setChecked(true); }
 
-void TfrmMaim::Wheels1Click() {
-    RadWheels->setChecked(true);
-}
+void TfrmMaim::Wheels1Click() { RadWheels->setChecked(true); }
 
 void ShowWheelOptions(TfrmMaim& window, bool flag) {
     window.advwheelCheckBox->setVisible(flag);

@@ -125,7 +125,7 @@ TEST_F(AssistantWindowTest, ADoubleClickOnABaseFilterChartsItOverTheMainPosition
         EXPECT_EQ(Labels(*f.Chart), (std::vector<std::string>{"2", "3"}));
         EXPECT_EQ(Header(f.DBGridEhFBase, 0), "Odd");
         EXPECT_EQ(Column(Tmp(), 0), (std::vector<std::string>{"2", "3", "Total", "Max Frequency", "Min Frequency",
-                                                               "Max", "Min", "Average"}));
+                                                              "Max", "Min", "Average"}));
         EXPECT_EQ(f.EditDefaultValue->Text(), "2-3");
         EXPECT_TRUE(f.EditDefaultValue->isReadOnly());
         EXPECT_EQ(f.DBGridEhFBase->columnWidth(2), 90);
@@ -245,14 +245,15 @@ TEST_F(AssistantWindowTest, AnOpeningWithoutValuesProposesNothingLeftFromAnEarli
 TEST_F(AssistantWindowTest, PositionAnalysisAndKindsWithoutAChart) {
     Show(30);
     // the numbers drawn third, the list disabled
-    Open(PositionAnalysisTag, {{"1", false}, {"2", false}, {"3", true}, {"4", false}, {"5", false}, {"6", false}},
-         [&](TassistantfilterForm& f) {
-             EXPECT_FALSE(f.seposCheckList->isEnabled());
-             EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Position 3 (Position: 3)"});
-             EXPECT_EQ(Header(f.DBGridEhFBase, 0), "Position 3");
-             EXPECT_EQ(f.EditDefaultValue->Text(), "13-32");
-         },
-         false);
+    Open(
+        PositionAnalysisTag, {{"1", false}, {"2", false}, {"3", true}, {"4", false}, {"5", false}, {"6", false}},
+        [&](TassistantfilterForm& f) {
+            EXPECT_FALSE(f.seposCheckList->isEnabled());
+            EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Position 3 (Position: 3)"});
+            EXPECT_EQ(Header(f.DBGridEhFBase, 0), "Position 3");
+            EXPECT_EQ(f.EditDefaultValue->Text(), "13-32");
+        },
+        false);
     EXPECT_EQ(dialogs->Messages().size(), 0u);
 
     // kinds without a chart, and combined or set filters without their editor:
@@ -432,8 +433,8 @@ TEST_F(AssistantWindowTest, TheBaseFilterDialogTakesTheProposalUnlessClosedWitho
             dialogs->QueueModal([&](QDialog& window) {
                 auto& f = dynamic_cast<TassistantfilterForm&>(window);
                 EXPECT_EQ(f.parentWidget(), &base);
-                EXPECT_EQ(FromQ(f.windowTitle()), "Filters Assistant - " +
-                                                       DataMod->QueFilters.FieldByName("Condition_Caption").AsString());
+                EXPECT_EQ(FromQ(f.windowTitle()),
+                          "Filters Assistant - " + DataMod->QueFilters.FieldByName("Condition_Caption").AsString());
                 EXPECT_EQ(f.ConditionTag, 1);
                 EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, false, true, true, true, false}));
                 EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{"Odd (Position: 1,3,4,5)"});
@@ -558,7 +559,8 @@ TEST_F(AssistantWindowTest, TheEditorsAssistantChartsWhatTheOpenEditorShows) {
             },
             [&](TassistantfilterForm& f) {
                 EXPECT_EQ(f.ConditionTag, c.kind);
-                EXPECT_EQ(f.Chart->TitleLines(), std::vector<std::string>{std::string(c.title) + " (Position: 1,2,3,4,5)"})
+                EXPECT_EQ(f.Chart->TitleLines(),
+                          std::vector<std::string>{std::string(c.title) + " (Position: 1,2,3,4,5)"})
                     << c.kind;
                 EXPECT_EQ(Header(f.DBGridEhFBase, 0), c.title);
                 EXPECT_GT(Tmp().RecordCount(), 1) << c.kind;

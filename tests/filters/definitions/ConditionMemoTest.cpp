@@ -31,28 +31,37 @@ TEST_P(ConditionMemoRead, GivesItemsAndTailAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Memos, ConditionMemoRead,
     ::testing::Values(
-        ReadCase{"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$1AND", 2,
-                 {{"Odd", {"1 2 3 4 5 ", "2-3"}}, {"Prime", {"1 2 3 4 5 ", "0-1"}}}, true, 1, "AND"},
-        ReadCase{"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$0OR", 2,
-                 {{"Odd", {"1 2 3 4 5 ", "2-3"}}, {"Prime", {"1 2 3 4 5 ", "0-1"}}}, true, 0, "OR"},
+        ReadCase{"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$1AND",
+                 2,
+                 {{"Odd", {"1 2 3 4 5 ", "2-3"}}, {"Prime", {"1 2 3 4 5 ", "0-1"}}},
+                 true,
+                 1,
+                 "AND"},
+        ReadCase{"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$0OR",
+                 2,
+                 {{"Odd", {"1 2 3 4 5 ", "2-3"}}, {"Prime", {"1 2 3 4 5 ", "0-1"}}},
+                 true,
+                 0,
+                 "OR"},
         ReadCase{"Odd[1 2 3 ][1-2]|$12-3", 2, {{"Odd", {"1 2 3 ", "1-2"}}}, true, 1, "2-3"},
         ReadCase{"01-10[1 2 3 4 5 6 ][2 3]|$1AND", 2, {{"01-10", {"1 2 3 4 5 6 ", "2 3"}}}, true, 1, "AND"},
         ReadCase{"05 09 23[1 2 3 4 5 ]|$1AND", 1, {{"05 09 23", {"1 2 3 4 5 "}}}, true, 1, "AND"},
-        ReadCase{"07[01 02 03][1 2 3 4 5 ][1-2]|$1AND", 3, {{"07", {"01 02 03", "1 2 3 4 5 ", "1-2"}}}, true, 1,
+        ReadCase{"07[01 02 03][1 2 3 4 5 ][1-2]|$1AND", 3, {{"07", {"01 02 03", "1 2 3 4 5 ", "1-2"}}}, true, 1, "AND"},
+        ReadCase{"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND",
+                 2,
+                 {{"01 05 09", {"1 2 3 4 5", "1-3"}}, {"12 17 22", {"1 2 3 4 5", "0-1"}}},
+                 true,
+                 1,
                  "AND"},
-        ReadCase{"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND", 2,
-                 {{"01 05 09", {"1 2 3 4 5", "1-3"}}, {"12 17 22", {"1 2 3 4 5", "0-1"}}}, true, 1, "AND"},
         // Only the tail: no item.
-        ReadCase{"|$1AND", 2, {}, true, 1, "AND"},
-        ReadCase{"|$1", 2, {}, true, 1, ""},
+        ReadCase{"|$1AND", 2, {}, true, 1, "AND"}, ReadCase{"|$1", 2, {}, true, 1, ""},
         // Nothing at all: no item and no tail.
         ReadCase{"", 2, {}, false, 0, ""},
         // A "|" in front of the first item stands for nothing.
         ReadCase{"|Odd[1][2]|$1AND", 2, {{"Odd", {"1", "2"}}}, true, 1, "AND"},
         // Doubled "|" before the tail: empty items.
         ReadCase{"01-10[1][2]||$1AND", 2, {{"01-10", {"1", "2"}}, {}}, true, 1, "AND"},
-        ReadCase{"||$1AND", 2, {{}}, true, 1, "AND"},
-        ReadCase{"|||$0OR", 2, {{}, {}}, true, 0, "OR"},
+        ReadCase{"||$1AND", 2, {{}}, true, 1, "AND"}, ReadCase{"|||$0OR", 2, {{}, {}}, true, 0, "OR"},
         // An empty bracket is an empty part, not a missing one.
         ReadCase{"[][]|$1AND", 2, {{"", {"", ""}}}, true, 1, "AND"}));
 
@@ -60,34 +69,31 @@ class ConditionMemoMalformed : public ::testing::TestWithParam<std::string> {};
 
 // Every text that is not items and a tail fails at once: nothing loops, nothing
 // is silently dropped.
-TEST_P(ConditionMemoMalformed, IsAFormatError) {
-    EXPECT_THROW(ReadItemListMemo(GetParam(), 2), EConditionMemoError);
-}
+TEST_P(ConditionMemoMalformed, IsAFormatError) { EXPECT_THROW(ReadItemListMemo(GetParam(), 2), EConditionMemoError); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Memos, ConditionMemoMalformed,
-    ::testing::Values("$1AND",                         // the tail alone, without "|"
-                      "$1",                            //
-                      "Odd[1 2 3 ][1-2]",              // no tail
-                      "Odd[1 2 3 ][1-2]|",             // "|" and then nothing
-                      "Odd[1 2 3 ][1-2]|$",            // no digit
-                      "Odd[1 2 3 ][1-2]|$xAND",        // not a digit
-                      "Odd[1 2 3 ][1-2]$1AND",         // tail without its "|"
-                      "Odd|$1AND",                     // an item without brackets
-                      "1 2[3 4|$1AND",                 // an item without its closing brackets
-                      "Odd[1 2 3 ]|$1AND",             // one part short
-                      "Odd[1 2 3 ][1-2] |$1AND",       // a blank between "]" and "|"
-                      "Odd[1 2 3 ][1-2]x|$1AND",       // stray text after the item
-                      "Odd[1 2 3 ] [1-2]|$1AND",       // stray text between the parts
-                      "Odd[1 2 3 ]x[1-2]|$1AND",       //
-                      "Odd[1 2 3 ][1-2][3]|$1AND",     // one part too many
-                      "Odd]1[2][3]|$1AND",             // a closing bracket in the head
-                      "Odd[1 [2][3]|$1AND",            // an opening bracket inside a part
-                      "Odd[1|2][3]|$1AND",             // a "|" inside a part
-                      "||Odd[1][2]|$1AND",             // an empty item before an item
-                      "Odd[1][2]||High[1][2]|$1AND",   // an empty item between items
-                      "Odd[1][2]|High|$1AND",          // a second item without brackets
-                      "ab1AND"));
+INSTANTIATE_TEST_SUITE_P(Memos, ConditionMemoMalformed,
+                         ::testing::Values("$1AND",                        // the tail alone, without "|"
+                                           "$1",                           //
+                                           "Odd[1 2 3 ][1-2]",             // no tail
+                                           "Odd[1 2 3 ][1-2]|",            // "|" and then nothing
+                                           "Odd[1 2 3 ][1-2]|$",           // no digit
+                                           "Odd[1 2 3 ][1-2]|$xAND",       // not a digit
+                                           "Odd[1 2 3 ][1-2]$1AND",        // tail without its "|"
+                                           "Odd|$1AND",                    // an item without brackets
+                                           "1 2[3 4|$1AND",                // an item without its closing brackets
+                                           "Odd[1 2 3 ]|$1AND",            // one part short
+                                           "Odd[1 2 3 ][1-2] |$1AND",      // a blank between "]" and "|"
+                                           "Odd[1 2 3 ][1-2]x|$1AND",      // stray text after the item
+                                           "Odd[1 2 3 ] [1-2]|$1AND",      // stray text between the parts
+                                           "Odd[1 2 3 ]x[1-2]|$1AND",      //
+                                           "Odd[1 2 3 ][1-2][3]|$1AND",    // one part too many
+                                           "Odd]1[2][3]|$1AND",            // a closing bracket in the head
+                                           "Odd[1 [2][3]|$1AND",           // an opening bracket inside a part
+                                           "Odd[1|2][3]|$1AND",            // a "|" inside a part
+                                           "||Odd[1][2]|$1AND",            // an empty item before an item
+                                           "Odd[1][2]||High[1][2]|$1AND",  // an empty item between items
+                                           "Odd[1][2]|High|$1AND",         // a second item without brackets
+                                           "ab1AND"));
 
 TEST(ConditionMemoItems, PartsCountFollowsTheKind) {
     EXPECT_EQ(MemoItemParts(22), 2);
@@ -121,8 +127,8 @@ TEST(ConditionMemoWrite, ItemListAsTheEditorsStoreIt) {
 }
 
 TEST(ConditionMemoWrite, ReadingWhatWasWrittenGivesTheSameText) {
-    for (const std::string memo : {"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$1AND",
-                                   "07[01 02 03][1 2 3 4 5 ][1-2]|$0OR", ""}) {
+    for (const std::string memo :
+         {"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$1AND", "07[01 02 03][1 2 3 4 5 ][1-2]|$0OR", ""}) {
         const int parts = memo.starts_with("07") ? 3 : 2;
         EXPECT_EQ(WriteItemListMemo(ReadItemListMemo(memo, parts)), memo);
     }
@@ -194,12 +200,12 @@ TEST(ConditionMemoEditorSplit, KeepsItemTextsWholeAndReadsTheTail) {
 
 TEST(ConditionMemoVocabulary, NamesMapToCodesInTheEditorsOrder) {
     const std::vector<std::string> count = {"Odd", "Even", "High", "Low", "Prime"};
-    const std::vector<std::string> sum = {"Number Sum",       "High Numbers Sum", "Low Numbers Sum",
-                                          "Odd Numbers Sum",  "Even Numbers Sum", "Prime Sum",
+    const std::vector<std::string> sum = {"Number Sum",         "High Numbers Sum", "Low Numbers Sum",
+                                          "Odd Numbers Sum",    "Even Numbers Sum", "Prime Sum",
                                           "The Unit Number Sum"};
-    const std::vector<std::string> successive = {"Successive",   "Successive Groups", "Odd Successive",
-                                                 "Even Successive", "Successive 2",   "Successive 3",
-                                                 "Successive 4", "Successive 5"};
+    const std::vector<std::string> successive = {"Successive",      "Successive Groups", "Odd Successive",
+                                                 "Even Successive", "Successive 2",      "Successive 3",
+                                                 "Successive 4",    "Successive 5"};
     const std::vector<std::pair<int, const std::vector<std::string>*>> kinds = {
         {22, &count}, {23, &sum}, {24, &successive}};
     for (const auto& [kind, names] : kinds) {

@@ -119,7 +119,8 @@ TEST(StoredMemoTextsTest, TheHotColdEditorShowsNumbersAndConditionsOfBothItems) 
         std::optional<HotColdEditorTexts> texts;
     };
     const Case cases[] = {
-        {"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND", HotColdEditorTexts{"01 05 09", "1-3", "12 17 22", "0-1"}},
+        {"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND",
+         HotColdEditorTexts{"01 05 09", "1-3", "12 17 22", "0-1"}},
         {"[1 2][]|[1 2][]|$1AND", HotColdEditorTexts{"", "", "", ""}},
         {"01 02[1][2]|03 04[1][0]", HotColdEditorTexts{"01 02", "2", "", ""}},  // the cold item ends at a "|"
         {"", std::nullopt},

@@ -138,9 +138,9 @@ TEST_F(FilterSetsTest, ResetWritesTheLotteryPositionsIntoEveryRow) {
         int balls;
         std::string positions;
     };
-    for (const Case& c : {Case{"Test", 7, "1 2 3 4 5 6 7"}, Case{"Test", 5, "1 2 3 4 5"},
-                          Case{"Wild Card 2", 7, "1 2 3 4 5"}, Case{"Wild Card 2", 3, "1 2 3 4 5"},
-                          Case{"wild card 2", 3, "1 2 3"}}) {
+    for (const Case& c :
+         {Case{"Test", 7, "1 2 3 4 5 6 7"}, Case{"Test", 5, "1 2 3 4 5"}, Case{"Wild Card 2", 7, "1 2 3 4 5"},
+          Case{"Wild Card 2", 3, "1 2 3 4 5"}, Case{"wild card 2", 3, "1 2 3"}}) {
         CurrentLotteryName = c.lottery;
         BallsPerDrawing = c.balls;
         ResetFilterPositions();

@@ -18,12 +18,18 @@ TEST(ItemListEditingTest, CaptionsChooseTheHead) {
         bool Twin;
         ItemHead Head;
     } const cases[] = {
-        {"Adv Number Count", false, ItemHead::Named},    {"Adv Number Sum", false, ItemHead::Named},
-        {"Successive Number Filter", false, ItemHead::Named}, {"Range Filter", false, ItemHead::Range},
-        {"Number Groups Filter", false, ItemHead::Group}, {"Must Contain the Numbers", false, ItemHead::MustContain},
-        {"Locked Numbers", true, ItemHead::Locked},       {"Divided by 7", true, ItemHead::Residue},
-        {"Divisors", true, ItemHead::Residue},            {"Multiple Filter", true, ItemHead::Residue},
-        {"Locked Numbers", false, ItemHead::None},        {"Range Filter", true, ItemHead::None},
+        {"Adv Number Count", false, ItemHead::Named},
+        {"Adv Number Sum", false, ItemHead::Named},
+        {"Successive Number Filter", false, ItemHead::Named},
+        {"Range Filter", false, ItemHead::Range},
+        {"Number Groups Filter", false, ItemHead::Group},
+        {"Must Contain the Numbers", false, ItemHead::MustContain},
+        {"Locked Numbers", true, ItemHead::Locked},
+        {"Divided by 7", true, ItemHead::Residue},
+        {"Divisors", true, ItemHead::Residue},
+        {"Multiple Filter", true, ItemHead::Residue},
+        {"Locked Numbers", false, ItemHead::None},
+        {"Range Filter", true, ItemHead::None},
         {"adv number count", false, ItemHead::None},
     };
     for (const Case& c : cases) EXPECT_EQ(ItemHeadOfCaption(c.Caption, c.Twin), c.Head) << c.Caption;
@@ -35,19 +41,23 @@ TEST(ItemListEditingTest, ItemTextsOfEveryHead) {
         ItemControls Controls;
         const char* Text;
     } const cases[] = {
-        {ItemHead::Named, {.SubCondition = "Odd", .Condition = "2-3", .Positions = {1, 2, 3, 4, 5}},
+        {ItemHead::Named,
+         {.SubCondition = "Odd", .Condition = "2-3", .Positions = {1, 2, 3, 4, 5}},
          "Odd[1 2 3 4 5 ][2-3]"},
         {ItemHead::Named, {.SubCondition = "Even", .Condition = "1-2", .Positions = {1, 3}}, "Even[1 3 ][1-2]"},
-        {ItemHead::Range, {.RangeFirst = "05", .RangeLast = "20", .Condition = "1-2", .Positions = {1}},
+        {ItemHead::Range,
+         {.RangeFirst = "05", .RangeLast = "20", .Condition = "1-2", .Positions = {1}},
          "05-20[1 ][1-2]"},
-        {ItemHead::Group, {.Numbers = " 3 7 12-15 ", .Condition = " 0-1", .Positions = {1, 2}},
+        {ItemHead::Group,
+         {.Numbers = " 3 7 12-15 ", .Condition = " 0-1", .Positions = {1, 2}},
          "3 7 12-15[1 2 ][ 0-1]"},
-        {ItemHead::MustContain, {.Numbers = " 5 9 ", .Condition = "", .Positions = {1, 2, 3, 4, 5}},
-         "5 9[1 2 3 4 5 ]"},
-        {ItemHead::Locked, {.Numbers = "3 12 25", .Locked = "07", .Condition = "1-2", .Positions = {1, 2, 3, 4, 5}},
+        {ItemHead::MustContain, {.Numbers = " 5 9 ", .Condition = "", .Positions = {1, 2, 3, 4, 5}}, "5 9[1 2 3 4 5 ]"},
+        {ItemHead::Locked,
+         {.Numbers = "3 12 25", .Locked = "07", .Condition = "1-2", .Positions = {1, 2, 3, 4, 5}},
          "07[3 12 25][1 2 3 4 5 ][1-2]"},
         {ItemHead::Locked, {.Numbers = "", .Locked = "07", .Condition = "1", .Positions = {2}}, "07[][2 ][1]"},
-        {ItemHead::Residue, {.Numbers = "03 06 09 12 15 18", .Condition = "0-1", .Positions = {1, 2, 3, 4, 5}},
+        {ItemHead::Residue,
+         {.Numbers = "03 06 09 12 15 18", .Condition = "0-1", .Positions = {1, 2, 3, 4, 5}},
          "03 06 09 12 15 18[1 2 3 4 5 ][0-1]"},
         {ItemHead::Residue, {.Numbers = " 05 ", .Condition = "1", .Positions = {}}, " 05 [][1]"},
         {ItemHead::None, {.Condition = "1", .Positions = {1}}, "1 ][1]"},
@@ -101,8 +111,8 @@ TEST(ItemListEditingTest, ResidueAndMultipleGroups) {
         {"Multiple Filter", {5}, 40, "05 10 15 20 25 30 40"},
         {"Multiple Filter", {1}, 40, "01 11 13 17 19 23 29 31 37"},
         {"Multiple Filter", {2}, 40, "02 04 08 16 22 26 32 34 38"},
-        {"Divided by 7", {}, 49, ""},          // the last tick taken away
-        {"Divided by 11", {0}, 49, ""},       // a "Div" caption of no divisor
+        {"Divided by 7", {}, 49, ""},    // the last tick taken away
+        {"Divided by 11", {0}, 49, ""},  // a "Div" caption of no divisor
         {"Divided by 3", {5}, 20, ""},
     };
     for (const Case& c : cases) {
@@ -148,12 +158,12 @@ TEST(ItemListEditingTest, FilterFileWritesCrLfLinesAndReadsThemBack) {
 
 TEST(ItemListEditingTest, AFilterFileThatCannotBeReadIsRefusedWhole) {
     const std::vector<std::vector<std::string>> bad = {
-        {},                       // no line
-        {"1 2"},                  // no logic line
-        {"1 x", "1AND"},          // positions not a number list
-        {"1 7", "1AND"},          // a position without an item
-        {"1 2", ""},              // an empty logic line
-        {"1 2", "AND"},           // no digit
+        {},               // no line
+        {"1 2"},          // no logic line
+        {"1 x", "1AND"},  // positions not a number list
+        {"1 7", "1AND"},  // a position without an item
+        {"1 2", ""},      // an empty logic line
+        {"1 2", "AND"},   // no digit
     };
     for (const auto& lines : bad) EXPECT_THROW(ReadAdvancedFilterFile(lines, 6), EConvertError);
 }

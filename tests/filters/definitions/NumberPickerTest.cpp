@@ -30,9 +30,9 @@ TEST(NumberPickerTest, EnteredTextKeepsTheTypedOrderAndOnlyNumbersWithAButton) {
         const char* Text;
     } const cases[] = {
         {{10, 2}, {}, "10 02"},
-        {{10, 50, 2}, {}, "10 02"},   // above the limit of 49
-        {{4, 4}, {}, "04 04"},        // typed twice, listed twice
-        {{7, 8, 0, -3}, {7}, "08"},   // excluded or disabled, and no button at all
+        {{10, 50, 2}, {}, "10 02"},  // above the limit of 49
+        {{4, 4}, {}, "04 04"},       // typed twice, listed twice
+        {{7, 8, 0, -3}, {7}, "08"},  // excluded or disabled, and no button at all
         {{}, {}, ""},
     };
     for (const Case& c : cases) {

@@ -69,25 +69,24 @@ TEST_P(ShippedFiltersTable, HoldsOneSimpleRowPerMeasureNamedAfterIt) {
 }
 
 TEST_P(ShippedFiltersTable, HoldsOneAdvancedRowPerKindUnderItsFixedCaption) {
-    const std::map<int, std::pair<std::string, std::string>> expected = {
-        {22, {"2", "Adv Number Count"}},
-        {23, {"2", "Adv Number Sum"}},
-        {24, {"2", "Successive Number Filter"}},
-        {25, {"3", "Range Filter"}},
-        {26, {"3", "Number Groups Filter"}},
-        {27, {"3", "Must Contain the Numbers"}},
-        {28, {"3", "Locked Numbers"}},
-        {29, {"3", "Divided by 3"}},
-        {30, {"3", "Divided by 4"}},
-        {31, {"3", "Divided by 5"}},
-        {32, {"3", "Divided by 6"}},
-        {33, {"3", "Divided by 7"}},
-        {34, {"3", "Divided by 8"}},
-        {35, {"3", "Divided by 9"}},
-        {36, {"3", "Divided by 10"}},
-        {37, {"3", "Multiple Filter"}},
-        {38, {"3", "Delete History Drawings"}},
-        {39, {"3", "Hot-Cold Filter"}}};
+    const std::map<int, std::pair<std::string, std::string>> expected = {{22, {"2", "Adv Number Count"}},
+                                                                         {23, {"2", "Adv Number Sum"}},
+                                                                         {24, {"2", "Successive Number Filter"}},
+                                                                         {25, {"3", "Range Filter"}},
+                                                                         {26, {"3", "Number Groups Filter"}},
+                                                                         {27, {"3", "Must Contain the Numbers"}},
+                                                                         {28, {"3", "Locked Numbers"}},
+                                                                         {29, {"3", "Divided by 3"}},
+                                                                         {30, {"3", "Divided by 4"}},
+                                                                         {31, {"3", "Divided by 5"}},
+                                                                         {32, {"3", "Divided by 6"}},
+                                                                         {33, {"3", "Divided by 7"}},
+                                                                         {34, {"3", "Divided by 8"}},
+                                                                         {35, {"3", "Divided by 9"}},
+                                                                         {36, {"3", "Divided by 10"}},
+                                                                         {37, {"3", "Multiple Filter"}},
+                                                                         {38, {"3", "Delete History Drawings"}},
+                                                                         {39, {"3", "Hot-Cold Filter"}}};
     std::map<int, std::pair<std::string, std::string>> shipped;
     for (const ShippedRow& row : Rows("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'"))
         EXPECT_TRUE(shipped.emplace(std::stoi(row.kind), std::pair{row.type, row.caption}).second) << row.kind;
@@ -118,8 +117,7 @@ TEST_P(ShippedFiltersTable, EveryRowHasARoute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, ShippedFiltersTable,
-                         ::testing::Values("Quorvant_data.mdb", "Filters_Data.mdb"),
+INSTANTIATE_TEST_SUITE_P(Databases, ShippedFiltersTable, ::testing::Values("Quorvant_data.mdb", "Filters_Data.mdb"),
                          [](const auto& info) { return info.param == "Quorvant_data.mdb" ? "Main" : "FilterSet"; });
 
 }  // namespace

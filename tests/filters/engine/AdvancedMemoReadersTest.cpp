@@ -48,8 +48,7 @@ TEST(AdvMemoReaders, CombinedHeadsOfEachKind) {
     EXPECT_EQ(ReadCombined(24, "Successive 5[1 2 3 4 5 ][0]|Successive[1 ][1]|$1AND").ItemCodes,
               (std::vector<int>{8, 1}));
     // Two items with the same head are two items.
-    EXPECT_EQ(ReadCombined(22, "Odd[1 2 3 ][1]|Odd[4 5 6 ][1]|$1AND").ItemPositions,
-              (IntLists{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(ReadCombined(22, "Odd[1 2 3 ][1]|Odd[4 5 6 ][1]|$1AND").ItemPositions, (IntLists{{1, 2, 3}, {4, 5, 6}}));
 }
 
 struct TailCase {
@@ -89,8 +88,8 @@ TEST_P(AdvMemoBadTails, AreFormatErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, AdvMemoBadTails,
-                         ::testing::Values("$1AND ", "$1and", "$1or", "$1AND OR", "$11  2", "$13-", "$",
-                                           "$A", "x1AND"));
+                         ::testing::Values("$1AND ", "$1and", "$1or", "$1AND OR", "$11  2", "$13-", "$", "$A",
+                                           "x1AND"));
 
 TEST(AdvMemoReaders, TailWithoutItems) {
     const TFilters_Structure r = ReadCombined(22, "|$1AND");
@@ -141,9 +140,7 @@ TEST(AdvMemoReaders, CombinedNeedsACombinedKind) {
 
 class AdvMemoBadNumbers : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(AdvMemoBadNumbers, AreConversionErrors) {
-    EXPECT_THROW(ReadCombined(22, GetParam()), EConvertError);
-}
+TEST_P(AdvMemoBadNumbers, AreConversionErrors) { EXPECT_THROW(ReadCombined(22, GetParam()), EConvertError); }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, AdvMemoBadNumbers,
                          ::testing::Values("Odd[1  2 ][1]|$1AND", "Odd[a ][1]|$1AND", "Odd[1 ][3-]|$1AND",

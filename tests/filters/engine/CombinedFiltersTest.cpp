@@ -72,17 +72,17 @@ TEST_P(AdvCombinedHeads, MeasureTheNamedValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heads, AdvCombinedHeads,
-    ::testing::Values(HeadCase{22, "Odd", 5}, HeadCase{22, "Even", 6}, HeadCase{22, "High", 3},
-                      HeadCase{22, "Low", 8}, HeadCase{22, "Prime", 4}, HeadCase{23, "Number Sum", 161},
-                      HeadCase{23, "High Numbers Sum", 87}, HeadCase{23, "Low Numbers Sum", 74},
-                      HeadCase{23, "Odd Numbers Sum", 57}, HeadCase{23, "Even Numbers Sum", 104},
-                      HeadCase{23, "Prime Sum", 48}, HeadCase{23, "The Unit Number Sum", 41},
-                      HeadCase{24, "Successive", 4}, HeadCase{24, "Successive Groups", 3},
-                      HeadCase{24, "Odd Successive", 2}, HeadCase{24, "Even Successive", 3},
-                      HeadCase{24, "Successive 2", 0}, HeadCase{24, "Successive 3", 2},
-                      HeadCase{24, "Successive 4", 1}, HeadCase{24, "Successive 5", 0}));
+INSTANTIATE_TEST_SUITE_P(Heads, AdvCombinedHeads,
+                         ::testing::Values(HeadCase{22, "Odd", 5}, HeadCase{22, "Even", 6}, HeadCase{22, "High", 3},
+                                           HeadCase{22, "Low", 8}, HeadCase{22, "Prime", 4},
+                                           HeadCase{23, "Number Sum", 161}, HeadCase{23, "High Numbers Sum", 87},
+                                           HeadCase{23, "Low Numbers Sum", 74}, HeadCase{23, "Odd Numbers Sum", 57},
+                                           HeadCase{23, "Even Numbers Sum", 104}, HeadCase{23, "Prime Sum", 48},
+                                           HeadCase{23, "The Unit Number Sum", 41}, HeadCase{24, "Successive", 4},
+                                           HeadCase{24, "Successive Groups", 3}, HeadCase{24, "Odd Successive", 2},
+                                           HeadCase{24, "Even Successive", 3}, HeadCase{24, "Successive 2", 0},
+                                           HeadCase{24, "Successive 3", 2}, HeadCase{24, "Successive 4", 1},
+                                           HeadCase{24, "Successive 5", 0}));
 
 class AdvCombinedNothingPicked : public ::testing::TestWithParam<HeadCase> {
 protected:
@@ -98,26 +98,25 @@ TEST_P(AdvCombinedNothingPicked, MeasuresZero) {
     EXPECT_FALSE(AdvancedResult(c.kind, c.head + "[9 ][1-200]|$1AND", ticket)) << c.head;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heads, AdvCombinedNothingPicked,
-    ::testing::Values(HeadCase{22, "Odd", 0}, HeadCase{22, "Even", 0}, HeadCase{22, "High", 0},
-                      HeadCase{22, "Low", 0}, HeadCase{22, "Prime", 0}, HeadCase{23, "Number Sum", 0},
-                      HeadCase{23, "High Numbers Sum", 0}, HeadCase{23, "Low Numbers Sum", 0},
-                      HeadCase{23, "Odd Numbers Sum", 0}, HeadCase{23, "Even Numbers Sum", 0},
-                      HeadCase{23, "Prime Sum", 0}, HeadCase{23, "The Unit Number Sum", 0},
-                      HeadCase{24, "Successive", 0}, HeadCase{24, "Successive Groups", 0},
-                      HeadCase{24, "Odd Successive", 0}, HeadCase{24, "Even Successive", 0},
-                      HeadCase{24, "Successive 2", 0}, HeadCase{24, "Successive 3", 0},
-                      HeadCase{24, "Successive 4", 0}, HeadCase{24, "Successive 5", 0}));
+INSTANTIATE_TEST_SUITE_P(Heads, AdvCombinedNothingPicked,
+                         ::testing::Values(HeadCase{22, "Odd", 0}, HeadCase{22, "Even", 0}, HeadCase{22, "High", 0},
+                                           HeadCase{22, "Low", 0}, HeadCase{22, "Prime", 0},
+                                           HeadCase{23, "Number Sum", 0}, HeadCase{23, "High Numbers Sum", 0},
+                                           HeadCase{23, "Low Numbers Sum", 0}, HeadCase{23, "Odd Numbers Sum", 0},
+                                           HeadCase{23, "Even Numbers Sum", 0}, HeadCase{23, "Prime Sum", 0},
+                                           HeadCase{23, "The Unit Number Sum", 0}, HeadCase{24, "Successive", 0},
+                                           HeadCase{24, "Successive Groups", 0}, HeadCase{24, "Odd Successive", 0},
+                                           HeadCase{24, "Even Successive", 0}, HeadCase{24, "Successive 2", 0},
+                                           HeadCase{24, "Successive 3", 0}, HeadCase{24, "Successive 4", 0},
+                                           HeadCase{24, "Successive 5", 0}));
 
 TEST_F(AdvCombined, TwoItemsUnderEachConnector) {
     // Item 1: exactly 2 or 3 odd numbers; item 2: at most one prime.
     const std::string items = "Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|";
-    const std::vector<std::vector<int>> tickets = {
-        {1, 9, 15, 20, 22},   // odd 3, prime 0: both
-        {1, 9, 15, 21, 25},   // odd 5, prime 0: the second
-        {2, 3, 5, 7, 9},      // odd 4, prime 3: neither
-        {2, 3, 5, 8, 10}};    // odd 2, prime 2: the first
+    const std::vector<std::vector<int>> tickets = {{1, 9, 15, 20, 22},  // odd 3, prime 0: both
+                                                   {1, 9, 15, 21, 25},  // odd 5, prime 0: the second
+                                                   {2, 3, 5, 7, 9},     // odd 4, prime 3: neither
+                                                   {2, 3, 5, 8, 10}};   // odd 2, prime 2: the first
     EXPECT_EQ(AdvancedResults(22, items + "$1AND", tickets), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(AdvancedResults(22, items + "$1OR", tickets), (std::vector<bool>{true, true, false, true}));
     EXPECT_EQ(AdvancedResults(22, items + "$0OR", tickets), (std::vector<bool>{true, false, false, false}));

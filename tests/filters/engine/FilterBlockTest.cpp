@@ -112,7 +112,7 @@ public:
             const int size = Below(random_, 12);
             for (int k = 0; k < size; ++k) group.push_back(Below(random_, setting_.Highest + 2));
             if (Below(random_, 4) == 0 && !group.empty()) group.push_back(group.front());  // listed twice
-            if (Below(random_, 5) == 0) group.push_back(200);                            // past every ticket
+            if (Below(random_, 5) == 0) group.push_back(200);                              // past every ticket
             record.ItemGroups.push_back(group);
             record.ItemPositions.push_back(RandomPositions(random_, setting_.Length));
             std::vector<int> counts;
@@ -129,7 +129,8 @@ public:
 
     TFilters_Structure History() {
         TFilters_Structure record = NewFilterRecord("History", 3, 38, Below(random_, 4) ? "1" : "0");
-        for (int d = 0; d < 40; ++d) record.ItemGroups.push_back(RandomTicket(random_, setting_.Length, setting_.Highest, true));
+        for (int d = 0; d < 40; ++d)
+            record.ItemGroups.push_back(RandomTicket(random_, setting_.Length, setting_.Highest, true));
         record.Positions = RandomPositions(random_, setting_.Length);
         record.ItemValues = {{1 + Below(random_, 2), 3}};
         return record;
@@ -190,9 +191,8 @@ void ExpectSameAsOneByOne(const std::vector<TFilters_Structure>& filters, const 
             for (std::size_t t = 0; t < block.Size(); ++t) {
                 const std::vector<int> ticket(block.NumbersOf(t).begin(), block.NumbersOf(t).end());
                 const bool expected = MetOneByOne(filters[f], ticket);
-                ASSERT_EQ(evaluator.Met(f)[t], expected)
-                    << what << ", level " << level << ", filter " << f << " (kind " << filters[f].FilterKind
-                    << "), ticket " << t;
+                ASSERT_EQ(evaluator.Met(f)[t], expected) << what << ", level " << level << ", filter " << f << " (kind "
+                                                         << filters[f].FilterKind << "), ticket " << t;
                 total += expected;
                 metCounts[t] += expected;
             }
@@ -205,7 +205,8 @@ void ExpectSameAsOneByOne(const std::vector<TFilters_Structure>& filters, const 
 TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
     for (const Setting setting : {Setting{49, 6}, Setting{49, 1}, Setting{90, 5}, Setting{80, 20}, Setting{45, 7},
                                   Setting{127, 3}, Setting{35, 2}, Setting{60, 8}}) {
-        LotteryStateScope lottery(setting.Highest, RandomTicket(*std::make_unique<Random>(1), 6, setting.Highest, true));
+        LotteryStateScope lottery(setting.Highest,
+                                  RandomTicket(*std::make_unique<Random>(1), 6, setting.Highest, true));
         Random random(static_cast<unsigned>(20240700 + setting.Highest * 100 + setting.Length));
         FilterMaker maker(random, setting);
         const std::vector<TFilters_Structure> filters = maker.Every();
@@ -214,8 +215,8 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
         for (int t = 0; t < 600; ++t) {
             std::vector<int> ticket = RandomTicket(random, setting.Length, setting.Highest, Below(random, 4) != 0);
             if (Below(random, 10) == 0 && setting.Length > 1) ticket[1] = ticket[0];  // a number twice
-            if (Below(random, 20) == 0) ticket[0] = 0;                              // the lowest a column holds
-            if (Below(random, 20) == 0) ticket.back() = 127;                        // the highest
+            if (Below(random, 20) == 0) ticket[0] = 0;                                // the lowest a column holds
+            if (Below(random, 20) == 0) ticket.back() = 127;                          // the highest
             block.Add(ticket);
         }
         block.Seal();
@@ -224,7 +225,8 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
             ASSERT_FALSE(block.Ascending());  // some tickets are not in order
         }
         ExpectSameAsOneByOne(filters, block,
-                             "highest " + std::to_string(setting.Highest) + ", length " + std::to_string(setting.Length));
+                             "highest " + std::to_string(setting.Highest) + ", length " +
+                                 std::to_string(setting.Length));
 
         // Tickets of distinct numbers in ascending order, which the group
         // filters count column by column.
@@ -262,9 +264,10 @@ TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
     };
     // A few drawings, so that the counts decide for some tickets either way;
     // count 0 allowed, and the last positions chosen twice.
-    for (const HistoryShape& shape : {HistoryShape{{1, 2, 3, 4, 5, 6}, {3, 4}, 4}, HistoryShape{{6, 2, 2, 5}, {3, 4}, 4},
-                                      HistoryShape{{1, 6, 3, 6}, {3, 4}, 4}, HistoryShape{{2, 3, 8}, {3, 4}, 4},
-                                      HistoryShape{{1, 2, 3, 4, 5, 5, 6, 6}, {0, 4}, 2}}) {
+    for (const HistoryShape& shape :
+         {HistoryShape{{1, 2, 3, 4, 5, 6}, {3, 4}, 4}, HistoryShape{{6, 2, 2, 5}, {3, 4}, 4},
+          HistoryShape{{1, 6, 3, 6}, {3, 4}, 4}, HistoryShape{{2, 3, 8}, {3, 4}, 4},
+          HistoryShape{{1, 2, 3, 4, 5, 5, 6, 6}, {0, 4}, 2}}) {
         TFilters_Structure history = maker.History();
         history.ItemGroups.resize(shape.Drawings);
         history.Positions = shape.Positions;
@@ -307,15 +310,16 @@ TEST(FilterBlock, LargeGroupsMeetAsTheOneByOnePredicates) {
     std::vector<int> all(127);
     for (int n = 0; n < 127; ++n) all[n] = n + 1;
     std::vector<int> withZero = all;
-    withZero.push_back(0);                           // 128 entries
-    std::vector<int> repeated(130, 7);               // one number listed 130 times
+    withZero.push_back(0);              // 128 entries
+    std::vector<int> repeated(130, 7);  // one number listed 130 times
     std::vector<int> manyOfFew = {5, 5, 5, 9, 9, 120, 127};
     std::vector<TFilters_Structure> filters;
     for (const int kind : {26, 27, 28}) {
         for (const std::vector<int>& group : {all, withZero, repeated, manyOfFew}) {
             TFilters_Structure record = NewFilterRecord("Large", 3, kind, "1");
             record.ItemGroups = {group, manyOfFew};
-            record.ItemPositions = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {2, 20, 9}};
+            record.ItemPositions = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+                                    {2, 20, 9}};
             record.ItemValues = {{0, 3, 20, 127, 130}, {0, 1, 3, 5}};
             record.ItemCodes = {7, 120};
             if (kind != 28) record.ItemCodes.clear();
@@ -372,9 +376,8 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     ExpectSameAsOneByOne(filters, mixed, "mixed shapes");
 
     // Bytes as a damaged or hand-made store holds them.
-    const std::string bytes =
-        "01k02k03k04k05k06ktw1k2k3k4k5k6ktw01 02 03 04 05 06yw010k02k03k04k05k06ktwp"
-        "ktw49k48k47k46k45k44kyw01k01k01k01k01k01ktw2k\r\n13k 14k15k16k17ktw300k45k123k0k7k9ktw";
+    const std::string bytes = "01k02k03k04k05k06ktw1k2k3k4k5k6ktw01 02 03 04 05 06yw010k02k03k04k05k06ktwp"
+                              "ktw49k48k47k46k45k44kyw01k01k01k01k01k01ktw2k\r\n13k 14k15k16k17ktw300k45k123k0k7k9ktw";
     const std::string clean = "01k02k03k04k05k06ktw07k08k09k10k11k12kywp13k13k20k21k49k49ktw";
     const std::string empty = "twywptwtw";  // tickets without numbers: a regular block of length 0
     for (const std::string& text : {bytes, clean, empty}) {

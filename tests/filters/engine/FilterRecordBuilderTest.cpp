@@ -14,7 +14,7 @@ namespace {
 
 FilterRowTexts Row(std::string type, std::string caption, std::string condition, std::string tag,
                    std::string includePos = "", std::string holdRemove = "1", std::string memo = "") {
-    return {std::move(type), std::move(caption), std::move(condition), std::move(tag),
+    return {std::move(type),       std::move(caption),    std::move(condition), std::move(tag),
             std::move(includePos), std::move(holdRemove), std::move(memo)};
 }
 
@@ -55,8 +55,8 @@ TEST(FilterRecordBuilder, AdvancedRowsAreReadByTheReaderOfTheirRoute) {
     EXPECT_FALSE(divided.Hold);
     EXPECT_EQ(divided.ItemGroups, (std::vector<std::vector<int>>{{3, 6, 9}}));
 
-    const TFilters_Structure history = *BuildFilterRecord(
-        Row("3", "Delete History Drawings", "......", "38", "", "1", "1 2 3 4 5 6|1 2 3&3 4"), 6);
+    const TFilters_Structure history =
+        *BuildFilterRecord(Row("3", "Delete History Drawings", "......", "38", "", "1", "1 2 3 4 5 6|1 2 3&3 4"), 6);
     EXPECT_EQ(history.ItemGroups, (std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6}}));
     EXPECT_EQ(history.Positions, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(history.ItemValues, (std::vector<std::vector<int>>{{3, 4}}));
@@ -110,9 +110,9 @@ TEST(FilterRecordBuilder, AnEmptyConditionIsReportedBeforeAnythingElseIsRead) {
 }
 
 TEST(FilterRecordBuilder, AKindNoEvaluatorServesIsItsOwnErrorNotAFormatError) {
-    for (const FilterRowTexts& row : {Row("1", "Kind 40", "1", "40", "1"), Row("2", "Groups", "......", "26", "", "1",
-                                                                               "Odd[1 ][1]|$1AND"),
-                                      Row("3", "Some Other Filter", "......", "26", "", "1", "1[1 ][1]|$1AND")}) {
+    for (const FilterRowTexts& row :
+         {Row("1", "Kind 40", "1", "40", "1"), Row("2", "Groups", "......", "26", "", "1", "Odd[1 ][1]|$1AND"),
+          Row("3", "Some Other Filter", "......", "26", "", "1", "1[1 ][1]|$1AND")}) {
         try {
             BuildFilterRecord(row, 6);
             ADD_FAILURE() << row.ConditionCaption << ": no error";

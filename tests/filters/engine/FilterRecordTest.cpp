@@ -28,8 +28,8 @@ TEST(FilterRecord, HoldIsTrueOnlyForTheExactTextOne) {
     const struct {
         const char* text;
         bool hold;
-    } cases[] = {{"1", true}, {"0", false}, {"", false}, {" 1", false}, {"1 ", false},
-                 {"01", false}, {"2", false}, {"true", false}};
+    } cases[] = {{"1", true},   {"0", false},  {"", false},  {" 1", false},
+                 {"1 ", false}, {"01", false}, {"2", false}, {"true", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(HoldFromText(c.text), c.hold) << '"' << c.text << '"';
         EXPECT_EQ(NewFilterRecord("x", 1, 1, c.text).Hold, c.hold) << '"' << c.text << '"';

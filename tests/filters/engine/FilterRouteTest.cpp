@@ -22,28 +22,28 @@ TEST_P(AdvFilterRoute, ChosenByTypeAndCaption) {
     EXPECT_EQ(ChooseFilterRoute(c.type, c.caption, c.kind), c.route);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AdvFilterRoute,
-    ::testing::Values(RouteCase{"1", "Odd", 1, FilterRoute::Simple},
-                      RouteCase{"1", "any name at all", 21, FilterRoute::Simple},
-                      RouteCase{"1", "Units (9) number count", 67, FilterRoute::Simple},
-                      RouteCase{"1", "Root Sum", 68, FilterRoute::Simple},
-                      RouteCase{"2", "Adv Number Count", 22, FilterRoute::Combined},
-                      RouteCase{"2", "my sums", 23, FilterRoute::Combined},
-                      RouteCase{"2", "Successive Number Filter", 24, FilterRoute::Combined},
-                      RouteCase{"3", "Range Filter", 25, FilterRoute::Group},
-                      RouteCase{"3", "Number Groups Filter", 26, FilterRoute::Group},
-                      RouteCase{"3", "Divided by 3", 29, FilterRoute::Group},
-                      RouteCase{"3", "Divided by 10", 36, FilterRoute::Group},
-                      RouteCase{"3", "Div", 33, FilterRoute::Group},
-                      RouteCase{"3", "Multiple Filter", 37, FilterRoute::Group},
-                      RouteCase{"3", "Hot-Cold Filter", 39, FilterRoute::Group},
-                      RouteCase{"3", "Must Contain the Numbers", 27, FilterRoute::MustContain},
-                      RouteCase{"3", "Locked Numbers", 28, FilterRoute::Locked},
-                      RouteCase{"3", "Delete History Drawings", 38, FilterRoute::History},
-                      // Any other type adds no record, whatever the kind.
-                      RouteCase{"4", "Odd", 1, FilterRoute::Skip}, RouteCase{" 1", "Odd", 1, FilterRoute::Skip},
-                      RouteCase{"", "Odd", 40, FilterRoute::Skip}));
+INSTANTIATE_TEST_SUITE_P(Rows, AdvFilterRoute,
+                         ::testing::Values(RouteCase{"1", "Odd", 1, FilterRoute::Simple},
+                                           RouteCase{"1", "any name at all", 21, FilterRoute::Simple},
+                                           RouteCase{"1", "Units (9) number count", 67, FilterRoute::Simple},
+                                           RouteCase{"1", "Root Sum", 68, FilterRoute::Simple},
+                                           RouteCase{"2", "Adv Number Count", 22, FilterRoute::Combined},
+                                           RouteCase{"2", "my sums", 23, FilterRoute::Combined},
+                                           RouteCase{"2", "Successive Number Filter", 24, FilterRoute::Combined},
+                                           RouteCase{"3", "Range Filter", 25, FilterRoute::Group},
+                                           RouteCase{"3", "Number Groups Filter", 26, FilterRoute::Group},
+                                           RouteCase{"3", "Divided by 3", 29, FilterRoute::Group},
+                                           RouteCase{"3", "Divided by 10", 36, FilterRoute::Group},
+                                           RouteCase{"3", "Div", 33, FilterRoute::Group},
+                                           RouteCase{"3", "Multiple Filter", 37, FilterRoute::Group},
+                                           RouteCase{"3", "Hot-Cold Filter", 39, FilterRoute::Group},
+                                           RouteCase{"3", "Must Contain the Numbers", 27, FilterRoute::MustContain},
+                                           RouteCase{"3", "Locked Numbers", 28, FilterRoute::Locked},
+                                           RouteCase{"3", "Delete History Drawings", 38, FilterRoute::History},
+                                           // Any other type adds no record, whatever the kind.
+                                           RouteCase{"4", "Odd", 1, FilterRoute::Skip},
+                                           RouteCase{" 1", "Odd", 1, FilterRoute::Skip},
+                                           RouteCase{"", "Odd", 40, FilterRoute::Skip}));
 
 struct RefusedCase {
     std::string type;
@@ -67,16 +67,13 @@ TEST_P(AdvFilterRouteRefused, WithAMessageNamingTheFilter) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, AdvFilterRouteRefused,
                          ::testing::Values(RefusedCase{"3", "range filter", 25}, RefusedCase{"3", "Range Filter ", 25},
-                                           RefusedCase{"3", "Something else", 26},
-                                           RefusedCase{"3", "divided by 3", 29},
+                                           RefusedCase{"3", "Something else", 26}, RefusedCase{"3", "divided by 3", 29},
                                            RefusedCase{"1", "Odd", 40}, RefusedCase{"1", "Odd", 0},
                                            RefusedCase{"1", "Odd", 70}, RefusedCase{"1", "Adv", 22},
                                            RefusedCase{"1", "Range", 25}, RefusedCase{"2", "Adv", 25},
                                            RefusedCase{"2", "Adv", 1}, RefusedCase{"2", "Adv", 40},
-                                           RefusedCase{"3", "Range Filter", 5},
-                                           RefusedCase{"3", "Range Filter", 40},
-                                           RefusedCase{"3", "Range Filter", 27},
-                                           RefusedCase{"3", "Locked Numbers", 27},
+                                           RefusedCase{"3", "Range Filter", 5}, RefusedCase{"3", "Range Filter", 40},
+                                           RefusedCase{"3", "Range Filter", 27}, RefusedCase{"3", "Locked Numbers", 27},
                                            RefusedCase{"3", "Must Contain the Numbers", 39},
                                            RefusedCase{"3", "Delete History Drawings", 25}));
 

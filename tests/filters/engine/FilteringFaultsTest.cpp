@@ -135,25 +135,25 @@ TEST_P(StoreFaults, EndTheRunWithAMessageAndTheStoreUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoreFaults,
-    ::testing::Values(
-        StoreFaultCase{"NewStoreCannotBeCreated",
-                       [](FilteringRunTest&, const std::string& store, const std::string&) {
-                           fs::create_directory(store + ".tmp");  // the new store's place is taken
-                       },
-                       "Tickets.Txt"},
-        StoreFaultCase{"DiskFull", [](FilteringRunTest&, const std::string&, const std::string&) {}, "Tickets.Txt"},
-        StoreFaultCase{"NoLotteryFolder",
-                       [](FilteringRunTest&, const std::string&, const std::string& lottery) {
-                           fs::remove_all(lottery);
-                       },
-                       "tmp.Txt"},
-        StoreFaultCase{"DamagedNumber",
-                       [](FilteringRunTest&, const std::string& store, const std::string&) {
-                           std::string bytes = ReadBytes(store);
-                           bytes[bytes.find_first_of("0123456789", bytes.size() / 2)] = 'x';
-                           WriteBytes(store, bytes);
-                       },
-                       "is not a valid integer value"}),
+    ::testing::Values(StoreFaultCase{"NewStoreCannotBeCreated",
+                                     [](FilteringRunTest&, const std::string& store, const std::string&) {
+                                         fs::create_directory(store + ".tmp");  // the new store's place is taken
+                                     },
+                                     "Tickets.Txt"},
+                      StoreFaultCase{"DiskFull", [](FilteringRunTest&, const std::string&, const std::string&) {},
+                                     "Tickets.Txt"},
+                      StoreFaultCase{"NoLotteryFolder",
+                                     [](FilteringRunTest&, const std::string&, const std::string& lottery) {
+                                         fs::remove_all(lottery);
+                                     },
+                                     "tmp.Txt"},
+                      StoreFaultCase{"DamagedNumber",
+                                     [](FilteringRunTest&, const std::string& store, const std::string&) {
+                                         std::string bytes = ReadBytes(store);
+                                         bytes[bytes.find_first_of("0123456789", bytes.size() / 2)] = 'x';
+                                         WriteBytes(store, bytes);
+                                     },
+                                     "is not a valid integer value"}),
     [](const ::testing::TestParamInfo<StoreFaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilteringRunTest, AStoreBusyInAnotherWindowFailsTheRunWithThatMessageAndChangesNothing) {
@@ -206,16 +206,21 @@ TEST_P(MalformedStore, IsReadByTheStoreRules) {
     EXPECT_EQ(StoreBytes(), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, MalformedStore,
-    ::testing::Values(MalformedCase{"ThreeDigits", "123k05kyw", "123k05ktwp"},
-                      MalformedCase{"OneDigit", "5k6kyw", "05k06ktwp"},
-                      MalformedCase{"NoNumbers", "twyw05kyw", "twtw05kywp"},
-                      MalformedCase{"NulAndLineFeed", std::string("01k\0" "10k\ntw", 10), "01k10ktwp"},
-                      MalformedCase{"BlankAndCarriageReturn", "5 7\r7kw", "05k07k07kywp"},
-                      MalformedCase{"EmptyNumber", "01kk10ktw", "01k10ktwp"},
-                      MalformedCase{"StrayPageMarks", "p01kp10kywpp", "01k10ktwp"},
-                      MalformedCase{"BytesAfterTheLastTicket", "01k10kyw03k04k", "01k10ktwp"}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bytes, MalformedStore,
+                         ::testing::Values(MalformedCase{"ThreeDigits", "123k05kyw", "123k05ktwp"},
+                                           MalformedCase{"OneDigit", "5k6kyw", "05k06ktwp"},
+                                           MalformedCase{"NoNumbers", "twyw05kyw", "twtw05kywp"},
+                                           MalformedCase{"NulAndLineFeed",
+                                                         std::string("01k\0"
+                                                                     "10k\ntw",
+                                                                     10),
+                                                         "01k10ktwp"},
+                                           MalformedCase{"BlankAndCarriageReturn", "5 7\r7kw", "05k07k07kywp"},
+                                           MalformedCase{"EmptyNumber", "01kk10ktw", "01k10ktwp"},
+                                           MalformedCase{"StrayPageMarks", "p01kp10kywpp", "01k10ktwp"},
+                                           MalformedCase{"BytesAfterTheLastTicket", "01k10kyw03k04k", "01k10ktwp"}),
+                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

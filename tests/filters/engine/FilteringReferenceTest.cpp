@@ -25,7 +25,9 @@ std::vector<int> Pick(const Ticket& ticket, const std::vector<int>& positions) {
     return picked;
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 bool Prime(int n) {
     if (n < 2) return false;
@@ -112,13 +114,14 @@ bool Result(const TFilters_Structure& f, const Ticket& ticket, const std::vector
         return Connector(f.Connector, satisfied, static_cast<int>(items));
     case 27:
         for (std::size_t i = 0; i < items; ++i)
-            satisfied += CountIn(f.ItemGroups[i], Pick(ticket, f.ItemPositions[i])) ==
-                         static_cast<int>(f.ItemGroups[i].size());
+            satisfied +=
+                CountIn(f.ItemGroups[i], Pick(ticket, f.ItemPositions[i])) == static_cast<int>(f.ItemGroups[i].size());
         return Connector(f.Connector, satisfied, static_cast<int>(items));
     case 28:
         for (std::size_t i = 0; i < items; ++i) {
             const std::vector<int> picked = Pick(ticket, f.ItemPositions[i]);
-            satisfied += !Contains(picked, f.ItemCodes[i]) || Contains(f.ItemValues[i], CountIn(f.ItemGroups[i], picked));
+            satisfied +=
+                !Contains(picked, f.ItemCodes[i]) || Contains(f.ItemValues[i], CountIn(f.ItemGroups[i], picked));
         }
         return Connector(f.Connector, satisfied, static_cast<int>(items));
     case 38:
@@ -246,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, AgainstAPlainEvaluator,
                          ::testing::Values(ReferenceCase{"Range", 3000, " 12-14 ", {12, 13, 14}},
                                            ReferenceCase{"Counts", 4000, "9-11 13", {9, 10, 11, 13}},
                                            ReferenceCase{"LargeStoreInChunks", 150000, "10-12", {10, 11, 12}}),
-                         [](const ::testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReferenceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -49,8 +49,9 @@ protected:
     std::string Copy() const { return Lottery() + "tmp.Txt"; }
     std::string StoreBytes() const { return ReadBytes(Store()); }
 
-    FilteringResult Run(std::vector<TFilters_Structure> filters, const std::string& logicalText = "AND",
-                        const FilteringStopRequest& stop = [](int64_t) { return false; }) {
+    FilteringResult Run(
+        std::vector<TFilters_Structure> filters, const std::string& logicalText = "AND",
+        const FilteringStopRequest& stop = [](int64_t) { return false; }) {
         return RunFiltering(FilteringInputs{std::move(filters), logicalText, Store(), Lottery()}, stop);
     }
 

@@ -18,8 +18,8 @@ TFilters_Structure FirstNumberOdd() { return SimpleRecord("First Odd", 1, {1}, {
 TFilters_Structure AnyEvenCount() { return SimpleRecord("Any Even", 2, {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}); }
 
 const std::vector<std::vector<int>> TenTickets = {
-    {1, 2, 3, 4, 5},      {2, 3, 4, 5, 6},      {3, 13, 23, 33, 43}, {4, 14, 24, 34, 44}, {5, 6, 7, 8, 9},
-    {7, 13, 22, 40, 51},  {10, 20, 30, 40, 49}, {11, 12, 13, 14, 15}, {21, 1, 2, 3, 4},   {49, 48, 47, 46, 45},
+    {1, 2, 3, 4, 5},     {2, 3, 4, 5, 6},      {3, 13, 23, 33, 43},  {4, 14, 24, 34, 44}, {5, 6, 7, 8, 9},
+    {7, 13, 22, 40, 51}, {10, 20, 30, 40, 49}, {11, 12, 13, 14, 15}, {21, 1, 2, 3, 4},    {49, 48, 47, 46, 45},
 };
 
 std::string TicketsWithMarks(const std::vector<std::vector<int>>& tickets, const std::string& marks) {
@@ -122,7 +122,8 @@ TEST_F(FilteringRunTest, AnEmptyStoreStaysEmptyAndCountsNothing) {
     ASSERT_EQ(result.Outcome, FilteringOutcome::Completed) << result.Message;
     EXPECT_EQ(StoreBytes(), "");
     EXPECT_EQ(result.TicketsRead, 0);
-    const std::vector<FilterReportRow> rows = FilterReportRows(result.Filters, result.TicketsRead, result.TicketsFailed);
+    const std::vector<FilterReportRow> rows =
+        FilterReportRows(result.Filters, result.TicketsRead, result.TicketsFailed);
     EXPECT_EQ(rows.front(), (FilterReportRow{"1", "First Odd", "0"}));
     EXPECT_EQ(rows.back(), (FilterReportRow{std::nullopt, "Total Faild", "0"}));
 }
@@ -159,9 +160,9 @@ class LogicalText : public FilteringRunTest, public ::testing::WithParamInterfac
 TEST_P(LogicalText, DecidesWhichCountsOfMetFiltersPass) {
     const std::vector<std::vector<int>> tickets = {{2, 4, 6}, {1, 4, 6}, {1, 3, 6}, {1, 3, 5}};
     WriteBytes(Store(), TicketsWithMarks(tickets, "tttt"));
-    const FilteringResult result = Run({SimpleRecord("First", 1, {1}, {1}), SimpleRecord("Second", 1, {1}, {2}),
-                                        SimpleRecord("Third", 1, {1}, {3})},
-                                       GetParam().text);
+    const FilteringResult result = Run(
+        {SimpleRecord("First", 1, {1}, {1}), SimpleRecord("Second", 1, {1}, {2}), SimpleRecord("Third", 1, {1}, {3})},
+        GetParam().text);
     ASSERT_EQ(result.Outcome, FilteringOutcome::Completed) << result.Message;
     EXPECT_EQ(Marks(StoreBytes()), GetParam().marks);
 }

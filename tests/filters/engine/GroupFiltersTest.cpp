@@ -110,10 +110,10 @@ TEST(AdvMustContain, RepeatsEmptyGroupsAndConnectors) {
 TEST(AdvLocked, LockedNumberAbsentSatisfiesTheItem) {
     const std::string memo = "07[3 9 21][1 2 3 4 5 6 ][0]|$1AND";
     const Tickets tickets = {
-        {7, 10, 20, 30, 40, 45},  // 7 and none of 3 9 21
-        {7, 9, 20, 30, 40, 45},   // 7 with 9
-        {3, 9, 21, 30, 40, 45},   // no 7
-        {3, 9, 21, 30, 40, 45, 7} // 7 past the item's positions
+        {7, 10, 20, 30, 40, 45},   // 7 and none of 3 9 21
+        {7, 9, 20, 30, 40, 45},    // 7 with 9
+        {3, 9, 21, 30, 40, 45},    // no 7
+        {3, 9, 21, 30, 40, 45, 7}  // 7 past the item's positions
     };
     EXPECT_EQ(AdvancedResults(28, memo, tickets), (std::vector<bool>{true, false, true, true}));
 }

@@ -45,34 +45,35 @@ TEST_P(AdvHistory, ComparesPositionByPosition) {
     EXPECT_EQ(ReferenceResult(c.ticket, AdvancedRecord(38, c.memo)), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Memos, AdvHistory,
-    ::testing::Values(
-        // No drawing: true for every ticket.
-        HistoryCase{"", {1, 2, 3, 4, 5, 6}, true},
-        // Five shared numbers, but none at the same position.
-        HistoryCase{"2 3 4 5 6 7|1 2 3 4 5 6&5 6", {1, 2, 3, 4, 5, 6}, true},
-        HistoryCase{"2 3 4 5 6 7|1 2 3 4 5 6&5 6", {2, 3, 4, 5, 6, 45}, false},
-        // Count 0 allowed: a drawing sharing no position rejects the ticket.
-        HistoryCase{"40 41 42 43 44 45|1 2 3 4 5 6&0", {1, 2, 3, 4, 5, 6}, false},
-        HistoryCase{"1 41 42 43 44 45|1 2 3 4 5 6&0", {1, 2, 3, 4, 5, 6}, true},
-        // Counts start afresh for each drawing and are never summed.
-        HistoryCase{"1 2 3 40 41 42|30 31 32 4 5 6|1 2 3 4 5 6&6", {1, 2, 3, 4, 5, 6}, true},
-        HistoryCase{"1 2 3 40 41 42|30 31 32 4 5 6|1 2 3 4 5 6&3", {1, 2, 3, 4, 5, 6}, false},
-        // Only the second drawing gives an allowed count.
-        HistoryCase{"1 40 41 42 43 44|1 2 3 4 5 44|1 2 3 4 5 6&5", {1, 2, 3, 4, 5, 6}, false},
-        // Position 7: skipped for a six-number ticket, the bonus for a seven-number one.
-        HistoryCase{"1 2 3 4 5 6 9|1 2 3 4 5 6 7&7", {1, 2, 3, 4, 5, 6}, true},
-        HistoryCase{"1 2 3 4 5 6 9|1 2 3 4 5 6 7&7", {1, 2, 3, 4, 5, 6, 9}, false},
-        HistoryCase{"1 2 3 4 5 6|1 2 3 4 5 6 7&6", {1, 2, 3, 4, 5, 6, 9}, false},
-        // A drawing written with blanks around it.
-        HistoryCase{" 1 2 3 |1 2 3&3", {1, 2, 3}, false},
-        // Without "&" no position is compared: every count is 0.
-        HistoryCase{"1 2 3|0", {1, 2, 3}, false}, HistoryCase{"1 2 3|3", {1, 2, 3}, true},
-        // A position named twice counts twice; position 0 is skipped.
-        HistoryCase{"1 2 3|1 1 0&2", {1, 9, 9}, false}, HistoryCase{"1 2 3|1 1&1", {1, 9, 9}, true},
-        // Allowed counts listed twice change nothing.
-        HistoryCase{"1 2 3|1 2 3&3 3", {1, 2, 3}, false}, HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}));
+INSTANTIATE_TEST_SUITE_P(Memos, AdvHistory,
+                         ::testing::Values(
+                             // No drawing: true for every ticket.
+                             HistoryCase{"", {1, 2, 3, 4, 5, 6}, true},
+                             // Five shared numbers, but none at the same position.
+                             HistoryCase{"2 3 4 5 6 7|1 2 3 4 5 6&5 6", {1, 2, 3, 4, 5, 6}, true},
+                             HistoryCase{"2 3 4 5 6 7|1 2 3 4 5 6&5 6", {2, 3, 4, 5, 6, 45}, false},
+                             // Count 0 allowed: a drawing sharing no position rejects the ticket.
+                             HistoryCase{"40 41 42 43 44 45|1 2 3 4 5 6&0", {1, 2, 3, 4, 5, 6}, false},
+                             HistoryCase{"1 41 42 43 44 45|1 2 3 4 5 6&0", {1, 2, 3, 4, 5, 6}, true},
+                             // Counts start afresh for each drawing and are never summed.
+                             HistoryCase{"1 2 3 40 41 42|30 31 32 4 5 6|1 2 3 4 5 6&6", {1, 2, 3, 4, 5, 6}, true},
+                             HistoryCase{"1 2 3 40 41 42|30 31 32 4 5 6|1 2 3 4 5 6&3", {1, 2, 3, 4, 5, 6}, false},
+                             // Only the second drawing gives an allowed count.
+                             HistoryCase{"1 40 41 42 43 44|1 2 3 4 5 44|1 2 3 4 5 6&5", {1, 2, 3, 4, 5, 6}, false},
+                             // Position 7: skipped for a six-number ticket, the bonus for a seven-number one.
+                             HistoryCase{"1 2 3 4 5 6 9|1 2 3 4 5 6 7&7", {1, 2, 3, 4, 5, 6}, true},
+                             HistoryCase{"1 2 3 4 5 6 9|1 2 3 4 5 6 7&7", {1, 2, 3, 4, 5, 6, 9}, false},
+                             HistoryCase{"1 2 3 4 5 6|1 2 3 4 5 6 7&6", {1, 2, 3, 4, 5, 6, 9}, false},
+                             // A drawing written with blanks around it.
+                             HistoryCase{" 1 2 3 |1 2 3&3", {1, 2, 3}, false},
+                             // Without "&" no position is compared: every count is 0.
+                             HistoryCase{"1 2 3|0", {1, 2, 3}, false}, HistoryCase{"1 2 3|3", {1, 2, 3}, true},
+                             // A position named twice counts twice; position 0 is skipped.
+                             HistoryCase{"1 2 3|1 1 0&2", {1, 9, 9}, false},
+                             HistoryCase{"1 2 3|1 1&1", {1, 9, 9}, true},
+                             // Allowed counts listed twice change nothing.
+                             HistoryCase{"1 2 3|1 2 3&3 3", {1, 2, 3}, false},
+                             HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}));
 
 // The index gives what the plain rule gives, ticket after ticket, with repeated
 // and missing positions, drawings and tickets of different lengths, count 0,
@@ -136,8 +137,8 @@ struct BlockCase {
     // that runs of one ticket and longer ones alternate. Random: in no order,
     // numbers up to 127 among them.
     enum { Store, Thinned, Random } order;
-    bool oddDrawings;     // some drawings short, some with numbers 0, 127, 128 or below 0
-    std::size_t skip;     // of the store order
+    bool oddDrawings;  // some drawings short, some with numbers 0, 127, 128 or below 0
+    std::size_t skip;  // of the store order
 };
 
 TFilters_Structure BlockCaseRecord(const BlockCase& c, std::mt19937& random) {
@@ -169,7 +170,8 @@ Tickets BlockCaseTickets(const BlockCase& c, std::mt19937& random) {
         Tickets tickets;
         std::size_t runs = 0;
         for (const std::vector<int>& ticket : StoreOrder(c.highest, c.length, 4 * Count, c.skip)) {
-            const bool starts = tickets.empty() || !std::equal(ticket.begin(), ticket.end() - 1, tickets.back().begin());
+            const bool starts =
+                tickets.empty() || !std::equal(ticket.begin(), ticket.end() - 1, tickets.back().begin());
             runs += starts;
             if (starts || runs % 3 == 0) tickets.push_back(ticket);
             if (tickets.size() == Count) break;
@@ -249,16 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
         // drawings in three vectors.
         BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, BlockCase::Store, true, 0},
         // Counts of seven bits.
-        BlockCase{"many positions", 30, 20, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                              18, 19, 20, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                              15, 16, 17, 18, 19, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
-                                              20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
-                  {12, 40}, 30, BlockCase::Store, false, 0},
+        BlockCase{"many positions",
+                  30,
+                  20,
+                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1,  2,
+                   3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 20, 20, 20,
+                   20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+                  {12, 40},
+                  30,
+                  BlockCase::Store,
+                  false,
+                  0},
         // Runs of one ticket between longer ones.
         BlockCase{"thinned wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Thinned, false, 0},
         BlockCase{"thinned, counts 0 and 3", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Thinned, false, 0},
-        BlockCase{"thinned, next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Thinned, true,
-                  0},
+        BlockCase{
+            "thinned, next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Thinned, true, 0},
         BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, BlockCase::Random, true, 0},
         BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, BlockCase::Random, true, 0}),
     [](const ::testing::TestParamInfo<BlockCase>& info) {

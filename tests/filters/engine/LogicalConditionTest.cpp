@@ -21,13 +21,13 @@ TEST_P(AcceptedLogicalText, GivesTheMatchCounts) {
     EXPECT_EQ(ReadLogicalCondition(GetParam().text), GetParam().matchCounts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, AcceptedLogicalText,
-    ::testing::Values(AcceptedText{"AND", {LogicAnd}}, AcceptedText{"OR", {LogicOr}}, AcceptedText{"", {LogicAnd}},
-                      AcceptedText{" AND ", {LogicAnd}}, AcceptedText{"\tOR\r\n", {LogicOr}},
-                      AcceptedText{"   ", {LogicAnd}}, AcceptedText{"2", {2}}, AcceptedText{"1-3 5", {1, 2, 3, 5}},
-                      AcceptedText{" 1-2 ", {1, 2}}, AcceptedText{"3-1", {}}, AcceptedText{"null", {}},
-                      AcceptedText{"1000001 3", {LogicAnd, 3}}));
+INSTANTIATE_TEST_SUITE_P(Texts, AcceptedLogicalText,
+                         ::testing::Values(AcceptedText{"AND", {LogicAnd}}, AcceptedText{"OR", {LogicOr}},
+                                           AcceptedText{"", {LogicAnd}}, AcceptedText{" AND ", {LogicAnd}},
+                                           AcceptedText{"\tOR\r\n", {LogicOr}}, AcceptedText{"   ", {LogicAnd}},
+                                           AcceptedText{"2", {2}}, AcceptedText{"1-3 5", {1, 2, 3, 5}},
+                                           AcceptedText{" 1-2 ", {1, 2}}, AcceptedText{"3-1", {}},
+                                           AcceptedText{"null", {}}, AcceptedText{"1000001 3", {LogicAnd, 3}}));
 
 class RefusedLogicalText : public ::testing::TestWithParam<std::string> {};
 

@@ -52,9 +52,9 @@ TEST_F(FilteringRunTest, AllocatesNothingPerTicket) {
     history.ItemGroups = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {3, 13, 23, 33, 43}};
     history.Positions = {1, 2, 3, 4, 5};
     history.ItemValues = {{3, 4, 5}};
-    const std::vector<TFilters_Structure> filters = {
-        SimpleRecord("Odd", 1, {1, 2, 3}, {1, 2, 3, 4, 5}), SimpleRecord("Sum", 6, {100, 101, 102}, {5, 4, 1}),
-        SimpleRecord("Same", 21, {0, 1}, {1, 2, 3}), groups, history};
+    const std::vector<TFilters_Structure> filters = {SimpleRecord("Odd", 1, {1, 2, 3}, {1, 2, 3, 4, 5}),
+                                                     SimpleRecord("Sum", 6, {100, 101, 102}, {5, 4, 1}),
+                                                     SimpleRecord("Same", 21, {0, 1}, {1, 2, 3}), groups, history};
 
     const auto allocationsOfARun = [&](int tickets) {
         WriteBytes(Store(), Paged(SampleTickets(tickets)));

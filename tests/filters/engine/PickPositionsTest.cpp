@@ -14,7 +14,7 @@ struct PickCase {
 };
 
 const PickCase PickCases[] = {
-    {{5, 12, 19, 30, 33, 41}, {6, 0, 2, 9, 2}, {41, 12, 12}},   // skips 0 and 9, repeats 2, keeps order
+    {{5, 12, 19, 30, 33, 41}, {6, 0, 2, 9, 2}, {41, 12, 12}},  // skips 0 and 9, repeats 2, keeps order
     {{4, 5, 6}, {3, 1, 2}, {6, 4, 5}},
     {{5, 12, 19}, {}, {}},
     {{5, 12, 19}, {0, -1, 4, INT_MAX, INT_MIN}, {}},
@@ -45,7 +45,8 @@ TEST(PickPositions, LeavesTheCallersListsUnchanged) {
 }
 
 TEST(IsPrimeNumber, GivesTheTwentyTwoPrimesUpTo80) {
-    const std::vector<int> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79};
+    const std::vector<int> primes = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31,
+                                     37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79};
     std::vector<int> found;
     for (int n = 0; n <= 80; ++n)
         if (IsPrimeNumber(n)) found.push_back(n);
@@ -56,9 +57,24 @@ TEST(IsPrimeNumber, FollowsItsRuleBeyondTheTicketRange) {
     const struct {
         int n;
         bool prime;
-    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {9, false}, {15, false}, {25, false},
-                 {49, false}, {77, false}, {79, true}, {127, true}, {128, false}, {129, false},
-                 {131, true}, {7919, true}, {7921, false}, {2147483647, true}, {-4, false},
+    } cases[] = {{0, false},
+                 {1, false},
+                 {2, true},
+                 {3, true},
+                 {9, false},
+                 {15, false},
+                 {25, false},
+                 {49, false},
+                 {77, false},
+                 {79, true},
+                 {127, true},
+                 {128, false},
+                 {129, false},
+                 {131, true},
+                 {7919, true},
+                 {7921, false},
+                 {2147483647, true},
+                 {-4, false},
                  // an odd number below 1 has no divisor between 2 and n - 1
                  {-3, true}};
     for (const auto& c : cases) EXPECT_EQ(IsPrimeNumber(c.n), c.prime) << c.n;

@@ -94,8 +94,10 @@ TEST_F(GeneratorPagesTest, TheRowsFollowTheLotteryAndTheBonusBox) {
 
 TEST_F(GeneratorPagesTest, TheBuildButtonNamesWhatThePageDoes) {
     LoadLottery(6);
-    for (const auto& [page, caption] : std::vector<std::pair<int, std::string>>{
-             {2, "Add to Tickets >>"}, {0, "Generate Tickets >>"}, {2, "Add to Tickets >>"}, {1, "Generate Tickets >>"}}) {
+    for (const auto& [page, caption] : std::vector<std::pair<int, std::string>>{{2, "Add to Tickets >>"},
+                                                                                {0, "Generate Tickets >>"},
+                                                                                {2, "Add to Tickets >>"},
+                                                                                {1, "Generate Tickets >>"}}) {
         Window().GenRzPageControl->setCurrentIndex(page);
         EXPECT_EQ(Window().BitBtnBuild->Caption(), caption);
     }
@@ -188,9 +190,9 @@ TEST_F(GeneratorPagesTest, GenerateDrawsTheLinesAndARandomBuildConvertsTheFile) 
     dialogs->Clear();
     Window().BitBtnBuild->click();
     EXPECT_EQ(StoreTickets(), 5);
-    EXPECT_EQ(Store().substr(0, 18), lines[0].substr(0, 2) + "k" + lines[0].substr(3, 2) + "k" +
-                                         lines[0].substr(6, 2) + "k" + lines[0].substr(9, 2) + "k" +
-                                         lines[0].substr(12, 2) + "k" + lines[0].substr(15, 2) + "k");
+    EXPECT_EQ(Store().substr(0, 18), lines[0].substr(0, 2) + "k" + lines[0].substr(3, 2) + "k" + lines[0].substr(6, 2) +
+                                         "k" + lines[0].substr(9, 2) + "k" + lines[0].substr(12, 2) + "k" +
+                                         lines[0].substr(15, 2) + "k");
     EXPECT_EQ(ListLines(), lines);  // the build leaves the page as it was
 }
 
@@ -388,8 +390,8 @@ TEST_F(PickMenuTest, TheMenuOffersHotColdAndLastDrawingsItems) {
 TEST_F(PickMenuTest, LastDrawingsReplaceTheSelectionInAscendingOrder) {
     LoadSmallLottery("1/1/2014 07 02 03\r\n1/2/2014 09 02 15\r\n1/3/2014 01 04 05\r\n");
     ClickNumbers({10});
-    Window().ComboDrawndata->setCurrentIndex(1);  // an older drawing
-    Item("Before3Numbers1")->trigger();  // the last 2 drawings
+    Window().ComboDrawndata->setCurrentIndex(1);                   // an older drawing
+    Item("Before3Numbers1")->trigger();                            // the last 2 drawings
     EXPECT_EQ(SelectedButtons(), (std::vector<int>{2, 3, 7, 9}));  // 15 is above the lottery's range
     EXPECT_EQ(SelectedNumberList, (Texts{"02", "03", "07", "09"}));
     EXPECT_EQ(Window().RzEditSel->Text(), "02 03 07 09");

@@ -68,8 +68,8 @@ TEST_F(FrequencyCharts, BarChartHasOneBarPerDistinctValueInTextOrder) {
     EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 1, "1"}, {1, 2, "10"}, {2, 1, "2"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Odd (Position: 1,2,3,4,5)"});
     EXPECT_EQ(DefaultConditionValue, "1-10");
-    EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"1", "10", "2", "Total", "Max Frequency", "Min Frequency",
-                                                       "Max", "Min", "Average"}));
+    EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"1", "10", "2", "Total", "Max Frequency", "Min Frequency", "Max",
+                                                       "Min", "Average"}));
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Odd"));
 }
 
@@ -77,13 +77,12 @@ TEST_F(FrequencyCharts, LineChartHasOnePointPerDrawingWithItsLabel) {
     TChart chart(TChart::SeriesKind::Line);
     BuildFrequencyTableLineChart(chart, grid, {"3", "0", "5"}, {"1/2/2014", "1/5/2014", "1/9/2014"}, "", "Sum",
                                  "Position: 1,2");
-    EXPECT_EQ(Shown(chart),
-              (std::vector<ShownPoint>{{0, 3, "1/2/2014"}, {1, 0, "1/5/2014"}, {2, 5, "1/9/2014"}}));
+    EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 3, "1/2/2014"}, {1, 0, "1/5/2014"}, {2, 5, "1/9/2014"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Sum (Position: 1,2)"});
     EXPECT_EQ(DefaultConditionValue, "0-5");
     // the same table as the bar chart's
-    EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"0", "3", "5", "Total", "Max Frequency", "Min Frequency",
-                                                       "Max", "Min", "Average"}));
+    EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"0", "3", "5", "Total", "Max Frequency", "Min Frequency", "Max",
+                                                       "Min", "Average"}));
 
     // one value fewer than labels (a measure comparing neighbouring drawings)
     BuildFrequencyTableLineChart(chart, grid, {"2", "4"}, {"a", "b", "c"}, "", "Same Last Drawn", "Position: ");

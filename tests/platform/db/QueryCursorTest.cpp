@@ -69,7 +69,7 @@ TEST_F(MainDatabaseTest, FieldsByNameInAnyCaseAndByIndex) {
     TADOQuery lottery("QueLottery", &connection);
     OpenQuery(lottery, "select * from lottery");
     EXPECT_EQ(lottery.FieldNames(), (std::vector<std::string>{"Groups", "Country_State", "Lottery_Name", "From",
-                                                               "Match", "Bouns", "Lottery_File", "PB_Max", "Des"}));
+                                                              "Match", "Bouns", "Lottery_File", "PB_Max", "Des"}));
     lottery.SetRecNo(2);
     EXPECT_EQ(lottery.FieldByName("lottery_name").AsString(), "Powerball");
     EXPECT_EQ(lottery.FieldByName("FROM").AsInteger(), 69);
@@ -93,7 +93,8 @@ TEST_F(MainDatabaseTest, FieldsByNameInAnyCaseAndByIndex) {
 
 TEST_F(MainDatabaseTest, FailingOrRowlessStatementsDoNotOpen) {
     TADOQuery query("tmpQuery", &connection);
-    for (const char* sql : {"select * from NoSuchTable", "delete from lottery where 1 = 0", "", "selec * from lottery"}) {
+    for (const char* sql :
+         {"select * from NoSuchTable", "delete from lottery where 1 = 0", "", "selec * from lottery"}) {
         query.SetSQL(sql);
         EXPECT_THROW(query.Open(), EDatabaseError) << sql;
         EXPECT_FALSE(query.Active()) << sql;

@@ -71,8 +71,9 @@ TEST_P(DurableReplaceTest, TheFileIsFlushedBeforeTheRenameAndTheFolderAfter) {
         SyncSpy spy([&](int fd, SyncTarget target, const std::string& path) {
             // What the target holds at the moment of each flush.
             calls.push_back(std::string(target == SyncTarget::File ? "file " : "folder ") +
-                            (path == Target() ? "target" : fs::path(path) == fs::path(Target()).parent_path() ? "folder"
-                                                                                                               : "other") +
+                            (path == Target()                                     ? "target"
+                             : fs::path(path) == fs::path(Target()).parent_path() ? "folder"
+                                                                                  : "other") +
                             " while the target holds " + ReadBytes(Target()));
             return ::fsync(fd) == 0 ? 0 : errno;
         });

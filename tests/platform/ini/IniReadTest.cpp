@@ -20,8 +20,8 @@ std::string KeyOf(size_t index) {
 }
 
 TEST_F(IniReadTest, MissingFileReadsEveryDefault) {
-    for (const std::string& path : {folder.File("Nothing.ini"), folder.File("NoFolder/Nothing.ini"),
-                                    folder.Path(), std::string()}) {
+    for (const std::string& path :
+         {folder.File("Nothing.ini"), folder.File("NoFolder/Nothing.ini"), folder.Path(), std::string()}) {
         SCOPED_TRACE(path);
         const TIniFile ini(path);
         EXPECT_EQ(ini.ReadString("LotteryParam", "ProgramName", "fallback"), "fallback");
@@ -35,26 +35,25 @@ TEST_F(IniReadTest, MissingFileReadsEveryDefault) {
     }
 }
 
-const char* const kSample =
-    "; written by hand\r\n"
-    "orphan=before any section\r\n"
-    "[ LotteryParam ]\r\n"
-    "ProgramName = My Lotto  \r\n"
-    "Width=904\r\n"
-    "Empty=\r\n"
-    "  Spaced   =   a b  \r\n"
-    "junk line without equals\r\n"
-    ";Height=641\r\n"
-    "Dup=first\r\n"
-    "Tabbed\t=\tx\t\r\n"
-    "\r\n"
-    "[lotteryparam]\r\n"
-    "dup=second\r\n"
-    "Late=from the second block\r\n"
-    "[Other]\r\n"
-    "Width=1\r\n"
-    "Eq=a=b\r\n"
-    "Semi=1 ; stays in the value";
+const char* const kSample = "; written by hand\r\n"
+                            "orphan=before any section\r\n"
+                            "[ LotteryParam ]\r\n"
+                            "ProgramName = My Lotto  \r\n"
+                            "Width=904\r\n"
+                            "Empty=\r\n"
+                            "  Spaced   =   a b  \r\n"
+                            "junk line without equals\r\n"
+                            ";Height=641\r\n"
+                            "Dup=first\r\n"
+                            "Tabbed\t=\tx\t\r\n"
+                            "\r\n"
+                            "[lotteryparam]\r\n"
+                            "dup=second\r\n"
+                            "Late=from the second block\r\n"
+                            "[Other]\r\n"
+                            "Width=1\r\n"
+                            "Eq=a=b\r\n"
+                            "Semi=1 ; stays in the value";
 
 struct ReadCase {
     const char* section;
@@ -109,15 +108,18 @@ TEST_F(IniReadTest, IntegersAndBooleansReadTheDefaultUnlessTheValueIsAnInteger) 
         int boolean;  // 1, 0, or -1 for the caller's default
     };
     const Case cases[] = {
-        {"12", 12, 1},       {"-7", -7, 1},          {"+3", 3, 1},         {"0", 0, 0},
-        {"1", 1, 1},         {"2", 2, 1},            {"$1F", 31, 1},       {"0x10", 16, 1},
-        {"   5   ", 5, 1},   {"12abc", 99, -1},      {"", 99, -1},         {" ", 99, -1},
-        {"1.5", 99, -1},     {"2147483648", 99, -1}, {"true", 99, -1},     {"yes", 99, -1},
-        {"1 2", 99, -1},     {"-2147483648", -2147483647 - 1, 1},
+        {"12", 12, 1},     {"-7", -7, 1},
+        {"+3", 3, 1},      {"0", 0, 0},
+        {"1", 1, 1},       {"2", 2, 1},
+        {"$1F", 31, 1},    {"0x10", 16, 1},
+        {"   5   ", 5, 1}, {"12abc", 99, -1},
+        {"", 99, -1},      {" ", 99, -1},
+        {"1.5", 99, -1},   {"2147483648", 99, -1},
+        {"true", 99, -1},  {"yes", 99, -1},
+        {"1 2", 99, -1},   {"-2147483648", -2147483647 - 1, 1},
     };
     std::string text = "[Values]\r\n";
-    for (size_t i = 0; i < std::size(cases); ++i)
-        text += KeyOf(i) + "=" + cases[i].text + "\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i) text += KeyOf(i) + "=" + cases[i].text + "\r\n";
     folder.WriteFile("Values.ini", text);
     const TIniFile ini(folder.File("Values.ini"));
 

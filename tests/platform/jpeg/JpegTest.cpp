@@ -14,8 +14,7 @@
 namespace {
 
 // Encodes width x height pixels given as RGB (components 3) or grey (1).
-std::string EncodeJpeg(int width, int height, int components,
-                       const std::vector<unsigned char>& pixels) {
+std::string EncodeJpeg(int width, int height, int components, const std::vector<unsigned char>& pixels) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -31,8 +30,8 @@ std::string EncodeJpeg(int width, int height, int components,
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(pixels.data()) +
-                       static_cast<size_t>(info.next_scanline) * width * components;
+        JSAMPROW row =
+            const_cast<unsigned char*>(pixels.data()) + static_cast<size_t>(info.next_scanline) * width * components;
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

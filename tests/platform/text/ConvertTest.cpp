@@ -115,11 +115,11 @@ TEST(Convert, LetterCaseTouchesAsciiLettersOnly) {
         const char* b;
         bool same;
     } cases[] = {
-        {"abc", "ABC", true},          {"LotteryParam", "lotteryPARAM", true},
-        {"abc", "abd", false},         {"ab", "abc", false},
-        {"", "", true},                {"a1_[]", "A1_[]", true},
-        {"@", "`", false},             {"[", "{", false},
-        {"\xE9", "\xC9", false},       {"\xE9", "\xE9", true},
+        {"abc", "ABC", true},    {"LotteryParam", "lotteryPARAM", true},
+        {"abc", "abd", false},   {"ab", "abc", false},
+        {"", "", true},          {"a1_[]", "A1_[]", true},
+        {"@", "`", false},       {"[", "{", false},
+        {"\xE9", "\xC9", false}, {"\xE9", "\xE9", true},
     };
     for (const auto& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_EQ(UpperCase("aZ\xE9@`{"), "AZ\xE9@`{");

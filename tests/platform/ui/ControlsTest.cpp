@@ -20,9 +20,8 @@ struct ClassCase {
 TEST(IsComponentOfClassTest, ComparesTheOwnClassNameIgnoringCase) {
     TRzButton button;
     const ClassCase cases[] = {
-        {"TRzButton", true},  {"trzbutton", true},   {"TRZBUTTON", true}, {"TRzButto", false},
-        {"RzButton", false},  {"TRzButtonX", false}, {"", false},         {"TRzBitBtn", false},
-        {"QPushButton", false},
+        {"TRzButton", true},   {"trzbutton", true}, {"TRZBUTTON", true},  {"TRzButto", false},    {"RzButton", false},
+        {"TRzButtonX", false}, {"", false},         {"TRzBitBtn", false}, {"QPushButton", false},
     };
     for (const ClassCase& c : cases) EXPECT_EQ(IsComponentOfClass(&button, c.name), c.expected) << c.name;
 }
@@ -46,9 +45,8 @@ TEST(IsComponentOfClassTest, EveryControlCarriesItsOwnClassName) {
     TRzMemo memo;
     TDBGridEh grid;
     const std::pair<QObject*, const char*> controls[] = {
-        {&edit, "TRzEdit"},         {&label, "TLabel"},         {&rzLabel, "TRzLabel"},
-        {&combo, "TRzComboBox"},    {&check, "TRzCheckBox"},    {&radio, "TRzRadioButton"},
-        {&memo, "TRzMemo"},         {&grid, "TDBGridEh"},
+        {&edit, "TRzEdit"},      {&label, "TLabel"},         {&rzLabel, "TRzLabel"}, {&combo, "TRzComboBox"},
+        {&check, "TRzCheckBox"}, {&radio, "TRzRadioButton"}, {&memo, "TRzMemo"},     {&grid, "TDBGridEh"},
     };
     for (const auto& [control, name] : controls) EXPECT_TRUE(IsComponentOfClass(control, name)) << name;
     EXPECT_FALSE(IsComponentOfClass(&rzLabel, "TLabel"));
@@ -121,8 +119,7 @@ TEST(FormComponentsTest, WalksDepthFirstInTheOrderChildrenWereAdded) {
     auto* inner2 = new TLabel(panel);
     auto* last = new TRzBitBtn(&form);
     auto* timer = new QTimer(&form);
-    EXPECT_EQ(FormComponents(&form),
-              (std::vector<QObject*>{first, panel, inner1, inner2, last, timer}));
+    EXPECT_EQ(FormComponents(&form), (std::vector<QObject*>{first, panel, inner1, inner2, last, timer}));
     EXPECT_TRUE(FormComponents(nullptr).empty());
 }
 

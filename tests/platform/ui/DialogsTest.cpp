@@ -69,8 +69,7 @@ TEST(ScriptedDialogsTest, FileDialogsGetQueuedNamesThenCancel) {
     const std::string filter = "Text files (*.Txt)|*.Txt";
     EXPECT_EQ(Dialogs().OpenFileName(nullptr, filter, "/tmp"), std::optional<std::string>("/tmp/a.Txt"));
     EXPECT_EQ(Dialogs().SaveFileName(nullptr, filter, ""), std::nullopt);
-    EXPECT_EQ(Dialogs().SaveFileName(nullptr, "Project (*.prj)|*.prj", ""),
-              std::optional<std::string>("/tmp/b.prj"));
+    EXPECT_EQ(Dialogs().SaveFileName(nullptr, "Project (*.prj)|*.prj", ""), std::optional<std::string>("/tmp/b.prj"));
     EXPECT_EQ(Dialogs().OpenFileName(nullptr, filter, ""), std::nullopt);
 
     const auto& files = dialogs->FileDialogs();

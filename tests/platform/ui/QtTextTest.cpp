@@ -7,7 +7,7 @@ namespace {
 TEST(QtTextTest, ConvertsWindows1252BytesBothWays) {
     const std::pair<std::string, const char*> cases[] = {
         {"Tip", "Tip"},
-        {"\x80 5", "\xE2\x82\xAC 5"},           // euro sign
+        {"\x80 5", "\xE2\x82\xAC 5"},  // euro sign
         {"Caf\xE9", "Caf\xC3\xA9"},
         {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
         {"", ""},

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // A program folder and a main window whose link texts the windows read.
 class LinkWindowTest : public ProgramFolderTest {
 protected:
@@ -44,7 +43,7 @@ using VideoFormTest = LinkWindowTest;
 
 // The ten tagged labels in tag order (title 1, link 1, title 2 ...).
 std::vector<TLabel*> TaggedLabels(TFormVideo& video) {
-    return {video.Label4, video.Label5, video.Label2, video.Label1, video.Label6,
+    return {video.Label4, video.Label5, video.Label2, video.Label1,  video.Label6,
             video.Label3, video.Label7, video.Label8, video.Label11, video.Label12};
 }
 
@@ -101,12 +100,10 @@ TEST_F(AboutFormTest, OkClosesTheModalShow) {
 }
 
 TEST_F(VideoFormTest, FiveLinesFillAllTenLabelsInLineOrder) {
-    folder.WriteFile("read2.ini",
-                     "T1|L1\r\nT2|L2\r\nT3|L3\r\nT4|L4\r\nT5|L5\r\nT6|L6\r\n");
+    folder.WriteFile("read2.ini", "T1|L1\r\nT2|L2\r\nT3|L3\r\nT4|L4\r\nT5|L5\r\nT6|L6\r\n");
     TFormVideo video(frmMaim);
     video.show();
-    const std::vector<std::string> expected = {"T1", "L1", "T2", "L2", "T3",
-                                               "L3", "T4", "L4", "T5", "L5"};
+    const std::vector<std::string> expected = {"T1", "L1", "T2", "L2", "T3", "L3", "T4", "L4", "T5", "L5"};
     EXPECT_EQ(Captions(TaggedLabels(video)), expected);
     EXPECT_EQ(video.Label9->Caption(), "Watch more videos please visit the following URL:");
     EXPECT_EQ(video.Label10->Caption(), "http://home.example/more-videos");
@@ -142,12 +139,10 @@ TEST_F(VideoFormTest, EveryLinkLabelOpensItsCaption) {
     folder.WriteFile("read2.ini", "T1|L1\r\nT2|L2\r\nT3|L3\r\nT4|L4\r\nT5|L5\r\n");
     TFormVideo video(frmMaim);
     video.show();
-    for (TLabel* link : {video.Label5, video.Label1, video.Label3, video.Label8, video.Label12,
-                         video.Label10})
+    for (TLabel* link : {video.Label5, video.Label1, video.Label3, video.Label8, video.Label12, video.Label10})
         Click(link);
     Click(video.Label4);  // a title is no link
-    const std::vector<std::string> expected = {"L1", "L2", "L3", "L4", "L5",
-                                               "http://home.example/more-videos"};
+    const std::vector<std::string> expected = {"L1", "L2", "L3", "L4", "L5", "http://home.example/more-videos"};
     EXPECT_EQ(dialogs->Documents(), expected);
 }
 

@@ -71,8 +71,8 @@ TEST_F(CurrentLotteryTest, HighestNumberDecidesWhichNumberButtonsShow) {
         std::string from;
         int lastShown;
     };
-    for (const Case& c : {Case{"49", 49}, Case{"80", 80}, Case{"95", 80}, Case{"0", 0}, Case{"-3", 0},
-                          Case{"many", 55}}) {
+    for (const Case& c :
+         {Case{"49", 49}, Case{"80", 80}, Case{"95", 80}, Case{"0", 0}, Case{"-3", 0}, Case{"many", 55}}) {
         UseTestLottery("From=" + c.from + "\r\n");
         Window().LoadCurrentLottery();
         EXPECT_EQ(VisibleNumbers(), Range(1, c.lastShown)) << "From=" << c.from;
@@ -83,9 +83,9 @@ TEST_F(CurrentLotteryTest, HighestNumberDecidesWhichNumberButtonsShow) {
 TEST_F(CurrentLotteryTest, BonusControlsFollowTheBonusBalls) {
     UseTestLottery("Bouns=0\r\nBounsName=Star\r\n");
     Window().LoadCurrentLottery();
-    QWidget* const controls[] = {Window().bounsLabel, Window().bounsMemo, Window().bomclearButton,
-                                 Window().bounsselButton, Window().allbRadioButton,
-                                 Window().inbRadioButton, Window().randonRadioButton};
+    QWidget* const controls[] = {Window().bounsLabel,       Window().bounsMemo,       Window().bomclearButton,
+                                 Window().bounsselButton,   Window().allbRadioButton, Window().inbRadioButton,
+                                 Window().randonRadioButton};
     for (QWidget* control : controls) EXPECT_TRUE(control->isHidden()) << FromQ(control->objectName());
     EXPECT_EQ(Window().bounsLabel->Caption(), "Bouns:");  // untouched without bonus balls
 

@@ -79,11 +79,10 @@ private:
                 requests_.push_back(request.substr(0, request.find("\r\n\r\n")));
                 if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
             }
-            const std::string reply = "HTTP/1.1 " + std::to_string(answer.Status) +
-                                      (answer.Status == 200 ? " OK" : " Not Found") +
-                                      "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                      std::to_string(answer.Body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                      answer.Body;
+            const std::string reply =
+                "HTTP/1.1 " + std::to_string(answer.Status) + (answer.Status == 200 ? " OK" : " Not Found") +
+                "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.Body.size()) +
+                "\r\nConnection: close\r\n\r\n" + answer.Body;
             ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(client);
         }

@@ -91,8 +91,8 @@ TEST_F(DrawingsEditorTest, AddAppendsInsertPlacesBeforeTheChosenLine) {
 }
 
 TEST_F(DrawingsEditorTest, NumbersThatCannotBeReadAreRefusedAndNothingIsWritten) {
-    for (const std::string& numbers : {std::string(""), std::string("   "), std::string("01  02"),
-                                       std::string("01 o2")}) {
+    for (const std::string& numbers :
+         {std::string(""), std::string("   "), std::string("01  02"), std::string("01 o2")}) {
         dialogs->Clear();
         QueueDrawing(QDate(2014, 3, 3), numbers);
         Editor().RzBitBtn2->click();

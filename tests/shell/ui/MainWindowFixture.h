@@ -56,8 +56,8 @@ protected:
 
     // "Lottery_Set.ini" for the lottery "Test" with its drawings in "Test.Txt".
     void UseTestLottery(const std::string& extraKeys = "From=49\r\nMatch=6\r\nBouns=0\r\n") {
-        folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\nLotteryFile=Test.Txt\r\n" +
-                                                extraKeys);
+        folder.WriteFile("Lottery_Set.ini",
+                         "[PlayLottery]\r\nLotteryName=Test\r\nLotteryFile=Test.Txt\r\n" + extraKeys);
     }
     void WriteDrawings(const std::string& bytes) { folder.WriteFile("Drawings/Test.Txt", bytes); }
     static std::string ThreeDrawings() {

@@ -48,11 +48,10 @@ TEST_F(RestoreTest, SavedDrawingIndexIsChosenWhenTheListHoldsIt) {
 }
 
 TEST_F(RestoreTest, ValuesOfTheLotterySettingsComeBack) {
-    WriteLotterySettings(
-        "ProgramName=Number Bench\r\nWebsiteurl=http://home.invalid/\r\nWebsitehelpurl=help\r\n"
-        "WatchVideoTutorialurl=videos\r\nMailtourl=me@mail.invalid\r\nFacebook=fb\r\nTwritter=tw\r\n"
-        "Blog=blog\r\nWebsitemylotto=play\r\nWebsiteshare=share\r\nRun=4\r\nRightCountValue=2-3\r\n"
-        "Width=1000\r\nHeight=700\r\n");
+    WriteLotterySettings("ProgramName=Number Bench\r\nWebsiteurl=http://home.invalid/\r\nWebsitehelpurl=help\r\n"
+                         "WatchVideoTutorialurl=videos\r\nMailtourl=me@mail.invalid\r\nFacebook=fb\r\nTwritter=tw\r\n"
+                         "Blog=blog\r\nWebsitemylotto=play\r\nWebsiteshare=share\r\nRun=4\r\nRightCountValue=2-3\r\n"
+                         "Width=1000\r\nHeight=700\r\n");
     TfrmMaim& w = Window();
     w.FormShow();
 
@@ -161,7 +160,8 @@ TEST_F(RestoreTest, TheFirstRunOffersTheVideoTutorialOnce) {
         ASSERT_EQ(dialogs->Messages().size(), c.asked ? 1u : 0u) << c.runKey;
         if (c.asked) {
             const auto& box = dialogs->Messages()[0];
-            EXPECT_EQ(box.Text, "This is your first time to run the program, do you want to watch the video tutorial ?");
+            EXPECT_EQ(box.Text,
+                      "This is your first time to run the program, do you want to watch the video tutorial ?");
             EXPECT_EQ(box.Caption, "Tip!");
             EXPECT_EQ(box.Icon, MsgIcon::Information);
             EXPECT_EQ(box.Buttons, MsgButtons::YesNo);

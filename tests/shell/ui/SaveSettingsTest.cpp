@@ -67,8 +67,7 @@ TEST_F(SaveSettingsTest, EveryKeyOfTheWindowStateIsWritten) {
 }
 
 TEST_F(SaveSettingsTest, KeysTheWindowDoesNotWriteAreKeptByteForByte) {
-    const std::string others =
-        "ProgramName=My Bench\r\nMailtourl=me@mail.invalid\r\nDBGridEh-Font-Size=9\r\n";
+    const std::string others = "ProgramName=My Bench\r\nMailtourl=me@mail.invalid\r\nDBGridEh-Font-Size=9\r\n";
     WriteLotterySettings(others + "DraingsIndex=0\r\n");
     folder.WriteFile("Test/Current_Set.ini", LotterySettings() + "[Ramdom]\r\nRamdomNumbers=04 05 10-12\r\n");
     const std::string templateBytes = folder.ReadFile("Current_Set.ini");
@@ -94,8 +93,7 @@ TEST_F(SaveSettingsTest, AfterAnotherLotteryIsChosenTheStateGoesToTheNewLottery)
     w.SaveCurrentSettings();
 
     EXPECT_EQ(LotterySettings(), leftBehind);
-    EXPECT_EQ(TIniFile(folder.File("Other/Current_Set.ini")).ReadString("LotteryParam", "RightCountValue", ""),
-              "OR");
+    EXPECT_EQ(TIniFile(folder.File("Other/Current_Set.ini")).ReadString("LotteryParam", "RightCountValue", ""), "OR");
 }
 
 TEST_F(SaveSettingsTest, TheExitCommandsCloseTheWindowAndSaveTheState) {
@@ -122,8 +120,7 @@ TEST_F(SaveSettingsTest, AStateThatCannotBeWrittenIsReportedAndTheWindowStillClo
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
-    EXPECT_NE(dialogs->Messages()[0].Text.find("Unable to write to"), std::string::npos)
-        << dialogs->Messages()[0].Text;
+    EXPECT_NE(dialogs->Messages()[0].Text.find("Unable to write to"), std::string::npos) << dialogs->Messages()[0].Text;
     EXPECT_FALSE(folder.Exists("Test"));
 }
 

@@ -37,8 +37,7 @@ protected:
     }
     static std::string CurrentName() { return DataMod->QueLottery.FieldByName("Lottery_Name").AsString(); }
     static std::vector<std::string> EditRow(TLotteryForm& form) {
-        return {form.RzComboBox2->Text(), form.RzComboBox3->Text(), form.RzComboBox4->Text(),
-                form.RzComboBox1->Text()};
+        return {form.RzComboBox2->Text(), form.RzComboBox3->Text(), form.RzComboBox4->Text(), form.RzComboBox1->Text()};
     }
     static void ChooseRow(TLotteryForm& form, const std::string& name) {
         TADOQuery& rows = DataMod->QueLottery;
@@ -71,7 +70,7 @@ TEST_F(SelectLotteryTest, OpensOnTheGroupStateAndRowOfTheLastOk) {
         EXPECT_FALSE(fontOf("From").bold());
         const CatalogueRow row = ReadCatalogueRow(DataMod->QueLottery);
         EXPECT_EQ(EditRow(form), (std::vector<std::string>{std::to_string(row.From), std::to_string(row.Match),
-                                                            std::to_string(row.Bouns), std::to_string(row.PbMax)}));
+                                                           std::to_string(row.Bouns), std::to_string(row.PbMax)}));
     });
     EXPECT_FALSE(DataMod->QueLottery.Active());
 }

@@ -14,8 +14,7 @@
 
 namespace {
 
-const char* const Template =
-    "[LotteryParam]\r\nProgramName=Tavelium Test\r\nWebsiteurl=http://splash.example/\r\n";
+const char* const Template = "[LotteryParam]\r\nProgramName=Tavelium Test\r\nWebsiteurl=http://splash.example/\r\n";
 
 class SplashTest : public ProgramFolderTest {
 protected:
@@ -33,7 +32,6 @@ protected:
 
     QPointer<Tfrmflash> splash_;
 };
-
 
 }  // namespace
 
@@ -92,9 +90,8 @@ TEST_F(SplashTest, ReadsTheProgramFolderTemplateNeverTheLotteryCopy) {
 }
 
 TEST_F(SplashTest, ALongAddressStaysInsideTheWindow) {
-    folder.WriteFile("Current_Set.ini",
-                     "[LotteryParam]\r\nProgramName=Tavelium\r\n"
-                     "Websiteurl=http://a-rather-long-address.tavelium.example/start\r\n");
+    folder.WriteFile("Current_Set.ini", "[LotteryParam]\r\nProgramName=Tavelium\r\n"
+                                        "Websiteurl=http://a-rather-long-address.tavelium.example/start\r\n");
     Tfrmflash& splash = ShowSplash();
     EXPECT_LE(splash.LMDLabel2->geometry().right(), splash.width());
     EXPECT_GE(splash.LMDLabel2->x(), 0);

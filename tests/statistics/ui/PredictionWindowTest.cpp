@@ -79,7 +79,7 @@ TEST_F(PredictionWindowTest, SettingsRestoredOnShowAndWrittenOnCloseInOrder) {
     TPredictionForm& w = Open();
     EXPECT_EQ(w.windowTitle(), "Prediction");
     EXPECT_EQ(w.fromComboBox->currentIndex(), 25);
-    EXPECT_EQ(w.toComboBox->currentIndex(), 0);  // "DraingsIndex2" missing: the first drawing
+    EXPECT_EQ(w.toComboBox->currentIndex(), 0);               // "DraingsIndex2" missing: the first drawing
     EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: 5");  // To before From: to the end
     EXPECT_EQ(w.RzMemo->Lines(), (Texts{"01 02", ""}));
     EXPECT_TRUE(w.signRadioButton->isChecked());
@@ -105,10 +105,20 @@ TEST_F(PredictionWindowTest, SettingsRestoredOnShowAndWrittenOnCloseInOrder) {
     std::remove(folder.File("Current_Set.ini").c_str());  // created anew, keys in order
     Close();
     const std::string written = folder.ReadFile("Current_Set.ini");
-    const Texts keys = {"DraingsIndex=25", "DraingsIndex2=29", "Pre=05 06", "Kill=\r", "digitRadioButton=0",
-                        "signRadioButton=1", "signComboBox=9", "DBGridEh-Title-Font-Size=12",
-                        "DBGridEh-Title-Font-Name=", "DBGridEh-Title-Font-Color=0", "DBGridEh-Font-Size=9",
-                        "DBGridEh-Font-Name=", "DBGridEh-Font-Color=255", "DBGridEh-Color=65535"};
+    const Texts keys = {"DraingsIndex=25",
+                        "DraingsIndex2=29",
+                        "Pre=05 06",
+                        "Kill=\r",
+                        "digitRadioButton=0",
+                        "signRadioButton=1",
+                        "signComboBox=9",
+                        "DBGridEh-Title-Font-Size=12",
+                        "DBGridEh-Title-Font-Name=",
+                        "DBGridEh-Title-Font-Color=0",
+                        "DBGridEh-Font-Size=9",
+                        "DBGridEh-Font-Name=",
+                        "DBGridEh-Font-Color=255",
+                        "DBGridEh-Color=65535"};
     size_t at = 0;
     for (const std::string& key : keys) {
         const size_t found = written.find(key, at);
@@ -129,8 +139,8 @@ TEST_F(PredictionWindowTest, TrendMarksHiddenColumnsAndTheNextDrawingRow) {
     EXPECT_EQ(trend.Titles[12], "12");
     // Drawing 29: 5..10; drawing 30: 6..11; the bonus position is not ticked.
     EXPECT_EQ(trend.Rows[0], (Texts{"1/29/2020", "", "", "", "", "05", "06", "07", "08", "09", "10", "", ""}));
-    EXPECT_EQ(trend.Rows[2], (Texts{"Next Drawing", "==", "==", "==", "==", "==", "==", "==", "==", "==", "==",
-                                    "==", "=="}));
+    EXPECT_EQ(trend.Rows[2],
+              (Texts{"Next Drawing", "==", "==", "==", "==", "==", "==", "==", "==", "==", "==", "==", "=="}));
     // Ticking the bonus position marks 12 too.
     w.seposCheckList->Toggle(6);
     EXPECT_EQ(PredictionPositions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));

@@ -38,8 +38,8 @@ std::string Drawings(int count, int bonus = 0) {
     std::string text;
     unsigned seed = 12345;
     for (int i = 0; i < count; ++i) {
-        text += std::to_string(1 + (i / 28) % 12) + "/" + std::to_string(1 + i % 28) + "/" +
-                std::to_string(2001 + i / 336);
+        text +=
+            std::to_string(1 + (i / 28) % 12) + "/" + std::to_string(1 + i % 28) + "/" + std::to_string(2001 + i / 336);
         std::vector<bool> taken(50, false);
         std::vector<int> numbers;
         while (static_cast<int>(numbers.size()) < 6) {
@@ -126,9 +126,23 @@ TEST_F(StatisticFormTest, OpensOnBaseWithOneAnalysisAndOnAnotherPageWithTwo) {
 TEST_F(StatisticFormTest, PagesCaptionsOptionBoxesAndSwitchMenu) {
     WriteDrawings(Drawings(25));
     TstatisticForm* w = Open();
-    const char* captions[] = {"Base", "Drawings Distributing", "Drawings", "Hot-Cold ", "Odd-Even", "Low-High",
-                              "Successive", "Sum", "Distance", "Range", "AC", "Divided", "Multiple",
-                              "Locked Number", "Prior Drawings", "Units Number", "Lotto Number Hits "};
+    const char* captions[] = {"Base",
+                              "Drawings Distributing",
+                              "Drawings",
+                              "Hot-Cold ",
+                              "Odd-Even",
+                              "Low-High",
+                              "Successive",
+                              "Sum",
+                              "Distance",
+                              "Range",
+                              "AC",
+                              "Divided",
+                              "Multiple",
+                              "Locked Number",
+                              "Prior Drawings",
+                              "Units Number",
+                              "Lotto Number Hits "};
     ASSERT_EQ(w->RzPageControl->count(), 17);
     for (int page = 0; page < 17; ++page) EXPECT_EQ(FromQ(w->RzPageControl->tabText(page)), captions[page]);
     EXPECT_EQ(w->IntervalRzComboBox->count(), 14);
@@ -335,13 +349,12 @@ TEST_F(StatisticFormTest, CellClicksChartTheColumnFromColumnTwoOn) {
         int page;
         const char* title;
         int column;
-    } cases[] = {{3, "Hot-Cold", 5}, {4, "Odd-Even", 4}, {5, "Low-High", 4}, {2, "Drawings", 2},
-                 {14, "Drawings Analyze", 2}, {15, "Units Number Analyze", 2}};
+    } cases[] = {{3, "Hot-Cold", 5}, {4, "Odd-Even", 4},          {5, "Low-High", 4},
+                 {2, "Drawings", 2}, {14, "Drawings Analyze", 2}, {15, "Units Number Analyze", 2}};
     for (const auto& c : cases) {
         w->SwitchItems[static_cast<size_t>(c.page)]->trigger();
         TDBGridEh* grid = w->AnalysisGrid(c.page);
-        EXPECT_EQ(w->PageChart(c.page)->TitleLines().at(0),
-                  std::string(c.title) + " (" + Title(grid, c.column) + ")");
+        EXPECT_EQ(w->PageChart(c.page)->TitleLines().at(0), std::string(c.title) + " (" + Title(grid, c.column) + ")");
         EXPECT_EQ(w->PageChart(c.page)->Points().at(0).Y, std::stoi(Cell(grid, 0, c.column))) << c.title;
     }
 }

@@ -40,11 +40,23 @@ protected:
 
 TEST_F(StatisticLaunchersTest, EachMenuItemOpensItsPage) {
     TfrmMaim& w = Window();
-    QAction* items[] = {w.ComprehensiveAnalyze1, w.DrawingsDistributing1, w.DrawingsNumber1, w.HotColdAnalyze1,
-                        w.OddEvenAnalyze1, w.BigSmallAnalyze1, w.BeJoinedAnalyze1, w.SumAnalyze1,
-                        w.ApartAnalyze1, w.IntervalAnalyze1, w.ACAnalyze1, w.ResidueAnalyze1,
-                        w.MultipleAnalyze1, w.SameTheTimeAppearCountAnalyze1, w.DraingsAnalyze1,
-                        w.UnitsNumber1, w.LottoNumberHits1};
+    QAction* items[] = {w.ComprehensiveAnalyze1,
+                        w.DrawingsDistributing1,
+                        w.DrawingsNumber1,
+                        w.HotColdAnalyze1,
+                        w.OddEvenAnalyze1,
+                        w.BigSmallAnalyze1,
+                        w.BeJoinedAnalyze1,
+                        w.SumAnalyze1,
+                        w.ApartAnalyze1,
+                        w.IntervalAnalyze1,
+                        w.ACAnalyze1,
+                        w.ResidueAnalyze1,
+                        w.MultipleAnalyze1,
+                        w.SameTheTimeAppearCountAnalyze1,
+                        w.DraingsAnalyze1,
+                        w.UnitsNumber1,
+                        w.LottoNumberHits1};
     // Each on a new window, then each bringing the open window to its page.
     for (int page = 0; page < 17; ++page) {
         items[page]->trigger();
@@ -140,8 +152,11 @@ TEST_F(StatisticLaunchersTest, TheDivisorMultipleAndLockedEditorsStatisticOpensT
         const char* caption;
         int page;
         const char* divisor;
-    } cases[] = {{"Locked Numbers", 13, "3"}, {"Multiple Filter", 12, "3"}, {"Divided by 7", 11, "7"},
-                 {"Divided by 10", 11, "10"}, {"Divided by 3", 11, "3"}};
+    } cases[] = {{"Locked Numbers", 13, "3"},
+                 {"Multiple Filter", 12, "3"},
+                 {"Divided by 7", 11, "7"},
+                 {"Divided by 10", 11, "10"},
+                 {"Divided by 3", 11, "3"}};
     for (const auto& c : cases) {
         auto editor = std::make_unique<Tadv2Form>(&Window());
         editor->setWindowTitle(QString::fromLatin1(c.caption));

@@ -176,8 +176,8 @@ TEST_F(CheckWinningWindowTest, TheGridIsSavedAndAFailedSaveKeepsTheOldFile) {
     dialogs->QueueFileName(folder.File("r"));
     w.SaveToExcel1->trigger();
     EXPECT_EQ(xls::Sheets(folder.ReadFile("r.xls")),
-              (std::vector<xls::Sheet>{{{"MatchNo", "TicketNo", "TicketNumbers", "Matched"},
-                                        {"1", "1", "01 02 03 04 05 06 ", "2"}}}));
+              (std::vector<xls::Sheet>{
+                  {{"MatchNo", "TicketNo", "TicketNumbers", "Matched"}, {"1", "1", "01 02 03 04 05 06 ", "2"}}}));
 }
 
 TEST_F(CheckWinningWindowTest, TheLaunchersOpenTheWindowModally) {

@@ -136,8 +136,9 @@ TEST_F(NumberStatWindowTest, AnEmptyStoreGivesZeroSharesAndTheGridIsSaved) {
               (std::vector<std::string>{"1|01|0|0.00%", "2|02|0|0.00%", "3|03|0|0.00%"}));
     dialogs->QueueFileName(folder.File("stat"));
     w.SaveGridToTxtT1->trigger();
-    EXPECT_EQ(folder.ReadFile("stat.txt"),
-              "StatNo\tCombination\tAppear Count\tAppearRate\r\n1\t01\t0\t0.00%\r\n2\t02\t0\t0.00%\r\n3\t03\t0\t0.00%\r\n");
+    EXPECT_EQ(
+        folder.ReadFile("stat.txt"),
+        "StatNo\tCombination\tAppear Count\tAppearRate\r\n1\t01\t0\t0.00%\r\n2\t02\t0\t0.00%\r\n3\t03\t0\t0.00%\r\n");
 }
 
 TEST_F(NumberStatWindowTest, TheLaunchersOpenTheWindowModally) {

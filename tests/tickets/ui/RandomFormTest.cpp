@@ -80,9 +80,8 @@ const UseCase Uses[] = {
 TEST_F(RandomFormTest, EachUseShowsItsTextsAndRemembersUnderItsOwnKeyOnly) {
     for (const UseCase& use : Uses) {
         SCOPED_TRACE(use.Caption);
-        folder.WriteFile("Test/Current_Set.ini",
-                         "[Ramdom]\r\nRamdomNumbers=7\r\n[Select]\r\nSelectNumbers=1 2\r\n"
-                         "[AddSelect]\r\nAddNumbers=3 4\r\n");
+        folder.WriteFile("Test/Current_Set.ini", "[Ramdom]\r\nRamdomNumbers=7\r\n[Select]\r\nSelectNumbers=1 2\r\n"
+                                                 "[AddSelect]\r\nAddNumbers=3 4\r\n");
         const TRememberedKey key = RememberedKeyOf(use.Use);
         EXPECT_STREQ(key.Section, use.Section);
         EXPECT_STREQ(key.Key, use.Key);
@@ -110,7 +109,9 @@ TEST_F(RandomFormTest, EachUseShowsItsTextsAndRemembersUnderItsOwnKeyOnly) {
             if (other.Use == use.Use) continue;
             const TRememberedKey otherKey = RememberedKeyOf(other.Use);
             EXPECT_EQ(TIniFile(LotteryPath + "Current_Set.ini").ReadString(otherKey.Section, otherKey.Key, ""),
-                      other.Use == TRandomUse::Random ? "7" : other.Use == TRandomUse::InputNumbers ? "1 2" : "3 4");
+                      other.Use == TRandomUse::Random         ? "7"
+                      : other.Use == TRandomUse::InputNumbers ? "1 2"
+                                                              : "3 4");
         }
     }
     EXPECT_TRUE(dialogs->Messages().empty());
@@ -145,7 +146,7 @@ TEST_F(RandomFormTest, RandomCountMustConvertAsAnInteger) {
         const char* Text;
         bool Accepted;
     };
-    const Case cases[] = {{"12", true}, {" 12", true}, {"$0A", true}, {"-3", true},
+    const Case cases[] = {{"12", true},   {" 12", true},  {"$0A", true},  {"-3", true},
                           {"12x", false}, {"12 ", false}, {"1.5", false}, {"99999999999", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -172,10 +173,11 @@ TEST_F(RandomFormTest, RandomCountMustConvertAsAnInteger) {
 
 TEST_F(RandomFormTest, OtherUsesLeaveTheirTextToTheCaller) {
     for (TRandomUse use : {TRandomUse::InputNumbers, TRandomUse::AddTicket}) {
-        EXPECT_EQ(Ask(use, [](TrandomForm& form) {
-                      form.Edit1->SetText("4,7 x");
-                      PressEnter(form);
-                  }),
+        EXPECT_EQ(Ask(use,
+                      [](TrandomForm& form) {
+                          form.Edit1->SetText("4,7 x");
+                          PressEnter(form);
+                      }),
                   std::optional<std::string>("4,7 x"));
     }
     EXPECT_TRUE(dialogs->Messages().empty());

@@ -54,9 +54,7 @@ protected:
         if (!settings.empty()) WriteLotterySettings(settings);
         Window().FormShow();
     }
-    void Start(const std::string& storeBytes, const std::string& settings = "") {
-        Start(storeBytes.c_str(), settings);
-    }
+    void Start(const std::string& storeBytes, const std::string& settings = "") { Start(storeBytes.c_str(), settings); }
 
     std::string Store() const { return folder.ReadFile("Data/Tickets.Txt"); }
     bool StoreExists() const { return folder.Exists("Data/Tickets.Txt"); }
@@ -111,7 +109,7 @@ protected:
 TEST_F(TicketsGridTest, StartShowsTheSavedPageOfTheStoreAsItIsNow) {
     struct Case {
         const char* Name;
-        int Tickets;        // -1: no store file
+        int Tickets;  // -1: no store file
         int SavedPage;
         const char* FirstRow;
         std::size_t RowCount;
@@ -128,10 +126,12 @@ TEST_F(TicketsGridTest, StartShowsTheSavedPageOfTheStoreAsItIsNow) {
         SCOPED_TRACE(c.Name);
         std::filesystem::remove(folder.File("Data/Tickets.Txt"));
         LeaveStaleRows();
-        const std::string settings = "i_TotalPage=9\r\niz_Count=999\r\ng_iCurrentPage=" + std::to_string(c.SavedPage) +
-                                     "\r\n";
-        if (c.Tickets >= 0) Start(NumberedStore(c.Tickets), settings);
-        else Start(nullptr, settings);
+        const std::string settings =
+            "i_TotalPage=9\r\niz_Count=999\r\ng_iCurrentPage=" + std::to_string(c.SavedPage) + "\r\n";
+        if (c.Tickets >= 0)
+            Start(NumberedStore(c.Tickets), settings);
+        else
+            Start(nullptr, settings);
         EXPECT_EQ(Rows().size(), c.RowCount);
         EXPECT_EQ(FirstRow(), c.FirstRow);
         EXPECT_EQ(Totals(), c.Totals);
@@ -165,10 +165,9 @@ TEST_F(TicketsGridTest, PriorAndNextStepWithinTheCountedPages) {
         const char* FirstRow;
     };
     const Step steps[] = {
-        {&TfrmMaim::BitBtnPrior, 1, "1|01 01| "},    // at the first page: nothing reloaded
-        {&TfrmMaim::BitBtnNext, 2, "101|02 21| "},
-        {&TfrmMaim::BitBtnNext, 3, "201|03 41| "},
-        {&TfrmMaim::BitBtnNext, 3, "201|03 41| "},   // at the last page
+        {&TfrmMaim::BitBtnPrior, 1, "1|01 01| "},  // at the first page: nothing reloaded
+        {&TfrmMaim::BitBtnNext, 2, "101|02 21| "},  {&TfrmMaim::BitBtnNext, 3, "201|03 41| "},
+        {&TfrmMaim::BitBtnNext, 3, "201|03 41| "},  // at the last page
         {&TfrmMaim::BitBtnPrior, 2, "101|02 21| "},
     };
     for (const Step& step : steps) {
@@ -369,8 +368,8 @@ TEST_F(TicketsGridTest, ClearAllAsksFirst) {
 
 TEST_F(TicketsGridTest, CommandsOnAnEmptyGridSaySo) {
     Start(nullptr);
-    for (QAction* item : {Window().DeleteaTicket1, Window().ArraySmallBig1, Window().DeleteTagX1,
-                          Window().DeleteTag1, Window().CopySelected1}) {
+    for (QAction* item : {Window().DeleteaTicket1, Window().ArraySmallBig1, Window().DeleteTagX1, Window().DeleteTag1,
+                          Window().CopySelected1}) {
         dialogs->Clear();
         item->trigger();
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no tickets."}) << FromQ(item->text());
@@ -407,10 +406,8 @@ TEST_F(TicketsGridTest, CopySelectedPutsTheSelectedRowsOnTheClipboard) {
     Start(NumberedStore(5));
     TDBGridEh* grid = Window().DBGridEhTickets;
     EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
-    grid->selectionModel()->select(grid->Model()->index(3, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    grid->selectionModel()->select(grid->Model()->index(1, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->Model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->Model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->Model()->index(0, 0),
                                    QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     QApplication::clipboard()->clear();
@@ -422,13 +419,14 @@ TEST_F(TicketsGridTest, PopupItemsFollowTheRowsOnShow) {
     const auto items = [this] {
         TfrmMaim& w = Window();
         // Goto1 and SavetoTicketsFile1 are hidden, which Qt reports as disabled.
-        return std::vector<QAction*>{w.SaveToTxtFile1, w.DeleteaTicket1,
-                                     w.ArraySmallBig1, w.CopySelected1, w.StatNumbersCont1, w.DeleteTagX1,
-                                     w.DeleteTag1, w.ClearTickets1};
+        return std::vector<QAction*>{w.SaveToTxtFile1,   w.DeleteaTicket1, w.ArraySmallBig1, w.CopySelected1,
+                                     w.StatNumbersCont1, w.DeleteTagX1,    w.DeleteTag1,     w.ClearTickets1};
     };
     for (const bool withRows : {false, true}) {
-        if (withRows) Start(NumberedStore(3));
-        else Start(nullptr);
+        if (withRows)
+            Start(NumberedStore(3));
+        else
+            Start(nullptr);
         emit Window().PopupMenu3->aboutToShow();
         for (QAction* item : items()) EXPECT_EQ(item->isEnabled(), withRows) << FromQ(item->text());
         EXPECT_TRUE(Window().AddaTicket1->isEnabled());
@@ -503,10 +501,10 @@ TEST_F(TicketsGridTest, ToolColumnHoldsTheCommandsInOrder) {
     QLayout* column = Window().Panel12Layout;
     for (int i = 0; i < column->count(); ++i)
         if (QWidget* widget = column->itemAt(i)->widget()) hints.push_back(FromQ(widget->toolTip()));
-    EXPECT_EQ(hints, (std::vector<std::string>{"Check Win", "Tickets Numbers Statistics", "Delete 'x' Tag Tickets",
-                                               "Load Tickets From Txt File", "Save Tickets to Txt File",
-                                               "Formate Export", "Add Ticket", "Delete Ticket", "Clear All Tickets",
-                                               "Print to paper"}));
+    EXPECT_EQ(hints,
+              (std::vector<std::string>{"Check Win", "Tickets Numbers Statistics", "Delete 'x' Tag Tickets",
+                                        "Load Tickets From Txt File", "Save Tickets to Txt File", "Formate Export",
+                                        "Add Ticket", "Delete Ticket", "Clear All Tickets", "Print to paper"}));
 }
 
 // ===== Ticket files ========================================================
@@ -584,8 +582,7 @@ TEST_F(TicketsGridTest, TextFileRoundTripGivesTheSameTicketsWithBlankTags) {
 }
 
 TEST_F(TicketsGridTest, ConvertToWheelWritesPositionsOfTheArrangedNumbers) {
-    Start(Paged(std::vector<std::string>{TicketBytes({2, 9, 11, 20, 35}), TicketBytes({1, 3}),
-                                         TicketBytes({40, 9})}));
+    Start(Paged(std::vector<std::string>{TicketBytes({2, 9, 11, 20, 35}), TicketBytes({1, 3}), TicketBytes({40, 9})}));
     Window().ArrangedNumbers = {"9", "02", "20", "11", "33", "35", "40"};
     BallsPerDrawing = 5;
     dialogs->QueueFileName(folder.File("wheel"));
@@ -614,7 +611,8 @@ TEST_F(TicketsGridTest, ConvertToWheelWritesPositionsOfTheArrangedNumbers) {
 
 TEST_F(TicketsGridTest, DrawingsBecomeTicketsReadByValue) {
     std::string drawings;
-    for (int i = 1; i <= 25; ++i) drawings += "1/" + std::to_string(i) + "/2014 " + std::to_string(i) + " 17 23 30 41 2\r\n";
+    for (int i = 1; i <= 25; ++i)
+        drawings += "1/" + std::to_string(i) + "/2014 " + std::to_string(i) + " 17 23 30 41 2\r\n";
     WriteDrawings(drawings);
     Start(NumberedStore(150, 2));
     struct Case {

@@ -21,8 +21,8 @@ TEST_F(SelectionTest, ClicksSelectInButtonOrderAndASecondClickUnselects) {
     ClickNumbers({12, 3, 40});
     EXPECT_EQ(SelectedNumberList, (Texts{"03", "12", "40"}));
     EXPECT_EQ(Window().RzEditSel->Text(), "03 12 40 ");
-    EXPECT_EQ(Summary(), (Texts{"Total Selected: 3 Numbers.", "Total: 0 Combinations.",
-                                "Selected Numbers: 03 12 40 "}));
+    EXPECT_EQ(Summary(),
+              (Texts{"Total Selected: 3 Numbers.", "Total: 0 Combinations.", "Selected Numbers: 03 12 40 "}));
 
     Button(7)->click();
     Button(7)->click();
@@ -101,8 +101,9 @@ TEST_F(SelectionTest, RandomRefusesMoreNumbersThanTheLotteryHas) {
     EXPECT_EQ(dialogs->Messages()[0].Text, "Only 49 numbers can be selected: 50 random numbers is too many.");
     EXPECT_EQ(SelectedButtons(), (std::vector<int>{4, 8}));
 
-    ScriptedRandomScope random({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48});
+    ScriptedRandomScope random({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48});
     AnswerOneValue("49");
     Window().RzButton81->click();
     EXPECT_EQ(SelectedNumberList.size(), 49u);
@@ -154,9 +155,9 @@ TEST_F(SelectionTest, TheSelectionPanelMenuHoldsTheCommands) {
     Texts captions;
     for (QAction* action : Window().PopupMenu1->actions())
         if (!action->isSeparator()) captions.push_back(action->text().toStdString());
-    EXPECT_EQ(captions, (Texts{"Save Selected", "Load Selected", "Select All", "Clear All...", "Random Numbers",
-                               "Input Numbers...", "Full Generator", "Wheels...", "Copy Selected Numbers",
-                               "Generate Tickets"}));
+    EXPECT_EQ(captions,
+              (Texts{"Save Selected", "Load Selected", "Select All", "Clear All...", "Random Numbers",
+                     "Input Numbers...", "Full Generator", "Wheels...", "Copy Selected Numbers", "Generate Tickets"}));
     EXPECT_EQ(Window().MenuButtonOne->menu(), Window().PopupMenu1);
 }
 
@@ -187,7 +188,7 @@ namespace {
 TEST_F(SelectionTest, ChoosingALotteryEndsWithTheSummary) {
     LoadLottery(6);
     ClickNumbers({5, 9});
-    BallsPerDrawing = 2;  // as the catalogue's choice would leave it
+    BallsPerDrawing = 2;             // as the catalogue's choice would leave it
     Window().MnuWelcome->trigger();  // the catalogue closed without a choice
     EXPECT_EQ(Summary()[1], "Total: 1 Combinations.");
     EXPECT_EQ(SelectedNumberList, (Texts{"05", "09"}));

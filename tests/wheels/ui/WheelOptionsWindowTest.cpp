@@ -31,7 +31,8 @@ protected:
     }
     Texts Formulas() {
         Texts items;
-        for (int i = 0; i < Window().ComFormula->count(); ++i) items.push_back(Window().ComFormula->itemText(i).toStdString());
+        for (int i = 0; i < Window().ComFormula->count(); ++i)
+            items.push_back(Window().ComFormula->itemText(i).toStdString());
         return items;
     }
     void SelectFifteen() { ClickNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}); }

@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int clNavy = 0x800000;

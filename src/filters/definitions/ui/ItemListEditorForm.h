@@ -33,38 +33,38 @@ class TItemListEditorForm : public QDialog {
     Q_OBJECT
 public:
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;               // "Advanced Filters"
-    TLabel* Label3;                   // "Filtering Contain Positions:"
-    TRzCheckList* seposCheckList;     // the positions, rebuilt on show
-    TRzBitBtn* selallBitBtn;          // "Sel All"
-    TRzBitBtn* clearBitBtn;           // "Clear"
-    TLabel* numberLabel;              // "Numbers:"
-    TRzEdit* RzEdit1;                 // the numbers of a group
-    TRzBitBtn* senumberRzBitBtn;      // "Select Number"
-    TLabel* Label4;                   // "Formate: 1-2 5 7", navy
-    TLabel* tjLabel;                  // "Condition:"
-    TRzEdit* fconditionEdit;          // the allowed values of an item
-    TRzBitBtn* assitBtn;              // "Assistant(&A)"
-    TRzBitBtn* addBitBtn;             // "Add =>"
-    TRzBitBtn* repBitBtn;             // "Replace >="
-    TRzBitBtn* delBitBtn;             // "Delete <="
-    TRzBitBtn* delallBitBtn;          // "Del All"
-    TRzBitBtn* editBitBtn;            // "Edit"
-    TLabel* Label2;                   // "Conditions:", navy
-    QListWidget* conListBox;          // the items, one text each
-    TLabel* totalLabel;               // "Total: " and the number of items
-    TRzBitBtn* RzBitBtn2;             // "Watch Video Tutorial"
-    TRzCheckBox* CheckRight;          // "Logical Condition:"
-    TRzComboBox* ComboRight;          // "AND", "OR" or typed counts; enabled with CheckRight
-    TRzBitBtn* saveBitBtn;            // "Save"
-    TRzBitBtn* loadBitBtn;            // "Load"
-    TRzBitBtn* BitBtnOk;              // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel;          // "Closel(&C)"
-    QMenu* PopupMenu1;                // conListBox's popup
-    QAction* DeleteSelected1;         // "Delete Selected"
-    QAction* DeleteAll1;              // "Delete All"
-    QAction* Edit1;                   // "Edit"
-    QMenu* conditionsPopupMenu;       // fconditionEdit's quick picks, rebuilt on every popup
+    QWidget* TabSheet1;            // "Advanced Filters"
+    TLabel* Label3;                // "Filtering Contain Positions:"
+    TRzCheckList* seposCheckList;  // the positions, rebuilt on show
+    TRzBitBtn* selallBitBtn;       // "Sel All"
+    TRzBitBtn* clearBitBtn;        // "Clear"
+    TLabel* numberLabel;           // "Numbers:"
+    TRzEdit* RzEdit1;              // the numbers of a group
+    TRzBitBtn* senumberRzBitBtn;   // "Select Number"
+    TLabel* Label4;                // "Formate: 1-2 5 7", navy
+    TLabel* tjLabel;               // "Condition:"
+    TRzEdit* fconditionEdit;       // the allowed values of an item
+    TRzBitBtn* assitBtn;           // "Assistant(&A)"
+    TRzBitBtn* addBitBtn;          // "Add =>"
+    TRzBitBtn* repBitBtn;          // "Replace >="
+    TRzBitBtn* delBitBtn;          // "Delete <="
+    TRzBitBtn* delallBitBtn;       // "Del All"
+    TRzBitBtn* editBitBtn;         // "Edit"
+    TLabel* Label2;                // "Conditions:", navy
+    QListWidget* conListBox;       // the items, one text each
+    TLabel* totalLabel;            // "Total: " and the number of items
+    TRzBitBtn* RzBitBtn2;          // "Watch Video Tutorial"
+    TRzCheckBox* CheckRight;       // "Logical Condition:"
+    TRzComboBox* ComboRight;       // "AND", "OR" or typed counts; enabled with CheckRight
+    TRzBitBtn* saveBitBtn;         // "Save"
+    TRzBitBtn* loadBitBtn;         // "Load"
+    TRzBitBtn* BitBtnOk;           // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;       // "Closel(&C)"
+    QMenu* PopupMenu1;             // conListBox's popup
+    QAction* DeleteSelected1;      // "Delete Selected"
+    QAction* DeleteAll1;           // "Delete All"
+    QAction* Edit1;                // "Edit"
+    QMenu* conditionsPopupMenu;    // fconditionEdit's quick picks, rebuilt on every popup
 
     // The items of conListBox, in list order.
     std::vector<std::string> Items() const;

@@ -32,42 +32,42 @@ public:
     std::vector<int> HistoryMatchCounts;
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;               // "Advanced Filters"
-    TLabel* Label1;                   // "From:"
-    TRzComboBox* fromComboBox;        // the labels of all drawings
-    TLabel* Label4;                   // "To:"
+    QWidget* TabSheet1;         // "Advanced Filters"
+    TLabel* Label1;             // "From:"
+    TRzComboBox* fromComboBox;  // the labels of all drawings
+    TLabel* Label4;             // "To:"
     TRzComboBox* toComboBox;
-    TLabel* Label2;                   // "History Drawings List:"
-    QListWidget* conListBox;          // the numbers text of each drawing of the range
-    TLabel* totalLabel;               // "Total: " and the count
-    TLabel* Label3;                   // "Filtering Contain Positions:"
+    TLabel* Label2;           // "History Drawings List:"
+    QListWidget* conListBox;  // the numbers text of each drawing of the range
+    TLabel* totalLabel;       // "Total: " and the count
+    TLabel* Label3;           // "Filtering Contain Positions:"
     TRzCheckList* seposCheckList;
-    TLabel* rejectLabel;              // "Reject following lines which match:"
+    TLabel* rejectLabel;  // "Reject following lines which match:"
     TRzCheckList* matchCheckList;
-    TLabel* Label6;                   // "Hot Numbers:" (hidden until the hot-cold mode)
+    TLabel* Label6;  // "Hot Numbers:" (hidden until the hot-cold mode)
     TRzEdit* RzEdit1;
-    TLabel* tjLabel;                  // "Condition:"
+    TLabel* tjLabel;  // "Condition:"
     TRzEdit* fconditionEdit;
-    TLabel* Label7;                   // "Cold Numbers:"
+    TLabel* Label7;  // "Cold Numbers:"
     TRzEdit* RzEdit2;
-    TLabel* tjLabel2;                 // "Condition:"
+    TLabel* tjLabel2;  // "Condition:"
     TRzEdit* fconditionEdit2;
-    TRzBitBtn* StatisticBitBtn;       // "Statistic"
-    TRzBitBtn* selallBitBtn;          // "Sel All"
-    TRzBitBtn* clearBitBtn;           // "Clear"
-    TRzBitBtn* delallBitBtn;          // "Del All"
-    TRzBitBtn* delBitBtn;             // "Delete <="
-    TRzBitBtn* editBitBtn;            // "Edit"
-    TRzBitBtn* RzBitBtn2;             // "Watch Video Tutorial"
-    TRzBitBtn* BitBtnOk;              // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel;          // "Closel(&C)"
-    TRzBitBtn* saveBitBtn;            // "Save"
-    TRzBitBtn* loadBitBtn;            // "Load"
-    QMenu* PopupMenu1;                // conListBox's popup
-    QAction* DeleteSelected1;         // "Delete Selected"
-    QAction* DeleteAll1;              // "Delete All"
-    QAction* Edit1;                   // "Edit"
-    TIniFile RzRegIniFile;            // the mode's settings file
+    TRzBitBtn* StatisticBitBtn;  // "Statistic"
+    TRzBitBtn* selallBitBtn;     // "Sel All"
+    TRzBitBtn* clearBitBtn;      // "Clear"
+    TRzBitBtn* delallBitBtn;     // "Del All"
+    TRzBitBtn* delBitBtn;        // "Delete <="
+    TRzBitBtn* editBitBtn;       // "Edit"
+    TRzBitBtn* RzBitBtn2;        // "Watch Video Tutorial"
+    TRzBitBtn* BitBtnOk;         // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;     // "Closel(&C)"
+    TRzBitBtn* saveBitBtn;       // "Save"
+    TRzBitBtn* loadBitBtn;       // "Load"
+    QMenu* PopupMenu1;           // conListBox's popup
+    QAction* DeleteSelected1;    // "Delete Selected"
+    QAction* DeleteAll1;         // "Delete All"
+    QAction* Edit1;              // "Edit"
+    TIniFile RzRegIniFile;       // the mode's settings file
 
     bool HistoryMode() const;
     bool HotColdMode() const;

@@ -20,8 +20,8 @@ TfilterrepForm* filterrepForm = nullptr;
 TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     setObjectName("filterrepForm");
     setWindowTitle("Filters Report");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(369, 382);
 
     RzPageControl1 = new QTabWidget(this);

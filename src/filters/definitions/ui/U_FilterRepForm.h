@@ -20,13 +20,13 @@ public:
     explicit TfilterrepForm(QWidget* owner = nullptr);
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;           // "Filters Report"
-    TDBGridEh* DBGridEhFBase;     // every column of FilterReport, whole rows selected
-    TRzBitBtn* BitBtnCnacel;      // "Close"
-    QMenu* editPopupMenu;         // the grid's popup
-    QAction* SaveGridToHtmlH1;    // "Save To Html"
-    QAction* SaveGridToTxtT1;     // "Save To Txt"
-    QAction* SaveToExcel1;        // "Save To Excel"
+    QWidget* TabSheet1;         // "Filters Report"
+    TDBGridEh* DBGridEhFBase;   // every column of FilterReport, whole rows selected
+    TRzBitBtn* BitBtnCnacel;    // "Close"
+    QMenu* editPopupMenu;       // the grid's popup
+    QAction* SaveGridToHtmlH1;  // "Save To Html"
+    QAction* SaveGridToTxtT1;   // "Save To Txt"
+    QAction* SaveToExcel1;      // "Save To Excel"
 
     // The grid's data source, over the data module's filterrepQuery.
     TDataSource tmpSource{"tmpSource"};

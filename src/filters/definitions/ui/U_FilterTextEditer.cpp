@@ -49,9 +49,7 @@ void TftexteditForm::SetItems(const std::vector<std::string>& items) {
     textMemo->SetText(text);
 }
 
-std::vector<std::string> TftexteditForm::Items() const {
-    return SplitTextLines(textMemo->Text());
-}
+std::vector<std::string> TftexteditForm::Items() const { return SplitTextLines(textMemo->Text()); }
 
 void TftexteditForm::BitBtnOkClick() {
     TextAccepted = true;

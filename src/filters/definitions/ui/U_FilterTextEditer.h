@@ -16,10 +16,10 @@ public:
     explicit TftexteditForm(QWidget* owner);
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;        // "Text Editer"
-    TRzMemo* textMemo;         // one item per line
-    TRzBitBtn* BitBtnOk;       // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel;   // "Closel(&C)"
+    QWidget* TabSheet1;       // "Text Editer"
+    TRzMemo* textMemo;        // one item per line
+    TRzBitBtn* BitBtnOk;      // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;  // "Closel(&C)"
 
     // False from creation; true after Ok, false after Cancel.
     bool TextAccepted = false;

@@ -75,7 +75,8 @@ TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int
     grid->setToolTip(QStringLiteral("Filters"));
     grid->SetColumnWidth("ID", 20);
     // At least wide enough for its title.
-    grid->SetColumnWidth("Checked", std::max(48, grid->fontMetrics().horizontalAdvance(QStringLiteral("Checked")) + 12));
+    grid->SetColumnWidth("Checked",
+                         std::max(48, grid->fontMetrics().horizontalAdvance(QStringLiteral("Checked")) + 12));
     grid->SetColumnTitle("Condition_Caption", "Filter Name");
     grid->SetColumnWidth("Condition_Caption", captionWidth);
     grid->SetColumnWidth("Condition", conditionWidth);
@@ -149,8 +150,7 @@ void TfrmMaim::BuildFilterPanel() {
     SaveFilters1->setEnabled(false);
     LoadFilters1->setEnabled(false);
     PopupMenu2->insertSeparator(runEntries);
-    ClearFiltersValue1 =
-        item("ClearFiltersValue1", "Clear All Filter Conditions", &TfrmMaim::ClearFiltersValue1Click);
+    ClearFiltersValue1 = item("ClearFiltersValue1", "Clear All Filter Conditions", &TfrmMaim::ClearFiltersValue1Click);
     Default1 = item("Default1", "Generate Default Conditions - Last 20 Drawings", &TfrmMaim::Default1Click);
     GenerateDefaultConditionLea1 = item("GenerateDefaultConditionLea1", "Generate Current Drawings Condition",
                                         &TfrmMaim::GenerateDefaultConditionLea1Click);
@@ -219,8 +219,10 @@ void TfrmMaim::BindFilterPanel() {
 void TfrmMaim::RzPageControl2Change() {
     BindFilterPanel();
     TADOQuery& filters = Filters();
-    if (RzPageControl2->currentWidget() == TabSheet4) Reopen(filters, BaseFiltersSql);
-    else if (RzPageControl2->currentWidget() == TabSheet5) Reopen(filters, AdvancedFiltersSql);
+    if (RzPageControl2->currentWidget() == TabSheet4)
+        Reopen(filters, BaseFiltersSql);
+    else if (RzPageControl2->currentWidget() == TabSheet5)
+        Reopen(filters, AdvancedFiltersSql);
     filters.First();
 }
 

@@ -30,16 +30,14 @@ void SetUpCombined(Tadv1Form& editor, int kind) {
     QWidget* const range[] = {editor.intervaltcLabel, editor.intervaltc2Label, editor.Intervalt1ComboBox,
                               editor.Intervalt2ComboBox};
     if (kind <= 24) {
-        ShowControls({editor.seLabel, editor.fnameRzComboBox},
-                     {range[0], range[1], range[2], range[3], editor.RzEdit1, editor.senumberRzBitBtn,
-                      editor.numberLabel});
+        ShowControls({editor.seLabel, editor.fnameRzComboBox}, {range[0], range[1], range[2], range[3], editor.RzEdit1,
+                                                                editor.senumberRzBitBtn, editor.numberLabel});
         editor.fnameRzComboBox->clear();
         for (const char* head : ItemHeads(kind)) editor.fnameRzComboBox->addItem(QString::fromLatin1(head));
         editor.fnameRzComboBox->setCurrentIndex(0);
     } else if (kind == 25) {
-        ShowControls({range[0], range[1], range[2], range[3]},
-                     {editor.fnameRzComboBox, editor.seLabel, editor.RzEdit1, editor.numberLabel,
-                      editor.senumberRzBitBtn});
+        ShowControls({range[0], range[1], range[2], range[3]}, {editor.fnameRzComboBox, editor.seLabel, editor.RzEdit1,
+                                                                editor.numberLabel, editor.senumberRzBitBtn});
         for (TRzComboBox* box : {editor.Intervalt1ComboBox, editor.Intervalt2ComboBox}) {
             box->clear();
             for (const std::string& number : NumberItems(HighestNumber)) box->addItem(ToQ(number));

@@ -60,8 +60,7 @@ TRzButton* ToolButton(const std::string& caption, const char* name, const char* 
 TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     setObjectName("numPanelForm");
     setWindowTitle("Select Panel");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");
@@ -244,8 +243,7 @@ void TnumPanelForm::BitBtnOkClick() {
     if (frmMaim) {
         if (const int position = TargetPosition(TargetLabel))
             SetControlText(frmMaim->findChild<QWidget*>("posRzEdit" + QString::number(position)), text);
-        if (frmMaim->bounsLabel && TargetLabel == frmMaim->bounsLabel->Caption())
-            frmMaim->bounsMemo->SetText(text);
+        if (frmMaim->bounsLabel && TargetLabel == frmMaim->bounsLabel->Caption()) frmMaim->bounsMemo->SetText(text);
     }
     accept();
 }

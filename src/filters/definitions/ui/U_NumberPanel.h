@@ -29,27 +29,27 @@ public:
     explicit TnumPanelForm(QWidget* owner);
 
     // Set by the caller before the show.
-    bool PanelResult = false;          // true after Ok; false after Cancel or the close box
-    std::string InitialNumbers;        // number-list text shown selected on show
-    std::string ExcludedNumbers;       // number-list text of the disabled buttons
-    int PanelMode = 0;                 // 0, 1, 2 or BonusRangeMode
-    std::string TargetLabel;           // "Position 1" .. "Position 8", or the bonus label's caption
+    bool PanelResult = false;     // true after Ok; false after Cancel or the close box
+    std::string InitialNumbers;   // number-list text shown selected on show
+    std::string ExcludedNumbers;  // number-list text of the disabled buttons
+    int PanelMode = 0;            // 0, 1, 2 or BonusRangeMode
+    std::string TargetLabel;      // "Position 1" .. "Position 8", or the bonus label's caption
 
     QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;                // "Select Panel"
-    TLabel* posLabel;                  // "[ Position ]", maroon bold
-    TRzButton* RzButton82;             // "Input"
-    TRzButton* RzButton83;             // "Clear"
-    TRzButton* RzButton81;             // "Random"
-    TRzButton* statRzButton;           // the statistics of a position's numbers
-    TRzButton* roboRzButton;           // "Smart", never shown
-    QFrame* Panel1;                    // the line above the number buttons
+    QWidget* TabSheet1;       // "Select Panel"
+    TLabel* posLabel;         // "[ Position ]", maroon bold
+    TRzButton* RzButton82;    // "Input"
+    TRzButton* RzButton83;    // "Clear"
+    TRzButton* RzButton81;    // "Random"
+    TRzButton* statRzButton;  // the statistics of a position's numbers
+    TRzButton* roboRzButton;  // "Smart", never shown
+    QFrame* Panel1;           // the line above the number buttons
     // RzButton1 .. RzButton80: Tag n, caption "01" .. "80"; NumberButtons[n - 1]
     // is button n. Selected while its font colour is SelectedColor.
     std::array<TRzButton*, 80> NumberButtons{};
-    TRzEdit* RzEditSel;                // the selection text
-    TRzBitBtn* BitBtnOk;               // "Ok(&O)"
-    TRzBitBtn* BitBtnCnacel;           // "Closel(&C)"
+    TRzEdit* RzEditSel;       // the selection text
+    TRzBitBtn* BitBtnOk;      // "Ok(&O)"
+    TRzBitBtn* BitBtnCnacel;  // "Closel(&C)"
     TIniFile RzRegIniFile;
 
     static constexpr int SelectedColor = 0x45FF;  // orange red

@@ -74,19 +74,14 @@ void Tadv1Form::FillItemControls(ItemControls& controls) const {
 
 void Tadv1Form::LoadHead(const ItemFields& fields) {
     switch (Head()) {
-        case ItemHead::Named:
-            SelectItem(fnameRzComboBox, fields.Head);
-            break;
-        case ItemHead::Range:
-            SelectItem(Intervalt1ComboBox, RangeHeadFirst(fields.Head));
-            SelectItem(Intervalt2ComboBox, RangeHeadLast(fields.Head));
-            break;
-        case ItemHead::Group:
-        case ItemHead::MustContain:
-            RzEdit1->SetText(fields.Head);
-            break;
-        default:
-            break;
+    case ItemHead::Named: SelectItem(fnameRzComboBox, fields.Head); break;
+    case ItemHead::Range:
+        SelectItem(Intervalt1ComboBox, RangeHeadFirst(fields.Head));
+        SelectItem(Intervalt2ComboBox, RangeHeadLast(fields.Head));
+        break;
+    case ItemHead::Group:
+    case ItemHead::MustContain: RzEdit1->SetText(fields.Head); break;
+    default: break;
     }
 }
 

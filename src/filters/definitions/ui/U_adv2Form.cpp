@@ -101,14 +101,11 @@ bool Tadv2Form::CheckAddOnly() {
 
 void Tadv2Form::LoadHead(const ItemFields& fields) {
     switch (Head()) {
-        case ItemHead::Locked:
-            lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQ(fields.Head)));
-            RzEdit1->SetText(fields.Group);
-            break;
-        case ItemHead::Residue:
-            RzEdit1->SetText(fields.Head);
-            break;
-        default:
-            break;
+    case ItemHead::Locked:
+        lockedComboBox->setCurrentIndex(lockedComboBox->findText(ToQ(fields.Head)));
+        RzEdit1->SetText(fields.Group);
+        break;
+    case ItemHead::Residue: RzEdit1->SetText(fields.Head); break;
+    default: break;
     }
 }

@@ -16,10 +16,10 @@ public:
     explicit Tadv2Form(QWidget* owner);
     ~Tadv2Form() override;
 
-    TLabel* Label1;                     // "Locked Number:"
-    TRzComboBox* lockedComboBox;        // "01" .. HighestNumber, filled on show
-    TRzCheckGroup* residueCheckGroup;   // residues or multiples making up the group
-    TRzBitBtn* StatisticBitBtn;         // "Statistic"
+    TLabel* Label1;                    // "Locked Number:"
+    TRzComboBox* lockedComboBox;       // "01" .. HighestNumber, filled on show
+    TRzCheckGroup* residueCheckGroup;  // residues or multiples making up the group
+    TRzBitBtn* StatisticBitBtn;        // "Statistic"
 
 public slots:
     // The shared show, and the locked numbers.

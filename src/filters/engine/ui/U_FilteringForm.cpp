@@ -21,8 +21,8 @@ TfilteringForm::TfilteringForm(QWidget* owner, std::vector<TFilters_Structure> f
     : QDialog(owner), filters_(std::move(filters)), logicalText_(std::move(logicalText)) {
     setObjectName("filteringForm");
     setWindowTitle("Filtering...");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(230, 84);
 
     LabelCaption = new TLabel(std::string("Please wait..."), this);
@@ -103,9 +103,9 @@ bool TfilteringForm::FormClose() {
     if (asking_) return false;
     if (!RunDone() && !stopping_) {
         asking_ = true;
-        const MsgAnswer answer = Dialogs().Message(this, QStringLiteral("Abort filtering?"),
-                                                   QStringLiteral("Tip") + QChar(0xFF01), MsgIcon::Question,
-                                                   MsgButtons::YesNoDefaultNo);
+        const MsgAnswer answer =
+            Dialogs().Message(this, QStringLiteral("Abort filtering?"), QStringLiteral("Tip") + QChar(0xFF01),
+                              MsgIcon::Question, MsgButtons::YesNoDefaultNo);
         asking_ = false;
         if (answer == MsgAnswer::Yes && !RunDone()) {
             StopFiltering.store(true);

@@ -33,10 +33,10 @@ public:
     // is asked to stop and waited for: no worker outlives its dialog.
     ~TfilteringForm() override;
 
-    TLabel* LabelCaption;   // "Please wait..."
+    TLabel* LabelCaption;    // "Please wait..."
     TRzBitBtn* BitBtnBuild;  // "Abort"
-    QTimer* Timer1;         // 1000 ms: looks whether the run is done
-    QTimer* Timer2;         // 500 ms: blinks the label
+    QTimer* Timer1;          // 1000 ms: looks whether the run is done
+    QTimer* Timer2;          // 500 ms: blinks the label
 
     // Makes sure the run has ended: normally it has when the modal show returns;
     // otherwise it is asked to stop and waited for. Then its outcome is read.

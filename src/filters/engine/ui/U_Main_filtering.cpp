@@ -182,7 +182,6 @@ void TfrmMaim::BitBtnFilteringClick() {
     } else if (filterrepForm) {
         Dialogs().ExecModal(*filterrepForm);
     }
-    if (ShowMessage(this, "Delete all failed lines ?", "Tip!", MsgIcon::Warning, MsgButtons::YesNo) ==
-        MsgAnswer::Yes)
+    if (ShowMessage(this, "Delete all failed lines ?", "Tip!", MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes)
         DeleteTagX1Click();
 }

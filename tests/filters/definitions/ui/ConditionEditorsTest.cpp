@@ -30,10 +30,10 @@
 namespace {
 
 // Shipped rows used here.
-constexpr int OddRow = 1;          // kind 1
-constexpr int ParityRow = 22;      // kind 41
-constexpr int HistoryRow = 67;     // kind 38, "Delete History Drawings"
-constexpr int HotColdRow = 68;     // kind 39, "Hot-Cold Filter"
+constexpr int OddRow = 1;       // kind 1
+constexpr int ParityRow = 22;   // kind 41
+constexpr int HistoryRow = 67;  // kind 38, "Delete History Drawings"
+constexpr int HotColdRow = 68;  // kind 39, "Hot-Cold Filter"
 
 // Drawing k (from 0) is labelled "<k+1>/1/2000"; its numbers are count numbers
 // from k % 40 + 1 upwards.
@@ -217,8 +217,7 @@ TEST_F(ConditionEditorsTest, ThePopupOffersCopyPasteAndTheRangesOfTheLottery) {
     EditBase(OddRow, [](TbasefiltersForm& f) {
         f.conditionsPopupMenuPopup();
         const QList<QAction*> actions = f.conditionsPopupMenu->actions();
-        EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return !a->isSeparator(); }),
-                  2 + 21);
+        EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return !a->isSeparator(); }), 2 + 21);
         auto choose = [&](const QString& caption) {
             for (QAction* action : actions)
                 if (action->text() == caption) action->trigger();
@@ -251,8 +250,18 @@ TEST_F(ConditionEditorsTest, TheTutorialButtonsOpenTheLinkOrSayWhyNot) {
     Open(49, 6, 0, 30, std::nullopt, "WatchVideoTutorialurl=http://videos.invalid/filters\r\n");
     ASSERT_EQ(Window().WatchVideoTutorialurl, "http://videos.invalid/filters");
     const std::vector<std::function<void(TfrmMaim&)>> opens = {
-        [&](TfrmMaim&) { EditBase(OddRow, [](TbasefiltersForm& f) { f.RzBitBtn2->click(); return 0; }); },
-        [&](TfrmMaim&) { EditDrawings(HistoryRow, [](Tadv3Form& f) { f.RzBitBtn2->click(); return 0; }); },
+        [&](TfrmMaim&) {
+            EditBase(OddRow, [](TbasefiltersForm& f) {
+                f.RzBitBtn2->click();
+                return 0;
+            });
+        },
+        [&](TfrmMaim&) {
+            EditDrawings(HistoryRow, [](Tadv3Form& f) {
+                f.RzBitBtn2->click();
+                return 0;
+            });
+        },
     };
     for (const auto& open : opens) {
         dialogs->Clear();
@@ -323,9 +332,9 @@ TEST_F(ConditionEditorsTest, HotColdMemosFillTheNumbersAndConditions) {
         Set(HotColdRow, "Condition_Memo", c.memo);
         EditDrawings(HotColdRow, [&](Tadv3Form& f) {
             EXPECT_EQ(FromQ(f.windowTitle()), "Hot-Cold Filter");
-            for (QWidget* shown : std::initializer_list<QWidget*>{f.Label6, f.tjLabel, f.Label7, f.tjLabel2, f.RzEdit1,
-                                                                  f.RzEdit2, f.StatisticBitBtn, f.fconditionEdit,
-                                                                  f.fconditionEdit2})
+            for (QWidget* shown :
+                 std::initializer_list<QWidget*>{f.Label6, f.tjLabel, f.Label7, f.tjLabel2, f.RzEdit1, f.RzEdit2,
+                                                 f.StatisticBitBtn, f.fconditionEdit, f.fconditionEdit2})
                 EXPECT_TRUE(shown->isVisible()) << FromQ(shown->objectName());
             EXPECT_FALSE(f.matchCheckList->isVisible());
             EXPECT_FALSE(f.rejectLabel->isVisible());
@@ -458,7 +467,8 @@ TEST_F(ConditionEditorsTest, ChoosingARangeListsItsDrawingsAndToAtOrBeforeFromRu
         };
         choose(f.fromComboBox, 30);
         choose(f.toComboBox, 32);
-        EXPECT_EQ(Entries(f.conListBox), (std::vector<std::string>{NumbersOf(30, 5), NumbersOf(31, 5), NumbersOf(32, 5)}));
+        EXPECT_EQ(Entries(f.conListBox),
+                  (std::vector<std::string>{NumbersOf(30, 5), NumbersOf(31, 5), NumbersOf(32, 5)}));
         choose(f.toComboBox, 30);
         EXPECT_EQ(f.totalLabel->Caption(), "Total: 10");
         choose(f.toComboBox, 3);

@@ -298,17 +298,17 @@ TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {
 TEST_F(FilterPanelTest, PopupEntriesInTheirOrder) {
     Show();
     std::vector<std::string> captions;
-    for (QAction* action : W().PopupMenu2->actions()) captions.push_back(action->isSeparator() ? "-" : FromQ(action->text()));
-    EXPECT_EQ(captions, (std::vector<std::string>{
-                            "Unselect All Filters", "-", "Save All Filters ...", "Load All Filters...", "-",
-                            "Clear All Filter Conditions", "Generate Default Conditions - Last 20 Drawings",
-                            "Generate Current Drawings Condition", "Generate Default Conditions - Last 2 Drawings",
-                            "Generate Default Conditions - Last 3 Drawings",
-                            "Generate Default Conditions - Last 5 Drawings",
-                            "Generate Default Conditions - Last 10 Drawings",
-                            "Generate Default Conditions - Last 30 Drawings",
-                            "Generate Default Conditions - Last 50 Drawings", "-", "Start Filtering...", "-",
-                            "Filtering Report"}));
+    for (QAction* action : W().PopupMenu2->actions())
+        captions.push_back(action->isSeparator() ? "-" : FromQ(action->text()));
+    EXPECT_EQ(
+        captions,
+        (std::vector<std::string>{
+            "Unselect All Filters", "-", "Save All Filters ...", "Load All Filters...", "-",
+            "Clear All Filter Conditions", "Generate Default Conditions - Last 20 Drawings",
+            "Generate Current Drawings Condition", "Generate Default Conditions - Last 2 Drawings",
+            "Generate Default Conditions - Last 3 Drawings", "Generate Default Conditions - Last 5 Drawings",
+            "Generate Default Conditions - Last 10 Drawings", "Generate Default Conditions - Last 30 Drawings",
+            "Generate Default Conditions - Last 50 Drawings", "-", "Start Filtering...", "-", "Filtering Report"}));
     EXPECT_EQ(FromQ(W().FiltersReport2->text()), "Filters Report");
     EXPECT_TRUE(W().PopupMenu3->actions().contains(W().FiltersReport2));
 }

@@ -65,7 +65,8 @@ TEST(GridExportFormats, AnExcelWorkbookGoesOnOverFurtherSheetsBeyond65535Rows) {
     for (int i = 0; i < 3 * 65535; ++i) table.Rows.push_back({std::to_string(i), std::string(40, 'n')});
     const std::vector<xls::Sheet> large = xls::Sheets(GridAsExcel(table));
     ASSERT_EQ(large.size(), 5u);  // 4 x 65,535 + 2 rows
-    EXPECT_EQ(large[4], (xls::Sheet{{"No", "Numbers"}, {std::to_string(3 * 65535 - 2), std::string(40, 'n')},
+    EXPECT_EQ(large[4], (xls::Sheet{{"No", "Numbers"},
+                                    {std::to_string(3 * 65535 - 2), std::string(40, 'n')},
                                     {std::to_string(3 * 65535 - 1), std::string(40, 'n')}}));
 }
 

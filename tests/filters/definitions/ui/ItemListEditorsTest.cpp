@@ -61,7 +61,6 @@ protected:
         dialogs->Clear();
     }
 
-
     // Presses the condition edit's button on the kind's row; the editor it shows
     // is handed to `use`, which acts as the user and returns the modal result.
     template <class Editor>
@@ -106,12 +105,12 @@ TEST_F(ItemListEditorsTest, TheCombinedKindsOfferTheirSubConditionsAndTheRangeKi
         EXPECT_EQ(FromQ(f.windowTitle()), "Adv Number Count");
         EXPECT_EQ(ComboItems(f.fnameRzComboBox), (std::vector<std::string>{"Odd", "Even", "High", "Low", "Prime"}));
         EXPECT_EQ(f.fnameRzComboBox->currentIndex(), 0);
-        for (QWidget* shown : std::initializer_list<QWidget*>{f.seLabel, f.fnameRzComboBox, f.fconditionEdit,
-                                                              f.tjLabel, f.Label4, f.assitBtn})
+        for (QWidget* shown : std::initializer_list<QWidget*>{f.seLabel, f.fnameRzComboBox, f.fconditionEdit, f.tjLabel,
+                                                              f.Label4, f.assitBtn})
             EXPECT_TRUE(shown->isVisible()) << FromQ(shown->objectName());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{f.intervaltcLabel, f.intervaltc2Label,
-                                                               f.Intervalt1ComboBox, f.Intervalt2ComboBox,
-                                                               f.RzEdit1, f.senumberRzBitBtn, f.numberLabel})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{f.intervaltcLabel, f.intervaltc2Label, f.Intervalt1ComboBox,
+                                             f.Intervalt2ComboBox, f.RzEdit1, f.senumberRzBitBtn, f.numberLabel})
             EXPECT_FALSE(hidden->isVisible()) << FromQ(hidden->objectName());
         // The captions of the shared skeleton.
         EXPECT_EQ(f.Label3->Caption(), "Filtering Contain Positions:");
@@ -203,7 +202,9 @@ TEST_F(ItemListEditorsTest, TheMemoFillsTheListAndTheLogicalCondition) {
         const char* Logic;
     } const cases[] = {
         {"Odd[1 2 3 4 5 ][2-3]|Prime[1 2 3 4 5 ][0-1]|$1AND",
-         {"Odd[1 2 3 4 5 ][2-3]", "Prime[1 2 3 4 5 ][0-1]"}, true, "AND"},
+         {"Odd[1 2 3 4 5 ][2-3]", "Prime[1 2 3 4 5 ][0-1]"},
+         true,
+         "AND"},
         {"Odd[1 ][2]|$0OR", {"Odd[1 ][2]"}, false, "OR"},
         {"", {}, false, "AND"},
         {"$1&&", {}, true, "AND"},

@@ -104,8 +104,7 @@ TEST_F(NumberPanelTest, ShowOffersTheModesNumbersAndSelectsTheAvailableInitialOn
                 EXPECT_EQ(Selected(panel), c.Selected);
                 for (int n : c.Disabled) EXPECT_FALSE(panel.NumberButtons[n - 1]->isEnabled()) << n;
                 EXPECT_EQ(panel.RzEditSel->Text(), c.Text);
-                for (int n : c.Selected)
-                    EXPECT_EQ(panel.NumberButtons[n - 1]->FontColor(), 0x45FF);
+                for (int n : c.Selected) EXPECT_EQ(panel.NumberButtons[n - 1]->FontColor(), 0x45FF);
             });
     }
 }
@@ -234,20 +233,20 @@ TEST_F(NumberPanelTest, RandomSelectsCountDifferentAvailableNumbers) {
 
 TEST_F(NumberPanelTest, RandomRefusesACountAboveTheAvailableNumbersBeforeChangingAnything) {
     {
-    ScriptedRandomScope random({1});
-    Pick(
-        [](TnumPanelForm& panel) {
-            panel.InitialNumbers = "5";
-            panel.ExcludedNumbers = "1 2 3";
-        },
-        [](TnumPanelForm& panel) {
-            panel.RzButton81->click();
-            EXPECT_EQ(Selected(panel), (std::vector<int>{5}));
-        },
-        {"47"});
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_NE(dialogs->Messages()[0].Text.find("46"), std::string::npos);
-    EXPECT_EQ(random.source.Drawn(), 0u);
+        ScriptedRandomScope random({1});
+        Pick(
+            [](TnumPanelForm& panel) {
+                panel.InitialNumbers = "5";
+                panel.ExcludedNumbers = "1 2 3";
+            },
+            [](TnumPanelForm& panel) {
+                panel.RzButton81->click();
+                EXPECT_EQ(Selected(panel), (std::vector<int>{5}));
+            },
+            {"47"});
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_NE(dialogs->Messages()[0].Text.find("46"), std::string::npos);
+        EXPECT_EQ(random.source.Drawn(), 0u);
     }
 
     // Exactly the available count is drawn; zero clears.

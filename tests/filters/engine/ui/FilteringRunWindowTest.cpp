@@ -19,9 +19,9 @@ namespace {
 // tickets 1, 4, 5, 6, 7 and 8; "Minimum Number" 1 to 5 by 1, 2, 3, 5, 6, 8, 9
 // and 10; under AND tickets 1, 5, 6 and 8 pass.
 const std::vector<std::vector<int>> kTickets = {
-    {1, 2, 3, 4, 5, 6},      {1, 3, 5, 7, 9, 11},     {2, 4, 6, 8, 10, 12},   {10, 11, 12, 13, 14, 15},
-    {5, 6, 7, 8, 9, 10},     {3, 8, 13, 20, 21, 40},  {20, 21, 22, 23, 24, 25}, {4, 5, 6, 7, 30, 31},
-    {1, 2, 4, 6, 8, 9},      {2, 3, 5, 7, 40, 41},
+    {1, 2, 3, 4, 5, 6},  {1, 3, 5, 7, 9, 11},    {2, 4, 6, 8, 10, 12},     {10, 11, 12, 13, 14, 15},
+    {5, 6, 7, 8, 9, 10}, {3, 8, 13, 20, 21, 40}, {20, 21, 22, 23, 24, 25}, {4, 5, 6, 7, 30, 31},
+    {1, 2, 4, 6, 8, 9},  {2, 3, 5, 7, 40, 41},
 };
 const bool kPasses[] = {true, false, false, false, true, true, false, true, false, false};
 
@@ -43,19 +43,15 @@ std::string StoreAfter() {
 }
 
 const std::vector<std::vector<std::string>> kReport = {
-    {"1", "Odd", "4"},
-    {"2", "Minimum Number", "2"},
-    {"======", std::string(42, '='), std::string(18, '=')},
-    {"", "Total Selected", "2"},
-    {"", "Total Tickets", "10"},
-    {"", "Total Passed", "4"},
+    {"1", "Odd", "4"},           {"2", "Minimum Number", "2"}, {"======", std::string(42, '='), std::string(18, '=')},
+    {"", "Total Selected", "2"}, {"", "Total Tickets", "10"},  {"", "Total Passed", "4"},
     {"", "Total Faild", "6"},
 };
 
 class FilteringRunWindowTest : public FilteringWindowTest {
 protected:
     void TickTheTwoFilters() {
-        Tick(1, "3", "1 2 3 4 5 6");   // Odd
+        Tick(1, "3", "1 2 3 4 5 6");     // Odd
         Tick(14, "1-5", "1 2 3 4 5 6");  // Minimum Number
     }
     void FillReportWithAnEarlierRun() {
@@ -325,7 +321,7 @@ TEST_F(AbortTest, YesStopsTheRunKeepsEveryTicketAndSaysSo) {
 TEST_F(AbortTest, TheCloseBoxAndEscapeAskAsAbortDoes) {
     bool bothAskedWhileRunning = false;
     dialogs->QueueModal([&](QDialog& dialog) {
-        dialog.close();  // the window's close box
+        dialog.close();   // the window's close box
         dialog.reject();  // Escape
         bothAskedWhileRunning = FilteringThread != nullptr && dialog.isVisible();
         WaitUntilClosed(dialog);
@@ -338,8 +334,8 @@ TEST_F(AbortTest, TheCloseBoxAndEscapeAskAsAbortDoes) {
     Window().BitBtnFilteringClick();
 
     EXPECT_TRUE(bothAskedWhileRunning);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Abort filtering?", "Abort filtering?",
-                                                         "Delete all failed lines ?"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Abort filtering?", "Abort filtering?", "Delete all failed lines ?"}));
 }
 
 TEST(FilteringDialog, IsTheSmallWindowTheProgramShows) {

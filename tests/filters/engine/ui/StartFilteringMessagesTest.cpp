@@ -33,14 +33,13 @@ TEST_F(StartFilteringMessagesTest, EachRefusalShowsItsMessageAndRunsNothing) {
         {"small letters", [this] { Window().ComboRight->SetText("and"); }, logicalError, "Error"},
         {"both words", [this] { Window().ComboRight->SetText("AND OR"); }, logicalError, "Error"},
         {"two blanks", [this] { Window().ComboRight->SetText("1  2"); }, logicalError, "Error"},
-        {"empty condition", [this] { Tick(1, "", "1 2 3 4 5 6"); },
-         "Filter Name: [Odd] condition is empty!", "Tip"},
-        {"blank condition", [this] { Tick(1, "   ", "1 2 3 4 5 6"); },
-         "Filter Name: [Odd] condition formate error!", "Tip"},
-        {"no number", [this] { Tick(1, "1-3 x", "1 2 3 4 5 6"); },
-         "Filter Name: [Odd] condition formate error!", "Tip"},
-        {"position past the ticket", [this] { Tick(1, "3", "1 2 7"); },
-         "Filter Name: [Odd] positon formate error!", "Tip"},
+        {"empty condition", [this] { Tick(1, "", "1 2 3 4 5 6"); }, "Filter Name: [Odd] condition is empty!", "Tip"},
+        {"blank condition", [this] { Tick(1, "   ", "1 2 3 4 5 6"); }, "Filter Name: [Odd] condition formate error!",
+         "Tip"},
+        {"no number", [this] { Tick(1, "1-3 x", "1 2 3 4 5 6"); }, "Filter Name: [Odd] condition formate error!",
+         "Tip"},
+        {"position past the ticket", [this] { Tick(1, "3", "1 2 7"); }, "Filter Name: [Odd] positon formate error!",
+         "Tip"},
         {"unreadable combined memo",
          [this] { AddCheckedRow(200, "2", "Adv Number Count", "......", "22", "Bogus[1 2 ][1]|$1AND"); },
          "Filter Name: [Adv Number Count] condition formate error!", "Tip"},
@@ -49,9 +48,8 @@ TEST_F(StartFilteringMessagesTest, EachRefusalShowsItsMessageAndRunsNothing) {
         {"unknown advanced caption",
          [this] { AddCheckedRow(200, "3", "Mystery Filter", "......", "25", "01 02[1 ][1]|$1AND"); },
          "Filter Name: [Mystery Filter] unknown filter kind!", "Tip"},
-        {"kind the route does not serve", [this] {
-             AddCheckedRow(200, "3", "Range Filter", "......", "40", "01-10[1 ][1]|$1AND");
-         },
+        {"kind the route does not serve",
+         [this] { AddCheckedRow(200, "3", "Range Filter", "......", "40", "01-10[1 ][1]|$1AND"); },
          "Filter Name: [Range Filter] unknown filter kind!", "Tip"},
     };
     const std::string storeBefore = Store();
