@@ -58,7 +58,7 @@ std::optional<int32_t> TryStrToInt(std::string_view text) {
 
 int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'" + QuoteForMessage(text) + "' is not a valid integer value");
 }
 
 int32_t StrToIntDef(std::string_view text, int32_t fallback) { return TryStrToInt(text).value_or(fallback); }
@@ -118,4 +118,24 @@ bool SameText(std::string_view a, std::string_view b) {
         if (x != y) return false;
     }
     return true;
+}
+
+std::string QuoteForMessage(std::string_view text) {
+    constexpr std::size_t MaxShown = 40;
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string quoted;
+    std::size_t shown = 0;
+    for (const char c : text) {
+        if (shown == MaxShown) return quoted + "...";
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127 || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 15];
+        } else {
+            quoted += c;
+        }
+        ++shown;
+    }
+    return quoted;
 }

@@ -11,7 +11,8 @@ std::optional<int32_t> TryStrToInt(std::string_view text);
 // The same grammar over the signed 64-bit range.
 std::optional<int64_t> TryStrToInt64(std::string_view text);
 
-// As TryStrToInt; raises EConvertError "'<text>' is not a valid integer value".
+// As TryStrToInt; raises EConvertError "'<text>' is not a valid integer value",
+// the text quoted by QuoteForMessage.
 int32_t StrToInt(std::string_view text);
 
 int32_t StrToIntDef(std::string_view text, int32_t fallback);
@@ -34,3 +35,8 @@ std::string TrimRight(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+
+// Bad input as a message quotes it: at most 40 characters (then "..."), each
+// byte that does not print in Windows-1252 (controls, DEL and the five
+// unassigned bytes) written as \xNN.
+std::string QuoteForMessage(std::string_view text);

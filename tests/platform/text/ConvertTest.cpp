@@ -126,4 +126,40 @@ TEST(Convert, LetterCaseTouchesAsciiLettersOnly) {
     EXPECT_EQ(LowerCase("Az\xC9@`["), "az\xC9@`[");
 }
 
+TEST(QuoteForMessage, ShowsAtMostFortyCharactersAndEscapesWhatDoesNotPrint) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain", "12abc", "12abc"},
+        {"controls", std::string("a\x01\tb\r\n", 6), "a\\x01\\x09b\\x0D\\x0A"},
+        {"nul",
+         std::string("1\0"
+                     "2",
+                     3),
+         "1\\x002"},
+        {"del and unassigned", "\x7F\x81\x9D", "\\x7F\\x81\\x9D"},
+        {"windows-1252 letters kept", "\x80\xE9\xFF", "\x80\xE9\xFF"},
+        {"forty kept whole", std::string(40, 'x'), std::string(40, 'x')},
+        {"longer cut", std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {"escaped count as one", std::string(45, '\x02'),
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "\\x02";
+             return s + "...";
+         }()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.name;
+}
+
+TEST(QuoteForMessage, QuotesTheTextOfABadInteger) {
+    try {
+        StrToInt(std::string("\x1e\x1f") + std::string(300, '9'));
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'\\x1E\\x1F" + std::string(38, '9') + "...' is not a valid integer value");
+    }
+}
+
 }  // namespace
