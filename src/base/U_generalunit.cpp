@@ -75,9 +75,14 @@ struct Listed {
 
 [[noreturn]] void TooManyListed(std::string_view, const void* context) {
     const Listed& listed = *static_cast<const Listed*>(context);
-    constexpr size_t Shown = 40;
-    const std::string shown = listed.text.size() <= Shown ? listed.text : listed.text.substr(0, Shown) + "...";
-    throw EConvertError(listed.what + " holds more than " + IntToStr(MaxListedNumbers) + " numbers: \"" + shown + "\"");
+    throw EConvertError(listed.what + " holds more than " + IntToStr(MaxListedNumbers) + " numbers: \"" +
+                        QuoteForMessage(listed.text) + "\"");
+}
+
+[[noreturn]] void TooManyPositions(std::string_view, const void* context) {
+    const std::string& text = *static_cast<const std::string*>(context);
+    throw EPositionsError("Positions \"" + QuoteForMessage(text) + "\": more than " + IntToStr(MaxListedNumbers) +
+                          " positions");
 }
 
 }  // namespace
@@ -85,6 +90,15 @@ struct Listed {
 std::vector<int> ParseListedNumbers(const std::string& text, const std::string& what) {
     const Listed listed{text, what};
     return ParseBounded(text, Bound{MaxListedNumbers, true, TooManyListed, &listed});
+}
+
+std::vector<int> ParsePositionsText(const std::string& text) {
+    const std::vector<int> positions = ParseBounded(text, Bound{MaxListedNumbers, true, TooManyPositions, &text});
+    for (const int position : positions)
+        if (position > MaxListedNumbers)
+            throw EPositionsError("Positions \"" + QuoteForMessage(text) + "\": position " + IntToStr(position) +
+                                  " is above " + IntToStr(MaxListedNumbers));
+    return positions;
 }
 
 std::vector<int> ParseNumberList(const std::string& text) {

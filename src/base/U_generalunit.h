@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by every part of the program.
+#include "platform/Exceptions.h"
+
 #include <string>
 #include <vector>
 
@@ -24,3 +26,15 @@ constexpr int MaxListedNumbers = 80;
 // as the list passes that count, before a range is expanded: the measures
 // over such lists take time that grows with the square of their length.
 std::vector<int> ParseListedNumbers(const std::string& text, const std::string& what);
+
+// A positions text that cannot be: more than 80 positions, or a position above 80.
+class EPositionsError : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
+// The positions of a positions text ("1-3 5"): ParseNumberList (a piece that is
+// no integer raises its EConvertError), except that a text giving more than 80
+// positions or a position above 80 raises EPositionsError "Positions "<text>":
+// ..." (the text quoted for a message), before a range is expanded.
+std::vector<int> ParsePositionsText(const std::string& text);

@@ -124,6 +124,33 @@ TEST(ParseListedNumbers, TakesUpToEightyNumbersAndRefusesMoreNamingTheText) {
     }
 }
 
+TEST(ParsePositionsText, TakesPositionsUpToEightyAndRefusesMoreOrHigherNamingTheText) {
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string refusal;  // "" when taken
+    } cases[] = {
+        {"", 0, ""},
+        {"1-6", 6, ""},
+        {"80 1-79", 80, ""},
+        {"1-00200213", 0, "Positions \"1-00200213\": more than 80 positions"},
+        {"1-80 3", 0, "Positions \"1-80 3\": more than 80 positions"},
+        {"1 81", 0, "Positions \"1 81\": position 81 is above 80"},
+        {std::string("7\x01-90000"), 0, "'7\\x01' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            EXPECT_EQ(ParsePositionsText(c.text).size(), c.count);
+            EXPECT_EQ(c.refusal, "");
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), c.refusal);
+            const bool bounded = c.refusal.rfind("Positions", 0) == 0;
+            EXPECT_EQ(dynamic_cast<const EPositionsError*>(&e) != nullptr, bounded);
+        }
+    }
+}
+
 TEST(ParseNumberList, ReadsOnlyTheFirstMillionTokens) {
     std::string text;
     for (int i = 1; i <= 1000000; ++i) text += std::to_string(i) + " ";

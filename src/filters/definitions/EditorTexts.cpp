@@ -50,7 +50,7 @@ std::vector<bool> PositionTicks(const std::string& includePos, int count, int ma
         for (int i = 0; i < count && i < mainCount; ++i) ticks[i] = true;
         return ticks;
     }
-    for (int position : ParseNumberList(positions))
+    for (int position : ParsePositionsText(positions))
         if (position >= 1 && position <= count) ticks[position - 1] = true;
     return ticks;
 }

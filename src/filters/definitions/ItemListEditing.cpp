@@ -137,7 +137,7 @@ std::string AdvancedFilterFileText(const AdvancedFilterFile& file) {
 LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, int positionCount) {
     if (lines.empty()) throw EConvertError("The file is empty");
     LoadedFilterFile file;
-    file.Positions = ParseNumberList(Trim(lines[0]));
+    file.Positions = ParsePositionsText(Trim(lines[0]));
     for (int position : file.Positions)
         if (position < 1 || position > positionCount)
             throw EConvertError("Position " + std::to_string(position) + " is not one of the positions 1 to " +

@@ -10,6 +10,7 @@ namespace {
 using IntLists = std::vector<std::vector<int>>;
 
 std::vector<int> TrimmedList(const std::string& text) { return ParseNumberList(Trim(text)); }
+std::vector<int> TrimmedPositions(const std::string& text) { return ParsePositionsText(Trim(text)); }
 
 // A group of the lottery's numbers (the index-th item's, from 0): at most 80.
 std::vector<int> GroupList(const std::string& text, std::size_t index) {
@@ -48,7 +49,7 @@ void ParseAdvConditionMemo(int kind, const std::string& memo, TFilters_Structure
         const int code = ItemCodeOfHead(kind, item.Head);
         if (code == 0) throw EConditionMemoError("'" + item.Head + "' is not a condition item of this filter");
         codes.push_back(code);
-        positions.push_back(TrimmedList(item.Parts[0]));
+        positions.push_back(TrimmedPositions(item.Parts[0]));
         values.push_back(TrimmedList(item.Parts[1]));
     }
     std::vector<int> connector = ConnectorOfTail(read);
@@ -64,7 +65,7 @@ void ParseGroupConditionMemo(const std::string& memo, TFilters_Structure& record
     for (const MemoItem& item : read.Items) {
         const bool empty = item.Parts.empty();
         groups.push_back(GroupList(item.Head, groups.size()));
-        positions.push_back(empty ? std::vector<int>{} : TrimmedList(item.Parts[0]));
+        positions.push_back(empty ? std::vector<int>{} : TrimmedPositions(item.Parts[0]));
         counts.push_back(empty ? std::vector<int>{} : TrimmedList(item.Parts[1]));
     }
     std::vector<int> connector = ConnectorOfTail(read);
@@ -79,7 +80,7 @@ void ParseMustContainMemo(const std::string& memo, TFilters_Structure& record) {
     IntLists groups, positions;
     for (const MemoItem& item : read.Items) {
         groups.push_back(GroupList(item.Head, groups.size()));
-        positions.push_back(item.Parts.empty() ? std::vector<int>{} : TrimmedList(item.Parts[0]));
+        positions.push_back(item.Parts.empty() ? std::vector<int>{} : TrimmedPositions(item.Parts[0]));
     }
     std::vector<int> connector = ConnectorOfTail(read);
     record.ItemGroups = std::move(groups);
@@ -94,7 +95,7 @@ void ParseLockedNumbersMemo(const std::string& memo, TFilters_Structure& record)
     for (const MemoItem& item : read.Items) {
         locked.push_back(LockedNumber(item.Head));  // an empty item has none: it fails here
         groups.push_back(GroupList(Trim(item.Parts[0]), groups.size()));
-        positions.push_back(TrimmedList(item.Parts[1]));
+        positions.push_back(TrimmedPositions(item.Parts[1]));
         counts.push_back(TrimmedList(item.Parts[2]));
     }
     std::vector<int> connector = ConnectorOfTail(read);
@@ -111,7 +112,7 @@ void ParseHistoryDrawingsMemo(const std::string& memo, TFilters_Structure& recor
     for (const std::string& drawing : read.Drawings)
         drawings.push_back(
             ParseListedNumbers(Trim(drawing), "Drawing line " + IntToStr(static_cast<int>(drawings.size() + 1))));
-    std::vector<int> positions = ParseNumberList(read.PositionsText);
+    std::vector<int> positions = ParsePositionsText(read.PositionsText);
     IntLists counts{ParseNumberList(read.MatchCountsText)};
     record.ItemGroups = std::move(drawings);
     record.Positions = std::move(positions);

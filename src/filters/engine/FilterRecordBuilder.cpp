@@ -8,7 +8,7 @@ namespace {
 
 std::string FieldText(TADOQuery& query, const char* name) { return query.FieldByName(name).AsString(); }
 
-[[noreturn]] void RefuseRow(const std::string& caption, const char* what) {
+[[noreturn]] void RefuseRow(const std::string& caption, const std::string& what) {
     throw EFilterRowError("Filter Name: [" + caption + "] " + what);
 }
 
@@ -43,7 +43,11 @@ std::optional<TFilters_Structure> BuildFilterRecord(const FilterRowTexts& row, i
         ChooseFilterRoute(row.ConditionType, caption, kind);
         TFilters_Structure record = NewFilterRecord(caption, 1, kind, row.HoldRemove);
         record.Values = std::move(values);
-        record.Positions = ParseNumberList(row.IncludePos);  // unguarded as well
+        try {
+            record.Positions = ParsePositionsText(row.IncludePos);
+        } catch (const EPositionsError& e) {
+            RefuseRow(caption, e.Message());
+        }
         for (const int position : record.Positions)
             if (position > ticketWidth) RefuseRow(caption, "positon formate error!");
         return record;
@@ -64,6 +68,8 @@ std::optional<TFilters_Structure> BuildFilterRecord(const FilterRowTexts& row, i
     TFilters_Structure record = NewFilterRecord(caption, FilterTypeOf(row.ConditionType), kind, row.HoldRemove);
     try {
         ReadAdvancedCondition(route, row.ConditionMemo, record);
+    } catch (const EPositionsError& e) {
+        RefuseRow(caption, e.Message());
     } catch (const std::exception&) {
         RefuseRow(caption, "condition formate error!");
     }

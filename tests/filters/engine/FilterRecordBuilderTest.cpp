@@ -102,7 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"LockedMemo", Row("3", "Locked Numbers", "......", "28", "", "1", "7 [1][1 ][1]|$1AND"),
                    "Filter Name: [Locked Numbers] condition formate error!"},
         RefusedRow{"PositionPastTheTicket", Row("1", "Odd", "1", "1", "1 2 7"),
-                   "Filter Name: [Odd] positon formate error!"}),
+                   "Filter Name: [Odd] positon formate error!"},
+        // Positions texts are bounded like numbers texts, before any range is expanded.
+        RefusedRow{"HugePositionRange", Row("1", "Odd", "1", "1", "1-00200213"),
+                   "Filter Name: [Odd] Positions \"1-00200213\": more than 80 positions"},
+        RefusedRow{"PositionAboveEighty", Row("1", "Odd", "1", "1", "1 81"),
+                   "Filter Name: [Odd] Positions \"1 81\": position 81 is above 80"},
+        RefusedRow{"GroupItemPositions",
+                   Row("3", "Number Groups Filter", "......", "26", "", "1", "01 02[1-900 ][1]|$1AND"),
+                   "Filter Name: [Number Groups Filter] Positions \"1-900\": more than 80 positions"},
+        RefusedRow{"HistoryPositions",
+                   Row("3", "Delete History Drawings", "......", "38", "", "1", "1 2 3 4 5 6|1 99&3 4"),
+                   "Filter Name: [Delete History Drawings] Positions \"1 99\": position 99 is above 80"}),
     [](const ::testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
 
 TEST(FilterRecordBuilder, AnEmptyConditionIsReportedBeforeAnythingElseIsRead) {

@@ -345,7 +345,7 @@ void TItemListEditorForm::conListBoxDblClick() {
     const ItemFields fields = SplitItemText(head, FromQ(selected->text()));
     LoadHead(fields);
     // A positions text that is not a number list leaves positions and condition.
-    const std::vector<int> positions = ParseNumberList(fields.PositionsText);
+    const std::vector<int> positions = ParsePositionsText(fields.PositionsText);
     TickPositions(positions);
     if (head != ItemHead::MustContain && head != ItemHead::None) fconditionEdit->SetText(fields.Condition);
 }

@@ -410,7 +410,7 @@ void Tadv3Form::loadBitBtnClick() {
     if (!chosen) return;
     const std::vector<std::string> lines = ReadTextLines(*chosen);
     if (lines.empty()) throw EConvertError("The file " + *chosen + " holds no positions line.");
-    const std::vector<int> positions = ParseNumberList(Trim(lines[0]));
+    const std::vector<int> positions = ParsePositionsText(Trim(lines[0]));
     // Checked whole before anything changes.
     for (int position : positions)
         if (position < 1 || position > seposCheckList->Count())

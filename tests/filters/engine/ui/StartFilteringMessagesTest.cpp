@@ -40,6 +40,8 @@ TEST_F(StartFilteringMessagesTest, EachRefusalShowsItsMessageAndRunsNothing) {
          "Tip"},
         {"position past the ticket", [this] { Tick(1, "3", "1 2 7"); }, "Filter Name: [Odd] positon formate error!",
          "Tip"},
+        {"positions range past eighty", [this] { Tick(1, "3", "1-00200213"); },
+         "Filter Name: [Odd] Positions \"1-00200213\": more than 80 positions", "Tip"},
         {"unreadable combined memo",
          [this] { AddCheckedRow(200, "2", "Adv Number Count", "......", "22", "Bogus[1 2 ][1]|$1AND"); },
          "Filter Name: [Adv Number Count] condition formate error!", "Tip"},
