@@ -49,8 +49,11 @@ void TfrmMaim::FormShow() {
     if (FileExists(settings)) {
         RzRegIniFile.SetPath(settings);
         TIniFile& ini = RzRegIniFile;
+        // A saved drawing the list does not hold (the template's -1 on a first
+        // start, or one past a shorter history) keeps the newest drawing that
+        // loading the lottery chose: commands count back from the chosen one.
         const int drawing = ini.ReadInteger(Param, "DraingsIndex", -1);
-        ComboDrawndata->setCurrentIndex(drawing >= 0 && drawing < ComboDrawndata->count() ? drawing : -1);
+        if (drawing >= 0 && drawing < ComboDrawndata->count()) ComboDrawndata->setCurrentIndex(drawing);
         const std::string selectedNumbers = ini.ReadString(Param, "SelectedNumbers", "");
         ProgramName = ini.ReadString(Param, "ProgramName", "");
         Websiteurl = ini.ReadString(Param, "Websiteurl", "");

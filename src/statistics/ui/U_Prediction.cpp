@@ -441,8 +441,10 @@ void TPredictionForm::FormShow() {
         LoadDrawingDates();
         if (FileExists(SettingsPath())) {
             const Settings ini(SettingsPath());
+            // A stored index the list does not hold (the lists of another
+            // lottery's history) keeps the default range, the last 20 drawings.
             auto pick = [](TRzComboBox* list, int index) {
-                list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+                if (index >= 0 && index < list->count()) list->setCurrentIndex(index);
             };
             pick(fromComboBox, ini.Integer("DraingsIndex", 0));
             pick(toComboBox, ini.Integer("DraingsIndex2", 0));

@@ -32,10 +32,10 @@ TEST_F(RestoreTest, SavedDrawingIndexIsChosenWhenTheListHoldsIt) {
     const Case cases[] = {
         {0, 0, {1, 2, 3, 4, 5, 6}, "1/2/2014 - 01 02 03 04 05 06"},
         {1, 1, {7, 8, 9, 10, 11, 12}, "1/5/2014 - 07 08 09 10 11 12"},
-        // Out of range: no selection; the numbers stay those of the refill (the last line).
-        {3, -1, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
-        {7, -1, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
-        {-1, -1, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
+        // Out of range (the template's -1 included): the newest drawing stays chosen.
+        {3, 2, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
+        {7, 2, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
+        {-1, 2, {13, 14, 15, 16, 17, 18}, "1/9/2014 - 13 14 15 16 17 18"},
     };
     for (const Case& c : cases) {
         WriteLotterySettings("DraingsIndex=" + std::to_string(c.saved) + "\r\n");
@@ -45,6 +45,29 @@ TEST_F(RestoreTest, SavedDrawingIndexIsChosenWhenTheListHoldsIt) {
         EXPECT_EQ(Window().RzGlyphStatus1->Caption(), c.status) << c.saved;
         DestroyWindow();
     }
+}
+
+// A first start on the shipped program folder: the template's "DraingsIndex=-1"
+// keeps the newest drawing, so the default conditions measure the newest twenty.
+class FirstStartTest : public MainWindowTest {};
+
+TEST_F(FirstStartTest, TheNewestDrawingIsChosenAndDefaultConditionsMeasureTheNewestTwenty) {
+    Window().FormShow();
+    ASSERT_GT(Window().ComboDrawndata->count(), 20);
+    EXPECT_EQ(Window().ComboDrawndata->currentIndex(), Window().ComboDrawndata->count() - 1);
+
+    Window().Default1Click();
+    auto condition = [](const std::string& caption) {
+        TADOQuery& filters = DataMod->QueFilters;
+        filters.Close();
+        filters.Open();
+        for (filters.First(); !filters.Eof(); filters.Next())
+            if (filters.FieldByName("Condition_Caption").AsString() == caption)
+                return filters.FieldByName("Condition").AsString();
+        return std::string("no row");
+    };
+    EXPECT_EQ(condition("Odd"), "1-4");
+    EXPECT_EQ(condition("Number Sum"), "94-257");
 }
 
 TEST_F(RestoreTest, ValuesOfTheLotterySettingsComeBack) {

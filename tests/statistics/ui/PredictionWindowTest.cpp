@@ -72,6 +72,29 @@ protected:
     std::unique_ptr<TPredictionForm> form_;
 };
 
+// Indexes stored for a longer history (the keys are shared by every lottery)
+// keep the default range of the last 20 drawings.
+TEST_F(PredictionWindowTest, StoredIndexesOutsideTheListsKeepTheLastTwentyDrawings) {
+    const struct {
+        const char* keys;
+        int from, to;
+    } cases[] = {
+        {"DraingsIndex=50\r\nDraingsIndex2=60\r\n", 10, 29},
+        {"DraingsIndex=-1\r\nDraingsIndex2=30\r\n", 10, 29},
+        {"DraingsIndex=3\r\nDraingsIndex2=99\r\n", 3, 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Load(30);
+        WriteSettings(c.keys);
+        TPredictionForm& w = Open();
+        EXPECT_EQ(w.fromComboBox->currentIndex(), c.from);
+        EXPECT_EQ(w.toComboBox->currentIndex(), c.to);
+        EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: " + std::to_string(c.to - c.from + 1));
+        Close();
+    }
+}
+
 TEST_F(PredictionWindowTest, SettingsRestoredOnShowAndWrittenOnCloseInOrder) {
     Load(30);
     WriteSettings("DraingsIndex=25\r\nPre=01 02\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=9\r\n"
