@@ -192,6 +192,14 @@ void TfrmMaim::BuildSelectionCommands() {
     MemInfo->setToolTip("Selected Numbers Information");
     MemInfo->SetFontColor(SelectedNumberColor);
     MemInfo->setFixedHeight(62);
+    // The summary keeps its start marked, but the mark shows only while the
+    // memo has the focus: unfocused it would read as a highlighted word.
+    QPalette summaryColors = MemInfo->palette();
+    summaryColors.setColor(QPalette::Inactive, QPalette::Highlight,
+                           summaryColors.color(QPalette::Inactive, QPalette::Base));
+    summaryColors.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                           summaryColors.color(QPalette::Inactive, QPalette::Text));
+    MemInfo->setPalette(summaryColors);
     SelectionLayout->addWidget(MemInfo);
 }
 

@@ -33,6 +33,19 @@ TEST_F(SelectionTest, ClicksSelectInButtonOrderAndASecondClickUnselects) {
     EXPECT_EQ(Summary().front(), "Total Selected: 0 Numbers.");
 }
 
+// The summary's start stays selected, painted only while the memo has the focus.
+TEST_F(SelectionTest, TheSummaryMarkShowsOnlyWithTheFocus) {
+    ClickNumbers({1, 2, 3});
+    const TRzMemo* memo = Window().MemInfo;
+    EXPECT_EQ(memo->textCursor().selectionStart(), 1);
+    EXPECT_EQ(memo->textCursor().selectionEnd(), 4);
+    const QPalette colors = memo->palette();
+    EXPECT_EQ(colors.color(QPalette::Inactive, QPalette::Highlight), colors.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_EQ(colors.color(QPalette::Inactive, QPalette::HighlightedText),
+              colors.color(QPalette::Inactive, QPalette::Text));
+    EXPECT_NE(colors.color(QPalette::Active, QPalette::Highlight), colors.color(QPalette::Active, QPalette::Base));
+}
+
 TEST_F(SelectionTest, FullWheelCountFollowsTheSelection) {
     LoadLottery(5);
     ClickNumbers({1, 2, 3, 4});
