@@ -2,8 +2,11 @@
 
 #include "platform/text/Convert.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+
+#include <algorithm>
 
 bool TDBGridEh::NoCase::operator()(const std::string& a, const std::string& b) const {
     return UpperCase(a) < UpperCase(b);
@@ -13,6 +16,12 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    // Only a width the user drags is kept as theirs: the grid's own changes
+    // and a stretched last column's follow the data and the window.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (dragging_ && !applying_ && model_) userWidths_[model_->FieldName(column)] = width;
+    });
 }
 
 void TDBGridEh::SetDataSource(TDataSource* source) {
@@ -56,6 +65,19 @@ void TDBGridEh::SetColumnWidth(const std::string& fieldName, int width) {
     ApplyColumns();
 }
 
+bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) dragging_ = true;
+        if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TDBGridEh::ForgetUserWidths() {
+    userWidths_.clear();
+    ApplyColumns();
+}
+
 void TDBGridEh::SetColumnVisible(const std::string& fieldName, bool visible) {
     visible_[fieldName] = visible;
     ApplyColumns();
@@ -87,13 +109,20 @@ void TDBGridEh::SetSelectedField(const std::string& fieldName) {
 
 void TDBGridEh::ApplyColumns() {
     if (!model_) return;
+    applying_ = true;
     for (int column = 0; column < model_->columnCount(); ++column) {
         const std::string field = model_->FieldName(column);
         const auto visible = visible_.find(field);
         setColumnHidden(column, visible != visible_.end() && !visible->second);
+        if (isColumnHidden(column)) continue;
+        const auto user = userWidths_.find(field);
         const auto width = widths_.find(field);
-        if (width != widths_.end()) setColumnWidth(column, width->second);
+        if (user != userWidths_.end())
+            setColumnWidth(column, user->second);
+        else if (width != widths_.end())
+            setColumnWidth(column, std::max(width->second, sizeHintForColumn(column)));
     }
+    applying_ = false;
 }
 
 int TDBGridEh::FirstVisibleColumn() const {

@@ -26,7 +26,11 @@ public:
     TDataSetModel* Model() const { return model_; }
 
     void SetColumnTitle(const std::string& fieldName, const std::string& title);
+    // The width a column takes at least: it widens to fit the widest text it
+    // shows, unless the user has set its width.
     void SetColumnWidth(const std::string& fieldName, int width);
+    // Forgets the widths the user set (a new lottery's tickets and filters).
+    void ForgetUserWidths();
     void SetColumnBold(const std::string& fieldName);
     void SetColumnVisible(const std::string& fieldName, bool visible);
     void SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update = nullptr);
@@ -37,6 +41,9 @@ public:
     // makes its column current on the current row.
     std::string SelectedField() const;
     void SetSelectedField(const std::string& fieldName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyColumns();
@@ -53,8 +60,11 @@ private:
     std::map<std::string, std::string, NoCase> titles_;
     std::set<std::string, NoCase> bold_;
     std::map<std::string, int, NoCase> widths_;
+    std::map<std::string, int, NoCase> userWidths_;
     std::map<std::string, bool, NoCase> visible_;
     std::string checkField_;
     TDataSetModel::CheckBoxUpdate checkUpdate_;
     bool following_ = false;  // the view is being moved to the dataset's cursor
+    bool applying_ = false;   // the grid itself is setting the widths
+    bool dragging_ = false;   // a mouse button is down on the column titles
 };

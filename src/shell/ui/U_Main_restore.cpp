@@ -44,6 +44,8 @@ void TfrmMaim::FormShow() {
         DBGridEhTickets->SetDataSource(&DataMod->TicketsSource);
 
     LoadCurrentLottery();
+    // Column widths the user set last for the lottery that was shown.
+    for (TDBGridEh* grid : {DBGridEhTickets, DBGridEhFBase, DBGridEhAdv1}) grid->ForgetUserWidths();
 
     const std::string settings = LotteryPath + "Current_Set.ini";
     if (FileExists(settings)) {

@@ -153,13 +153,15 @@ TEST_F(DataSetModelTest, ColumnSettingsHoldAcrossReopening) {
     grid.SetColumnTitle("Lottery_Name", "Filter Name");
     const int des = grid.Model()->ColumnOfField("Des");
     EXPECT_TRUE(grid.isColumnHidden(des));
-    EXPECT_EQ(grid.columnWidth(0), 48);
+    // The set width is the least: the column widens to its widest text.
+    const int width = grid.columnWidth(0);
+    EXPECT_GE(width, 48);
 
     lottery.Close();
     lottery.Open();
     EXPECT_TRUE(grid.isColumnHidden(des));
     EXPECT_FALSE(grid.isColumnHidden(0));
-    EXPECT_EQ(grid.columnWidth(0), 48);
+    EXPECT_EQ(grid.columnWidth(0), width);
     EXPECT_EQ(grid.Model()->headerData(2, Qt::Horizontal).toString(), "Filter Name");
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -437,6 +438,40 @@ TEST_F(TicketsGridTest, PopupItemsFollowTheRowsOnShow) {
 }
 
 // ===== Layout ==============================================================
+
+// Column widths are minimums: a seven-number ticket is shown whole, and a
+// width the user drags stays over the next page until the lottery changes.
+TEST_F(TicketsGridTest, ColumnsWidenToTheirTextsAndKeepAWidthTheUserSets) {
+    UseTestLottery("From=49\r\nMatch=7\r\nBouns=0\r\n");
+    std::string store;
+    for (int i = 1; i <= 150; ++i) {
+        store += "01k02k03k04k05k06k07ktw";
+        if (i % 100 == 0 || i == 150) store += 'p';
+    }
+    Start(store);
+    TDBGridEh* grid = Window().DBGridEhTickets;
+    const int ticketText = grid->fontMetrics().horizontalAdvance(QStringLiteral("01 02 03 04 05 06 07"));
+    EXPECT_GT(grid->columnWidth(1), ticketText);
+    EXPECT_GE(grid->columnWidth(0), 45);
+    EXPECT_GE(grid->columnWidth(2), 26);
+
+    // The user drags the tickets column narrower; the next page keeps it.
+    QWidget* titles = grid->horizontalHeader()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &press);
+    grid->horizontalHeader()->resizeSection(1, 90);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &release);
+    Window().BitBtnNext->click();
+    EXPECT_EQ(FirstRow(), "101|01 02 03 04 05 06 07| ");
+    EXPECT_EQ(grid->columnWidth(1), 90);
+
+    // A lottery change forgets it.
+    Window().FormShow();
+    EXPECT_GT(grid->columnWidth(1), ticketText);
+}
 
 TEST_F(TicketsGridTest, EveryColumnAndBothTotalsFitAtTheDefaultSize) {
     Start(NumberedStore(3));
