@@ -18,34 +18,26 @@
 #include "statistics/AnalysisTables.h"
 #include "statistics/ColumnDistribution.h"
 #include "statistics/GridLook.h"
+#include "statistics/ui/FixedColumns.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -180,244 +172,6 @@ TRzComboBox* OptionBox(QWidget* parent, const char* name, int first, int last, c
 }
 
 }  // namespace
-
-// ----- Cell colouring ----------------------------------------------------------
-
-TStatisticCellDelegate::TStatisticCellDelegate(int page, QAbstractItemView* view)
-    : QStyledItemDelegate(view), page_(page), view_(view) {}
-
-void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const std::optional<int> colour =
-        CellFontColor(page_, index.column(), FromQ(index.data(Qt::DisplayRole).toString()));
-    if (colour) option->palette.setColor(QPalette::Text, ColorFromColorRef(*colour));
-    const std::optional<int> focused = FocusedCellColor(page_);
-    if (focused && index == view_->currentIndex()) {
-        const QColor background = ColorFromColorRef(*focused);
-        option->backgroundBrush = background;
-        // The current cell is also selected: its highlight takes the same colours.
-        option->palette.setColor(QPalette::Highlight, background);
-        option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
-    }
-}
-
-// ----- Fixed columns ------------------------------------------------------------
-
-namespace {
-
-// The first columns of a grid kept in place while it scrolls sideways: a view
-// of the same rows and selection laid over the grid's left edge, showing only
-// those columns at the grid's widths.
-class TFixedColumns : public QTableView {
-public:
-    TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), grid_(grid), count_(count) {
-        setObjectName(grid->objectName() + QStringLiteral("Fixed"));
-        setFocusPolicy(Qt::NoFocus);
-        verticalHeader()->hide();
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setSelectionMode(grid->selectionMode());
-        setFrameShape(QFrame::NoFrame);
-        setModel(grid->model());
-        setSelectionModel(grid->selectionModel());
-        setItemDelegate(grid->itemDelegate());
-        connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
-        connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Follow(); });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
-        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(this, &QAbstractItemView::clicked, grid, &QAbstractItemView::clicked);
-        grid->installEventFilter(this);
-        Follow();
-        show();
-    }
-    // Font, colours and row heights as the grid has them.
-    void FollowLook() {
-        setFont(grid_->font());
-        setPalette(grid_->palette());
-        horizontalHeader()->setFont(grid_->horizontalHeader()->font());
-        horizontalHeader()->setPalette(grid_->horizontalHeader()->palette());
-        verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
-        Follow();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_ && event->type() == QEvent::Resize) Follow();
-        return QTableView::eventFilter(watched, event);
-    }
-
-private:
-    void Follow() {
-        const QAbstractItemModel* model = grid_->model();
-        if (!model) return;
-        int width = 0;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const bool fixed = column < count_;
-            setColumnHidden(column, !fixed);
-            if (fixed) {
-                setColumnWidth(column, grid_->columnWidth(column));
-                width += grid_->columnWidth(column);
-            }
-        }
-        horizontalHeader()->setFixedHeight(grid_->horizontalHeader()->height());
-        const int frame = grid_->frameWidth();
-        setGeometry(frame, frame, width, grid_->viewport()->height() + grid_->horizontalHeader()->height());
-        verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
-        setVisible(width > 0 && width < grid_->viewport()->width());
-    }
-
-    TDBGridEh* grid_;
-    int count_;
-};
-
-}  // namespace
-
-// ----- Chart -----------------------------------------------------------------
-
-TStatisticChart::TStatisticChart(bool pointValues, QWidget* parent) : TChart(SeriesKind::Line, parent) {
-    setToolTip(QStringLiteral("Chart"));
-    if (auto* line = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
-        line->setColor(Qt::red);
-        line->setPointsVisible(true);
-        line->setPointLabelsVisible(pointValues);
-        line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        line->setPointLabelsClipping(true);
-    }
-    const auto axes = chart()->axes(Qt::Horizontal);
-    if (auto* categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first())) {
-        // Drawing labels stand upright, so that fifty of them fit side by side.
-        categories->setLabelsAngle(-90);
-        QFont small = categories->labelsFont();
-        small.setPointSize(7);
-        categories->setLabelsFont(small);
-    }
-}
-
-void TStatisticChart::ShowPoints(const std::vector<Point>& points) {
-    setUpdatesEnabled(false);
-    SetPoints(points);
-    first_ = points.empty() ? -1 : 0;
-    ShowRange();
-    setUpdatesEnabled(true);
-}
-
-int TStatisticChart::LastInView() const {
-    if (first_ < 0) return -1;
-    return std::min<int>(first_ + PointsInView, static_cast<int>(Points().size())) - 1;
-}
-
-void TStatisticChart::ScrollPoints(int distance) {
-    if (first_ < 0) return;
-    const int count = static_cast<int>(Points().size());
-    first_ = std::clamp(first_ + distance, 0, std::max(0, count - PointsInView));
-    ShowRange();
-}
-
-void TStatisticChart::ShowRange() {
-    auto axes = chart()->axes(Qt::Horizontal);
-    auto* categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    if (!categories || first_ < 0 || categories->count() == 0) return;
-    categories->setRange(categories->at(first_), categories->at(LastInView()));
-}
-
-void TStatisticChart::wheelEvent(QWheelEvent* event) {
-    const int steps = event->angleDelta().y() / 120 + event->angleDelta().x() / 120;
-    ScrollPoints(-steps * 5);
-    event->accept();
-}
-
-void TStatisticChart::mousePressEvent(QMouseEvent* event) {
-    dragX_ = static_cast<int>(event->position().x());
-    TChart::mousePressEvent(event);
-}
-
-void TStatisticChart::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        const int x = static_cast<int>(event->position().x());
-        const double width = chart()->plotArea().width();
-        const double perPoint = width / PointsInView;
-        if (perPoint > 0 && std::abs(x - dragX_) >= perPoint) {
-            ScrollPoints(-static_cast<int>((x - dragX_) / perPoint));
-            dragX_ = x;
-        }
-    }
-    TChart::mouseMoveEvent(event);
-}
-
-// ----- Print preview -----------------------------------------------------------
-
-void TPrintDBGridEh::Preview(QWidget* owner) {
-    if (!DBGridEh) return;
-    QPrintPreviewDialog dialog(owner);
-    dialog.setObjectName("PrintPreview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* printer) {
-        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-        QPainter painter(printer);
-        const QRectF page = painter.viewport();
-        QFont headerFont(QStringLiteral("MS Sans Serif"), 8);
-        QFont titleFont(QStringLiteral("Arial"), 12, QFont::Bold);
-        QFont cellFont(QStringLiteral("Arial"), 8);
-        QAbstractItemModel* model = DBGridEh->model();
-        std::vector<int> columns;
-        for (int c = 0; model && c < model->columnCount(); ++c)
-            if (!DBGridEh->isColumnHidden(c)) columns.push_back(c);
-        double totalWidth = 0;
-        for (int c : columns) totalWidth += std::max(20, DBGridEh->columnWidth(c));
-        const double scale = totalWidth > page.width() ? page.width() / totalWidth : 1.0;
-        const int rows = model ? model->rowCount() : 0;
-        const double lineHeight = QFontMetricsF(cellFont, printer).height() * 1.3;
-        int row = 0;
-        bool firstPage = true;
-        do {
-            if (!firstPage) printer->newPage();
-            double y = page.top();
-            painter.setFont(headerFont);
-            painter.setPen(QColor(128, 0, 0));
-            painter.drawText(QRectF(page.left(), y, page.width(), lineHeight), Qt::AlignHCenter, ToQ(PageHeaderCenter));
-            y += lineHeight * 1.5;
-            if (firstPage) {
-                painter.setFont(titleFont);
-                painter.setPen(Qt::black);
-                const double titleHeight = QFontMetricsF(titleFont, printer).height() * 1.5;
-                painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignHCenter, ToQ(Title));
-                y += titleHeight;
-            }
-            painter.setFont(cellFont);
-            painter.setPen(Qt::black);
-            double x = page.left();
-            for (int c : columns) {
-                const double w = std::max(20, DBGridEh->columnWidth(c)) * scale;
-                painter.drawText(QRectF(x + 2, y, w - 4, lineHeight), Qt::AlignVCenter,
-                                 model->headerData(c, Qt::Horizontal).toString());
-                x += w;
-            }
-            y += lineHeight;
-            painter.drawLine(QPointF(page.left(), y), QPointF(page.left() + totalWidth * scale, y));
-            const double bottom = page.bottom() - lineHeight * 1.5;
-            for (; row < rows && y + lineHeight <= bottom; ++row) {
-                x = page.left();
-                for (int c : columns) {
-                    const double w = std::max(20, DBGridEh->columnWidth(c)) * scale;
-                    painter.drawText(QRectF(x + 2, y, w - 4, lineHeight), Qt::AlignVCenter,
-                                     model->index(row, c).data().toString());
-                    x += w;
-                }
-                y += lineHeight;
-            }
-            painter.setFont(headerFont);
-            const QRectF footer(page.left(), page.bottom() - lineHeight, page.width(), lineHeight);
-            painter.drawText(footer, Qt::AlignLeft, ToQ(PageFooterLeft));
-            painter.drawText(footer, Qt::AlignRight, ToQ(PageFooterRight));
-            firstPage = false;
-        } while (row < rows);
-    });
-    Dialogs().ExecModal(dialog);
-}
 
 // ----- Window -----------------------------------------------------------------
 
@@ -999,7 +753,7 @@ void TstatisticForm::ApplyLook(TDBGridEh* grid) {
     titleColours.setColor(QPalette::ButtonText, ColorFromColorRef(GridDesignFontColor));
     grid->horizontalHeader()->setPalette(titleColours);
     const auto fixed = fixed_.find(grid);
-    if (fixed != fixed_.end()) static_cast<TFixedColumns*>(fixed->second)->FollowLook();
+    if (fixed != fixed_.end()) fixed->second->FollowLook();
 }
 
 void TstatisticForm::ResetTitleFonts(const std::vector<TDBGridEh*>& grids) {
