@@ -48,77 +48,224 @@ std::string CurrentAnalysisTable;
 
 namespace {
 
-const char* const PageCaptions[TstatisticForm::PageCount] = {"Base",
-                                                             "Drawings Distributing",
-                                                             "Drawings",
-                                                             "Hot-Cold ",
-                                                             "Odd-Even",
-                                                             "Low-High",
-                                                             "Successive",
-                                                             "Sum",
-                                                             "Distance",
-                                                             "Range",
-                                                             "AC",
-                                                             "Divided",
-                                                             "Multiple",
-                                                             "Locked Number",
-                                                             "Prior Drawings",
-                                                             "Units Number",
-                                                             "Lotto Number Hits "};
+// What the window builds and does on each page. Pages without a chart show
+// their analysis grid alone; the hits page has neither and shows a memo.
+struct PageRules {
+    const char* Caption = "";        // the tab's caption
+    const char* SwitchName = "";     // the page's "Switch" item
+    const char* SwitchCaption = "";  // and its caption
+    // The page's analysis grid, chart and distribution grid, with their names.
+    TDBGridEh* TstatisticForm::*Grid = nullptr;
+    const char* GridName = "";
+    TStatisticChart* TstatisticForm::*Chart = nullptr;
+    const char* ChartName = "";
+    TDBGridEh* TstatisticForm::*Distribution = nullptr;
+    const char* DistributionName = "";
+    // The chart writes the value at each point.
+    bool PointValues = true;
+    // The analysis grid's tooltip ("" for none) and its columns kept in place.
+    const char* ToolTip = "";
+    int FixedColumns = 2;
+    // What a clicked column's chart is titled before the column's title; a
+    // page titled "" charts nothing on a click.
+    const char* ChartTitle = "";
+    // "Chart" charts the grid's current column.
+    bool ChartButton = true;
+    // After a run: the grid's columns are sized, hidden as the analysis says
+    // and the current cell set; column 1 takes LabelWidth and columns 2 to
+    // LastMeasureColumn take MeasureWidth.
+    bool LaysOutColumns = true;
+    int LabelWidth = 120;
+    int MeasureWidth = 0;
+    int LastMeasureColumn = 0;
+    // The column charted after a run (-1: none).
+    int ColumnAfterRun = 2;
+};
 
-// The "Switch" menu: items and captions by page.
-const char* const SwitchNames[TstatisticForm::PageCount] = {"Base1",
-                                                            "DrawingsDistributing1",
-                                                            "Drawings1",
-                                                            "HotCold1",
-                                                            "OddEven1",
-                                                            "LowHigh1",
-                                                            "Successive1",
-                                                            "Sum1",
-                                                            "Distance1",
-                                                            "Range1",
-                                                            "AC1",
-                                                            "Divided1",
-                                                            "Multiple1",
-                                                            "LockedNumber1",
-                                                            "PriorDrawing1",
-                                                            "UnitsNumber1",
-                                                            "LottoNumberHits1"};
-const char* const SwitchCaptions[TstatisticForm::PageCount] = {"Base",
-                                                               "Drawings Distributing",
-                                                               "Drawings",
-                                                               "Hot-Cold",
-                                                               "Odd-Even",
-                                                               "Low-High",
-                                                               "Successive",
-                                                               "Sum",
-                                                               "Distance",
-                                                               "Range",
-                                                               "AC",
-                                                               "Divided",
-                                                               "Multiple",
-                                                               "Locked Number",
-                                                               "Prior Drawing",
-                                                               "Units Number",
-                                                               "Lotto Number Hits "};
+using Form = TstatisticForm;
+const PageRules Pages[] = {
+    {.Caption = "Base",
+     .SwitchName = "Base1",
+     .SwitchCaption = "Base",
+     .Grid = &Form::comDBGridEh,
+     .GridName = "comDBGridEh",
+     .Chart = &Form::comChart2,
+     .ChartName = "comChart2",
+     .Distribution = &Form::DBGridEh1,
+     .DistributionName = "DBGridEh1",
+     .ChartTitle = "Base"},
+    {.Caption = "Drawings Distributing",
+     .SwitchName = "DrawingsDistributing1",
+     .SwitchCaption = "Drawings Distributing",
+     .Grid = &Form::distributingDBGridEh,
+     .GridName = "distributingDBGridEh",
+     .ChartButton = false,
+     .LaysOutColumns = false,
+     .ColumnAfterRun = -1},
+    {.Caption = "Drawings",
+     .SwitchName = "Drawings1",
+     .SwitchCaption = "Drawings",
+     .Grid = &Form::drawingsDBGridEh,
+     .GridName = "drawingsDBGridEh",
+     .Chart = &Form::drawingsChart2,
+     .ChartName = "drawingsChart2",
+     .Distribution = &Form::DBGridEh5,
+     .DistributionName = "DBGridEh5",
+     .ChartTitle = "Drawings"},
+    {.Caption = "Hot-Cold ",
+     .SwitchName = "HotCold1",
+     .SwitchCaption = "Hot-Cold",
+     .Grid = &Form::hotcoldDBGridEh,
+     .GridName = "hotcoldDBGridEh",
+     .Chart = &Form::hotcoldChart2,
+     .ChartName = "hotcoldChart2",
+     .Distribution = &Form::DBGridEh7,
+     .DistributionName = "DBGridEh7",
+     .ChartTitle = "Hot-Cold",
+     .MeasureWidth = 120,
+     .LastMeasureColumn = 4,
+     .ColumnAfterRun = 5},
+    {.Caption = "Odd-Even",
+     .SwitchName = "OddEven1",
+     .SwitchCaption = "Odd-Even",
+     .Grid = &Form::oddevenDBGridEh,
+     .GridName = "oddevenDBGridEh",
+     .Chart = &Form::oddevenChart2,
+     .ChartName = "oddevenChart2",
+     .Distribution = &Form::DBGridEh3,
+     .DistributionName = "DBGridEh3",
+     .ChartTitle = "Odd-Even",
+     .ColumnAfterRun = 4},
+    {.Caption = "Low-High",
+     .SwitchName = "LowHigh1",
+     .SwitchCaption = "Low-High",
+     .Grid = &Form::bigsmallDBGridEh,
+     .GridName = "bigsmallDBGridEh",
+     .Chart = &Form::bigsmallChart2,
+     .ChartName = "bigsmallChart2",
+     .Distribution = &Form::DBGridEh4,
+     .DistributionName = "DBGridEh4",
+     .ChartTitle = "Low-High",
+     .ColumnAfterRun = 4},
+    {.Caption = "Successive",
+     .SwitchName = "Successive1",
+     .SwitchCaption = "Successive",
+     .Grid = &Form::bejoinedDBGridEh,
+     .GridName = "bejoinedDBGridEh",
+     .Chart = &Form::bejoinedChart2,
+     .ChartName = "bejoinedChart2",
+     .Distribution = &Form::DBGridEh2,
+     .DistributionName = "DBGridEh2",
+     .ChartTitle = "Successive"},
+    {.Caption = "Sum",
+     .SwitchName = "Sum1",
+     .SwitchCaption = "Sum",
+     .Grid = &Form::sumDBGridEh,
+     .GridName = "sumDBGridEh",
+     .Chart = &Form::sumChart2,
+     .ChartName = "sumChart2",
+     .Distribution = &Form::DBGridEh6,
+     .DistributionName = "DBGridEh6",
+     .ChartTitle = "Sum"},
+    {.Caption = "Distance",
+     .SwitchName = "Distance1",
+     .SwitchCaption = "Distance",
+     .Grid = &Form::apartDBGridEh,
+     .GridName = "apartDBGridEh",
+     .Chart = &Form::disChart2,
+     .ChartName = "disChart2",
+     .Distribution = &Form::DBGridEh8,
+     .DistributionName = "DBGridEh8",
+     .ChartTitle = "Distance"},
+    {.Caption = "Range",
+     .SwitchName = "Range1",
+     .SwitchCaption = "Range",
+     .Grid = &Form::intervalDBGridEh,
+     .GridName = "intervalDBGridEh",
+     .Chart = &Form::intervalChart2,
+     .ChartName = "intervalChart2",
+     .Distribution = &Form::DBGridEh10,
+     .DistributionName = "DBGridEh10",
+     .ChartTitle = "Range"},
+    {.Caption = "AC",
+     .SwitchName = "AC1",
+     .SwitchCaption = "AC",
+     .Grid = &Form::acDBGridEh,
+     .GridName = "acDBGridEh",
+     .Chart = &Form::acChart2,
+     .ChartName = "acChart2",
+     .Distribution = &Form::DBGridEh9,
+     .DistributionName = "DBGridEh9",
+     .ChartTitle = "AC"},
+    {.Caption = "Divided",
+     .SwitchName = "Divided1",
+     .SwitchCaption = "Divided",
+     .Grid = &Form::divDBGridEh,
+     .GridName = "divDBGridEh",
+     .Chart = &Form::divChart2,
+     .ChartName = "divChart2",
+     .Distribution = &Form::DBGridEh11,
+     .DistributionName = "DBGridEh11",
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Divided"},
+    {.Caption = "Multiple",
+     .SwitchName = "Multiple1",
+     .SwitchCaption = "Multiple",
+     .Grid = &Form::multipleDBGridEh,
+     .GridName = "multipleDBGridEh",
+     .Chart = &Form::muChart2,
+     .ChartName = "muChart2",
+     .Distribution = &Form::DBGridEh12,
+     .DistributionName = "DBGridEh12",
+     .ChartTitle = "Multiple"},
+    {.Caption = "Locked Number",
+     .SwitchName = "LockedNumber1",
+     .SwitchCaption = "Locked Number",
+     .Grid = &Form::appearDBGridEh,
+     .GridName = "appearDBGridEh",
+     .ToolTip = "Double Click Show Chart",
+     .FixedColumns = 1,
+     .ChartButton = false,
+     .LabelWidth = 300,
+     .MeasureWidth = 200,
+     .LastMeasureColumn = 5,
+     .ColumnAfterRun = -1},
+    {.Caption = "Prior Drawings",
+     .SwitchName = "PriorDrawing1",
+     .SwitchCaption = "Prior Drawing",
+     .Grid = &Form::beforedrawingsDBGridEh,
+     .GridName = "beforedrawingsDBGridEh",
+     .Chart = &Form::priChart2,
+     .ChartName = "priChart2",
+     .Distribution = &Form::DBGridEh13,
+     .DistributionName = "DBGridEh13",
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Drawings Analyze"},
+    {.Caption = "Units Number",
+     .SwitchName = "UnitsNumber1",
+     .SwitchCaption = "Units Number",
+     .Grid = &Form::unitsnumberDBGridEh,
+     .GridName = "unitsnumberDBGridEh",
+     .Chart = &Form::unitsChart2,
+     .ChartName = "unitsChart2",
+     .Distribution = &Form::DBGridEh14,
+     .DistributionName = "DBGridEh14",
+     .PointValues = false,
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Units Number Analyze",
+     .ChartButton = false},
+    {.Caption = "Lotto Number Hits ",
+     .SwitchName = "LottoNumberHits1",
+     .SwitchCaption = "Lotto Number Hits ",
+     .FixedColumns = 0,
+     .ChartButton = false,
+     .LaysOutColumns = false,
+     .ColumnAfterRun = -1},
+};
+static_assert(std::size(Pages) == AnalysisPageCount, "one entry per page");
 
-// The chart title of each page's cell click ("" where the page has none).
-const char* const ChartTitles[TstatisticForm::PageCount] = {
-    "Base",  "",   "Drawings", "Hot-Cold", "Odd-Even", "Low-High",         "Successive",           "Sum", "Distance",
-    "Range", "AC", "Divided",  "Multiple", "",         "Drawings Analyze", "Units Number Analyze", ""};
-
-// The column each page charts after its analysis (-1: none).
-int ColumnAfterRun(int page) {
-    switch (page) {
-    case 1:
-    case 13:
-    case 16: return -1;
-    case 3: return 5;
-    case 4:
-    case 5: return 4;
-    default: return 2;
-    }
-}
+// The rules of a page; nullptr outside the window's pages.
+const PageRules* RulesOf(int page) { return page >= 0 && page < AnalysisPageCount ? &Pages[page] : nullptr; }
 
 // The colour box: "Default", the sixteen standard colours, the system colours
 // and "Custom".
@@ -284,7 +431,8 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     layout->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Vertical, sheet);
     splitter->setChildrenCollapsible(false);
-    chart = new TStatisticChart(page != 15, splitter);
+    const PageRules& rules = Pages[page];
+    chart = new TStatisticChart(rules.PointValues, splitter);
     chart->setObjectName(chartName);
     chart->setMinimumHeight(120);
     auto* lower = new QWidget(splitter);
@@ -292,7 +440,7 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     row->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(lower, gridName, page);
     grid->SetDataSource(&DataSource);
-    fixed_[grid] = new TFixedColumns(grid, 2);
+    fixed_[grid] = new TFixedColumns(grid, rules.FixedColumns);
     distribution = MakeGrid(lower, distributionName, -1);
     distribution->SetDataSource(&tmpSource);
     distribution->setFixedWidth(270);
@@ -306,7 +454,7 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     splitter->addWidget(lower);
     splitter->setSizes({296, 200});
     layout->addWidget(splitter, 1);
-    if (page == 11 || page == 14 || page == 15) grid->setToolTip(QStringLiteral("Double Click Show Chart"));
+    if (*rules.ToolTip) grid->setToolTip(QString::fromLatin1(rules.ToolTip));
     connect(grid, &QAbstractItemView::clicked, this,
             [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
     connect(grid, &QAbstractItemView::doubleClicked, this,
@@ -320,39 +468,24 @@ QWidget* TstatisticForm::BuildGridPage(int page, TDBGridEh*& grid, const char* g
     layout->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(sheet, gridName, page);
     grid->SetDataSource(&DataSource);
-    fixed_[grid] = new TFixedColumns(grid, page == 13 ? 1 : 2);
-    if (page == 13) grid->setToolTip(QStringLiteral("Double Click Show Chart"));
+    const PageRules& rules = Pages[page];
+    fixed_[grid] = new TFixedColumns(grid, rules.FixedColumns);
+    if (*rules.ToolTip) grid->setToolTip(QString::fromLatin1(rules.ToolTip));
     layout->addWidget(grid, 1);
     return sheet;
 }
 
 void TstatisticForm::BuildPages() {
     // Creation order of the grids decides which one "Save" finds first.
-    PageSheets[0] = BuildChartPage(0, comDBGridEh, comChart2, DBGridEh1, "comDBGridEh", "comChart2", "DBGridEh1");
-    PageSheets[1] = BuildGridPage(1, distributingDBGridEh, "distributingDBGridEh");
-    PageSheets[2] = BuildChartPage(2, drawingsDBGridEh, drawingsChart2, DBGridEh5, "drawingsDBGridEh", "drawingsChart2",
-                                   "DBGridEh5");
-    PageSheets[3] =
-        BuildChartPage(3, hotcoldDBGridEh, hotcoldChart2, DBGridEh7, "hotcoldDBGridEh", "hotcoldChart2", "DBGridEh7");
-    PageSheets[4] =
-        BuildChartPage(4, oddevenDBGridEh, oddevenChart2, DBGridEh3, "oddevenDBGridEh", "oddevenChart2", "DBGridEh3");
-    PageSheets[5] = BuildChartPage(5, bigsmallDBGridEh, bigsmallChart2, DBGridEh4, "bigsmallDBGridEh", "bigsmallChart2",
-                                   "DBGridEh4");
-    PageSheets[6] = BuildChartPage(6, bejoinedDBGridEh, bejoinedChart2, DBGridEh2, "bejoinedDBGridEh", "bejoinedChart2",
-                                   "DBGridEh2");
-    PageSheets[7] = BuildChartPage(7, sumDBGridEh, sumChart2, DBGridEh6, "sumDBGridEh", "sumChart2", "DBGridEh6");
-    PageSheets[8] = BuildChartPage(8, apartDBGridEh, disChart2, DBGridEh8, "apartDBGridEh", "disChart2", "DBGridEh8");
-    PageSheets[9] = BuildChartPage(9, intervalDBGridEh, intervalChart2, DBGridEh10, "intervalDBGridEh",
-                                   "intervalChart2", "DBGridEh10");
-    PageSheets[10] = BuildChartPage(10, acDBGridEh, acChart2, DBGridEh9, "acDBGridEh", "acChart2", "DBGridEh9");
-    PageSheets[11] = BuildChartPage(11, divDBGridEh, divChart2, DBGridEh11, "divDBGridEh", "divChart2", "DBGridEh11");
-    PageSheets[12] =
-        BuildChartPage(12, multipleDBGridEh, muChart2, DBGridEh12, "multipleDBGridEh", "muChart2", "DBGridEh12");
-    PageSheets[13] = BuildGridPage(13, appearDBGridEh, "appearDBGridEh");
-    PageSheets[14] = BuildChartPage(14, beforedrawingsDBGridEh, priChart2, DBGridEh13, "beforedrawingsDBGridEh",
-                                    "priChart2", "DBGridEh13");
-    PageSheets[15] = BuildChartPage(15, unitsnumberDBGridEh, unitsChart2, DBGridEh14, "unitsnumberDBGridEh",
-                                    "unitsChart2", "DBGridEh14");
+    for (int page = 0; page < PageCount; ++page) {
+        const PageRules& rules = Pages[page];
+        QWidget*& sheet = PageSheets[static_cast<size_t>(page)];
+        if (rules.Chart)
+            sheet = BuildChartPage(page, this->*rules.Grid, this->*rules.Chart, this->*rules.Distribution,
+                                   rules.GridName, rules.ChartName, rules.DistributionName);
+        else if (rules.Grid)
+            sheet = BuildGridPage(page, this->*rules.Grid, rules.GridName);
+    }
 
     // Page options, in a strip along the bottom of their page.
     auto addOption = [](QWidget* sheet, const char* caption, TRzComboBox* box) {
@@ -365,10 +498,10 @@ void TstatisticForm::BuildPages() {
         row->addStretch(1);
         static_cast<QVBoxLayout*>(sheet->layout())->addWidget(strip);
     };
-    IntervalRzComboBox = OptionBox(PageSheets[9], "IntervalRzComboBox", 2, 15, "5");
-    addOption(PageSheets[9], "Range:", IntervalRzComboBox);
-    divRzComboBox = OptionBox(PageSheets[11], "divRzComboBox", 3, 10, "3");
-    addOption(PageSheets[11], "Divided by:", divRzComboBox);
+    IntervalRzComboBox = OptionBox(PageSheets[RangePage], "IntervalRzComboBox", 2, 15, "5");
+    addOption(PageSheets[RangePage], "Range:", IntervalRzComboBox);
+    divRzComboBox = OptionBox(PageSheets[DividedPage], "divRzComboBox", 3, 10, "3");
+    addOption(PageSheets[DividedPage], "Divided by:", divRzComboBox);
     connect(IntervalRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
     connect(divRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
 
@@ -393,11 +526,11 @@ void TstatisticForm::BuildPages() {
     connect(HitsMemo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { hitsPopupMenu->exec(HitsMemo->viewport()->mapToGlobal(at)); });
     hitsLayout->addWidget(HitsMemo, 1);
-    PageSheets[16] = hits;
+    PageSheets[NumberHitsPage] = hits;
 
     for (int page = 0; page < PageCount; ++page) {
         PageSheets[static_cast<size_t>(page)]->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        RzPageControl->addTab(PageSheets[static_cast<size_t>(page)], QString::fromLatin1(PageCaptions[page]));
+        RzPageControl->addTab(PageSheets[static_cast<size_t>(page)], QString::fromLatin1(Pages[page].Caption));
     }
 }
 
@@ -446,8 +579,8 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     PopupMenu = new QMenu(switchMenuButton);
     PopupMenu->setObjectName("PopupMenu");
     for (int page = 0; page < PageCount; ++page) {
-        QAction* item = PopupMenu->addAction(QString::fromLatin1(SwitchCaptions[page]));
-        item->setObjectName(SwitchNames[page]);
+        QAction* item = PopupMenu->addAction(QString::fromLatin1(Pages[page].SwitchCaption));
+        item->setObjectName(Pages[page].SwitchName);
         connect(item, &QAction::triggered, this, [this, page] { SwitchToPage(page); });
         SwitchItems[static_cast<size_t>(page)] = item;
     }
@@ -490,27 +623,18 @@ void TstatisticForm::BuildToolBar(QWidget* bar) {
 }
 
 TDBGridEh* TstatisticForm::AnalysisGrid(int page) const {
-    const std::array<TDBGridEh*, 16> grids = {
-        comDBGridEh,        distributingDBGridEh, drawingsDBGridEh, hotcoldDBGridEh, oddevenDBGridEh,
-        bigsmallDBGridEh,   bejoinedDBGridEh,     sumDBGridEh,      apartDBGridEh,   intervalDBGridEh,
-        acDBGridEh,         divDBGridEh,          multipleDBGridEh, appearDBGridEh,  beforedrawingsDBGridEh,
-        unitsnumberDBGridEh};
-    return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Grid ? this->*rules->Grid : nullptr;
 }
 
 TDBGridEh* TstatisticForm::DistributionGrid(int page) const {
-    const std::array<TDBGridEh*, 16> grids = {DBGridEh1,  nullptr,   DBGridEh5,  DBGridEh7,  DBGridEh3, DBGridEh4,
-                                              DBGridEh2,  DBGridEh6, DBGridEh8,  DBGridEh10, DBGridEh9, DBGridEh11,
-                                              DBGridEh12, nullptr,   DBGridEh13, DBGridEh14};
-    return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Distribution ? this->*rules->Distribution : nullptr;
 }
 
 TStatisticChart* TstatisticForm::PageChart(int page) const {
-    const std::array<TStatisticChart*, 16> charts = {comChart2,     nullptr,        drawingsChart2, hotcoldChart2,
-                                                     oddevenChart2, bigsmallChart2, bejoinedChart2, sumChart2,
-                                                     disChart2,     intervalChart2, acChart2,       divChart2,
-                                                     muChart2,      nullptr,        priChart2,      unitsChart2};
-    return page >= 0 && page < 16 ? charts[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Chart ? this->*rules->Chart : nullptr;
 }
 
 // ----- Show, close and the option events ------------------------------------------
@@ -631,18 +755,13 @@ void TstatisticForm::GridStep(int page, const AnalysisPage& result) {
         grid->SetColumnVisible(field, true);
     }
     ResetTitleFonts({grid});
-    if (page == 1) return;
+    const PageRules& rules = Pages[page];
+    if (!rules.LaysOutColumns) return;
     auto width = [&](int column, int pixels) {
         if (column < model->columnCount()) grid->SetColumnWidth(model->FieldName(column), pixels);
     };
-    if (page == 13) {
-        width(1, 300);
-        for (int column = 2; column <= 5; ++column) width(column, 200);
-    } else {
-        width(1, 120);
-        if (page == 3)
-            for (int column = 2; column <= 4; ++column) width(column, 120);
-    }
+    width(1, rules.LabelWidth);
+    for (int column = 2; column <= rules.LastMeasureColumn; ++column) width(column, rules.MeasureWidth);
     for (int field : result.HiddenFields)
         if (field < model->columnCount()) grid->SetColumnVisible(model->FieldName(field), false);
     if (page == RangePage) {
@@ -657,12 +776,11 @@ void TstatisticForm::GridStep(int page, const AnalysisPage& result) {
             grid->SetColumnVisible(model->FieldName(column), false);
     }
     if (model->rowCount() > 0 && model->columnCount() > 2) grid->setCurrentIndex(model->index(0, 2));
-    const int charted = ColumnAfterRun(page);
-    if (charted >= 0) GridCellClick(page, charted);
+    if (rules.ColumnAfterRun >= 0) GridCellClick(page, rules.ColumnAfterRun);
 }
 
 void TstatisticForm::GridCellClick(int page, int column) {
-    if (column < 2 || !PageChart(page) || ChartTitles[page][0] == '\0') return;
+    if (column < 2 || !PageChart(page) || *Pages[page].ChartTitle == '\0') return;
     try {
         ShowColumnDistribution(page, column);
     } catch (const std::exception& error) {
@@ -683,9 +801,9 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
     const std::string columnTitle =
         grid->Model() ? FromQ(grid->Model()->headerData(column, Qt::Horizontal).toString()) : std::string();
     chart->TitleClear();
-    chart->TitleAdd(std::string(ChartTitles[page]) + " (" + columnTitle + ")");
+    chart->TitleAdd(std::string(Pages[page].ChartTitle) + " (" + columnTitle + ")");
     std::vector<TDBGridEh*> distributionGrids;
-    for (int p = 0; p < 16; ++p)
+    for (int p = 0; p < PageCount; ++p)
         if (DistributionGrid(p)) distributionGrids.push_back(DistributionGrid(p));
     ResetTitleFonts(distributionGrids);
 }
@@ -695,7 +813,7 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
 void TstatisticForm::BtnInsertImageClick() {
     const int page = RzPageControl->currentIndex();
     TDBGridEh* grid = AnalysisGrid(page);
-    if (!grid || page == 1 || page == 15) return;
+    if (!grid || !Pages[page].ChartButton) return;
     const QModelIndex current = grid->currentIndex();
     if (current.isValid()) GridCellClick(page, current.column());
 }
@@ -709,7 +827,7 @@ void TstatisticForm::BtnPrintClick() {
     const int page = RzPageControl->currentIndex();
     TDBGridEh* grid = AnalysisGrid(page);
     if (!grid) {
-        ShowMessage(this, "The page \"" + std::string(PageCaptions[page]) + "\" has no grid to print.", "Tip");
+        ShowMessage(this, "The page \"" + std::string(Pages[page].Caption) + "\" has no grid to print.", "Tip");
         return;
     }
     PrintDBGridEh = TPrintDBGridEh{};
@@ -717,7 +835,7 @@ void TstatisticForm::BtnPrintClick() {
     const std::string programTitle = frmMaim ? frmMaim->ProgramName : std::string();
     const std::string website = frmMaim ? frmMaim->Websiteurl : std::string();
     PrintDBGridEh.PageHeaderCenter = programTitle + " - Lottery Software ";
-    PrintDBGridEh.Title = CurrentLotteryName + ": " + PageCaptions[page] + " Analysis Report";
+    PrintDBGridEh.Title = CurrentLotteryName + ": " + Pages[page].Caption + " Analysis Report";
     PrintDBGridEh.PageFooterRight = FromQ(QTime::currentTime().toString(QStringLiteral("h:mm:ss"))) + " " +
                                     FromQ(QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     PrintDBGridEh.PageFooterLeft = website;
@@ -828,7 +946,7 @@ void TstatisticForm::SaveFocusedGrid(int kind) {
     const int page = RzPageControl->currentIndex();
     if (!target) target = AnalysisGrid(page);
     if (!target) {
-        ShowMessage(this, "The page \"" + std::string(PageCaptions[page]) + "\" has no grid to save.", "Tip");
+        ShowMessage(this, "The page \"" + std::string(Pages[page].Caption) + "\" has no grid to save.", "Tip");
         return;
     }
     try {

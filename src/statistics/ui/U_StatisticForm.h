@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "statistics/AnalysisPage.h"
+#include "statistics/AnalysisTables.h"
 #include "statistics/ui/PrintDBGridEh.h"
 #include "statistics/ui/StatisticCellDelegate.h"
 #include "statistics/ui/StatisticChart.h"
@@ -43,7 +44,7 @@ public:
     explicit TstatisticForm(QWidget* owner);
     ~TstatisticForm() override;
 
-    static constexpr int PageCount = 17;
+    static constexpr int PageCount = AnalysisPageCount;
 
     // Hidden top bar: only its "Chart" button is used.
     TRzBitBtn* BtnInsertImage;
@@ -164,23 +165,24 @@ public slots:
     void RzPageControlChange();
     void IntervalRzComboBoxChange();
 
-    void comDBGridEhCellClick(int column) { GridCellClick(0, column); }
-    void drawingsDBGridEhCellClick(int column) { GridCellClick(2, column); }
-    void hotcoldDBGridEhCellClick(int column) { GridCellClick(3, column); }
-    void oddevenDBGridEhCellClick(int column) { GridCellClick(4, column); }
-    void bigsmallDBGridEhCellClick(int column) { GridCellClick(5, column); }
-    void bejoinedDBGridEhCellClick(int column) { GridCellClick(6, column); }
-    void sumDBGridEhCellClick(int column) { GridCellClick(7, column); }
-    void apartDBGridEhCellClick(int column) { GridCellClick(8, column); }
-    void intervalDBGridEhCellClick(int column) { GridCellClick(9, column); }
-    void acDBGridEhCellClick(int column) { GridCellClick(10, column); }
-    void divDBGridEhCellClick(int column) { GridCellClick(11, column); }
-    void multipleDBGridEhCellClick(int column) { GridCellClick(12, column); }
-    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(14, column); }
-    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(15, column); }
+    void comDBGridEhCellClick(int column) { GridCellClick(BasePage, column); }
+    void drawingsDBGridEhCellClick(int column) { GridCellClick(DrawingsPage, column); }
+    void hotcoldDBGridEhCellClick(int column) { GridCellClick(HotColdPage, column); }
+    void oddevenDBGridEhCellClick(int column) { GridCellClick(OddEvenPage, column); }
+    void bigsmallDBGridEhCellClick(int column) { GridCellClick(LowHighPage, column); }
+    void bejoinedDBGridEhCellClick(int column) { GridCellClick(SuccessivePage, column); }
+    void sumDBGridEhCellClick(int column) { GridCellClick(SumPage, column); }
+    void apartDBGridEhCellClick(int column) { GridCellClick(DistancePage, column); }
+    void intervalDBGridEhCellClick(int column) { GridCellClick(RangePage, column); }
+    void acDBGridEhCellClick(int column) { GridCellClick(ACPage, column); }
+    void divDBGridEhCellClick(int column) { GridCellClick(DividedPage, column); }
+    void multipleDBGridEhCellClick(int column) { GridCellClick(MultiplePage, column); }
+    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(PriorDrawingsPage, column); }
+    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(UnitsNumberPage, column); }
 
     // "Chart": charts the current column of the page's grid, as its double
-    // click does; nothing on pages 1, 13, 15 and 16.
+    // click does; nothing on the Drawings Distributing, Locked Number, Units
+    // Number and hits pages.
     void BtnInsertImageClick();
     void BtnPrintClick();
     void BtnInsertRecordClick();
