@@ -18,34 +18,26 @@
 #include "statistics/AnalysisTables.h"
 #include "statistics/ColumnDistribution.h"
 #include "statistics/GridLook.h"
+#include "statistics/ui/FixedColumns.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -56,77 +48,224 @@ std::string CurrentAnalysisTable;
 
 namespace {
 
-const char* const PageCaptions[TstatisticForm::PageCount] = {"Base",
-                                                             "Drawings Distributing",
-                                                             "Drawings",
-                                                             "Hot-Cold ",
-                                                             "Odd-Even",
-                                                             "Low-High",
-                                                             "Successive",
-                                                             "Sum",
-                                                             "Distance",
-                                                             "Range",
-                                                             "AC",
-                                                             "Divided",
-                                                             "Multiple",
-                                                             "Locked Number",
-                                                             "Prior Drawings",
-                                                             "Units Number",
-                                                             "Lotto Number Hits "};
+// What the window builds and does on each page. Pages without a chart show
+// their analysis grid alone; the hits page has neither and shows a memo.
+struct PageRules {
+    const char* Caption = "";        // the tab's caption
+    const char* SwitchName = "";     // the page's "Switch" item
+    const char* SwitchCaption = "";  // and its caption
+    // The page's analysis grid, chart and distribution grid, with their names.
+    TDBGridEh* TstatisticForm::*Grid = nullptr;
+    const char* GridName = "";
+    TStatisticChart* TstatisticForm::*Chart = nullptr;
+    const char* ChartName = "";
+    TDBGridEh* TstatisticForm::*Distribution = nullptr;
+    const char* DistributionName = "";
+    // The chart writes the value at each point.
+    bool PointValues = true;
+    // The analysis grid's tooltip ("" for none) and its columns kept in place.
+    const char* ToolTip = "";
+    int FixedColumns = 2;
+    // What a clicked column's chart is titled before the column's title; a
+    // page titled "" charts nothing on a click.
+    const char* ChartTitle = "";
+    // "Chart" charts the grid's current column.
+    bool ChartButton = true;
+    // After a run: the grid's columns are sized, hidden as the analysis says
+    // and the current cell set; column 1 takes LabelWidth and columns 2 to
+    // LastMeasureColumn take MeasureWidth.
+    bool LaysOutColumns = true;
+    int LabelWidth = 120;
+    int MeasureWidth = 0;
+    int LastMeasureColumn = 0;
+    // The column charted after a run (-1: none).
+    int ColumnAfterRun = 2;
+};
 
-// The "Switch" menu: items and captions by page.
-const char* const SwitchNames[TstatisticForm::PageCount] = {"Base1",
-                                                            "DrawingsDistributing1",
-                                                            "Drawings1",
-                                                            "HotCold1",
-                                                            "OddEven1",
-                                                            "LowHigh1",
-                                                            "Successive1",
-                                                            "Sum1",
-                                                            "Distance1",
-                                                            "Range1",
-                                                            "AC1",
-                                                            "Divided1",
-                                                            "Multiple1",
-                                                            "LockedNumber1",
-                                                            "PriorDrawing1",
-                                                            "UnitsNumber1",
-                                                            "LottoNumberHits1"};
-const char* const SwitchCaptions[TstatisticForm::PageCount] = {"Base",
-                                                               "Drawings Distributing",
-                                                               "Drawings",
-                                                               "Hot-Cold",
-                                                               "Odd-Even",
-                                                               "Low-High",
-                                                               "Successive",
-                                                               "Sum",
-                                                               "Distance",
-                                                               "Range",
-                                                               "AC",
-                                                               "Divided",
-                                                               "Multiple",
-                                                               "Locked Number",
-                                                               "Prior Drawing",
-                                                               "Units Number",
-                                                               "Lotto Number Hits "};
+using Form = TstatisticForm;
+const PageRules Pages[] = {
+    {.Caption = "Base",
+     .SwitchName = "Base1",
+     .SwitchCaption = "Base",
+     .Grid = &Form::comDBGridEh,
+     .GridName = "comDBGridEh",
+     .Chart = &Form::comChart2,
+     .ChartName = "comChart2",
+     .Distribution = &Form::DBGridEh1,
+     .DistributionName = "DBGridEh1",
+     .ChartTitle = "Base"},
+    {.Caption = "Drawings Distributing",
+     .SwitchName = "DrawingsDistributing1",
+     .SwitchCaption = "Drawings Distributing",
+     .Grid = &Form::distributingDBGridEh,
+     .GridName = "distributingDBGridEh",
+     .ChartButton = false,
+     .LaysOutColumns = false,
+     .ColumnAfterRun = -1},
+    {.Caption = "Drawings",
+     .SwitchName = "Drawings1",
+     .SwitchCaption = "Drawings",
+     .Grid = &Form::drawingsDBGridEh,
+     .GridName = "drawingsDBGridEh",
+     .Chart = &Form::drawingsChart2,
+     .ChartName = "drawingsChart2",
+     .Distribution = &Form::DBGridEh5,
+     .DistributionName = "DBGridEh5",
+     .ChartTitle = "Drawings"},
+    {.Caption = "Hot-Cold ",
+     .SwitchName = "HotCold1",
+     .SwitchCaption = "Hot-Cold",
+     .Grid = &Form::hotcoldDBGridEh,
+     .GridName = "hotcoldDBGridEh",
+     .Chart = &Form::hotcoldChart2,
+     .ChartName = "hotcoldChart2",
+     .Distribution = &Form::DBGridEh7,
+     .DistributionName = "DBGridEh7",
+     .ChartTitle = "Hot-Cold",
+     .MeasureWidth = 120,
+     .LastMeasureColumn = 4,
+     .ColumnAfterRun = 5},
+    {.Caption = "Odd-Even",
+     .SwitchName = "OddEven1",
+     .SwitchCaption = "Odd-Even",
+     .Grid = &Form::oddevenDBGridEh,
+     .GridName = "oddevenDBGridEh",
+     .Chart = &Form::oddevenChart2,
+     .ChartName = "oddevenChart2",
+     .Distribution = &Form::DBGridEh3,
+     .DistributionName = "DBGridEh3",
+     .ChartTitle = "Odd-Even",
+     .ColumnAfterRun = 4},
+    {.Caption = "Low-High",
+     .SwitchName = "LowHigh1",
+     .SwitchCaption = "Low-High",
+     .Grid = &Form::bigsmallDBGridEh,
+     .GridName = "bigsmallDBGridEh",
+     .Chart = &Form::bigsmallChart2,
+     .ChartName = "bigsmallChart2",
+     .Distribution = &Form::DBGridEh4,
+     .DistributionName = "DBGridEh4",
+     .ChartTitle = "Low-High",
+     .ColumnAfterRun = 4},
+    {.Caption = "Successive",
+     .SwitchName = "Successive1",
+     .SwitchCaption = "Successive",
+     .Grid = &Form::bejoinedDBGridEh,
+     .GridName = "bejoinedDBGridEh",
+     .Chart = &Form::bejoinedChart2,
+     .ChartName = "bejoinedChart2",
+     .Distribution = &Form::DBGridEh2,
+     .DistributionName = "DBGridEh2",
+     .ChartTitle = "Successive"},
+    {.Caption = "Sum",
+     .SwitchName = "Sum1",
+     .SwitchCaption = "Sum",
+     .Grid = &Form::sumDBGridEh,
+     .GridName = "sumDBGridEh",
+     .Chart = &Form::sumChart2,
+     .ChartName = "sumChart2",
+     .Distribution = &Form::DBGridEh6,
+     .DistributionName = "DBGridEh6",
+     .ChartTitle = "Sum"},
+    {.Caption = "Distance",
+     .SwitchName = "Distance1",
+     .SwitchCaption = "Distance",
+     .Grid = &Form::apartDBGridEh,
+     .GridName = "apartDBGridEh",
+     .Chart = &Form::disChart2,
+     .ChartName = "disChart2",
+     .Distribution = &Form::DBGridEh8,
+     .DistributionName = "DBGridEh8",
+     .ChartTitle = "Distance"},
+    {.Caption = "Range",
+     .SwitchName = "Range1",
+     .SwitchCaption = "Range",
+     .Grid = &Form::intervalDBGridEh,
+     .GridName = "intervalDBGridEh",
+     .Chart = &Form::intervalChart2,
+     .ChartName = "intervalChart2",
+     .Distribution = &Form::DBGridEh10,
+     .DistributionName = "DBGridEh10",
+     .ChartTitle = "Range"},
+    {.Caption = "AC",
+     .SwitchName = "AC1",
+     .SwitchCaption = "AC",
+     .Grid = &Form::acDBGridEh,
+     .GridName = "acDBGridEh",
+     .Chart = &Form::acChart2,
+     .ChartName = "acChart2",
+     .Distribution = &Form::DBGridEh9,
+     .DistributionName = "DBGridEh9",
+     .ChartTitle = "AC"},
+    {.Caption = "Divided",
+     .SwitchName = "Divided1",
+     .SwitchCaption = "Divided",
+     .Grid = &Form::divDBGridEh,
+     .GridName = "divDBGridEh",
+     .Chart = &Form::divChart2,
+     .ChartName = "divChart2",
+     .Distribution = &Form::DBGridEh11,
+     .DistributionName = "DBGridEh11",
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Divided"},
+    {.Caption = "Multiple",
+     .SwitchName = "Multiple1",
+     .SwitchCaption = "Multiple",
+     .Grid = &Form::multipleDBGridEh,
+     .GridName = "multipleDBGridEh",
+     .Chart = &Form::muChart2,
+     .ChartName = "muChart2",
+     .Distribution = &Form::DBGridEh12,
+     .DistributionName = "DBGridEh12",
+     .ChartTitle = "Multiple"},
+    {.Caption = "Locked Number",
+     .SwitchName = "LockedNumber1",
+     .SwitchCaption = "Locked Number",
+     .Grid = &Form::appearDBGridEh,
+     .GridName = "appearDBGridEh",
+     .ToolTip = "Double Click Show Chart",
+     .FixedColumns = 1,
+     .ChartButton = false,
+     .LabelWidth = 300,
+     .MeasureWidth = 200,
+     .LastMeasureColumn = 5,
+     .ColumnAfterRun = -1},
+    {.Caption = "Prior Drawings",
+     .SwitchName = "PriorDrawing1",
+     .SwitchCaption = "Prior Drawing",
+     .Grid = &Form::beforedrawingsDBGridEh,
+     .GridName = "beforedrawingsDBGridEh",
+     .Chart = &Form::priChart2,
+     .ChartName = "priChart2",
+     .Distribution = &Form::DBGridEh13,
+     .DistributionName = "DBGridEh13",
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Drawings Analyze"},
+    {.Caption = "Units Number",
+     .SwitchName = "UnitsNumber1",
+     .SwitchCaption = "Units Number",
+     .Grid = &Form::unitsnumberDBGridEh,
+     .GridName = "unitsnumberDBGridEh",
+     .Chart = &Form::unitsChart2,
+     .ChartName = "unitsChart2",
+     .Distribution = &Form::DBGridEh14,
+     .DistributionName = "DBGridEh14",
+     .PointValues = false,
+     .ToolTip = "Double Click Show Chart",
+     .ChartTitle = "Units Number Analyze",
+     .ChartButton = false},
+    {.Caption = "Lotto Number Hits ",
+     .SwitchName = "LottoNumberHits1",
+     .SwitchCaption = "Lotto Number Hits ",
+     .FixedColumns = 0,
+     .ChartButton = false,
+     .LaysOutColumns = false,
+     .ColumnAfterRun = -1},
+};
+static_assert(std::size(Pages) == AnalysisPageCount, "one entry per page");
 
-// The chart title of each page's cell click ("" where the page has none).
-const char* const ChartTitles[TstatisticForm::PageCount] = {
-    "Base",  "",   "Drawings", "Hot-Cold", "Odd-Even", "Low-High",         "Successive",           "Sum", "Distance",
-    "Range", "AC", "Divided",  "Multiple", "",         "Drawings Analyze", "Units Number Analyze", ""};
-
-// The column each page charts after its analysis (-1: none).
-int ColumnAfterRun(int page) {
-    switch (page) {
-    case 1:
-    case 13:
-    case 16: return -1;
-    case 3: return 5;
-    case 4:
-    case 5: return 4;
-    default: return 2;
-    }
-}
+// The rules of a page; nullptr outside the window's pages.
+const PageRules* RulesOf(int page) { return page >= 0 && page < AnalysisPageCount ? &Pages[page] : nullptr; }
 
 // The colour box: "Default", the sixteen standard colours, the system colours
 // and "Custom".
@@ -180,244 +319,6 @@ TRzComboBox* OptionBox(QWidget* parent, const char* name, int first, int last, c
 }
 
 }  // namespace
-
-// ----- Cell colouring ----------------------------------------------------------
-
-TStatisticCellDelegate::TStatisticCellDelegate(int page, QAbstractItemView* view)
-    : QStyledItemDelegate(view), page_(page), view_(view) {}
-
-void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const std::optional<int> colour =
-        CellFontColor(page_, index.column(), FromQ(index.data(Qt::DisplayRole).toString()));
-    if (colour) option->palette.setColor(QPalette::Text, ColorFromColorRef(*colour));
-    const std::optional<int> focused = FocusedCellColor(page_);
-    if (focused && index == view_->currentIndex()) {
-        const QColor background = ColorFromColorRef(*focused);
-        option->backgroundBrush = background;
-        // The current cell is also selected: its highlight takes the same colours.
-        option->palette.setColor(QPalette::Highlight, background);
-        option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
-    }
-}
-
-// ----- Fixed columns ------------------------------------------------------------
-
-namespace {
-
-// The first columns of a grid kept in place while it scrolls sideways: a view
-// of the same rows and selection laid over the grid's left edge, showing only
-// those columns at the grid's widths.
-class TFixedColumns : public QTableView {
-public:
-    TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), grid_(grid), count_(count) {
-        setObjectName(grid->objectName() + QStringLiteral("Fixed"));
-        setFocusPolicy(Qt::NoFocus);
-        verticalHeader()->hide();
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setSelectionMode(grid->selectionMode());
-        setFrameShape(QFrame::NoFrame);
-        setModel(grid->model());
-        setSelectionModel(grid->selectionModel());
-        setItemDelegate(grid->itemDelegate());
-        connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
-        connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Follow(); });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
-        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(this, &QAbstractItemView::clicked, grid, &QAbstractItemView::clicked);
-        grid->installEventFilter(this);
-        Follow();
-        show();
-    }
-    // Font, colours and row heights as the grid has them.
-    void FollowLook() {
-        setFont(grid_->font());
-        setPalette(grid_->palette());
-        horizontalHeader()->setFont(grid_->horizontalHeader()->font());
-        horizontalHeader()->setPalette(grid_->horizontalHeader()->palette());
-        verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
-        Follow();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_ && event->type() == QEvent::Resize) Follow();
-        return QTableView::eventFilter(watched, event);
-    }
-
-private:
-    void Follow() {
-        const QAbstractItemModel* model = grid_->model();
-        if (!model) return;
-        int width = 0;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const bool fixed = column < count_;
-            setColumnHidden(column, !fixed);
-            if (fixed) {
-                setColumnWidth(column, grid_->columnWidth(column));
-                width += grid_->columnWidth(column);
-            }
-        }
-        horizontalHeader()->setFixedHeight(grid_->horizontalHeader()->height());
-        const int frame = grid_->frameWidth();
-        setGeometry(frame, frame, width, grid_->viewport()->height() + grid_->horizontalHeader()->height());
-        verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
-        setVisible(width > 0 && width < grid_->viewport()->width());
-    }
-
-    TDBGridEh* grid_;
-    int count_;
-};
-
-}  // namespace
-
-// ----- Chart -----------------------------------------------------------------
-
-TStatisticChart::TStatisticChart(bool pointValues, QWidget* parent) : TChart(SeriesKind::Line, parent) {
-    setToolTip(QStringLiteral("Chart"));
-    if (auto* line = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
-        line->setColor(Qt::red);
-        line->setPointsVisible(true);
-        line->setPointLabelsVisible(pointValues);
-        line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        line->setPointLabelsClipping(true);
-    }
-    const auto axes = chart()->axes(Qt::Horizontal);
-    if (auto* categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first())) {
-        // Drawing labels stand upright, so that fifty of them fit side by side.
-        categories->setLabelsAngle(-90);
-        QFont small = categories->labelsFont();
-        small.setPointSize(7);
-        categories->setLabelsFont(small);
-    }
-}
-
-void TStatisticChart::ShowPoints(const std::vector<Point>& points) {
-    setUpdatesEnabled(false);
-    SetPoints(points);
-    first_ = points.empty() ? -1 : 0;
-    ShowRange();
-    setUpdatesEnabled(true);
-}
-
-int TStatisticChart::LastInView() const {
-    if (first_ < 0) return -1;
-    return std::min<int>(first_ + PointsInView, static_cast<int>(Points().size())) - 1;
-}
-
-void TStatisticChart::ScrollPoints(int distance) {
-    if (first_ < 0) return;
-    const int count = static_cast<int>(Points().size());
-    first_ = std::clamp(first_ + distance, 0, std::max(0, count - PointsInView));
-    ShowRange();
-}
-
-void TStatisticChart::ShowRange() {
-    auto axes = chart()->axes(Qt::Horizontal);
-    auto* categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    if (!categories || first_ < 0 || categories->count() == 0) return;
-    categories->setRange(categories->at(first_), categories->at(LastInView()));
-}
-
-void TStatisticChart::wheelEvent(QWheelEvent* event) {
-    const int steps = event->angleDelta().y() / 120 + event->angleDelta().x() / 120;
-    ScrollPoints(-steps * 5);
-    event->accept();
-}
-
-void TStatisticChart::mousePressEvent(QMouseEvent* event) {
-    dragX_ = static_cast<int>(event->position().x());
-    TChart::mousePressEvent(event);
-}
-
-void TStatisticChart::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        const int x = static_cast<int>(event->position().x());
-        const double width = chart()->plotArea().width();
-        const double perPoint = width / PointsInView;
-        if (perPoint > 0 && std::abs(x - dragX_) >= perPoint) {
-            ScrollPoints(-static_cast<int>((x - dragX_) / perPoint));
-            dragX_ = x;
-        }
-    }
-    TChart::mouseMoveEvent(event);
-}
-
-// ----- Print preview -----------------------------------------------------------
-
-void TPrintDBGridEh::Preview(QWidget* owner) {
-    if (!DBGridEh) return;
-    QPrintPreviewDialog dialog(owner);
-    dialog.setObjectName("PrintPreview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* printer) {
-        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-        QPainter painter(printer);
-        const QRectF page = painter.viewport();
-        QFont headerFont(QStringLiteral("MS Sans Serif"), 8);
-        QFont titleFont(QStringLiteral("Arial"), 12, QFont::Bold);
-        QFont cellFont(QStringLiteral("Arial"), 8);
-        QAbstractItemModel* model = DBGridEh->model();
-        std::vector<int> columns;
-        for (int c = 0; model && c < model->columnCount(); ++c)
-            if (!DBGridEh->isColumnHidden(c)) columns.push_back(c);
-        double totalWidth = 0;
-        for (int c : columns) totalWidth += std::max(20, DBGridEh->columnWidth(c));
-        const double scale = totalWidth > page.width() ? page.width() / totalWidth : 1.0;
-        const int rows = model ? model->rowCount() : 0;
-        const double lineHeight = QFontMetricsF(cellFont, printer).height() * 1.3;
-        int row = 0;
-        bool firstPage = true;
-        do {
-            if (!firstPage) printer->newPage();
-            double y = page.top();
-            painter.setFont(headerFont);
-            painter.setPen(QColor(128, 0, 0));
-            painter.drawText(QRectF(page.left(), y, page.width(), lineHeight), Qt::AlignHCenter, ToQ(PageHeaderCenter));
-            y += lineHeight * 1.5;
-            if (firstPage) {
-                painter.setFont(titleFont);
-                painter.setPen(Qt::black);
-                const double titleHeight = QFontMetricsF(titleFont, printer).height() * 1.5;
-                painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignHCenter, ToQ(Title));
-                y += titleHeight;
-            }
-            painter.setFont(cellFont);
-            painter.setPen(Qt::black);
-            double x = page.left();
-            for (int c : columns) {
-                const double w = std::max(20, DBGridEh->columnWidth(c)) * scale;
-                painter.drawText(QRectF(x + 2, y, w - 4, lineHeight), Qt::AlignVCenter,
-                                 model->headerData(c, Qt::Horizontal).toString());
-                x += w;
-            }
-            y += lineHeight;
-            painter.drawLine(QPointF(page.left(), y), QPointF(page.left() + totalWidth * scale, y));
-            const double bottom = page.bottom() - lineHeight * 1.5;
-            for (; row < rows && y + lineHeight <= bottom; ++row) {
-                x = page.left();
-                for (int c : columns) {
-                    const double w = std::max(20, DBGridEh->columnWidth(c)) * scale;
-                    painter.drawText(QRectF(x + 2, y, w - 4, lineHeight), Qt::AlignVCenter,
-                                     model->index(row, c).data().toString());
-                    x += w;
-                }
-                y += lineHeight;
-            }
-            painter.setFont(headerFont);
-            const QRectF footer(page.left(), page.bottom() - lineHeight, page.width(), lineHeight);
-            painter.drawText(footer, Qt::AlignLeft, ToQ(PageFooterLeft));
-            painter.drawText(footer, Qt::AlignRight, ToQ(PageFooterRight));
-            firstPage = false;
-        } while (row < rows);
-    });
-    Dialogs().ExecModal(dialog);
-}
 
 // ----- Window -----------------------------------------------------------------
 
@@ -530,7 +431,8 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     layout->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Vertical, sheet);
     splitter->setChildrenCollapsible(false);
-    chart = new TStatisticChart(page != 15, splitter);
+    const PageRules& rules = Pages[page];
+    chart = new TStatisticChart(rules.PointValues, splitter);
     chart->setObjectName(chartName);
     chart->setMinimumHeight(120);
     auto* lower = new QWidget(splitter);
@@ -538,7 +440,7 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     row->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(lower, gridName, page);
     grid->SetDataSource(&DataSource);
-    fixed_[grid] = new TFixedColumns(grid, 2);
+    fixed_[grid] = new TFixedColumns(grid, rules.FixedColumns);
     distribution = MakeGrid(lower, distributionName, -1);
     distribution->SetDataSource(&tmpSource);
     distribution->setFixedWidth(270);
@@ -552,7 +454,7 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     splitter->addWidget(lower);
     splitter->setSizes({296, 200});
     layout->addWidget(splitter, 1);
-    if (page == 11 || page == 14 || page == 15) grid->setToolTip(QStringLiteral("Double Click Show Chart"));
+    if (*rules.ToolTip) grid->setToolTip(QString::fromLatin1(rules.ToolTip));
     connect(grid, &QAbstractItemView::clicked, this,
             [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
     connect(grid, &QAbstractItemView::doubleClicked, this,
@@ -566,39 +468,24 @@ QWidget* TstatisticForm::BuildGridPage(int page, TDBGridEh*& grid, const char* g
     layout->setContentsMargins(0, 0, 0, 0);
     grid = MakeGrid(sheet, gridName, page);
     grid->SetDataSource(&DataSource);
-    fixed_[grid] = new TFixedColumns(grid, page == 13 ? 1 : 2);
-    if (page == 13) grid->setToolTip(QStringLiteral("Double Click Show Chart"));
+    const PageRules& rules = Pages[page];
+    fixed_[grid] = new TFixedColumns(grid, rules.FixedColumns);
+    if (*rules.ToolTip) grid->setToolTip(QString::fromLatin1(rules.ToolTip));
     layout->addWidget(grid, 1);
     return sheet;
 }
 
 void TstatisticForm::BuildPages() {
     // Creation order of the grids decides which one "Save" finds first.
-    PageSheets[0] = BuildChartPage(0, comDBGridEh, comChart2, DBGridEh1, "comDBGridEh", "comChart2", "DBGridEh1");
-    PageSheets[1] = BuildGridPage(1, distributingDBGridEh, "distributingDBGridEh");
-    PageSheets[2] = BuildChartPage(2, drawingsDBGridEh, drawingsChart2, DBGridEh5, "drawingsDBGridEh", "drawingsChart2",
-                                   "DBGridEh5");
-    PageSheets[3] =
-        BuildChartPage(3, hotcoldDBGridEh, hotcoldChart2, DBGridEh7, "hotcoldDBGridEh", "hotcoldChart2", "DBGridEh7");
-    PageSheets[4] =
-        BuildChartPage(4, oddevenDBGridEh, oddevenChart2, DBGridEh3, "oddevenDBGridEh", "oddevenChart2", "DBGridEh3");
-    PageSheets[5] = BuildChartPage(5, bigsmallDBGridEh, bigsmallChart2, DBGridEh4, "bigsmallDBGridEh", "bigsmallChart2",
-                                   "DBGridEh4");
-    PageSheets[6] = BuildChartPage(6, bejoinedDBGridEh, bejoinedChart2, DBGridEh2, "bejoinedDBGridEh", "bejoinedChart2",
-                                   "DBGridEh2");
-    PageSheets[7] = BuildChartPage(7, sumDBGridEh, sumChart2, DBGridEh6, "sumDBGridEh", "sumChart2", "DBGridEh6");
-    PageSheets[8] = BuildChartPage(8, apartDBGridEh, disChart2, DBGridEh8, "apartDBGridEh", "disChart2", "DBGridEh8");
-    PageSheets[9] = BuildChartPage(9, intervalDBGridEh, intervalChart2, DBGridEh10, "intervalDBGridEh",
-                                   "intervalChart2", "DBGridEh10");
-    PageSheets[10] = BuildChartPage(10, acDBGridEh, acChart2, DBGridEh9, "acDBGridEh", "acChart2", "DBGridEh9");
-    PageSheets[11] = BuildChartPage(11, divDBGridEh, divChart2, DBGridEh11, "divDBGridEh", "divChart2", "DBGridEh11");
-    PageSheets[12] =
-        BuildChartPage(12, multipleDBGridEh, muChart2, DBGridEh12, "multipleDBGridEh", "muChart2", "DBGridEh12");
-    PageSheets[13] = BuildGridPage(13, appearDBGridEh, "appearDBGridEh");
-    PageSheets[14] = BuildChartPage(14, beforedrawingsDBGridEh, priChart2, DBGridEh13, "beforedrawingsDBGridEh",
-                                    "priChart2", "DBGridEh13");
-    PageSheets[15] = BuildChartPage(15, unitsnumberDBGridEh, unitsChart2, DBGridEh14, "unitsnumberDBGridEh",
-                                    "unitsChart2", "DBGridEh14");
+    for (int page = 0; page < PageCount; ++page) {
+        const PageRules& rules = Pages[page];
+        QWidget*& sheet = PageSheets[static_cast<size_t>(page)];
+        if (rules.Chart)
+            sheet = BuildChartPage(page, this->*rules.Grid, this->*rules.Chart, this->*rules.Distribution,
+                                   rules.GridName, rules.ChartName, rules.DistributionName);
+        else if (rules.Grid)
+            sheet = BuildGridPage(page, this->*rules.Grid, rules.GridName);
+    }
 
     // Page options, in a strip along the bottom of their page.
     auto addOption = [](QWidget* sheet, const char* caption, TRzComboBox* box) {
@@ -611,10 +498,10 @@ void TstatisticForm::BuildPages() {
         row->addStretch(1);
         static_cast<QVBoxLayout*>(sheet->layout())->addWidget(strip);
     };
-    IntervalRzComboBox = OptionBox(PageSheets[9], "IntervalRzComboBox", 2, 15, "5");
-    addOption(PageSheets[9], "Range:", IntervalRzComboBox);
-    divRzComboBox = OptionBox(PageSheets[11], "divRzComboBox", 3, 10, "3");
-    addOption(PageSheets[11], "Divided by:", divRzComboBox);
+    IntervalRzComboBox = OptionBox(PageSheets[RangePage], "IntervalRzComboBox", 2, 15, "5");
+    addOption(PageSheets[RangePage], "Range:", IntervalRzComboBox);
+    divRzComboBox = OptionBox(PageSheets[DividedPage], "divRzComboBox", 3, 10, "3");
+    addOption(PageSheets[DividedPage], "Divided by:", divRzComboBox);
     connect(IntervalRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
     connect(divRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
 
@@ -639,11 +526,11 @@ void TstatisticForm::BuildPages() {
     connect(HitsMemo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { hitsPopupMenu->exec(HitsMemo->viewport()->mapToGlobal(at)); });
     hitsLayout->addWidget(HitsMemo, 1);
-    PageSheets[16] = hits;
+    PageSheets[NumberHitsPage] = hits;
 
     for (int page = 0; page < PageCount; ++page) {
         PageSheets[static_cast<size_t>(page)]->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        RzPageControl->addTab(PageSheets[static_cast<size_t>(page)], QString::fromLatin1(PageCaptions[page]));
+        RzPageControl->addTab(PageSheets[static_cast<size_t>(page)], QString::fromLatin1(Pages[page].Caption));
     }
 }
 
@@ -692,8 +579,8 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     PopupMenu = new QMenu(switchMenuButton);
     PopupMenu->setObjectName("PopupMenu");
     for (int page = 0; page < PageCount; ++page) {
-        QAction* item = PopupMenu->addAction(QString::fromLatin1(SwitchCaptions[page]));
-        item->setObjectName(SwitchNames[page]);
+        QAction* item = PopupMenu->addAction(QString::fromLatin1(Pages[page].SwitchCaption));
+        item->setObjectName(Pages[page].SwitchName);
         connect(item, &QAction::triggered, this, [this, page] { SwitchToPage(page); });
         SwitchItems[static_cast<size_t>(page)] = item;
     }
@@ -736,27 +623,18 @@ void TstatisticForm::BuildToolBar(QWidget* bar) {
 }
 
 TDBGridEh* TstatisticForm::AnalysisGrid(int page) const {
-    const std::array<TDBGridEh*, 16> grids = {
-        comDBGridEh,        distributingDBGridEh, drawingsDBGridEh, hotcoldDBGridEh, oddevenDBGridEh,
-        bigsmallDBGridEh,   bejoinedDBGridEh,     sumDBGridEh,      apartDBGridEh,   intervalDBGridEh,
-        acDBGridEh,         divDBGridEh,          multipleDBGridEh, appearDBGridEh,  beforedrawingsDBGridEh,
-        unitsnumberDBGridEh};
-    return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Grid ? this->*rules->Grid : nullptr;
 }
 
 TDBGridEh* TstatisticForm::DistributionGrid(int page) const {
-    const std::array<TDBGridEh*, 16> grids = {DBGridEh1,  nullptr,   DBGridEh5,  DBGridEh7,  DBGridEh3, DBGridEh4,
-                                              DBGridEh2,  DBGridEh6, DBGridEh8,  DBGridEh10, DBGridEh9, DBGridEh11,
-                                              DBGridEh12, nullptr,   DBGridEh13, DBGridEh14};
-    return page >= 0 && page < 16 ? grids[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Distribution ? this->*rules->Distribution : nullptr;
 }
 
 TStatisticChart* TstatisticForm::PageChart(int page) const {
-    const std::array<TStatisticChart*, 16> charts = {comChart2,     nullptr,        drawingsChart2, hotcoldChart2,
-                                                     oddevenChart2, bigsmallChart2, bejoinedChart2, sumChart2,
-                                                     disChart2,     intervalChart2, acChart2,       divChart2,
-                                                     muChart2,      nullptr,        priChart2,      unitsChart2};
-    return page >= 0 && page < 16 ? charts[static_cast<size_t>(page)] : nullptr;
+    const PageRules* rules = RulesOf(page);
+    return rules && rules->Chart ? this->*rules->Chart : nullptr;
 }
 
 // ----- Show, close and the option events ------------------------------------------
@@ -877,18 +755,13 @@ void TstatisticForm::GridStep(int page, const AnalysisPage& result) {
         grid->SetColumnVisible(field, true);
     }
     ResetTitleFonts({grid});
-    if (page == 1) return;
+    const PageRules& rules = Pages[page];
+    if (!rules.LaysOutColumns) return;
     auto width = [&](int column, int pixels) {
         if (column < model->columnCount()) grid->SetColumnWidth(model->FieldName(column), pixels);
     };
-    if (page == 13) {
-        width(1, 300);
-        for (int column = 2; column <= 5; ++column) width(column, 200);
-    } else {
-        width(1, 120);
-        if (page == 3)
-            for (int column = 2; column <= 4; ++column) width(column, 120);
-    }
+    width(1, rules.LabelWidth);
+    for (int column = 2; column <= rules.LastMeasureColumn; ++column) width(column, rules.MeasureWidth);
     for (int field : result.HiddenFields)
         if (field < model->columnCount()) grid->SetColumnVisible(model->FieldName(field), false);
     if (page == RangePage) {
@@ -903,12 +776,11 @@ void TstatisticForm::GridStep(int page, const AnalysisPage& result) {
             grid->SetColumnVisible(model->FieldName(column), false);
     }
     if (model->rowCount() > 0 && model->columnCount() > 2) grid->setCurrentIndex(model->index(0, 2));
-    const int charted = ColumnAfterRun(page);
-    if (charted >= 0) GridCellClick(page, charted);
+    if (rules.ColumnAfterRun >= 0) GridCellClick(page, rules.ColumnAfterRun);
 }
 
 void TstatisticForm::GridCellClick(int page, int column) {
-    if (column < 2 || !PageChart(page) || ChartTitles[page][0] == '\0') return;
+    if (column < 2 || !PageChart(page) || *Pages[page].ChartTitle == '\0') return;
     try {
         ShowColumnDistribution(page, column);
     } catch (const std::exception& error) {
@@ -929,9 +801,9 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
     const std::string columnTitle =
         grid->Model() ? FromQ(grid->Model()->headerData(column, Qt::Horizontal).toString()) : std::string();
     chart->TitleClear();
-    chart->TitleAdd(std::string(ChartTitles[page]) + " (" + columnTitle + ")");
+    chart->TitleAdd(std::string(Pages[page].ChartTitle) + " (" + columnTitle + ")");
     std::vector<TDBGridEh*> distributionGrids;
-    for (int p = 0; p < 16; ++p)
+    for (int p = 0; p < PageCount; ++p)
         if (DistributionGrid(p)) distributionGrids.push_back(DistributionGrid(p));
     ResetTitleFonts(distributionGrids);
 }
@@ -941,7 +813,7 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
 void TstatisticForm::BtnInsertImageClick() {
     const int page = RzPageControl->currentIndex();
     TDBGridEh* grid = AnalysisGrid(page);
-    if (!grid || page == 1 || page == 15) return;
+    if (!grid || !Pages[page].ChartButton) return;
     const QModelIndex current = grid->currentIndex();
     if (current.isValid()) GridCellClick(page, current.column());
 }
@@ -955,7 +827,7 @@ void TstatisticForm::BtnPrintClick() {
     const int page = RzPageControl->currentIndex();
     TDBGridEh* grid = AnalysisGrid(page);
     if (!grid) {
-        ShowMessage(this, "The page \"" + std::string(PageCaptions[page]) + "\" has no grid to print.", "Tip");
+        ShowMessage(this, "The page \"" + std::string(Pages[page].Caption) + "\" has no grid to print.", "Tip");
         return;
     }
     PrintDBGridEh = TPrintDBGridEh{};
@@ -963,7 +835,7 @@ void TstatisticForm::BtnPrintClick() {
     const std::string programTitle = frmMaim ? frmMaim->ProgramName : std::string();
     const std::string website = frmMaim ? frmMaim->Websiteurl : std::string();
     PrintDBGridEh.PageHeaderCenter = programTitle + " - Lottery Software ";
-    PrintDBGridEh.Title = CurrentLotteryName + ": " + PageCaptions[page] + " Analysis Report";
+    PrintDBGridEh.Title = CurrentLotteryName + ": " + Pages[page].Caption + " Analysis Report";
     PrintDBGridEh.PageFooterRight = FromQ(QTime::currentTime().toString(QStringLiteral("h:mm:ss"))) + " " +
                                     FromQ(QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     PrintDBGridEh.PageFooterLeft = website;
@@ -999,7 +871,7 @@ void TstatisticForm::ApplyLook(TDBGridEh* grid) {
     titleColours.setColor(QPalette::ButtonText, ColorFromColorRef(GridDesignFontColor));
     grid->horizontalHeader()->setPalette(titleColours);
     const auto fixed = fixed_.find(grid);
-    if (fixed != fixed_.end()) static_cast<TFixedColumns*>(fixed->second)->FollowLook();
+    if (fixed != fixed_.end()) fixed->second->FollowLook();
 }
 
 void TstatisticForm::ResetTitleFonts(const std::vector<TDBGridEh*>& grids) {
@@ -1074,7 +946,7 @@ void TstatisticForm::SaveFocusedGrid(int kind) {
     const int page = RzPageControl->currentIndex();
     if (!target) target = AnalysisGrid(page);
     if (!target) {
-        ShowMessage(this, "The page \"" + std::string(PageCaptions[page]) + "\" has no grid to save.", "Tip");
+        ShowMessage(this, "The page \"" + std::string(Pages[page].Caption) + "\" has no grid to save.", "Tip");
         return;
     }
     try {

@@ -10,12 +10,14 @@
 // own over the main database, so that what the other windows do with the data
 // module's scratch queries never shows in its grids or charts.
 #include "platform/db/Query.h"
-#include "platform/ui/Chart.h"
 #include "platform/ui/Controls.h"
 #include "statistics/AnalysisPage.h"
+#include "statistics/AnalysisTables.h"
+#include "statistics/ui/PrintDBGridEh.h"
+#include "statistics/ui/StatisticCellDelegate.h"
+#include "statistics/ui/StatisticChart.h"
 
 #include <QMainWindow>
-#include <QStyledItemDelegate>
 
 #include <array>
 #include <map>
@@ -27,57 +29,9 @@ class QComboBox;
 class QListWidget;
 class QMenu;
 class QTabWidget;
-class QTableView;
 class QToolButton;
 class TDBGridEh;
-
-// The line chart of a page: one red series, the value written at each point
-// (optional), a page of 50 points in view that the wheel or a drag scrolls.
-class TStatisticChart : public TChart {
-    Q_OBJECT
-public:
-    explicit TStatisticChart(bool pointValues, QWidget* parent = nullptr);
-    // The series' points replaced at once; then the first page is in view.
-    void ShowPoints(const std::vector<Point>& points);
-    // The first and the last point index in view (-1 when there is none).
-    int FirstInView() const { return first_; }
-    int LastInView() const;
-    void ScrollPoints(int distance);
-    static constexpr int PointsInView = 50;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    void ShowRange();
-    int first_ = -1;
-    int dragX_ = 0;
-};
-
-// Draws the cells of a page's analysis grid: small values in their colour,
-// the focused cell on its own background.
-class TStatisticCellDelegate : public QStyledItemDelegate {
-public:
-    TStatisticCellDelegate(int page, QAbstractItemView* view);
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    int page_;
-    QAbstractItemView* view_;
-};
-
-// What "Print" previews: the grid and the texts around it.
-struct TPrintDBGridEh {
-    TDBGridEh* DBGridEh = nullptr;
-    std::string PageHeaderCenter;
-    std::string Title;
-    std::string PageFooterRight;
-    std::string PageFooterLeft;
-    // Shows the preview of the grid, printing from there.
-    void Preview(QWidget* owner);
-};
+class TFixedColumns;
 
 // A main window of its own, so that the desktop and its accessibility tools
 // see it as a window with a title.
@@ -90,7 +44,7 @@ public:
     explicit TstatisticForm(QWidget* owner);
     ~TstatisticForm() override;
 
-    static constexpr int PageCount = 17;
+    static constexpr int PageCount = AnalysisPageCount;
 
     // Hidden top bar: only its "Chart" button is used.
     TRzBitBtn* BtnInsertImage;
@@ -211,23 +165,24 @@ public slots:
     void RzPageControlChange();
     void IntervalRzComboBoxChange();
 
-    void comDBGridEhCellClick(int column) { GridCellClick(0, column); }
-    void drawingsDBGridEhCellClick(int column) { GridCellClick(2, column); }
-    void hotcoldDBGridEhCellClick(int column) { GridCellClick(3, column); }
-    void oddevenDBGridEhCellClick(int column) { GridCellClick(4, column); }
-    void bigsmallDBGridEhCellClick(int column) { GridCellClick(5, column); }
-    void bejoinedDBGridEhCellClick(int column) { GridCellClick(6, column); }
-    void sumDBGridEhCellClick(int column) { GridCellClick(7, column); }
-    void apartDBGridEhCellClick(int column) { GridCellClick(8, column); }
-    void intervalDBGridEhCellClick(int column) { GridCellClick(9, column); }
-    void acDBGridEhCellClick(int column) { GridCellClick(10, column); }
-    void divDBGridEhCellClick(int column) { GridCellClick(11, column); }
-    void multipleDBGridEhCellClick(int column) { GridCellClick(12, column); }
-    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(14, column); }
-    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(15, column); }
+    void comDBGridEhCellClick(int column) { GridCellClick(BasePage, column); }
+    void drawingsDBGridEhCellClick(int column) { GridCellClick(DrawingsPage, column); }
+    void hotcoldDBGridEhCellClick(int column) { GridCellClick(HotColdPage, column); }
+    void oddevenDBGridEhCellClick(int column) { GridCellClick(OddEvenPage, column); }
+    void bigsmallDBGridEhCellClick(int column) { GridCellClick(LowHighPage, column); }
+    void bejoinedDBGridEhCellClick(int column) { GridCellClick(SuccessivePage, column); }
+    void sumDBGridEhCellClick(int column) { GridCellClick(SumPage, column); }
+    void apartDBGridEhCellClick(int column) { GridCellClick(DistancePage, column); }
+    void intervalDBGridEhCellClick(int column) { GridCellClick(RangePage, column); }
+    void acDBGridEhCellClick(int column) { GridCellClick(ACPage, column); }
+    void divDBGridEhCellClick(int column) { GridCellClick(DividedPage, column); }
+    void multipleDBGridEhCellClick(int column) { GridCellClick(MultiplePage, column); }
+    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(PriorDrawingsPage, column); }
+    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(UnitsNumberPage, column); }
 
     // "Chart": charts the current column of the page's grid, as its double
-    // click does; nothing on pages 1, 13, 15 and 16.
+    // click does; nothing on the Drawings Distributing, Locked Number, Units
+    // Number and hits pages.
     void BtnInsertImageClick();
     void BtnPrintClick();
     void BtnInsertRecordClick();
@@ -272,7 +227,7 @@ private:
     std::vector<TDBGridEh*> grids_;
     std::map<const TDBGridEh*, GridLookState> looks_;
     // The views that keep the analysis grids' first columns in place.
-    std::map<const TDBGridEh*, QTableView*> fixed_;
+    std::map<const TDBGridEh*, TFixedColumns*> fixed_;
 };
 
 extern TstatisticForm* statisticForm;
