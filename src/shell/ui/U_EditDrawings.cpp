@@ -280,7 +280,14 @@ void TDrawingsForm::RzBitBtn6Click() {
     // Only a file of drawings of this lottery takes the place of the drawings.
     DrawingsText imported;
     try {
-        imported = CheckDrawingsText(ReadTextLines(*chosen), CurrentLotteryShape());
+        // A file this large is no drawings file; it is not read into memory.
+        constexpr std::uintmax_t MaxDrawingsFileBytes = std::uintmax_t(64) << 20;
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(*chosen, sizeError);
+        if (!sizeError && size > MaxDrawingsFileBytes)
+            imported.Problem = "it is larger than 64 MiB, far more than a drawings file holds";
+        else
+            imported = CheckDrawingsText(ReadTextLines(*chosen), CurrentLotteryShape());
     } catch (const std::exception& error) {
         ShowMessage(this,
                     "The drawings could not be imported; the drawings file is unchanged.\n" + std::string(error.what()),

@@ -255,6 +255,15 @@ TEST_F(DrawingsEditorTest, ImportOfAFileThatIsNoDrawingsFileKeepsTheDrawings) {
         EXPECT_EQ(File(), ThreeDrawings()) << problem;
         EXPECT_EQ(Shown().size(), 3u);
     }
+    // A file far larger than any drawings file is refused without being read.
+    dialogs->Clear();
+    folder.WriteFile("in.Txt", "");
+    std::filesystem::resize_file(folder.File("in.Txt"), (std::uintmax_t(64) << 20) + 1);
+    dialogs->QueueFileName(folder.File("in.Txt"));
+    Editor().RzBitBtn6->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("larger than 64 MiB"), std::string::npos) << dialogs->Messages()[0].Text;
+    EXPECT_EQ(File(), ThreeDrawings());
     EXPECT_FALSE(Editor().DrawingsChanged);
 }
 
