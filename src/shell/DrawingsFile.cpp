@@ -1,8 +1,6 @@
 #include "shell/DrawingsFile.h"
 
-#include "base/U_generalunit.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "shell/CurrentLottery.h"
 #include "base/TextFileLines.h"
@@ -41,23 +39,8 @@ std::string ComposeDrawingLine(int year, int month, int day, const std::string& 
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " + Trim(numbersText);
 }
 
-std::string CheckDrawingNumbers(const std::string& numbersText) {
-    const std::string trimmed = Trim(numbersText);
-    if (trimmed.empty()) return "The drawn numbers are empty: type the numbers of the drawing.";
-    try {
-        if (ParseListedNumbers(trimmed, "The drawing").empty())
-            return "The drawn numbers are empty: type the numbers of the drawing.";
-    } catch (const EConvertError& error) {
-        return "The drawn numbers cannot be read: " + std::string(error.what()) +
-               ". Type numbers separated by single blanks, for example 01 05 11 23 45 53.";
-    }
-    return {};
-}
-
-std::string CheckDrawingLine(const std::string& line) {
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty()) return "The drawing line is empty: a line holds the date, a blank and the numbers.";
-    return CheckDrawingNumbers(DrawingNumbersText(trimmed));
+std::string RefusedDrawingMessage(const std::string& problem) {
+    return "The drawing cannot be stored: " + problem + ".";
 }
 
 std::string DrawingsExportTarget(const std::string& chosen) {
@@ -77,14 +60,22 @@ std::string DrawingsDownloadPath(const std::string& drawingsFile) {
     return "/download2/drawingsdownload/" + cleaned;
 }
 
-std::optional<std::vector<std::string>> ReadDownloadedDrawings(const std::string& body) {
-    std::vector<std::string> lines = SplitTextLines(body);
-    while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
-    if (lines.empty()) return std::nullopt;
-    for (const std::string& line : lines) {
-        if (line.find('\0') != std::string::npos) return std::nullopt;
-        if (DrawingLabel(line).empty()) return std::nullopt;
-        if (!CheckDrawingNumbers(DrawingNumbersText(line)).empty()) return std::nullopt;
+DrawingsText CheckDrawingsText(std::vector<std::string> lines, const LotteryShape& lottery) {
+    DrawingsText result;
+    result.Lines = std::move(lines);
+    while (!result.Lines.empty() && Trim(result.Lines.back()).empty()) result.Lines.pop_back();
+    if (result.Lines.empty()) {
+        result.Problem = "it holds no drawings";
+        return result;
     }
-    return lines;
+    for (std::size_t i = 0; i < result.Lines.size(); ++i) {
+        const std::string& line = result.Lines[i];
+        const CheckedDrawing drawing = CheckDrawingLine(line, lottery, DrawingRules::History);
+        if (drawing.Problem.empty()) continue;
+        result.Problem =
+            "line " + IntToStr(static_cast<int64_t>(i + 1)) + " \"" + QuoteForMessage(line) + "\": " + drawing.Problem;
+        result.Lines.clear();
+        return result;
+    }
+    return result;
 }

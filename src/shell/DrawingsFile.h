@@ -1,7 +1,8 @@
 #pragma once
 // The drawings file as the drawings editor and the download change it: lines
 // read whole, checked, shown and written back whole with CR LF line ends.
-#include <optional>
+#include "base/DrawingLine.h"
+
 #include <string>
 #include <vector>
 
@@ -24,15 +25,8 @@ std::string DrawingDisplayLine(const std::string& line);
 // numbers text without its edge blanks (3 March 2014: "3/3/2014 01 05 11").
 std::string ComposeDrawingLine(int year, int month, int day, const std::string& numbersText);
 
-// "" when a numbers text (edge blanks ignored) can be stored: not empty and
-// read by ParseListedNumbers (at most 80 numbers); otherwise the message for
-// the user.
-std::string CheckDrawingNumbers(const std::string& numbersText);
-
-// "" when a whole drawings line (edge blanks ignored) can be stored: not
-// empty, and its numbers text (after the first blank) passes
-// CheckDrawingNumbers; otherwise the message for the user.
-std::string CheckDrawingLine(const std::string& line);
+// The drawings editor's message for a line CheckDrawingLine refuses.
+std::string RefusedDrawingMessage(const std::string& problem);
 
 // The file an export writes: the chosen name without a last ".txt", ".Txt" or
 // ".TXT", then ".Txt".
@@ -42,8 +36,13 @@ std::string DrawingsExportTarget(const std::string& chosen);
 // name part of the drawings file without its blanks and "-" characters.
 std::string DrawingsDownloadPath(const std::string& drawingsFile);
 
-// The lines of a downloaded body when it is a drawings file: at least one
-// line, and every line a label, a blank and a numbers text CheckDrawingNumbers
-// accepts (empty lines at the end are dropped). nullopt for anything else (an
-// HTML page, an empty body, binary data).
-std::optional<std::vector<std::string>> ReadDownloadedDrawings(const std::string& body);
+// A whole drawings file (an import or a download) checked line by line with
+// CheckDrawingLine's history rules: its lines (empty lines at the end dropped)
+// when every one is a drawing of the lottery, otherwise Problem names the
+// first line that is not (line N "<the line>": what is wrong) or says that
+// the text holds no drawings.
+struct DrawingsText {
+    std::vector<std::string> Lines;
+    std::string Problem;
+};
+DrawingsText CheckDrawingsText(std::vector<std::string> lines, const LotteryShape& lottery);

@@ -94,7 +94,7 @@ std::vector<std::string> LastDrawingLines(std::vector<std::string> lines, int co
     return lines;
 }
 
-std::string DrawingTicketLine(const std::string& drawingLine) {
+std::string DrawingTicketLine(const std::string& drawingLine, const LotteryShape& lottery) {
     const std::string line = Trim(drawingLine);
     const std::size_t blank = line.find(' ');
     std::string numbersText = blank == std::string::npos ? line : Trim(line.substr(blank + 1));
@@ -108,12 +108,12 @@ std::string DrawingTicketLine(const std::string& drawingLine) {
     try {
         numbers = ParseListedNumbers(single, "It");
     } catch (const EConvertError& error) {
-        throw EConvertError("Drawing \"" + line + "\": " + error.Message());
+        throw EConvertError("Drawing \"" + QuoteForMessage(line) + "\": " + error.Message());
     }
+    const std::string problem = NumberRangeProblem(numbers.data(), numbers.size(), lottery);
+    if (!problem.empty()) throw EConvertError("Drawing \"" + QuoteForMessage(line) + "\": " + problem);
     std::string result;
     for (const int number : numbers) {
-        if (number < 0 || number > 99)
-            throw EConvertError("Drawing \"" + line + "\": " + IntToStr(number) + " is not a lottery number");
         if (!result.empty()) result += ' ';
         result += NumberText(number);
     }

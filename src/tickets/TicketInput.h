@@ -2,16 +2,13 @@
 // Checks on what a user types and chooses for the ticket store: the numbers of
 // one ticket, a file name's extension, the lines of a wheel file made from the
 // store and the tickets made from drawings.
+#include "base/DrawingLine.h"
+
 #include <string>
 #include <vector>
 
 // The lottery a typed ticket must fit.
-struct TicketShape {
-    int HighestNumber = 0;
-    int BallsPerDrawing = 0;
-    int BonusBallCount = 0;
-    int HighestBonusNumber = 0;
-};
+using TicketShape = LotteryShape;
 
 // "" when numbers form one ticket of the lottery: BallsPerDrawing distinct
 // numbers from 1 to HighestNumber, optionally followed by BonusBallCount
@@ -41,5 +38,5 @@ std::vector<std::string> LastDrawingLines(std::vector<std::string> lines, int co
 // "05 17 23"): the text after the date, read number by number by value with
 // ParseListedNumbers, each number written with two digits. Raises EConvertError
 // for a number text that cannot be read or gives more than 80 numbers, and for
-// a number that two digits cannot hold, naming the line.
-std::string DrawingTicketLine(const std::string& drawingLine);
+// a number out of the lottery's ranges (NumberRangeProblem), naming the line.
+std::string DrawingTicketLine(const std::string& drawingLine, const LotteryShape& lottery);

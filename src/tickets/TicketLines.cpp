@@ -1,5 +1,6 @@
 #include "tickets/TicketLines.h"
 
+#include "base/DrawingLine.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/AtomicFileWriter.h"
@@ -22,10 +23,12 @@ constexpr std::size_t MaxLineBytes = 1u << 20;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RefuseLine(std::size_t lineNumber, std::string_view line, const std::string& reason) {
-    constexpr std::size_t Shown = 80;
-    if (line.size() > Shown) line = line.substr(0, Shown);
     std::string message = "Line ";
-    message.append(IntToStr(static_cast<int64_t>(lineNumber))).append(" \"").append(line).append("\": ").append(reason);
+    message.append(IntToStr(static_cast<int64_t>(lineNumber)))
+        .append(" \"")
+        .append(QuoteForMessage(line))
+        .append("\": ")
+        .append(reason);
     throw EConvertError(message);
 }
 
@@ -45,7 +48,7 @@ int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbe
         bool digits = true;
         for (const char c : token) digits = digits && IsDigit(c);
         if (!digits || (token.size() > 2 && token.size() % 2 != 0))
-            RefuseLine(lineNumber, rawLine, std::string("'").append(token).append("' is not a valid ticket number"));
+            RefuseLine(lineNumber, rawLine, "'" + QuoteForMessage(token) + "' is not a valid ticket number");
         const std::size_t step = token.size() == 1 ? 1 : 2;
         for (std::size_t at = 0; at < token.size(); at += step) {
             if (count == MaxTicketNumbers)
@@ -86,7 +89,7 @@ void ForEachLine(const StoreFile& file, OnLine&& onLine) {
 
 }  // namespace
 
-void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath) {
+void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath, const LotteryShape* lottery) {
     const StoreFile source(sourcePath);
     if (source.GetState() == StoreFile::State::Missing || source.GetState() == StoreFile::State::Failed)
         throw EFileError("Cannot open file \"" + sourcePath + "\". " + std::strerror(source.Error()));
@@ -96,6 +99,10 @@ void ConvertLinesToTickets(const std::string& sourcePath, const std::string& sto
         int numbers[MaxTicketNumbers];
         ForEachLine(source, [&](std::size_t lineNumber, const std::string& line) {
             const int count = ReadLineNumbers(lineNumber, line, numbers);
+            if (lottery) {
+                const std::string problem = NumberRangeProblem(numbers, static_cast<std::size_t>(count), *lottery);
+                if (!problem.empty()) RefuseLine(lineNumber, line, problem);
+            }
             writer.Write({numbers, static_cast<std::size_t>(count)}, TicketStatus::Passed);
         });
     }

@@ -3,6 +3,8 @@
 // blanks ("03 07 11 19 24 "), lines ended by CR LF.
 #include <string>
 
+struct LotteryShape;
+
 // Replaces the store at storePath by one ticket (status passed) per line of the
 // line file at sourcePath, in order; an empty line gives a ticket without
 // numbers. A line is trimmed and read as blank-separated numbers: a token of
@@ -11,7 +13,10 @@
 // line of more than MaxTicketNumbers numbers or of more than a mebibyte raises
 // EConvertError naming the line, and a source that cannot be read raises EFileError; in both cases the
 // store stays as it was. Write failures raise EFileError, store unchanged.
-void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath);
+// With a lottery, a line whose numbers NumberRangeProblem refuses raises
+// EConvertError naming the line as well, and nothing is loaded.
+void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath,
+                           const LotteryShape* lottery = nullptr);
 
 // Writes every ticket of the store at storePath as one line of the file at
 // outputPath: each number as two digits and a blank, then CR LF. A missing,

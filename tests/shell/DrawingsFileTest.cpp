@@ -1,5 +1,6 @@
 #include "shell/DrawingsFile.h"
 
+#include "base/TextFileLines.h"
 #include "platform/Exceptions.h"
 #include "support/ProgramFolder.h"
 
@@ -25,37 +26,6 @@ TEST(DrawingsFileTest, NewLinesCarryTheDateWithoutLeadingZerosAndTheTrimmedNumbe
     EXPECT_EQ(ComposeDrawingLine(2010, 11, 12, "7"), "11/12/2010 7");
 }
 
-TEST(DrawingsFileTest, OnlyReadableNumbersAreStored) {
-    const std::pair<std::string, bool> numbers[] = {
-        {"01 05 11 23 45 53", true},
-        {" 01 05 ", true},
-        {"4 7 13-16", true},
-        {"", false},
-        {"   ", false},
-        {"null", false},
-        {"01  05", false},
-        {"01 y5", false},
-        {"01,05", false},
-    };
-    for (const auto& [text, accepted] : numbers)
-        EXPECT_EQ(CheckDrawingNumbers(text).empty(), accepted) << "[" << text << "]";
-    EXPECT_NE(CheckDrawingNumbers("01 y5").find("'y5' is not a valid integer value"), std::string::npos);
-
-    const std::pair<std::string, bool> lines[] = {
-        {"1/2/2010 03 11 23", true}, {" 1/2/2010 03 11 23 ", true}, {"03", true}, {"", false}, {"  ", false},
-        {"1/2/2010", false},         {"1/2/2010 03 1l", false},
-    };
-    for (const auto& [line, accepted] : lines)
-        EXPECT_EQ(CheckDrawingLine(line).empty(), accepted) << "[" << line << "]";
-}
-
-TEST(DrawingsFileTest, ADrawingOfMoreNumbersThanATicketHoldsIsNeitherStoredNorDownloaded) {
-    EXPECT_TRUE(CheckDrawingNumbers("1-80").empty());
-    for (const std::string text : {"1-81", "1-1000000", "1-2147483647"})
-        EXPECT_NE(CheckDrawingNumbers(text).find("The drawing holds more than 80 numbers"), std::string::npos) << text;
-    EXPECT_FALSE(ReadDownloadedDrawings("1/2/2014 01 02 03\n1/5/2014 1-1000000\n"));
-}
-
 TEST(DrawingsFileTest, ExportTargetEndsInTxt) {
     const std::pair<std::string, std::string> cases[] = {
         {"/tmp/out", "/tmp/out.Txt"},     {"/tmp/out.txt", "/tmp/out.Txt"},     {"/tmp/out.TXT", "/tmp/out.Txt"},
@@ -69,22 +39,30 @@ TEST(DrawingsFileTest, DownloadPathDropsBlanksAndDashes) {
     EXPECT_EQ(DrawingsDownloadPath("/p/Drawings/Pick-3 Day.Txt"), "/download2/drawingsdownload/Pick3Day.Txt");
 }
 
-TEST(DrawingsFileTest, OnlyABodyOfDrawingLinesIsADrawingsFile) {
-    const auto good = ReadDownloadedDrawings("1/2/2014 01 02 03\n1/5/2014 04 05 06\r\n\r\n");
-    ASSERT_TRUE(good);
-    EXPECT_EQ(*good, (std::vector<std::string>{"1/2/2014 01 02 03", "1/5/2014 04 05 06"}));
-    const std::string refused[] = {
-        "",
-        "\r\n\r\n",
-        "<html><body>Not Found</body></html>",
-        "<!DOCTYPE html>\n<html>\n",
-        "1/2/2014 01 02 03\n<p>oops</p>",
-        "1/2/2014 01 02 03\n\n1/5/2014 04 05 06",
-        "1/2/2014\n",
-        "0102\n",
-        std::string("1/2/2014 01 02\0 03", 18),
+TEST(DrawingsFileTest, AWholeFileIsTakenOnlyWhenEveryLineIsADrawing) {
+    const LotteryShape fiveOf39{39, 5, 0, 0};
+    const DrawingsText good =
+        CheckDrawingsText(SplitTextLines("1/2/2014 01 02 03 04 05\n1/5/2014 04 05 06 07 70\r\n\r\n"), fiveOf39);
+    EXPECT_EQ(good.Problem, "");
+    EXPECT_EQ(good.Lines, (std::vector<std::string>{"1/2/2014 01 02 03 04 05", "1/5/2014 04 05 06 07 70"}));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "it holds no drawings"},
+        {"\r\n\r\n", "it holds no drawings"},
+        {"<!DOCTYPE html>\n<html>\n",
+         "line 1 \"<!DOCTYPE html>\": the line must begin with the date written month/day/year (for example "
+         "3/18/2014), not \"<!DOCTYPE\""},
+        {"1/2/2014 01 02 03 04 05\n2/1/2026 01 01 01 01 01\n",
+         "line 2 \"2/1/2026 01 01 01 01 01\": the main number 01 is drawn twice"},
+        {"1/2/2014 01 02 03 04 05\n\n1/5/2014 04 05 06 07 08", "line 2 \"\": the line is empty"},
+        {std::string("1/2/2014 01 02\0 03 04 05", 24),
+         "line 1 \"1/2/2014 01 02\\x00 03 04 05\": \"02\\x00\" is not a number"},
     };
-    for (const std::string& body : refused) EXPECT_FALSE(ReadDownloadedDrawings(body)) << body;
+    for (const auto& [text, problem] : refused) {
+        const DrawingsText checked = CheckDrawingsText(SplitTextLines(text), fiveOf39);
+        EXPECT_EQ(checked.Problem, problem) << text;
+        EXPECT_TRUE(checked.Lines.empty()) << text;
+    }
 }
 
 class DrawingsFileWriteTest : public ProgramFolderTest {};

@@ -95,6 +95,7 @@ TEST(LastDrawingLinesTest, TheLastCountLinesOldestFirst) {
 }
 
 TEST(DrawingTicketLineTest, ReadsTheNumbersAfterTheDateByValue) {
+    const TicketShape sixOf49{49, 6, 0, 0};
     const std::pair<const char*, const char*> cases[] = {
         {"5/17/2014 5 17 23", "05 17 23"},
         {"5/17/2014 03 15 22 41 44 07", "03 15 22 41 44 07"},
@@ -102,10 +103,10 @@ TEST(DrawingTicketLineTest, ReadsTheNumbersAfterTheDateByValue) {
         {"17", "17"},  // a line without a blank passes whole
         {"", ""},
     };
-    for (const auto& [line, ticket] : cases) EXPECT_EQ(DrawingTicketLine(line), ticket) << line;
-    for (const char* bad : {"5/17/2014 5 x 23", "5/17/2014 5 100", "5/17/2014 5,7", "1/2/2014"}) {
+    for (const auto& [line, ticket] : cases) EXPECT_EQ(DrawingTicketLine(line, sixOf49), ticket) << line;
+    for (const char* bad : {"5/17/2014 5 x 23", "5/17/2014 5 100", "5/17/2014 5,7", "1/2/2014", "5/17/2014 5 50"}) {
         try {
-            DrawingTicketLine(bad);
+            DrawingTicketLine(bad, sixOf49);
             ADD_FAILURE() << "accepted " << bad;
         } catch (const EConvertError& error) {
             EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
@@ -113,10 +114,28 @@ TEST(DrawingTicketLineTest, ReadsTheNumbersAfterTheDateByValue) {
     }
 }
 
+TEST(DrawingTicketLineTest, NumbersOutsideTheLotteryAreRefusedByName) {
+    const TicketShape fiveOf69Bonus{69, 5, 1, 26};
+    EXPECT_EQ(DrawingTicketLine("11/7/2017 01 54 60 68 69 11", fiveOf69Bonus), "01 54 60 68 69 11");
+    const std::pair<const char*, const char*> refused[] = {
+        {"11/7/2017 01 54 60 68 70 11", "Drawing \"11/7/2017 01 54 60 68 70 11\": the number 70 is not from 1 to 69"},
+        {"11/7/2017 01 54 60 68 69 27",
+         "Drawing \"11/7/2017 01 54 60 68 69 27\": the bonus number 27 is not from 1 to 26"},
+    };
+    for (const auto& [line, message] : refused) {
+        try {
+            DrawingTicketLine(line, fiveOf69Bonus);
+            ADD_FAILURE() << "accepted " << line;
+        } catch (const EConvertError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
 TEST(DrawingTicketLineTest, ALineOfMoreNumbersThanATicketHoldsIsRefusedByName) {
     for (const char* line : {"5/17/2014 1-81", "5/17/2014 1-1000000"}) {
         try {
-            DrawingTicketLine(line);
+            DrawingTicketLine(line, TicketShape{80, 6, 0, 0});
             ADD_FAILURE() << "accepted " << line;
         } catch (const EConvertError& error) {
             const std::string message = error.what();

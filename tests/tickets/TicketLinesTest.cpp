@@ -1,4 +1,5 @@
 // Line files: converting them into the store and exporting the store as lines.
+#include "base/DrawingLine.h"
 #include "platform/Exceptions.h"
 #include "support/ProgramFolder.h"
 #include "tickets/StoreBytes.h"
@@ -85,6 +86,46 @@ TEST_F(TicketLinesTest, ALineThatIsNoNumberListIsRefusedByItsNumberAndTheStoreSt
         EXPECT_STREQ(error.what(), "Line 2 \"03 ab\": 'ab' is not a valid ticket number");
     }
     EXPECT_FALSE(fs::exists(Store() + ".tmp"));
+}
+
+TEST_F(TicketLinesTest, WithALotteryEveryNumberMustBeInItsRangeOrNothingIsLoaded) {
+    const LotteryShape fiveOf69Bonus26{69, 5, 1, 26};
+    const LotteryShape sixOf49{49, 6, 0, 0};
+    struct Case {
+        const LotteryShape* Lottery;
+        std::string Lines;
+        std::string Result;  // the store's bytes, or the error's text
+    };
+    const Case cases[] = {
+        {&fiveOf69Bonus26, "01 02 03 04 69 26\r\n", "01k02k03k04k69k26ktwp"},
+        // No count rule: short lines and empty lines are tickets as before.
+        {&fiveOf69Bonus26, "01 02\r\n\r\n69\r\n", "01k02ktwtw69ktwp"},
+        {&fiveOf69Bonus26, "01 02 03 04 05\r\n70 71 72 73 74\r\n",
+         "Line 2 \"70 71 72 73 74\": the number 70 is not from 1 to 69"},
+        {&fiveOf69Bonus26, "01 02 03 04 05 27\r\n",
+         "Line 1 \"01 02 03 04 05 27\": the bonus number 27 is not from 1 to 26"},
+        {&fiveOf69Bonus26, "01 02 00\r\n", "Line 1 \"01 02 00\": the number 0 is not from 1 to 69"},
+        {&sixOf49, "01 02 03 04 05 99\r\n", "Line 1 \"01 02 03 04 05 99\": the number 99 is not from 1 to 49"},
+        {&sixOf49, "01 02 03 04 05 06 49\r\n", "01k02k03k04k05k06k49ktwp"},
+        {&sixOf49, "01 02 03 04 05 06 50\r\n", "Line 1 \"01 02 03 04 05 06 50\": the number 50 is not from 1 to 49"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Store(), "01ktwp");
+        WriteBytes(Source(), c.Lines);
+        std::string result;
+        try {
+            ConvertLinesToTickets(Source(), Store(), c.Lottery);
+            result = ReadBytes(Store());
+        } catch (const EConvertError& error) {
+            result = error.what();
+            EXPECT_EQ(ReadBytes(Store()), "01ktwp") << c.Lines;
+        }
+        EXPECT_EQ(result, c.Result) << c.Lines;
+    }
+    // Without a lottery (the build's own line files) only the form is read.
+    WriteBytes(Source(), "70 99\r\n");
+    ConvertLinesToTickets(Source(), Store());
+    EXPECT_EQ(ReadBytes(Store()), "70k99ktwp");
 }
 
 TEST_F(TicketLinesTest, AMissingSourceIsReportedAndTheStoreStays) {

@@ -71,9 +71,11 @@ void TAddInsertForm::FormShow() {
 }
 
 void TAddInsertForm::RzBitBtn2Click() {
-    const std::string problem = CheckDrawingNumbers(RzEdit1->Text());
-    if (!problem.empty()) {
-        ShowMessage(this, problem, "Tip", MsgIcon::Information);
+    const QDate date = RzDateTimePicker1->date();
+    const std::string line = ComposeDrawingLine(date.year(), date.month(), date.day(), RzEdit1->Text());
+    const CheckedDrawing drawing = CheckDrawingLine(line, CurrentLotteryShape(), DrawingRules::Editor);
+    if (!drawing.Problem.empty()) {
+        ShowMessage(this, RefusedDrawingMessage(drawing.Problem), "Tip", MsgIcon::Information);
         RzEdit1->setFocus();
         return;
     }

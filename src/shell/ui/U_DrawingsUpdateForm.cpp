@@ -35,9 +35,19 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-bool IsConnectFailure(CURLcode code) {
+// No connection to the server could be made. A time-out counts only when it
+// came before the connection: a server that takes the connection and does
+// not answer is a failed request, not a missing connection.
+bool IsConnectFailure(CURL* curl, CURLcode code) {
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        long connections = 0;
+        curl_off_t connectTime = 0;
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connections);
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+        return connections <= 0 && connectTime <= 0;
+    }
     return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_COULDNT_CONNECT ||
-           code == CURLE_OPERATION_TIMEDOUT || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;
+           code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;
 }
 
 // The file name part of a request path, with every character outside the
@@ -81,7 +91,7 @@ DownloadResult HttpGet(const std::string& url, long timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible; Indy Library)");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds < 15 ? timeoutSeconds : 15L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBody));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
@@ -96,7 +106,7 @@ DownloadResult HttpGet(const std::string& url, long timeoutSeconds) {
         result.Connected = true;
     } else {
         result.Error = errorText[0] ? errorText : curl_easy_strerror(code);
-        result.Connected = status != 0 || !IsConnectFailure(code);
+        result.Connected = status != 0 || !IsConnectFailure(curl, code);
     }
     return result;
 }
@@ -190,7 +200,7 @@ void TupdateForm::Timer1Timer() {
         DrawingsCountBefore = 0;
     }
 
-    const DownloadResult answer = HttpGet(url);
+    const DownloadResult answer = HttpGet(url, AnswerTimeoutSeconds);
     if (!answer.Connected) {
         ShowMessage(this, ConnectErrorText, "Connect Error", MsgIcon::Information);
         close();
@@ -202,17 +212,18 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     }
-    const auto lines = ReadDownloadedDrawings(answer.Body);
-    if (!lines) {
+    const DrawingsText downloaded = CheckDrawingsText(SplitTextLines(answer.Body), CurrentLotteryShape());
+    if (!downloaded.Problem.empty()) {
         ShowMessage(this,
-                    "The server's answer is not a drawings file (one drawing per line: the date, a blank and "
-                    "the numbers). The drawings were not changed.",
+                    "The server's answer is not a drawings file of this lottery: " + downloaded.Problem +
+                        ".\n\nThe drawings were not changed.",
                     "File Error", MsgIcon::Information);
         close();
         return;
     }
+    const std::vector<std::string>& lines = downloaded.Lines;
     try {
-        SaveDrawingsLines(DrawingsFile, *lines);
+        SaveDrawingsLines(DrawingsFile, lines);
     } catch (const std::exception& error) {
         ShowMessage(this,
                     "The downloaded drawings could not be written; the drawings file is unchanged.\n" +
@@ -221,7 +232,7 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     }
-    const int count = static_cast<int>(lines->size());
+    const int count = static_cast<int>(lines.size());
     if (count > DrawingsCountBefore) {
         ShowMessage(this, "Total added: " + std::to_string(count - DrawingsCountBefore) + " drawings.", "Tip!",
                     MsgIcon::Information);

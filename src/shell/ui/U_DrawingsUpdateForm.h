@@ -19,9 +19,11 @@ struct DownloadResult {
     std::string Error;  // what went wrong, for the user
 };
 
-// GET of url with libcurl: blocking, with a connect and a total time-out, only
-// http and https, at most 64 MiB of body.
-DownloadResult HttpGet(const std::string& url, long timeoutSeconds = 60);
+// GET of url with libcurl: blocking, only http and https, at most 64 MiB of
+// body. The connection and the whole answer must each come within
+// timeoutSeconds; a time-out after the connection was made leaves Connected
+// true.
+DownloadResult HttpGet(const std::string& url, long timeoutSeconds);
 
 class TupdateForm : public QDialog {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
 
     // Lines of the drawings file before the download.
     int DrawingsCountBefore = 0;
+    // How long the download waits for the connection and for the whole
+    // answer; the window is blocked meanwhile. Tests shorten it.
+    long AnswerTimeoutSeconds = 15;
 
     QGroupBox* GroupBox1;     // " Drawings Update  "
     TLabel* Label1;           // "Downloading historical data, please wait..."

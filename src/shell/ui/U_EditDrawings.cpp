@@ -164,12 +164,12 @@ void TDrawingsForm::RzBitBtn1Click() {
         ShowMessage(this, "Choose the drawing to change in the list first.", "Tip");
         return;
     }
-    const std::string line = Trim(RzEdit1->Text());
-    const std::string problem = CheckDrawingLine(line);
-    if (!problem.empty()) {
-        ShowMessage(this, problem, "Tip");
+    const CheckedDrawing drawing = CheckDrawingLine(RzEdit1->Text(), CurrentLotteryShape(), DrawingRules::Editor);
+    if (!drawing.Problem.empty()) {
+        ShowMessage(this, RefusedDrawingMessage(drawing.Problem), "Tip");
         return;
     }
+    const std::string line = DrawingLineText(drawing);
     std::vector<std::string> lines;
     if (!Load(lines)) return;
     if (index >= static_cast<int>(lines.size())) {
@@ -218,9 +218,14 @@ void TDrawingsForm::AddOrInsert(bool insert) {
     Dialogs().ExecModal(*dialog);
     if (dialog->Accepted) {
         const QDate date = dialog->RzDateTimePicker1->date();
-        const std::string line = ComposeDrawingLine(date.year(), date.month(), date.day(), dialog->RzEdit1->Text());
+        const CheckedDrawing drawing =
+            CheckDrawingLine(ComposeDrawingLine(date.year(), date.month(), date.day(), dialog->RzEdit1->Text()),
+                             CurrentLotteryShape(), DrawingRules::Editor);
+        const std::string line = DrawingLineText(drawing);
         std::vector<std::string> lines;
-        if (Load(lines)) {
+        if (!drawing.Problem.empty()) {
+            ShowMessage(this, RefusedDrawingMessage(drawing.Problem), "Tip");
+        } else if (Load(lines)) {
             bool placed = true;
             if (!insert)
                 lines.push_back(line);
@@ -272,20 +277,40 @@ void TDrawingsForm::RzBitBtn5Click() {
 void TDrawingsForm::RzBitBtn6Click() {
     const auto chosen = Dialogs().OpenFileName(this, DrawingsFilter, "");
     if (!chosen) return;
+    // Only a file of drawings of this lottery takes the place of the drawings.
+    DrawingsText imported;
     try {
-        const std::filesystem::path folder = std::filesystem::path(DrawingsFile).parent_path();
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        CopyFileReplacing(*chosen, DrawingsFile);
+        // A file this large is no drawings file; it is not read into memory.
+        constexpr std::uintmax_t MaxDrawingsFileBytes = std::uintmax_t(64) << 20;
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(*chosen, sizeError);
+        if (!sizeError && size > MaxDrawingsFileBytes)
+            imported.Problem = "it is larger than 64 MiB, far more than a drawings file holds";
+        else
+            imported = CheckDrawingsText(ReadTextLines(*chosen), CurrentLotteryShape());
     } catch (const std::exception& error) {
         ShowMessage(this,
                     "The drawings could not be imported; the drawings file is unchanged.\n" + std::string(error.what()),
                     "Error", MsgIcon::Error);
         return;
     }
-    std::vector<std::string> lines;
-    Load(lines);
-    RefreshDrawingsList(lines);
+    if (!imported.Problem.empty()) {
+        ShowMessage(this,
+                    "The file \"" + QuoteForMessage(std::filesystem::path(*chosen).filename().string()) +
+                        "\" is not a drawings file of this lottery: " + imported.Problem +
+                        ".\n\nThe drawings file is unchanged.",
+                    "File Error", MsgIcon::Information);
+        return;
+    }
+    try {
+        SaveDrawingsLines(DrawingsFile, imported.Lines);
+    } catch (const std::exception& error) {
+        ShowMessage(this,
+                    "The drawings could not be imported; the drawings file is unchanged.\n" + std::string(error.what()),
+                    "Error", MsgIcon::Error);
+        return;
+    }
+    RefreshDrawingsList(imported.Lines);
     DrawingsChanged = true;
 }
 

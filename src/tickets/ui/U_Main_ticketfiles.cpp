@@ -163,7 +163,8 @@ void TfrmMaim::LoadFromTxtFile1Click() {
     RunTicketCommand([this] {
         const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "", impOpenDialogTitle);
         if (!source) return;
-        ConvertLinesToTickets(*source, TicketsFile);
+        const LotteryShape lottery = CurrentLotteryShape();
+        ConvertLinesToTickets(*source, TicketsFile, &lottery);
         RefreshTicketsView();
     });
 }
@@ -202,7 +203,8 @@ void TfrmMaim::LoadDrawingsAsTickets(int count) {
         // be read leaves the store as it was.
         const std::vector<std::string> chosen = LastDrawingLines(ReadTextLines(DrawingsFile), count);
         std::string text;
-        for (const std::string& line : chosen) text += DrawingTicketLine(line) + "\r\n";
+        const LotteryShape lottery = CurrentLotteryShape();
+        for (const std::string& line : chosen) text += DrawingTicketLine(line, lottery) + "\r\n";
         const ScratchFile scratch(AppPath + "tmp.tmp");
         {
             AtomicFileWriter out(scratch.Path());

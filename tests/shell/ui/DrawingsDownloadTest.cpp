@@ -111,8 +111,10 @@ protected:
         TIniFile(folder.File("Current_Set.ini")).WriteString("LotteryParam", "DrawingsServer", address);
     }
     // Presses Update and runs the timer's tick at once.
-    void Download() {
+    void Download(long answerTimeoutSeconds = 15) {
         TupdateForm form(&Window());
+        EXPECT_EQ(form.AnswerTimeoutSeconds, 15);
+        form.AnswerTimeoutSeconds = answerTimeoutSeconds;
         form.RzBitBtn1->click();
         EXPECT_TRUE(form.Timer1->isActive());
         EXPECT_FALSE(form.Label1->isHidden());
@@ -162,7 +164,12 @@ TEST_F(DrawingsDownloadTest, AnythingButADrawingsFileIsReportedAndChangesNothing
         {404, "<html><body>Not Found</body></html>", "Can't find the drawing file, please contact the developer."},
         {200, "<html><body>Maintenance</body></html>", "not a drawings file"},
         {200, "", "not a drawings file"},
-        {200, "1/2/2014 01 02 03\n1/5/2014 04 zz 06\n", "not a drawings file"},
+        {200, "1/2/2014 01 02 03 04 05\n1/5/2014 04 zz 06 07 08\n",
+         "not a drawings file of this lottery: line 2 \"1/5/2014 04 zz 06 07 08\": \"zz\" is not a number."},
+        {200, "1/2/2014 01 02 03 04 05\r\n2/1/2026 01 01 01 01 01\r\n",
+         "not a drawings file of this lottery: line 2 \"2/1/2026 01 01 01 01 01\": the main number 01 is drawn "
+         "twice.\n\nThe drawings were not changed."},
+        {200, "1/2/2014 01 02 03 04 05 06\r\n", "line 1 \"1/2/2014 01 02 03 04 05 06\": it holds 6 numbers"},
     };
     for (const Case& c : cases) {
         dialogs->Clear();
@@ -176,7 +183,7 @@ TEST_F(DrawingsDownloadTest, AnythingButADrawingsFileIsReportedAndChangesNothing
     }
 }
 
-TEST_F(DrawingsDownloadTest, AServerThatDoesNotAnswerIsAConnectError) {
+TEST_F(DrawingsDownloadTest, AServerThatRefusesTheConnectionIsAConnectError) {
     int port = 0;
     {
         LocalHttpServer gone;
@@ -189,6 +196,28 @@ TEST_F(DrawingsDownloadTest, AServerThatDoesNotAnswerIsAConnectError) {
     EXPECT_EQ(dialogs->Messages()[0].Text.rfind("Unable to connect to remote server!\n\n Please try again later", 0),
               0u);
     EXPECT_EQ(Drawings(), OldDrawings);
+}
+
+TEST_F(DrawingsDownloadTest, AServerThatTakesTheConnectionAndNeverAnswersCannotGiveTheFile) {
+    // A listening socket that is never accepted: the system completes the
+    // connection and the request goes out, but no answer ever comes.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    UseServer("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+
+    Download(1);
+    ::close(silent);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "File Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Can't find the drawing file, please contact the developer.");
+    EXPECT_EQ(Drawings(), OldDrawings);
+    EXPECT_EQ(Window().ComboDrawndata->count(), 2);
 }
 
 TEST_F(DrawingsDownloadTest, WithoutAServerAddressUpdateSaysSo) {

@@ -73,49 +73,83 @@ TEST_F(DrawingsEditorTest, ShowsEveryLineWithItsLabelPaddedAndTheLastOneChosen) 
 }
 
 TEST_F(DrawingsEditorTest, AddAppendsInsertPlacesBeforeTheChosenLine) {
-    QueueDrawing(QDate(2014, 3, 3), " 01 05 11 23 45 53 ");
+    QueueDrawing(QDate(2014, 3, 3), " 1 5 11  23 45 049 ");
     Editor().RzBitBtn2->click();
-    EXPECT_EQ(File(), ThreeDrawings() + "3/3/2014 01 05 11 23 45 53\r\n");
+    EXPECT_EQ(File(), ThreeDrawings() + "3/3/2014 01 05 11 23 45 49\r\n");
     EXPECT_EQ(Editor().drawsListBox->currentRow(), 2);  // back on the line chosen before
     EXPECT_TRUE(Editor().DrawingsChanged);
     EXPECT_EQ(dialogs->Modals().back().Title, "Add Drawings");
 
     Editor().drawsListBox->setCurrentRow(0);
-    QueueDrawing(QDate(2013, 12, 31), "40 41");
+    QueueDrawing(QDate(2013, 12, 31), "40 41 42 43 44 45");
     Editor().RzBitBtn7->click();
     EXPECT_EQ(dialogs->Modals().back().Title, "Insert Drawings");
-    EXPECT_EQ(File().substr(0, 19), "12/31/2013 40 41\r\n1");
+    EXPECT_EQ(File().substr(0, 31), "12/31/2013 40 41 42 43 44 45\r\n1");
     EXPECT_EQ(Editor().drawsListBox->currentRow(), 0);
-    EXPECT_EQ(Editor().RzEdit1->Text(), "12/31/2013 40 41");
+    EXPECT_EQ(Editor().RzEdit1->Text(), "12/31/2013 40 41 42 43 44 45");
     EXPECT_EQ(Editor().totalLabel->Caption(), "Total Drawings: 5.");
 }
 
-TEST_F(DrawingsEditorTest, NumbersThatCannotBeReadAreRefusedAndNothingIsWritten) {
-    for (const std::string& numbers :
-         {std::string(""), std::string("   "), std::string("01  02"), std::string("01 o2")}) {
+TEST_F(DrawingsEditorTest, AddAndModifyRefuseWhatIsNoDrawingOfTheLotteryAndNameTheProblem) {
+    // The test lottery draws 6 numbers from 1 to 49, no bonus ball.
+    const std::pair<std::string, std::string> typed[] = {
+        {"", "it holds 0 numbers; a drawing of this lottery holds 6 numbers"},
+        {"   ", "it holds 0 numbers"},
+        {"01 02 03 04 05 60", "the number 60 is not from 1 to 49"},
+        {"01 01 03 04 05 06", "the main number 01 is drawn twice"},
+        {"01 02 03 04 05", "it holds 5 numbers"},
+        {"01 02 03 04 05 06 07", "it holds 7 numbers"},
+        {"0 2 3 4 5 6", "the number 0 is not from 1 to 80"},
+        {"01 o2 03 04 05 06", "\"o2\" is not a number"},
+    };
+    for (const auto& [numbers, problem] : typed) {
         dialogs->Clear();
         QueueDrawing(QDate(2014, 3, 3), numbers);
         Editor().RzBitBtn2->click();
         ASSERT_EQ(dialogs->Messages().size(), 1u) << numbers;
         EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip");
+        EXPECT_EQ(dialogs->Messages()[0].Text.rfind("The drawing cannot be stored: " + problem, 0), 0u)
+            << dialogs->Messages()[0].Text;
         EXPECT_EQ(File(), ThreeDrawings()) << numbers;
     }
     EXPECT_FALSE(Editor().DrawingsChanged);
 
-    // Modify checks the line the same way; an empty line is refused too.
-    for (const std::string& line : {std::string(""), std::string("1/9/2014 13 14 y5")}) {
+    // Modify checks the whole line, its date included.
+    const std::pair<std::string, std::string> lines[] = {
+        {"", "the line is empty"},
+        {"1/9/2014 13 14 y5 16 17 18", "\"y5\" is not a number"},
+        {"13 14 15 16 17 18", "the line must begin with the date"},
+        {"1/9/2014 13 14 15 16 17 50", "the number 50 is not from 1 to 49"},
+    };
+    for (const auto& [line, problem] : lines) {
         dialogs->Clear();
         Editor().RzEdit1->SetText(line);
         Editor().RzBitBtn1->click();
-        EXPECT_EQ(dialogs->Messages().size(), 1u) << line;
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << line;
+        EXPECT_EQ(dialogs->Messages()[0].Text.rfind("The drawing cannot be stored: " + problem, 0), 0u)
+            << dialogs->Messages()[0].Text;
         EXPECT_EQ(File(), ThreeDrawings());
     }
+    // A good line is stored with two-digit numbers and single blanks.
     Editor().drawsListBox->setCurrentRow(1);
-    Editor().RzEdit1->SetText(" 1/6/2014 07 08 09 10 11 13 ");
+    Editor().RzEdit1->SetText(" 1/6/2014 7 8 09  10 11 13 ");
     Editor().RzBitBtn1->click();
     EXPECT_EQ(File(), "1/2/2014 01 02 03 04 05 06\r\n1/6/2014 07 08 09 10 11 13\r\n1/9/2014 13 14 15 16 17 18\r\n");
     EXPECT_EQ(Editor().drawsListBox->currentRow(), 1);
     EXPECT_FALSE(Editor().DrawingsChanged);
+}
+
+TEST_F(DrawingsEditorTest, ABonusNumberFollowsItsOwnRangeAndMayRepeatAMainNumber) {
+    UseTestLottery("From=69\r\nMatch=5\r\nBouns=1\r\nBounsCount=26\r\n");
+    WriteDrawings("11/3/2017 10 22 42 61 69 03\r\n");
+    Window().LoadCurrentLottery();
+    QueueDrawing(QDate(2017, 11, 7), "01 54 60 68 69 27");
+    Editor().RzBitBtn2->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "The drawing cannot be stored: the bonus number 27 is not from 1 to 26.");
+    QueueDrawing(QDate(2017, 11, 7), "01 54 60 68 69 01");
+    Editor().RzBitBtn2->click();
+    EXPECT_EQ(File(), "11/3/2017 10 22 42 61 69 03\r\n11/7/2017 01 54 60 68 69 01\r\n");
 }
 
 TEST_F(DrawingsEditorTest, DeletingTheLastLineShowsTheNewLastLine) {
@@ -136,7 +170,7 @@ TEST_F(DrawingsEditorTest, DeletingTheLastLineShowsTheNewLastLine) {
 
 TEST_F(DrawingsEditorTest, AFailedWriteIsReportedAndChangesNothing) {
     std::filesystem::create_directories(folder.File("Drawings/Test.Txt.tmp"));
-    QueueDrawing(QDate(2014, 3, 3), "01 02");
+    QueueDrawing(QDate(2014, 3, 3), "01 02 03 04 05 06");
     Editor().RzBitBtn2->click();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
@@ -185,14 +219,52 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
 }
 
 TEST_F(DrawingsEditorTest, ImportReplacesTheFileAndTheList) {
-    folder.WriteFile("in.Txt", "2/1/2015 01 02\n2/4/2015 03 04\n");
+    // A number above today's range stays: a history may reach back past a change of the rules.
+    folder.WriteFile("in.Txt", "2/1/2015 01 02 03 04 05 06\n2/4/2015 07 08 09 10 11 60\n\n");
     dialogs->QueueFileName(folder.File("in.Txt"));
     Editor().RzBitBtn6->click();
-    EXPECT_EQ(File(), "2/1/2015 01 02\n2/4/2015 03 04\n");
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(File(), "2/1/2015 01 02 03 04 05 06\r\n2/4/2015 07 08 09 10 11 60\r\n");
     EXPECT_EQ(Shown().size(), 2u);
     EXPECT_TRUE(Editor().DrawingsChanged);
     Editor().RzBitBtn3->click();
     EXPECT_EQ(Window().ComboDrawndata->count(), 2);
+}
+
+TEST_F(DrawingsEditorTest, ImportOfAFileThatIsNoDrawingsFileKeepsTheDrawings) {
+    std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 18);
+    for (int i = 0; i < 4000; ++i) jpeg += static_cast<char>((i * 37) & 0xFF);
+    const std::pair<std::string, std::string> files[] = {
+        {"<!DOCTYPE html>\r\n<html><head><title>Drawings</title></head>\r\n<body>2/1/2015 01 02</body></html>\r\n",
+         "line 1 \"<!DOCTYPE html>\": the line must begin with the date"},
+        {jpeg, "line 1 \"\xFF\xD8\xFF\xE0\\x00\\x10JFIF\\x00\\x01\\x01\\x00\\x00\\x01"},
+        {"2/1/2015 01 02 03 04 05 06\r\n2/4/2015 01 02 03 04 05\r\n",
+         "line 2 \"2/4/2015 01 02 03 04 05\": it holds 5 numbers"},
+        {"", "it holds no drawings"},
+    };
+    for (const auto& [bytes, problem] : files) {
+        dialogs->Clear();
+        folder.WriteFile("in.Txt", bytes);
+        dialogs->QueueFileName(folder.File("in.Txt"));
+        Editor().RzBitBtn6->click();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << problem;
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "File Error");
+        const std::string& text = dialogs->Messages()[0].Text;
+        EXPECT_EQ(text.rfind("The file \"in.Txt\" is not a drawings file of this lottery: " + problem, 0), 0u) << text;
+        EXPECT_NE(text.find("The drawings file is unchanged."), std::string::npos) << text;
+        EXPECT_EQ(File(), ThreeDrawings()) << problem;
+        EXPECT_EQ(Shown().size(), 3u);
+    }
+    // A file far larger than any drawings file is refused without being read.
+    dialogs->Clear();
+    folder.WriteFile("in.Txt", "");
+    std::filesystem::resize_file(folder.File("in.Txt"), (std::uintmax_t(64) << 20) + 1);
+    dialogs->QueueFileName(folder.File("in.Txt"));
+    Editor().RzBitBtn6->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("larger than 64 MiB"), std::string::npos) << dialogs->Messages()[0].Text;
+    EXPECT_EQ(File(), ThreeDrawings());
+    EXPECT_FALSE(Editor().DrawingsChanged);
 }
 
 }  // namespace

@@ -598,6 +598,7 @@ TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBu
 }
 
 TEST_F(TicketsGridTest, TextFileRoundTripGivesTheSameTicketsWithBlankTags) {
+    UseTestLottery("From=80\r\nMatch=6\r\nBouns=0\r\n");  // the numbered tickets reach 80
     const std::string store = NumberedStore(120, 3);
     Start(store, "g_iCurrentPage=2\r\n");
     dialogs->QueueFileName(folder.File("list.txt"));
@@ -614,6 +615,29 @@ TEST_F(TicketsGridTest, TextFileRoundTripGivesTheSameTicketsWithBlankTags) {
     EXPECT_EQ(Rows()[2], "3|01 03| ");
     EXPECT_EQ(Totals(), "Total: 2 Pages. Total: 120 Tickets.");
     EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(TicketsGridTest, ATextFileWithANumberOutsideTheLotteryNamesTheLineAndLoadsNothing) {
+    // The test lottery draws 6 numbers from 1 to 49, no bonus ball.
+    const std::string store = NumberedStore(3);
+    Start(store);
+    folder.WriteFile("list.txt", "01 02 03 04 05 06\r\n\r\n07 08 99\r\n");
+    dialogs->QueueFileName(folder.File("list.txt"));
+    Window().RzBitBtn4->click();
+    EXPECT_EQ(Store(), store);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_NE(dialogs->Messages()[0].Text.find("Line 3 \"07 08 99\": the number 99 is not from 1 to 49"),
+              std::string::npos)
+        << dialogs->Messages()[0].Text;
+
+    // In range, an empty line stays a ticket without numbers.
+    dialogs->Clear();
+    folder.WriteFile("list.txt", "01 02 03 04 05 06\r\n\r\n07 08 49\r\n");
+    dialogs->QueueFileName(folder.File("list.txt"));
+    Window().RzBitBtn4->click();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(Store(), "01k02k03k04k05k06ktwtw07k08k49ktwp");
 }
 
 TEST_F(TicketsGridTest, ConvertToWheelWritesPositionsOfTheArrangedNumbers) {
@@ -678,6 +702,17 @@ TEST_F(TicketsGridTest, DrawingsBecomeTicketsReadByValue) {
     EXPECT_EQ(Store(), before);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_NE(dialogs->Messages()[0].Text.find("1/2/2014 5 x 7"), std::string::npos);
+
+    // So is a drawing with a number outside today's lottery.
+    dialogs->Clear();
+    WriteDrawings("1/2/2014 01 02 03 04 05 06\r\n1/5/2014 07 08 09 10 11 50\r\n");
+    Window().AllDrawings1->trigger();
+    EXPECT_EQ(Store(), before);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(
+        dialogs->Messages()[0].Text.find("Drawing \"1/5/2014 07 08 09 10 11 50\": the number 50 is not from 1 to 49"),
+        std::string::npos)
+        << dialogs->Messages()[0].Text;
 }
 
 }  // namespace
