@@ -4,23 +4,31 @@
 // "Formula" folder. A wheel "t if t" over v numbers with k numbers per ticket
 // is a covering design: every t of the v numbers lie together in at least one
 // ticket. For k = 5, 6, 7, v = k+1 to 24 and t = 2 to min(k-1, 5) the tool
-//   1. builds a cover greedily (each ticket grown from an uncovered t-set by
-//      the number that covers most uncovered t-sets) and drops redundant tickets;
+//   1. takes the smallest cover it knows before searching: the file of that
+//      wheel already in the output folder (when it keeps its guarantee), the
+//      Steiner systems of covering_designs.h (such as S(5,8,24) from the binary
+//      Golay code) and what deleting a point, deriving at a point or adding a
+//      point makes of these and of the other files (see CoverTable there); with
+//      no cover known it would build one greedily (each ticket grown from an
+//      uncovered t-set by the number that covers most uncovered t-sets); it
+//      drops redundant tickets;
 //   2. then, while the guarantee holds, drops the ticket whose loss uncovers the
 //      fewest t-sets and swaps numbers of tickets (one number out, one in, each
 //      swap covering a random uncovered t-set) until every t-set is covered
 //      again, and repeats, keeping the smallest cover seen.
-// Step 2 runs from several fresh greedy covers (each with its own seed), with
-// two ways of choosing swaps in turn: a tabu search (the least damaging swap of
-// all tickets one number away from the t-set; a number swapped out stays out of
-// its ticket for a few swaps) and an annealing (one such ticket at random; a
-// damaging swap made only now and then). The smallest cover is kept.
-// A search stops at the Schönheim lower bound, after its budget of swaps
-// (--moves millions for the tabu search, twice that for the annealing), or when
-// a quarter of that budget went by without a smaller cover; new searches start
-// until the swaps of all make three tabu budgets (an annealing swap counting
-// half). Swaps, not the clock, end the work, so a fixed seed gives the same
-// files on any machine and any thread count.
+// Step 2 runs several times, each from the smallest cover so far and with its
+// own seed, with two ways of choosing swaps in turn: a tabu search (the least
+// damaging swap of all tickets one number away from the t-set; a number swapped
+// out stays out of its ticket for a few swaps) and an annealing (one such ticket
+// at random; a damaging swap made only now and then).
+// A search stops at the lower bound (the larger of Schönheim's and de Caen's),
+// after its budget of swaps (--moves millions for the tabu search, twice that
+// for the annealing), or when a quarter of that budget went by without a smaller
+// cover; new searches start until the swaps of all make three tabu budgets (an
+// annealing swap counting half). Swaps, not the clock, end the work, so a fixed
+// seed and the same files in the output folder give the same files on any
+// machine and any thread count. A file is rewritten only when the new cover is
+// smaller than the one it holds, so no wheel ever gets larger.
 //
 // Each file is named "0k-vv-tift.Wheels" and holds one ticket per line: the
 // ticket's positions 1..v in ascending order, separated by single blanks, each
@@ -41,6 +49,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "covering_designs.h"
 
 namespace {
 
@@ -64,6 +74,15 @@ std::int64_t SchoenheimBound(int v, int k, int t) {
     if (t == 0) return 1;
     const std::int64_t inner = SchoenheimBound(v - 1, k - 1, t - 1);
     return (v * inner + k - 1) / k;
+}
+
+// De Caen's lower bound on the same: the complements of the tickets, (v-k)-sets,
+// meet every (v-t)-set, so there are at least
+// (t+1) / (k+1) * C(v, k) / C(v-t-1, k-t) of them.
+std::int64_t DeCaenBound(int v, int k, int t) {
+    const std::int64_t numerator = (t + 1) * binom.c[v][k];
+    const std::int64_t denominator = (k + 1) * binom.c[v - t - 1][k - t];
+    return (numerator + denominator - 1) / denominator;
 }
 
 // xoshiro256**, seeded through splitmix64: the same numbers on every platform.
@@ -126,10 +145,12 @@ void ForEachSubset(Mask set, int q, F&& f) {
 
 struct Design {
     int v, k, t;
-    std::int64_t bound = 0;
+    std::int64_t bound = 0;  // Schönheim's
     std::int64_t full = 0;
     std::vector<Mask> tickets;  // the smallest cover found
     double seconds = 0;
+    std::size_t shipped = 0;  // tickets of the file in the output folder; 0: none
+    std::string start;        // where the search started
 };
 
 // Cover search; see the top of the file.
@@ -152,7 +173,9 @@ public:
 
     enum class Swaps { Tabu, Annealing };
 
-    std::vector<Mask> Run(std::int64_t bound, std::int64_t moveBudget, Swaps swaps) {
+    // Searches from `start` (a cover; when empty, a greedy one).
+    std::vector<Mask> Run(const std::vector<Mask>& start, std::int64_t bound, std::int64_t moveBudget, Swaps swaps) {
+        for (const Mask ticket : start) AddTicket(ticket);
         Greedy();
         DropRedundant();
         std::vector<Mask> best = tickets_;
@@ -427,11 +450,36 @@ bool WriteDesign(const std::filesystem::path& folder, const Design& d) {
     return static_cast<bool>(out);
 }
 
+// The tickets of a wheel file, or nothing when it is missing or any line does
+// not hold k different positions from 1 to v.
+std::vector<Mask> ReadDesign(const std::filesystem::path& file, int v, int k) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<Mask> tickets;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Mask ticket = 0;
+        int count = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            const std::string token = line.substr(at, end - at);
+            const int position = token.empty() || token.size() > 2 ? 0 : std::atoi(token.c_str());
+            if (position < 1 || position > v || token.find_first_not_of("0123456789") != std::string::npos) return {};
+            ticket |= Mask{1} << (position - 1);
+            ++count;
+            at = end + 1;
+        }
+        if (count != k || std::popcount(ticket) != k) return {};
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
 std::uint64_t DesignSeed(std::uint64_t seed, const Design& d) {
     return seed * 1000003ULL + static_cast<std::uint64_t>(d.k * 10000 + d.v * 100 + d.t);
 }
 
 void PrintTables(const std::vector<Design>& designs) {
+    std::string deCaen;
     double logSum = 0, worst = 0;
     int shipped = 0, skipped = 0;
     const Design* worstDesign = nullptr;
@@ -460,6 +508,9 @@ void PrintTables(const std::vector<Design>& designs) {
                         worstDesign = &d;
                     }
                     std::printf(" %zu / %lld |", d.tickets.size(), static_cast<long long>(d.bound));
+                    if (DeCaenBound(v, k, t) > d.bound)
+                        deCaen += (deCaen.empty() ? "" : ", ") + FileName(d) + " (" +
+                                  std::to_string(DeCaenBound(v, k, t)) + ")";
                 }
             }
             std::printf("\n");
@@ -470,6 +521,7 @@ void PrintTables(const std::vector<Design>& designs) {
     std::printf("\n%d wheels; tickets / bound: geometric mean %.3f, worst %.3f (%s, %zu / %lld).\n", shipped,
                 std::exp(logSum / shipped), worst, FileName(*worstDesign).c_str(), worstDesign->tickets.size(),
                 static_cast<long long>(worstDesign->bound));
+    if (!deCaen.empty()) std::printf("De Caen's bound is higher than Schönheim's for %s.\n", deCaen.c_str());
 }
 
 int Usage() {
@@ -512,8 +564,34 @@ int main(int argc, char** argv) {
         for (int v = k + 1; v <= MaxV; ++v)
             for (int t = 2; t <= std::min(k - 1, 5); ++t) {
                 if (onlyK && (k != onlyK || v != onlyV || t != onlyT)) continue;
-                designs.push_back({v, k, t, SchoenheimBound(v, k, t), binom.c[v][k], {}, 0});
+                designs.push_back({v, k, t, SchoenheimBound(v, k, t), binom.c[v][k], {}, 0, 0, {}});
             }
+
+    // The smallest covers known before searching: the files in the folder (of
+    // every wheel, for the constructions) and what the table makes of them and
+    // of the Steiner systems.
+    coverings::CoverTable table;
+    for (int k = 5; k <= 7; ++k)
+        for (int v = k + 1; v <= MaxV; ++v)
+            for (int t = 2; t <= std::min(k - 1, 5); ++t) {
+                Design probe{v, k, t, 0, 0, {}, 0, 0, {}};
+                const auto file = folder / FileName(probe);
+                if (!std::filesystem::exists(file)) continue;
+                std::vector<Mask> tickets = ReadDesign(file, v, k);
+                if (tickets.empty() || !coverings::Covers(tickets, v, t)) {
+                    std::fprintf(stderr, "%s does not keep its guarantee: not used\n", FileName(probe).c_str());
+                    continue;
+                }
+                for (Design& d : designs)
+                    if (d.v == v && d.k == k && d.t == t) d.shipped = tickets.size();
+                table.Offer(k, v, t, std::move(tickets), "the file in the folder");
+            }
+    table.Complete();
+    for (Design& d : designs)
+        if (const coverings::Cover* cover = table.Find(d.k, d.v, d.t)) {
+            d.tickets = cover->blocks;
+            d.start = cover->how;
+        }
     // Largest first, so the long searches start early.
     std::vector<std::size_t> order(designs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -530,34 +608,37 @@ int main(int argc, char** argv) {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Design& d = designs[order[i]];
             const auto start = std::chrono::steady_clock::now();
-            // Searches from fresh greedy covers, tabu and annealing in turn, until
-            // their swaps make three tabu budgets (an annealing swap counting
-            // half) or the bound is reached; the smallest cover wins.
+            // Searches from the smallest cover so far, tabu and annealing in
+            // turn, until their swaps make three tabu budgets (an annealing swap
+            // counting half) or the bound is reached; the smallest cover wins.
+            const std::int64_t bound = std::max(d.bound, DeCaenBound(d.v, d.k, d.t));
             std::int64_t work = 0;
-            for (int attempt = 0; work < 3 * budget; ++attempt) {
+            for (int attempt = 0; work<3 * budget&& static_cast<std::int64_t>(d.tickets.size())> bound; ++attempt) {
                 const bool tabu = attempt % 2 == 0;
                 CoverSearch search(d.v, d.k, d.t, DesignSeed(seed, d) + attempt, tenure);
-                std::vector<Mask> cover = search.Run(d.bound, tabu ? budget : 2 * budget,
+                std::vector<Mask> cover = search.Run(d.tickets, bound, tabu ? budget : 2 * budget,
                                                      tabu ? CoverSearch::Swaps::Tabu : CoverSearch::Swaps::Annealing);
                 work += std::max<std::int64_t>(1, tabu ? search.Moves() : search.Moves() / 2);
                 if (d.tickets.empty() || cover.size() < d.tickets.size()) d.tickets = std::move(cover);
-                if (static_cast<std::int64_t>(d.tickets.size()) <= d.bound) break;
             }
             d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const bool ships = static_cast<std::int64_t>(d.tickets.size()) < d.full;
+            const bool smaller = d.shipped == 0 || d.tickets.size() < d.shipped;
             bool written = true;
-            if (ships)
-                written = WriteDesign(folder, d);
-            else
+            if (!ships)
                 std::filesystem::remove(folder / FileName(d));
+            else if (smaller)
+                written = WriteDesign(folder, d);
             std::lock_guard lock(printing);
             if (!written) failed = true;
-            std::fprintf(stderr, "%s %zu tickets, bound %lld, ratio %.3f, %.1f s%s\n", FileName(d).c_str(),
-                         d.tickets.size(), static_cast<long long>(d.bound),
+            std::fprintf(stderr, "%s %zu tickets (file %zu, start %s), bound %lld, ratio %.3f, %.1f s%s\n",
+                         FileName(d).c_str(), d.tickets.size(), d.shipped, d.start.c_str(),
+                         static_cast<long long>(d.bound),
                          static_cast<double>(d.tickets.size()) / static_cast<double>(d.bound), d.seconds,
-                         !ships    ? " (not smaller than the full wheel: no file)"
-                         : written ? ""
-                                   : " WRITE FAILED");
+                         !ships     ? " (not smaller than the full wheel: no file)"
+                         : !written ? " WRITE FAILED"
+                         : smaller  ? ""
+                                    : " (file kept)");
         }
     };
     std::vector<std::thread> pool;
