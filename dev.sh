@@ -16,12 +16,22 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     ((${#missing[@]})) || return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    local sudo="" count
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "dev.sh: missing packages: ${missing[*]}" >&2
+            echo "dev.sh: installing them needs root: run ./dev.sh as root, or install sudo and add yourself to the sudo group" >&2
+            exit 1
+        fi
+        sudo=sudo
+    fi
     echo "Installing: ${missing[*]}"
     # sudo resets the environment: the setting goes through env, past it.
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    count=$(apt-get install -s "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+    echo "apt installs ${count} packages, these and what they need: a few minutes on a fresh system;" \
+        "the first build after it takes 4 to 10 minutes more"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
 build() {
@@ -64,12 +74,18 @@ case "${1:-}" in
     run)
         install_missing
         build
+        # xvfb-run sets DISPLAY; QT_QPA_PLATFORM=offscreen starts without any display.
+        if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+            echo "Tavelium needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); for a headless try: xvfb-run ./dev.sh run" >&2
+            exit 1
+        fi
         exec "$BUILD_DIR/program/tavelium"
         ;;
     test)
         install_missing
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+        echo "Start the program with ./dev.sh run: it is $BUILD_DIR/program/tavelium, and keeps its files beside it in $BUILD_DIR/program/"
         ;;
     tsan)
         install_missing
