@@ -106,7 +106,8 @@ std::size_t StartTicket(const Ticket& ticket, int k, int* numbers) {
 template <class MakeStretch>
 void RewriteInStretches(const std::string& path, const StoreFile& store, MakeStretch&& makeStretch) {
     using namespace store_rewrite_detail;
-    const std::vector<uint64_t> bounds = ChunkBounds(store);
+    const StoreTail tail = FindStoreTail(store);
+    const std::vector<uint64_t> bounds = ChunkBounds(store, tail.Begin);
     if (!bounds.empty()) {
         RunChunks(
             path, store, bounds,
@@ -125,17 +126,20 @@ void RewriteInStretches(const std::string& path, const StoreFile& store, MakeStr
                     });
                 out.Finish();
             },
-            nullptr);
+            nullptr, tail);
         return;
     }
     TicketStoreWriter writer(path);
     PassOutput out(writer);
     auto stretch = makeStretch(static_cast<const char*>(nullptr), std::size_t{0}, int64_t{0});
-    ScanStore(store, [&](const Ticket& ticket) {
-        stretch(ticket, out);
-        return true;
-    });
-    writer.Commit();
+    ScanStore(
+        store, 0,
+        [&](const Ticket& ticket) {
+            stretch(ticket, out);
+            return true;
+        },
+        [] { return true; }, tail.Begin);
+    writer.Commit(tail);
 }
 
 // a x b, or "more than" the cap when it passes it.
@@ -164,17 +168,21 @@ void AppendAll(const std::string& path, const StoreFile& store, const Combinatio
     }
     const int k = combinations.K;
     CombinationCursor cursor(combinations);
+    const StoreTail tail = FindStoreTail(store);
     TicketStoreWriter writer(path);
-    ScanStore(store, [&](const Ticket& ticket) {
-        int numbers[MaxTicketNumbers];
-        const std::size_t count = StartTicket(ticket, k, numbers);
-        do {
-            std::memcpy(numbers + count, cursor.Values(), sizeof(int) * static_cast<std::size_t>(k));
-            writer.Write({numbers, count + static_cast<std::size_t>(k)}, TicketStatus::Passed);
-        } while (cursor.Next());
-        return true;
-    });
-    writer.Commit();
+    ScanStore(
+        store, 0,
+        [&](const Ticket& ticket) {
+            int numbers[MaxTicketNumbers];
+            const std::size_t count = StartTicket(ticket, k, numbers);
+            do {
+                std::memcpy(numbers + count, cursor.Values(), sizeof(int) * static_cast<std::size_t>(k));
+                writer.Write({numbers, count + static_cast<std::size_t>(k)}, TicketStatus::Passed);
+            } while (cursor.Next());
+            return true;
+        },
+        [] { return true; }, tail.Begin);
+    writer.Commit(tail);
 }
 
 void AppendInTurn(const std::string& path, const StoreFile& store, const Combinations& combinations) {

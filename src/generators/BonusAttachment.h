@@ -4,7 +4,8 @@
 // it, under the store's lock, and replaces the old store only when complete:
 // a refusal or a failure leaves the store byte for byte as it was. Every
 // written ticket is the ticket's numbers in the order read, then its bonus
-// numbers, then "tw" (a failed status is not carried over), paged afresh.
+// numbers, then "tw" (a failed status is not carried over), paged afresh. The
+// bytes after the store's last ticket end (see StoreTail) follow as they stood.
 //
 //   All      one ticket per combination, in combination order: a store of T
 //            tickets becomes T x C(n, k) tickets.

@@ -53,9 +53,9 @@ void RewriteTicketStoreByBlocks(const std::string& path, const StoreFile& store,
                 stretch = BlockStretch::None;
             }
         },
-        [&](PassOutput& out) {
+        [&](PassOutput& out, uint64_t ticketsEnd) {
             BlockScratch& scratch = ThreadBlockScratch();
-            TicketRunReader runs(store, 0);
+            TicketRunReader runs(store, 0, ticketsEnd);
             const char* begin = nullptr;
             const char* end = nullptr;
             int64_t index = 0;

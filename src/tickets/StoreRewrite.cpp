@@ -45,17 +45,18 @@ struct ChunkWriteFailure {
 
 // Just past the first "wp" at or after from when one lies within
 // PageMarkSearchBytes, else just past the first "w"; 0 when there is no "w"
-// before the end of the file, or none within MaxChunkBytes (then tooFar is set).
-uint64_t ChunkEndAfter(const StoreFile& store, uint64_t from, bool& tooFar) {
+// before limit, or none within MaxChunkBytes (then tooFar is set).
+uint64_t ChunkEndAfter(const StoreFile& store, uint64_t from, uint64_t limit, bool& tooFar) {
     constexpr std::size_t WindowBytes = 4096;
     char window[WindowBytes + 1];  // one byte more: the one after a "w" at the window's end
     uint64_t ticketEnd = 0;
-    for (uint64_t at = from; at < store.Size(); at += WindowBytes) {
+    for (uint64_t at = from; at < limit; at += WindowBytes) {
         if (at - from > MaxChunkBytes) {
             tooFar = true;
             return 0;
         }
-        const std::size_t got = store.ReadAt(at, window, sizeof(window));
+        const std::size_t got =
+            store.ReadAt(at, window, static_cast<std::size_t>(std::min<uint64_t>(sizeof(window), limit - at)));
         const std::size_t scanned = std::min(got, WindowBytes);
         for (const char* p = window; (p = static_cast<const char*>(std::memchr(p, 'w', scanned - (p - window)))); ++p) {
             const uint64_t end = at + static_cast<uint64_t>(p - window) + 1;
@@ -64,22 +65,30 @@ uint64_t ChunkEndAfter(const StoreFile& store, uint64_t from, bool& tooFar) {
             if (static_cast<std::size_t>(p - window) + 1 < got && p[1] == 'p') return end + 1;
         }
         if (ticketEnd != 0 && at + scanned - from > PageMarkSearchBytes) return ticketEnd;
-        if (got <= WindowBytes) break;  // the end of the file
+        if (got <= WindowBytes) break;  // the limit
     }
     return ticketEnd;
 }
 
-void FinishRewrite(AtomicFileWriter& file, int64_t kept, uint64_t offset, const std::vector<int>* appended) {
-    std::vector<char> tail(MaxEncodedTicketSize + 2);
-    char* out = tail.data();
+// After the chunks: the appended ticket, the closing page mark and the store's
+// tail, then the commit.
+void FinishRewrite(AtomicFileWriter& file, int64_t kept, uint64_t offset, const std::vector<int>* appended,
+                   const StoreTail& tail) {
+    std::vector<char> last(MaxEncodedTicketSize + 2);
+    char* out = last.data();
     PageCounter pages(static_cast<int>(kept % TicketsPerPage));
     if (appended) {
         out = EncodeTicket(out, *appended, TicketStatus::Passed);
         if (pages.Count()) *out++ = 'p';
     }
     if (pages.Partial()) *out++ = 'p';
-    if (const int error = file.WriteAt(offset, tail.data(), static_cast<std::size_t>(out - tail.data())))
-        file.Fail(error);
+    const std::size_t size = static_cast<std::size_t>(out - last.data());
+    if (const int error = file.WriteAt(offset, last.data(), size)) file.Fail(error);
+    offset += size;
+    ReadStoreTail(tail, [&](const char* bytes, std::size_t blockSize) {
+        if (const int error = file.WriteAt(offset, bytes, blockSize)) file.Fail(error);
+        offset += blockSize;
+    });
     file.Commit();
 }
 
@@ -306,26 +315,27 @@ private:
 
 }  // namespace
 
-std::vector<uint64_t> ChunkBounds(const StoreFile& store) {
-    if (store.Size() <= SmallStoreBytes) return {};
+std::vector<uint64_t> ChunkBounds(const StoreFile& store, uint64_t end) {
+    end = std::min(end, store.Size());
+    if (end <= SmallStoreBytes) return {};
     std::vector<uint64_t> bounds = {0};
-    const uint64_t chunkBytes = store.Size() >= LargeStoreBytes ? 2 * ChunkBytes : ChunkBytes;
-    for (uint64_t nominal = chunkBytes; nominal < store.Size(); nominal += chunkBytes) {
+    const uint64_t chunkBytes = end >= LargeStoreBytes ? 2 * ChunkBytes : ChunkBytes;
+    for (uint64_t nominal = chunkBytes; nominal < end; nominal += chunkBytes) {
         if (nominal < bounds.back()) continue;
         bool tooFar = false;
-        const uint64_t bound = ChunkEndAfter(store, nominal, tooFar);
+        const uint64_t bound = ChunkEndAfter(store, nominal, end, tooFar);
         if (tooFar) return {};
-        if (bound == 0) break;
-        if (bound < store.Size()) bounds.push_back(bound);
+        if (bound == 0 || bound >= end) break;
+        bounds.push_back(bound);
     }
-    bounds.push_back(store.Size());
+    bounds.push_back(end);
     for (std::size_t i = 1; i < bounds.size(); ++i)
         if (bounds[i] - bounds[i - 1] > MaxChunkBytes) return {};
     return bounds;
 }
 
 void RunChunks(const std::string& path, const StoreFile& store, const std::vector<uint64_t>& bounds,
-               const ChunkScan& scan, const std::vector<int>* appended) {
+               const ChunkScan& scan, const std::vector<int>* appended, const StoreTail& tail) {
     AtomicFileWriter file(path);
     const std::size_t workers = std::min(WorkerCount(), bounds.size() - 1);
     ChunkRun run(store, bounds, scan, file, workers);
@@ -339,7 +349,7 @@ void RunChunks(const std::string& path, const StoreFile& store, const std::vecto
     run.Work();
     for (std::thread& thread : threads) thread.join();
     run.RaiseFailure(file);
-    FinishRewrite(file, run.Kept(), run.Written(), appended);
+    FinishRewrite(file, run.Kept(), run.Written(), appended, tail);
     ForgetPageIndex(path);
 }
 

@@ -14,6 +14,10 @@
 // A chunk whose tickets all stand in store form, paged every 100 tickets, and
 // which the rule keeps whole (at most changing status letters, which are
 // changed in place) is written as it was read, in one piece.
+//
+// Only the tickets are cut into chunks and read: the store's tail (the bytes
+// after its last ticket end, see StoreTail) is found once, from the end of the
+// store, and written as it stands after the last ticket and its page mark.
 #include "tickets/StoreFile.h"
 #include "tickets/StoreLock.h"
 #include "tickets/StoreScan.h"
@@ -245,30 +249,33 @@ private:
     TicketStoreWriter& writer_;
 };
 
-// Where chunks begin and end; empty when the store has a stretch too long
-// between ticket ends for a chunk, or is small.
-std::vector<uint64_t> ChunkBounds(const StoreFile& store);
+// Where chunks of the store's first end bytes (its tickets) begin and end;
+// empty when they hold a stretch too long between ticket ends for a chunk, or
+// are few.
+std::vector<uint64_t> ChunkBounds(const StoreFile& store, uint64_t end);
 
 // scan(bytes, size, firstIndex, endsTheStore, output) runs the rule over one
 // chunk (bytes may be changed in place).
 using ChunkScan = std::function<void(char*, std::size_t, int64_t, bool, ChunkOutput&)>;
 
 // Runs scan for every chunk on all cores and writes the outputs in order with
-// their page marks, then the appended ticket, the closing page mark, and
-// commits.
+// their page marks, then the appended ticket, the closing page mark, the
+// tail, and commits.
 void RunChunks(const std::string& path, const StoreFile& store, const std::vector<uint64_t>& bounds,
-               const ChunkScan& scan, const std::vector<int>* appended);
+               const ChunkScan& scan, const std::vector<int>* appended, const StoreTail& tail);
 
 // The two ways of a rewrite, under the store's lock: a large store in chunks
 // on all cores, chunk(bytes, size, firstIndex, out) filling the ChunkOutput of
 // one chunk (started and finished here); else one pass through the store
-// writer, pass(out) writing every ticket of an open store into out. Then the
-// appended ticket, and the commit.
+// writer, pass(out, ticketsEnd) writing every ticket of an open store's first
+// ticketsEnd bytes into out. Then the appended ticket, the closing page mark, the
+// store's tail, and the commit.
 template <class Chunk, class Pass>
 void RewriteInChunksOrOnePass(const std::string& path, const StoreFile& store, Chunk&& chunk, Pass&& pass,
                               const std::vector<int>* appended) {
     const StoreLock lock(path);
-    const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store) : std::vector<uint64_t>{};
+    const StoreTail tail = FindStoreTail(store);
+    const std::vector<uint64_t> bounds = store.IsOpen() ? ChunkBounds(store, tail.Begin) : std::vector<uint64_t>{};
     if (!bounds.empty()) {
         RunChunks(
             path, store, bounds,
@@ -277,14 +284,14 @@ void RewriteInChunksOrOnePass(const std::string& path, const StoreFile& store, C
                 chunk(bytes, size, firstIndex, out);
                 out.Finish();
             },
-            appended);
+            appended, tail);
         return;
     }
     TicketStoreWriter writer(path);
     PassOutput out(writer);
-    if (store.IsOpen()) pass(out);
+    if (store.IsOpen()) pass(out, tail.Begin);
     if (appended) writer.Write(*appended, TicketStatus::Passed);
-    writer.Commit();
+    writer.Commit(tail);
 }
 
 }  // namespace store_rewrite_detail
@@ -296,8 +303,9 @@ void RewriteInChunksOrOnePass(const std::string& path, const StoreFile& store, C
 // MaxTicketNumbers), or nothing. out.BeginsStretch(index) is true for the
 // first ticket of each stretch of tickets that one thread works through. The
 // rule may run on several threads at once. appended, when given, is written
-// after the last ticket. A store that is missing or empty (not open) gives a
-// store of the appended ticket alone. A damaged store raises the reader's
+// after the last ticket. The store's tail (see StoreTail) follows the last
+// ticket and its page mark as it stood. A store that is missing or empty (not
+// open) gives a store of the appended ticket alone. A damaged store raises the reader's
 // error and leaves the store as it was. The rewrite holds the store's lock
 // (see StoreLock.h); a caller that reads the store to rewrite should take the
 // lock before it opens store, so that no other rewrite comes in between.
@@ -320,12 +328,15 @@ void RewriteTicketStore(const std::string& path, const StoreFile& store, Rule&& 
                     return true;
                 });
         },
-        [&](PassOutput& out) {
+        [&](PassOutput& out, uint64_t ticketsEnd) {
             int64_t index = 0;
-            ScanStore(store, [&](const Ticket& ticket) {
-                rule(ticket, ++index, out);
-                return true;
-            });
+            ScanStore(
+                store, 0,
+                [&](const Ticket& ticket) {
+                    rule(ticket, ++index, out);
+                    return true;
+                },
+                [] { return true; }, ticketsEnd);
         },
         appended);
 }

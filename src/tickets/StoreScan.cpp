@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t FirstBufferBytes = 1u << 20;
 }
 
-TicketRunReader::TicketRunReader(const StoreFile& file, uint64_t offset)
-    : file_(file), offset_(offset), buffer_(FirstBufferBytes) {}
+TicketRunReader::TicketRunReader(const StoreFile& file, uint64_t offset, uint64_t end)
+    : file_(file), offset_(offset), end_(end), buffer_(FirstBufferBytes) {}
 
 bool TicketRunReader::Next(const char*& begin, const char*& end) {
     if (consumed_ > 0) {
@@ -20,11 +20,12 @@ bool TicketRunReader::Next(const char*& begin, const char*& end) {
     }
     for (;;) {
         if (!atEnd_ && filled_ < buffer_.size()) {
-            const std::size_t wanted = buffer_.size() - filled_;
-            const std::size_t got = file_.ReadAt(offset_, buffer_.data() + filled_, wanted);
+            const std::size_t wanted =
+                static_cast<std::size_t>(std::min<uint64_t>(buffer_.size() - filled_, end_ - std::min(end_, offset_)));
+            const std::size_t got = wanted == 0 ? 0 : file_.ReadAt(offset_, buffer_.data() + filled_, wanted);
             offset_ += got;
             filled_ += got;
-            atEnd_ = got < wanted;
+            atEnd_ = got < wanted || offset_ >= end_;
         }
         if (filled_ == 0) return false;
         const void* lastEnd = memrchr(buffer_.data(), 'w', filled_);
@@ -39,5 +40,50 @@ bool TicketRunReader::Next(const char*& begin, const char*& end) {
             throw EFileError("The ticket store is damaged: " + file_.Path() +
                              " holds more than 16 MiB without a ticket end.");
         buffer_.resize(std::min(buffer_.size() * 2, MaxStretchWithoutTicketEnd));
+    }
+}
+
+StoreTail FindStoreTail(const StoreFile& file) {
+    if (!file.IsOpen()) return {};
+    StoreTail tail{&file, 0, file.Size()};
+    constexpr std::size_t WindowBytes = 64u << 10;
+    std::vector<char> window(WindowBytes);
+    for (uint64_t to = file.Size(); to > 0;) {
+        const uint64_t from = to > WindowBytes ? to - WindowBytes : 0;
+        const std::size_t size = static_cast<std::size_t>(to - from);
+        if (file.ReadAt(from, window.data(), size) != size)
+            throw EFileError("Read File Error: " + file.Path() + " (the file changed while it was read)");
+        if (const void* last = memrchr(window.data(), 'w', size)) {
+            tail.Begin = from + static_cast<uint64_t>(static_cast<const char*>(last) - window.data()) + 1;
+            break;
+        }
+        to = from;
+    }
+    if (tail.Begin == 0) return tail;  // no ticket end: all of it is tail
+    // The page marks right after the last ticket: all of them when nothing
+    // else follows, else the one that a writer puts there.
+    uint64_t marksEnd = tail.Begin;
+    for (bool other = false; !other && marksEnd < tail.End;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(WindowBytes, tail.End - marksEnd));
+        if (file.ReadAt(marksEnd, window.data(), size) != size)
+            throw EFileError("Read File Error: " + file.Path() + " (the file changed while it was read)");
+        const char* const notMark = std::find_if(window.data(), window.data() + size, [](char c) { return c != 'p'; });
+        marksEnd += static_cast<uint64_t>(notMark - window.data());
+        other = notMark != window.data() + size;
+    }
+    tail.Begin = marksEnd == tail.End ? tail.End : std::min(tail.Begin + 1, marksEnd);
+    return tail;
+}
+
+void ReadStoreTail(const StoreTail& tail, const std::function<void(const char*, std::size_t)>& onBlock) {
+    if (tail.Empty()) return;
+    constexpr std::size_t BlockBytes = 1u << 20;
+    std::vector<char> block(static_cast<std::size_t>(std::min<uint64_t>(BlockBytes, tail.End - tail.Begin)));
+    for (uint64_t at = tail.Begin; at < tail.End;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(block.size(), tail.End - at));
+        if (tail.File->ReadAt(at, block.data(), size) != size)
+            throw EFileError("Read File Error: " + tail.File->Path() + " (the file changed while it was read)");
+        onBlock(block.data(), size);
+        at += size;
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Edits of single tickets. Each reads the whole store and writes a complete new
 // one beside it, paged by its own count, which replaces the store only when it
-// was written whole; a failure leaves the store byte for byte as it was. Each
+// was written whole; a failure leaves the store byte for byte as it was. The
+// bytes after the last ticket end (text, a ticket cut short; see StoreTail)
+// are no ticket: each edit writes them as they stood after the last ticket
+// and its page mark, so a store without any ticket end stays as it is. Each
 // holds the store's lock throughout: while another rewrite holds it, an edit
 // waits a moment and then raises EFileError (StoreBusyText), changing nothing.
 #include <cstdint>

@@ -16,9 +16,12 @@ void TicketStoreWriter::Write(std::span<const int> numbers, TicketStatus status)
     Counted();
 }
 
-void TicketStoreWriter::Commit() {
+void TicketStoreWriter::Commit() { Commit(StoreTail{}); }
+
+void TicketStoreWriter::Commit(const StoreTail& tail) {
     if (pages_.Partial()) file_.Put('p');
     pages_ = PageCounter();
+    ReadStoreTail(tail, [&](const char* bytes, std::size_t size) { file_.Write(bytes, size); });
     file_.Commit();
     ForgetPageIndex(file_.Path());
 }

@@ -7,6 +7,7 @@
 // It holds the store's lock from its construction to its end (see StoreLock.h).
 #include "platform/AtomicFileWriter.h"
 #include "tickets/StoreLock.h"
+#include "tickets/StoreScan.h"
 #include "tickets/TicketEncoding.h"
 #include "tickets/TicketFormat.h"
 
@@ -35,6 +36,9 @@ public:
 
     // Closing page mark, then the store is replaced.
     void Commit();
+    // Closing page mark, then the tail of the store read (see StoreTail) as it
+    // stands, then the store is replaced.
+    void Commit(const StoreTail& tail);
 
     int64_t TicketCount() const { return count_; }
 

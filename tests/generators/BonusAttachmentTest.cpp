@@ -69,8 +69,8 @@ TEST_F(BonusAttachmentTest, EachModeWritesTheTicketsExactly) {
          "01k30k04k17ktw02k30k04k17ktwp"},
         {"Random with exactly k numbers: all of them, ascending", "01k02ktw03k04ktwp", "12 05 40", 3, BonusMode::Random,
          "01k02k05k12k40ktw03k04k05k12k40ktwp"},
-        {"the store's own page marks are dropped and numbers after the last ticket too", "01ktwpp02ktwp03k", "05", 1,
-         BonusMode::InTurn, "01k05ktw02k05ktwp"},
+        {"the store's own page marks are dropped; numbers after the last ticket stay as they stood", "01ktwpp02ktwp03k",
+         "05", 1, BonusMode::InTurn, "01k05ktw02k05ktwp03k"},
     };
     for (const ExactCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,8 @@
 // gives exactly the bytes of one plain pass over its tickets, whatever the
 // store's paging and whatever the rule keeps, drops or re-marks: stores as
 // the writers write them (whose chunks go out as they were read) and stores
-// with other paging or bytes the writers never write.
+// with other paging or bytes the writers never write, and bytes after the
+// last ticket, which follow the rewritten tickets as they stood.
 #include "support/ProgramFolder.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/StoreFile.h"
@@ -47,40 +48,53 @@ std::string Join(const std::vector<Piece>& pieces, const std::function<bool(std:
 
 bool WritersMark(std::size_t i, std::size_t count) { return i % 100 == 99 || i + 1 == count; }
 
+// Lines of text without a ticket end, beginning with a "p", over 5 MiB.
+std::string LongText() {
+    std::string text;
+    while (text.size() < (5u << 20)) text += "picked 05 17 23 on page " + std::to_string(text.size()) + "\r\n";
+    return text;
+}
+
 struct StoreShape {
     const char* name;
     std::function<std::string(std::vector<Piece>&)> build;  // may change the pieces
+    std::string tail;  // the bytes after the tickets, written after them as they stood
 };
 
 const StoreShape Shapes[] = {
     {"AsWritten",
      [](std::vector<Piece>& pieces) {
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"FullLastPage",
      [](std::vector<Piece>& pieces) {
          pieces.resize(pieces.size() / 100 * 100);
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"NoClosingMark",
-     [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t i) { return i % 100 == 99; }); }},
+     [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t i) { return i % 100 == 99; }); }, ""},
     {"PagedEvery30",
-     [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t i) { return i % 30 == 29; }); }},
-    {"NoMarks", [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t) { return false; }); }},
+     [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t i) { return i % 30 == 29; }); }, ""},
+    {"NoMarks", [](std::vector<Piece>& pieces) { return Join(pieces, [](std::size_t) { return false; }); }, ""},
     {"OneMarkMissing",
      [](std::vector<Piece>& pieces) {
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()) && i != 123499; });
-     }},
+     },
+     ""},
     {"OneMarkTwice",
      [](std::vector<Piece>& pieces) {
          pieces[150000].bytes.insert(0, "p");  // after the mark that ends ticket 150000's page
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"MarksBeforeTheFirstTicketAndInsideOne",
      [](std::vector<Piece>& pieces) {
          pieces[70001].bytes.insert(3, "p");  // "01kp02k...": read as a page mark, not a number
          return "p" + Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"TicketsInOtherForms",
      [](std::vector<Piece>& pieces) {
          for (std::size_t i = 7; i < pieces.size(); i += 50021) {
@@ -90,7 +104,8 @@ const StoreShape Shapes[] = {
          }
          pieces[90000].bytes = "\n" + pieces[90000].bytes;  // a line feed between two tickets
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"LengthsChange",
      [](std::vector<Piece>& pieces) {
          for (std::size_t i = 100000; i < 100700; ++i)
@@ -102,11 +117,18 @@ const StoreShape Shapes[] = {
              for (std::size_t j = i; j < (i == 100000 ? 100700 : i + 1); ++j)
                  pieces[j].bytes = TicketBytes(pieces[j].ticket.numbers, pieces[j].ticket.failed);
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); });
-     }},
+     },
+     ""},
     {"BytesAfterTheLastTicket",
      [](std::vector<Piece>& pieces) {
          return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); }) + "01k0";
-     }},
+     },
+     "01k0"},
+    {"TextAfterTheLastTicket",  // longer than the stretches the rewrite searches for a ticket end
+     [](std::vector<Piece>& pieces) {
+         return Join(pieces, [&](std::size_t i) { return WritersMark(i, pieces.size()); }) + LongText();
+     },
+     LongText()},
 };
 
 // A rule and what it makes of the tickets (index 1-based).
@@ -197,7 +219,7 @@ TEST_P(StoreRewrite, GivesTheBytesOfOnePlainPass) {
                 rule.passRule(ticket, index, out);
         });
     }
-    EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)));
+    EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)) + shape.tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndRules, StoreRewrite,
@@ -258,7 +280,7 @@ TEST_P(StoreRewriteByBlocks, GivesTheBytesOfOnePlainPass) {
                     decisions[i] = rule.decide(block.At(i), before + 1 + static_cast<int64_t>(i));
             });
     }
-    EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)));
+    EXPECT_TRUE(ReadBytes(Store()) == Paged(rule.expected(tickets)) + shape.tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndRules, StoreRewriteByBlocks,

@@ -3,7 +3,9 @@
 // lottery folder, every ticket of the copy passed through every filter, and the
 // store written anew beside itself with each ticket marked passed ("tw") or
 // failed ("yw"), re-paged, and put in place of the store only when it was
-// written whole. TBeginFiltering runs this on its worker thread.
+// written whole. The bytes after the last ticket end (see StoreTail) follow
+// the last ticket and its page mark as they stood. TBeginFiltering runs this
+// on its worker thread.
 #include "filters/engine/U_filters.h"
 
 #include <cstdint>

@@ -190,7 +190,7 @@ TEST_F(FilteringRunTest, AFolderInThePlaceOfTheStoreFailsTheRun) {
 // of one or more than two digits keeps its value, an empty number adds
 // nothing, NUL, line feed and stray page marks are passed over, a ticket
 // without numbers is still a ticket, and bytes after the last ticket end make
-// no ticket.
+// no ticket: they follow the last ticket and its page mark as they stood.
 struct MalformedCase {
     const char* name;
     std::string bytes;
@@ -206,21 +206,20 @@ TEST_P(MalformedStore, IsReadByTheStoreRules) {
     EXPECT_EQ(StoreBytes(), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, MalformedStore,
-                         ::testing::Values(MalformedCase{"ThreeDigits", "123k05kyw", "123k05ktwp"},
-                                           MalformedCase{"OneDigit", "5k6kyw", "05k06ktwp"},
-                                           MalformedCase{"NoNumbers", "twyw05kyw", "twtw05kywp"},
-                                           MalformedCase{"NulAndLineFeed",
-                                                         std::string("01k\0"
-                                                                     "10k\ntw",
-                                                                     10),
-                                                         "01k10ktwp"},
-                                           MalformedCase{"BlankAndCarriageReturn", "5 7\r7kw", "05k07k07kywp"},
-                                           MalformedCase{"EmptyNumber", "01kk10ktw", "01k10ktwp"},
-                                           MalformedCase{"StrayPageMarks", "p01kp10kywpp", "01k10ktwp"},
-                                           MalformedCase{"BytesAfterTheLastTicket", "01k10kyw03k04k", "01k10ktwp"}),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, MalformedStore,
+    ::testing::Values(MalformedCase{"ThreeDigits", "123k05kyw", "123k05ktwp"},
+                      MalformedCase{"OneDigit", "5k6kyw", "05k06ktwp"},
+                      MalformedCase{"NoNumbers", "twyw05kyw", "twtw05kywp"},
+                      MalformedCase{"NulAndLineFeed",
+                                    std::string("01k\0"
+                                                "10k\ntw",
+                                                10),
+                                    "01k10ktwp"},
+                      MalformedCase{"BlankAndCarriageReturn", "5 7\r7kw", "05k07k07kywp"},
+                      MalformedCase{"EmptyNumber", "01kk10ktw", "01k10ktwp"},
+                      MalformedCase{"StrayPageMarks", "p01kp10kywpp", "01k10ktwp"},
+                      MalformedCase{"BytesAfterTheLastTicket", "01k10kyw03k04k", "01k10ktwp03k04k"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
