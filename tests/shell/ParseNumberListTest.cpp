@@ -52,7 +52,7 @@ const ParseCase Cases[] = {
     {"4  7", {}, NotAnInteger("")},
     {" ", {}, NotAnInteger("")},
     {"4,7", {}, NotAnInteger("4,7")},
-    {"4\t7", {}, NotAnInteger("4\t7")},
+    {"4\t7", {}, NotAnInteger("4\\x097")},
     {"3 1 3 1-2", {3, 1, 3, 1, 2}, ""},
     // A bad token after good ones: the numbers read so far are not returned.
     {"4 7 x 9", {}, NotAnInteger("x")},

@@ -3,7 +3,9 @@
 
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/CurrentLottery.h"
+#include "shell/FileChecks.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
@@ -36,6 +38,14 @@ void TfrmMaim::LoadCurrentLottery() {
     // A new lottery folder gets default conditions from the last 20 drawings.
     if (CreateLotteryFolder()) BuildDefaultConditions(20);
     CopySettingsTemplate();
+}
+
+void TfrmMaim::ReportUnreadableFiles() {
+    const std::string report = CheckLotteryFiles();
+    if (report.empty()) return;
+    ShowMessage(this,
+                "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + report,
+                "Warning", MsgIcon::Warning);
 }
 
 void TfrmMaim::LoadDrawingsIndex() {

@@ -32,6 +32,7 @@ void TfrmMaim::showEvent(QShowEvent* event) {
         // The restore ends at the failing step; the window stays as far as it got.
         ShowException(error);
     }
+    ReportUnreadableFiles();
 }
 
 void TfrmMaim::FormShow() {
