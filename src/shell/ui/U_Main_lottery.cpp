@@ -10,6 +10,8 @@
 #include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
 
+#include <QTimer>
+
 void TfrmMaim::LoadCurrentLottery() {
     ReadCurrentLottery(RzRegIniFile);
     // What a rewrite of the store or a filtering run killed part way left
@@ -43,9 +45,13 @@ void TfrmMaim::LoadCurrentLottery() {
 void TfrmMaim::ReportUnreadableFiles() {
     const std::string report = CheckLotteryFiles();
     if (report.empty()) return;
+    // The first-run question waits until this message is answered.
+    const bool timing = Timer->isActive();
+    Timer->stop();
     ShowMessage(this,
                 "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + report,
                 "Warning", MsgIcon::Warning);
+    if (timing) Timer->start();
 }
 
 void TfrmMaim::LoadDrawingsIndex() {

@@ -267,6 +267,7 @@ TEST_F(RestoreTest, DamagedLotteryFilesAreNamedInOneMessageAtStartAndReadWhole) 
     folder.WriteFile("Test/Current_Set.ini", RandomBytes(3000, 2));
     WriteDrawings(RandomBytes(5000, 3));
     Window().show();
+    QApplication::processEvents();  // the message follows the window's first paint
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     const auto& message = dialogs->Messages()[0];
     EXPECT_EQ(message.Caption, "Warning");
@@ -285,6 +286,7 @@ TEST_F(RestoreTest, DamagedLotteryFilesAreNamedInOneMessageAtStartAndReadWhole) 
     WriteLotterySettings("Width=904\r\nHeight=641\r\n");
     WriteDrawings(ThreeDrawings());
     Window().show();
+    QApplication::processEvents();
     EXPECT_TRUE(dialogs->Messages().empty());
 }
 
