@@ -6,6 +6,10 @@
 #include "platform/Exceptions.h"
 #include "platform/FileCopy.h"
 #include "base/TextFileLines.h"
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniStorage.h"
+#include "shell/FileChecks.h"
+#include "tickets/StoreCheck.h"
 
 #include <filesystem>
 
@@ -92,11 +96,36 @@ void SaveProjectFiles(const std::string& projectFile, const std::vector<std::str
 
 ProjectContent ReadProject(const std::string& projectFile) {
     ProjectContent content;
-    content.SettingsLines = ReadTextLines(projectFile);
+    const IniFileBytes settings = ReadIniFileBytes(projectFile);
+    if (settings.status == IniFileBytes::Status::Missing) throw EFileError("Cannot find file:  " + projectFile);
+    if (settings.status != IniFileBytes::Status::Read) throw EFileError(projectFile + ": the file cannot be read");
+    const IniDocument settingsDocument(settings.bytes);
+    if (const auto bad = settingsDocument.FirstUnreadableLine())
+        throw EFileError(DescribeUnreadableLine(projectFile, bad->index, bad->text));
+    if (settingsDocument.Sections().empty())
+        throw EFileError(projectFile + ": the file holds no section line; it is not a project's settings file");
+    content.SettingsLines = SplitTextLines(settings.bytes);
+
     content.Folder = ProjectFolder(projectFile);
     content.TicketsCopy = content.Folder + "/Tickets.Txt";
-    if (!FileExists(content.TicketsCopy)) throw EFileError("Cannot find file:  " + content.TicketsCopy);
-    content.Filters = ReadFilterSetRows(content.Folder + "/Filters_Data.mdb");
+    // A project without its store leaves the store as it is.
+    content.HasTickets = FileExists(content.TicketsCopy);
+    if (content.HasTickets) {
+        const std::string problem = FindStoreProblem(content.TicketsCopy);
+        if (!problem.empty()) throw EFileError(content.TicketsCopy + ": " + problem);
+    }
+
+    const std::string filters = content.Folder + "/Filters_Data.mdb";
+    try {
+        content.Filters = ReadFilterSetRows(filters);
+    } catch (const EDatabaseError& error) {
+        // One message names the file once.
+        std::string problem = error.Message();
+        const size_t named = problem.find(" of " + filters);
+        if (named != std::string::npos) problem.erase(named, 4 + filters.size());
+        throw EFileError(filters + ": " + problem);
+    }
+
     const std::string randomLines = content.Folder + "/randomlines.txt";
     if (FileExists(randomLines)) {
         content.HasRandomLines = true;

@@ -43,13 +43,19 @@ struct ProjectContent {
     std::vector<std::string> SettingsLines;
     std::string Folder;
     std::string TicketsCopy;  // the folder's "Tickets.Txt"
+    bool HasTickets = false;  // false: the folder holds no store; the store stays
     std::vector<std::vector<std::string>> Filters;
     bool HasRandomLines = false;
     std::vector<std::string> RandomLines;
 };
 
-// Reads a project. Raises EFileError ("Cannot find file:  <path>" for a part
-// that is missing) or EDatabaseError; nothing is changed in any case.
+// Reads a project and checks every part that will replace something: the
+// project file must read as an ini file with a section line, the folder's
+// "Tickets.Txt" (when it is there) as a ticket store (FindStoreProblem), and
+// "Filters_Data.mdb" must hold table Filters with its eleven columns.
+// "Tickets.Txt" and "randomlines.txt" may be missing. Raises EFileError
+// naming the file and its first problem ("Cannot find file:  <path>" for a
+// missing project file or "Filters_Data.mdb"); nothing is changed in any case.
 ProjectContent ReadProject(const std::string& projectFile);
 
 // Writes lines as a whole text file with CR LF line ends, in place of the old

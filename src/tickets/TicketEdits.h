@@ -15,19 +15,19 @@
 // empty store becomes a store of this one ticket. A number outside 0 to 99
 // (two digits cannot hold it) or more than MaxTicketNumbers numbers raise
 // EConvertError and change nothing. An unreadable store raises
-// "Read File Error!".
+// "Read File Error: " and the path.
 void AddTicketToFile(const std::string& path, const std::vector<int>& numbers);
 
 // Removes the index-th ticket (1-based, over the whole store); an index of 0 or
 // beyond the last ticket removes nothing and only renews the paging.
-// A missing, empty or unreadable store raises "Read File Error!".
+// A missing, empty or unreadable store raises "Read File Error: " and the path.
 void DeleteTicketFromFile(const std::string& path, int64_t index);
 
 // Sorts the numbers of every ticket ascending; statuses stay.
-// A missing, empty or unreadable store raises "Read File Error!".
+// A missing, empty or unreadable store raises "Read File Error: " and the path.
 void SortTicketNumbers(const std::string& path);
 
-// Removes the failed tickets ("x"). Raises "Read File Error!" as above.
+// Removes the failed tickets ("x"). Raises "Read File Error: " and the path as above.
 void DeleteXTaggedTickets(const std::string& path);
 
 // Removes the passed tickets (" ") and writes the failed ones as passed.

@@ -10,7 +10,7 @@ namespace ticket_scan_detail {
 void PendingNumber::End(int* numbers, int& count) {
     if (length_ == 0) return;
     if (!digitsOnly_) {
-        std::string text(text_, length_ < sizeof(text_) ? length_ : sizeof(text_));
+        std::string text = QuoteForMessage(std::string_view(text_, length_ < sizeof(text_) ? length_ : sizeof(text_)));
         if (length_ > sizeof(text_)) text += "...";
         throw EConvertError("'" + text + "' is not a valid integer value");
     }

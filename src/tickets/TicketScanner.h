@@ -9,9 +9,10 @@
 //   any other byte  goes to the current number's text
 // A ticket without a status letter is passed. Bytes after the last "w" make no
 // ticket. A number text must be decimal digits (at most nine); anything else
-// raises EConvertError "'<text>' is not a valid integer value", and a ticket of
-// more than MaxTicketNumbers numbers raises EFileError: a damaged store stops
-// the reader instead of being read past its buffers.
+// raises EConvertError "'<text>' is not a valid integer value" (the text quoted
+// by QuoteForMessage), and a ticket of more than MaxTicketNumbers numbers
+// raises EFileError: a damaged store stops the reader instead of being read
+// past its buffers.
 //
 // No allocation per ticket: the numbers live in a fixed array on the stack.
 #include "tickets/TicketFormat.h"

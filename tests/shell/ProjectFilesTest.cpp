@@ -5,10 +5,14 @@
 #include "filters/definitions/FilterSets.h"
 #include "platform/Exceptions.h"
 #include "support/ProgramFolder.h"
+#include "support/RandomBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,14 +86,14 @@ TEST_F(ProjectSaveTest, ASavedProjectReadsBackWhole) {
 TEST_F(ProjectSaveTest, WithoutStoreOrRandomLinesTheProjectHasAnEmptyStoreAndNoLines) {
     std::filesystem::remove(TicketsFile);
     std::filesystem::remove(folder.File("randomlines.txt"));
-    SaveProjectFiles(folder.File("June.prj"), {});
+    SaveProjectFiles(folder.File("June.prj"), {"[LotteryParam]"});
     EXPECT_TRUE(folder.Exists("June/Tickets.Txt"));
     EXPECT_EQ(folder.ReadFile("June/Tickets.Txt"), "");
     EXPECT_FALSE(folder.Exists("June/randomlines.txt"));
     EXPECT_FALSE(ReadProject(folder.File("June.prj")).HasRandomLines);
 }
 
-TEST_F(ProjectSaveTest, AProjectWithAMissingPartIsRefusedBeforeAnythingIsRead) {
+TEST_F(ProjectSaveTest, AProjectWithoutItsFiltersIsRefusedAndOneWithoutItsStoreKeepsTheStore) {
     SaveProjectFiles(folder.File("July.prj"), {"[LotteryParam]"});
     std::filesystem::remove(folder.File("July/Filters_Data.mdb"));
     try {
@@ -98,11 +102,71 @@ TEST_F(ProjectSaveTest, AProjectWithAMissingPartIsRefusedBeforeAnythingIsRead) {
     } catch (const EFileError& error) {
         EXPECT_EQ(error.Message(), "Cannot find file:  " + folder.File("July/Filters_Data.mdb"));
     }
+    EXPECT_THROW(ReadProject(folder.File("Missing.prj")), EFileError);
 
     SaveProjectFiles(folder.File("Aug.prj"), {"[LotteryParam]"});
     std::filesystem::remove(folder.File("Aug/Tickets.Txt"));
-    EXPECT_THROW(ReadProject(folder.File("Aug.prj")), EFileError);
-    EXPECT_THROW(ReadProject(folder.File("Missing.prj")), EFileError);
+    EXPECT_FALSE(ReadProject(folder.File("Aug.prj")).HasTickets);
+}
+
+// Makes the SQLite file at path with the SQL given.
+void MakeDatabase(const std::string& path, const char* sql) {
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(ProjectSaveTest, ABadPartIsNamedWithItsFirstProblem) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& folder)> spoil;  // gets the project folder
+        std::string file;                                      // the file the message names
+        std::string problem;                                   // "": any text after the file's name
+    } cases[] = {
+        {"Tickets.Txt of random bytes", [](const std::string& f) { WriteBytes(f + "/Tickets.Txt", RandomBytes(5000)); },
+         "Plan/Tickets.Txt", ""},
+        {"Tickets.Txt of HTML text",
+         [](const std::string& f) { WriteBytes(f + "/Tickets.Txt", "<html>hello world</html>"); }, "Plan/Tickets.Txt",
+         "ticket 1: '<hml>hello' is not a valid integer value"},
+        {"Tickets.Txt with a number 81", [](const std::string& f) { WriteBytes(f + "/Tickets.Txt", "01k81ktwp"); },
+         "Plan/Tickets.Txt", "ticket 1 holds the number 81; ticket numbers are 1 to 80"},
+        {"a project file of random bytes", [](const std::string& f) { WriteBytes(f + ".prj", RandomBytes(3000)); },
+         "Plan.prj", ""},
+        {"a project file without a section line",
+         [](const std::string& f) { WriteBytes(f + ".prj", "Width=904\r\nHeight=641\r\n"); }, "Plan.prj",
+         "line 1 cannot be read: \"Width=904\""},
+        {"an empty project file", [](const std::string& f) { WriteBytes(f + ".prj", ""); }, "Plan.prj",
+         "the file holds no section line; it is not a project's settings file"},
+        {"Filters_Data.mdb without table Filters",
+         [](const std::string& f) { MakeDatabase(f + "/Filters_Data.mdb", "create table Other(ID text)"); },
+         "Plan/Filters_Data.mdb", ""},
+        {"Filters_Data.mdb of random bytes",
+         [](const std::string& f) { WriteBytes(f + "/Filters_Data.mdb", RandomBytes(3000)); }, "Plan/Filters_Data.mdb",
+         ""},
+        {"a Filters table of two columns",
+         [](const std::string& f) {
+             MakeDatabase(f + "/Filters_Data.mdb", "create table Filters(ID text, Name text)");
+         },
+         "Plan/Filters_Data.mdb", "Table Filters has 2 columns instead of 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = folder.File("Plan.prj");
+        SaveProjectFiles(project, {"[LotteryParam]", "Width=900"});
+        c.spoil(folder.File("Plan"));
+        try {
+            ReadProject(project);
+            ADD_FAILURE() << "read";
+        } catch (const EFileError& error) {
+            const std::string prefix = folder.File(c.file) + ": ";
+            EXPECT_EQ(error.Message().rfind(prefix, 0), 0u) << error.Message();
+            if (!c.problem.empty()) {
+                EXPECT_EQ(error.Message(), prefix + c.problem);
+            }
+        }
+    }
 }
 
 TEST_F(ProjectSaveTest, AFolderThatCannotBeMadeIsReported) {

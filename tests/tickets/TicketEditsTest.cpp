@@ -129,7 +129,7 @@ TEST_F(TicketEditsTest, TicketsTheWritersNeverWriteComeOutInStoreForm) {
 struct MissingStoreCase {
     const char* name;
     std::function<void(const std::string&)> edit;
-    const char* error;
+    const char* error;  // followed by the store's path when it ends in ": "
 };
 
 class EditsOfAMissingStore : public TicketEditsTest, public ::testing::WithParamInterface<MissingStoreCase> {};
@@ -140,7 +140,8 @@ TEST_P(EditsOfAMissingStore, RaiseTheirTextAndCreateNothing) {
         GetParam().edit(Store());
         FAIL() << "no error";
     } catch (const Exception& error) {
-        EXPECT_STREQ(error.what(), GetParam().error);
+        const std::string expected = GetParam().error;
+        EXPECT_EQ(error.what(), expected.ends_with(": ") ? expected + Store() : expected);
     }
     EXPECT_FALSE(fs::exists(Store()));
     WriteBytes(Store(), "");
@@ -152,9 +153,9 @@ TEST_P(EditsOfAMissingStore, RaiseTheirTextAndCreateNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, EditsOfAMissingStore,
     ::testing::Values(
-        MissingStoreCase{"Delete", [](const std::string& path) { DeleteTicketFromFile(path, 1); }, "Read File Error!"},
-        MissingStoreCase{"Sort", [](const std::string& path) { SortTicketNumbers(path); }, "Read File Error!"},
-        MissingStoreCase{"DeleteX", [](const std::string& path) { DeleteXTaggedTickets(path); }, "Read File Error!"},
+        MissingStoreCase{"Delete", [](const std::string& path) { DeleteTicketFromFile(path, 1); }, "Read File Error: "},
+        MissingStoreCase{"Sort", [](const std::string& path) { SortTicketNumbers(path); }, "Read File Error: "},
+        MissingStoreCase{"DeleteX", [](const std::string& path) { DeleteXTaggedTickets(path); }, "Read File Error: "},
         MissingStoreCase{"DeleteBlank", [](const std::string& path) { DeleteBlankTaggedTickets(path); },
                          "Read FileError!"}),
     [](const ::testing::TestParamInfo<MissingStoreCase>& info) { return std::string(info.param.name); });

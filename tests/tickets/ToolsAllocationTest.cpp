@@ -6,6 +6,7 @@
 #include "tickets/CheckWinnings.h"
 #include "tickets/CombinationStats.h"
 #include "tickets/FormattedExport.h"
+#include "tickets/StoreCheck.h"
 #include "tickets/StoreBytes.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,10 @@ TEST_F(ToolsAllocationTest, CountingAllocatesNothingPerTicket) {
 
 TEST_F(ToolsAllocationTest, ExportAllocatesNothingPerTicket) {
     ExpectFlat([&](const std::string& store) { ExportFormattedTickets(store, folder.File("out.txt"), 3); });
+}
+
+TEST_F(ToolsAllocationTest, CheckingAFileAsAStoreAllocatesNothingPerTicket) {
+    ExpectFlat([](const std::string& store) { EXPECT_EQ(FindStoreProblem(store), ""); });
 }
 
 }  // namespace

@@ -174,3 +174,13 @@ bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
     return !doomed.empty();
 }
+
+std::optional<IniDocument::UnreadableLine> IniDocument::FirstUnreadableLine() const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (HoldsControlBytes(lines_[i].text)) return UnreadableLine{i, lines_[i].text};
+    for (const Line& line : lines_)
+        if (line.kind == Kind::Section) return std::nullopt;
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind != Kind::Blank && lines_[i].kind != Kind::Comment) return UnreadableLine{i, lines_[i].text};
+    return std::nullopt;
+}

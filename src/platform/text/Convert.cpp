@@ -139,3 +139,11 @@ std::string QuoteForMessage(std::string_view text) {
     }
     return quoted;
 }
+
+bool HoldsControlBytes(std::string_view line) {
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 32 && byte != '\t' && byte != '\r') || byte == 127) return true;
+    }
+    return false;
+}

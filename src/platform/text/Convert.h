@@ -40,3 +40,8 @@ bool SameText(std::string_view a, std::string_view b);
 // byte that does not print in Windows-1252 (controls, DEL and the five
 // unassigned bytes) written as \xNN.
 std::string QuoteForMessage(std::string_view text);
+
+// True when a line of text holds a byte that no text line holds: a control
+// byte other than TAB and CR (NUL included) or DEL. A file with such a line is
+// binary data, not text the program wrote.
+bool HoldsControlBytes(std::string_view line);

@@ -112,6 +112,11 @@ public:
     void LoadCurrentLottery();
     // Refills ComboDrawndata from the drawings file and selects its last line.
     void LoadDrawingsIndex();
+    // One message naming each of the lottery's files (its ini files and
+    // drawings file) that holds a line that does not read at all, with that
+    // line; nothing when they all read. Run at start-up and at a change of
+    // lottery.
+    void ReportUnreadableFiles();
 
     // ===== Start-up restore and shut-down ==================================
     // Writes the window state into the lottery's "Current_Set.ini".

@@ -192,7 +192,7 @@ void TfrmMaim::BtnOpenClick() {
         // store through a complete copy.
         const StoreLock lock(TicketsFile);
         ReplaceMainFilters(project.Filters);
-        CopyFileReplacing(project.TicketsCopy, TicketsFile);
+        if (project.HasTickets) CopyFileReplacing(project.TicketsCopy, TicketsFile);
         if (project.HasRandomLines) WriteLinesFile(AppPath + "randomlines.txt", project.RandomLines);
         WriteLinesFile(LotteryPath + "Current_Set.ini", project.SettingsLines);
     } catch (const std::exception& error) {

@@ -3,10 +3,14 @@
 
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/CurrentLottery.h"
+#include "shell/FileChecks.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
+
+#include <QTimer>
 
 void TfrmMaim::LoadCurrentLottery() {
     ReadCurrentLottery(RzRegIniFile);
@@ -36,6 +40,18 @@ void TfrmMaim::LoadCurrentLottery() {
     // A new lottery folder gets default conditions from the last 20 drawings.
     if (CreateLotteryFolder()) BuildDefaultConditions(20);
     CopySettingsTemplate();
+}
+
+void TfrmMaim::ReportUnreadableFiles() {
+    const std::string report = CheckLotteryFiles();
+    if (report.empty()) return;
+    // The first-run question waits until this message is answered.
+    const bool timing = Timer->isActive();
+    Timer->stop();
+    ShowMessage(this,
+                "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + report,
+                "Warning", MsgIcon::Warning);
+    if (timing) Timer->start();
 }
 
 void TfrmMaim::LoadDrawingsIndex() {

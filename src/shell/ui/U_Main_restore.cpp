@@ -32,6 +32,8 @@ void TfrmMaim::showEvent(QShowEvent* event) {
         // The restore ends at the failing step; the window stays as far as it got.
         ShowException(error);
     }
+    // Once the window is on the screen.
+    QTimer::singleShot(0, this, &TfrmMaim::ReportUnreadableFiles);
 }
 
 void TfrmMaim::FormShow() {

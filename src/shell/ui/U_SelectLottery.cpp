@@ -288,6 +288,7 @@ void TLotteryForm::RzBitBtn2Click() {
             frmMaim->ResetFilterPositions();
         // The new lottery's own window state comes back.
         frmMaim->FormShow();
+        frmMaim->ReportUnreadableFiles();
     }
     close();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
+#include "tickets/StoreCheck.h"
 #include "tickets/TicketFiles.h"
 #include "tickets/TicketInput.h"
 #include "tickets/StoreLock.h"
@@ -139,6 +140,14 @@ void TfrmMaim::LoadTicketsFile1Click() {
         const std::optional<std::string> source =
             Dialogs().OpenFileName(this, TicketsFileFilter, "", impOpenDialogTitle);
         if (!source) return;
+        // Only a file that reads as a store takes the store's place.
+        const std::string problem = FindStoreProblem(*source);
+        if (!problem.empty()) {
+            ShowMessage(this,
+                        "The tickets file cannot be loaded; the tickets were not changed.\n" + *source + ": " + problem,
+                        "Error", MsgIcon::Error);
+            return;
+        }
         {
             const StoreLock lock(TicketsFile);  // the store is replaced: one writer at a time
             CopyFileReplacing(*source, TicketsFile);

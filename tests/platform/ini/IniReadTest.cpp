@@ -1,3 +1,4 @@
+#include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 
 #include "support/ProgramFolder.h"
@@ -162,6 +163,34 @@ TEST_F(IniReadTest, PointingAtAnotherFileReadsAndWritesThatFile) {
     ini.WriteString("LotteryParam", "Name", "Changed");
     EXPECT_EQ(folder.ReadFile("Pick 6/Current_Set.ini"), "[LotteryParam]\r\nName=Changed\r\n");
     EXPECT_EQ(folder.ReadFile("Lottery_Set.ini"), "[PlayLottery]\r\nName=Lotto\r\n");
+}
+
+TEST(IniDocumentLines, TheFirstLineThatDoesNotReadAtAllIsFound) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int index;  // -1: every line reads
+        std::string text;
+    } cases[] = {
+        {"sections and keys", "[LotteryParam]\r\nWidth=904\r\n\tHeight = 641\r\n", -1, ""},
+        {"an empty file", "", -1, ""},
+        {"comments, blanks and odd lines in a section", "; saved\r\n\r\n[A]\r\nno key here\r\n", -1, ""},
+        {"a last line without its end", "[A]\r\nk=v\r", -1, ""},
+        {"a NUL byte", std::string("[A]\r\nk=v\0w\r\n", 12), 1, std::string("k=v\0w", 5)},
+        {"a control byte before the section", "\x1B[A]\r\n", 0, "\x1B[A]"},
+        {"no section line", "; note\r\n\r\nWidth=904\r\n", 2, "Width=904"},
+        {"HTML text", "<html>hello</html>\n", 0, "<html>hello</html>"},
+    };
+    for (const auto& c : cases) {
+        const auto bad = IniDocument(c.bytes).FirstUnreadableLine();
+        if (c.index < 0) {
+            EXPECT_FALSE(bad) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(bad) << c.name;
+        EXPECT_EQ(bad->index, static_cast<size_t>(c.index)) << c.name;
+        EXPECT_EQ(bad->text, c.text) << c.name;
+    }
 }
 
 }  // namespace

@@ -162,4 +162,11 @@ TEST(QuoteForMessage, QuotesTheTextOfABadInteger) {
     }
 }
 
+TEST(HoldsControlBytes, OnlyBytesNoTextLineHolds) {
+    EXPECT_FALSE(HoldsControlBytes("1/2/2014 01 02\t03 \xE9\x80\r"));
+    EXPECT_FALSE(HoldsControlBytes(""));
+    for (const char byte : {'\0', '\x01', '\x0B', '\x0C', '\x1B', '\x1F', '\x7F'})
+        EXPECT_TRUE(HoldsControlBytes(std::string("01 ") + byte + "02")) << static_cast<int>(byte);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ui/QtText.h"
 #include "tickets/StoreLock.h"
+#include "support/RandomBytes.h"
 #include "support/StoreHeldElsewhere.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,53 @@ TEST_F(ProjectsTest, FilterSetsAreSavedAsAMarkerAndAFolderAndLoadedWhole) {
         EXPECT_EQ(error.Message(), "Cannot find file:  " + folder.File("Plans/None/Filters_Data.mdb"));
     }
     EXPECT_EQ(Checked(2), "0");
+}
+
+TEST_F(ProjectsTest, ABadProjectChangesNothingAndNamesItsFirstProblem) {
+    const struct {
+        const char* name;
+        const char* project;
+        const char* file;  // spoilt with random bytes
+    } cases[] = {{"a store of random bytes", "Plans/Sept.prj", "Plans/Sept/Tickets.Txt"},
+                 {"settings of random bytes", "Plans/Nov.prj", "Plans/Nov.prj"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveProject(folder.File(c.project));
+        folder.WriteFile(c.file, RandomBytes(3000));
+        SetChecked(5, "1");
+        WriteStore(252);
+        Window().RefreshTicketsView();
+        const std::string settings = LotterySettings();
+        const std::string store = ReadBytes(TicketsFile);
+        dialogs->Clear();
+
+        LoadProject(folder.File(c.project));
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        const std::string expected =
+            "The project cannot be loaded; nothing was changed.\n" + folder.File(c.file) + ": ";
+        EXPECT_EQ(dialogs->Messages()[0].Text.rfind(expected, 0), 0u) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Checked(5), "1");
+        EXPECT_EQ(LotterySettings(), settings);
+        EXPECT_EQ(ReadBytes(TicketsFile), store);
+        EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 252 Tickets.");
+        EXPECT_EQ(FromQ(Window().windowTitle()), "Tavelium");
+    }
+}
+
+TEST_F(ProjectsTest, AProjectWithoutItsStoreLoadsTheRestAndKeepsTheStore) {
+    SetChecked(4, "1");
+    SaveProject(folder.File("Plans/Oct.prj"));
+    std::filesystem::remove(folder.File("Plans/Oct/Tickets.Txt"));
+    SetChecked(4, "0");
+    WriteStore(30);
+    dialogs->Clear();
+    LoadProject(folder.File("Plans/Oct.prj"));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been open from: " + folder.File("Plans/Oct.prj"));
+    EXPECT_EQ(Checked(4), "1");
+    EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);
+    EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 30 Tickets.");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
+#include "base/TextFileLines.h"
+#include "support/RandomBytes.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -282,6 +284,33 @@ TEST_F(RestoreTest, NumberButtonsAreTheOnlyTaggedRzButtons) {
         EXPECT_EQ(w.NumberButtons[tag - 1], component);
     }
     EXPECT_EQ(count, 80);
+}
+
+TEST_F(RestoreTest, DamagedLotteryFilesAreNamedInOneMessageAtStartAndReadWhole) {
+    folder.WriteFile("Test/Current_Set.ini", RandomBytes(3000, 2));
+    WriteDrawings(RandomBytes(5000, 3));
+    Window().show();
+    QApplication::processEvents();  // the message follows the window's first paint
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const auto& message = dialogs->Messages()[0];
+    EXPECT_EQ(message.Caption, "Warning");
+    EXPECT_EQ(message.Icon, MsgIcon::Warning);
+    EXPECT_NE(message.Text.find(folder.File("Test/Current_Set.ini") + ": line 1 cannot be read: \""), std::string::npos)
+        << message.Text;
+    EXPECT_NE(message.Text.find(folder.File("Drawings/Test.Txt") + ": line 1 cannot be read: \""), std::string::npos)
+        << message.Text;
+    // Every line of the drawings file stays an item of the list.
+    EXPECT_EQ(Window().ComboDrawndata->count(),
+              static_cast<int>(ReadTextLines(folder.File("Drawings/Test.Txt")).size()));
+
+    // Files that read give no message.
+    DestroyWindow();
+    dialogs->Clear();
+    WriteLotterySettings("Width=904\r\nHeight=641\r\n");
+    WriteDrawings(ThreeDrawings());
+    Window().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
+#include "support/RandomBytes.h"
 #include "support/StoreHeldElsewhere.h"
 
 #include <gtest/gtest.h>
@@ -574,6 +575,29 @@ TEST_F(TicketsGridTest, TicketsFileRoundTripKeepsTheFailedTags) {
     Window().LoadTicketsFile2->trigger();
     EXPECT_EQ(dialogs->Messages().back().Caption, "Error");
     EXPECT_EQ(Store(), store);
+}
+
+TEST_F(TicketsGridTest, ATicketsFileThatIsNoStoreChangesNothingAndIsNamed) {
+    const std::string store = NumberedStore(252, 7);
+    Start(store, "g_iCurrentPage=1\r\n");
+    Window().RefreshTicketsView();
+    const std::vector<std::string> rows = Rows();
+    folder.WriteFile("noise.Tck", RandomBytes(5000));
+    dialogs->QueueFileName(folder.File("noise.Tck"));
+    Window().LoadTicketsFile2->trigger();
+
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    const std::string expected =
+        "The tickets file cannot be loaded; the tickets were not changed.\n" + folder.File("noise.Tck") + ": ticket 1";
+    EXPECT_EQ(dialogs->Messages()[0].Text.rfind(expected, 0), 0u) << dialogs->Messages()[0].Text;
+    EXPECT_EQ(Store(), store);
+    EXPECT_EQ(Totals(), "Total: 3 Pages. Total: 252 Tickets.");
+    EXPECT_EQ(Rows(), rows);
+
+    // The next page of the kept store still reads.
+    Window().BitBtnNextClick();
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
 }
 
 TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBusy) {

@@ -1,0 +1,48 @@
+#include "shell/FileChecks.h"
+
+#include "base/MainState.h"
+#include "base/TextFileLines.h"
+#include "platform/Exceptions.h"
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniStorage.h"
+#include "platform/text/Convert.h"
+
+#include <vector>
+
+std::string DescribeUnreadableLine(const std::string& path, std::size_t index, const std::string& text) {
+    return path + ": line " + IntToStr(static_cast<int64_t>(index) + 1) + " cannot be read: \"" +
+           QuoteForMessage(text) + "\"";
+}
+
+std::string CheckIniFileLines(const std::string& path) {
+    const IniFileBytes file = ReadIniFileBytes(path);
+    if (file.status != IniFileBytes::Status::Read) return "";
+    const auto bad = IniDocument(file.bytes).FirstUnreadableLine();
+    return bad ? DescribeUnreadableLine(path, bad->index, bad->text) : std::string();
+}
+
+std::string CheckDrawingsFileLines(const std::string& path) {
+    if (!FileExists(path)) return "";
+    std::vector<std::string> lines;
+    try {
+        lines = ReadTextLines(path);
+    } catch (const EFileError& error) {
+        return error.Message();
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (HoldsControlBytes(lines[i])) return DescribeUnreadableLine(path, i, lines[i]);
+    return "";
+}
+
+std::string CheckLotteryFiles() {
+    if (AppPath.empty()) return "";  // no lottery has been loaded
+    std::string report;
+    for (const std::string& problem :
+         {CheckIniFileLines(AppPath + "Lottery_Set.ini"), CheckIniFileLines(LotteryPath + "Current_Set.ini"),
+          CheckDrawingsFileLines(DrawingsFile)}) {
+        if (problem.empty()) continue;
+        if (!report.empty()) report += '\n';
+        report += problem;
+    }
+    return report;
+}

@@ -1,0 +1,53 @@
+#include "tickets/StoreCheck.h"
+
+#include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
+#include "tickets/StoreFile.h"
+#include "tickets/StoreScan.h"
+
+#include <cstring>
+
+std::string FindStoreProblem(const std::string& path) {
+    StoreFile file(path);
+    switch (file.GetState()) {
+    case StoreFile::State::Missing: return "the file does not exist";
+    case StoreFile::State::Failed:
+        return std::string("the file cannot be opened (") + std::strerror(file.Error()) + ")";
+    case StoreFile::State::Empty: return "";
+    case StoreFile::State::Open: break;
+    }
+
+    int64_t tickets = 0;
+    std::string problem;
+    const auto check = [&](const Ticket& ticket) {
+        ++tickets;
+        for (const int number : ticket.Numbers) {
+            if (number < 1 || number > 80) {
+                problem = "ticket " + IntToStr(tickets) + " holds the number " + IntToStr(number) +
+                          "; ticket numbers are 1 to 80";
+                return false;
+            }
+        }
+        return true;
+    };
+    try {
+        TicketRunReader runs(file, 0);
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        std::string tail;
+        while (problem.empty() && runs.Next(begin, end)) {
+            if (end[-1] == 'w') {
+                ScanTickets(begin, end, check);
+                continue;
+            }
+            // What follows the last ticket end (normally the last page mark):
+            // read as one more ticket, so that its number texts are checked too.
+            tail.assign(begin, end);
+            tail += 'w';
+            ScanTickets(tail.data(), tail.data() + tail.size(), check);
+        }
+    } catch (const Exception& error) {
+        return "ticket " + IntToStr(tickets + 1) + ": " + error.Message();
+    }
+    return problem;
+}

@@ -1,0 +1,65 @@
+// A file takes the store's place only when it reads by the store's reading
+// rules with every number from 1 to 80; the first problem is named.
+#include "support/ProgramFolder.h"
+#include "support/RandomBytes.h"
+#include "tickets/StoreBytes.h"
+#include "tickets/StoreCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using StoreCheckTest = ProgramFolderTest;
+
+TEST_F(StoreCheckTest, FilesThatReadAsAStore) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a store as written", Paged(SampleTickets(250))},
+        {"an empty file", ""},
+        {"NUL and LF passed over", std::string("01k02k\0\n03ktw\n04ktwp", 20)},
+        {"blanks and CR end numbers", "01 02\r03 tw5ktwp"},
+        {"tickets without numbers", "twywtwp"},
+        {"bonus numbers and failed tags", "01k02k03k04k05k80kyw"},
+        {"a last ticket without its end", "01k02ktwp03k04k"},
+    };
+    for (const auto& c : cases) {
+        folder.WriteFile("file.Tck", c.bytes);
+        EXPECT_EQ(FindStoreProblem(folder.File("file.Tck")), "") << c.name;
+    }
+}
+
+TEST_F(StoreCheckTest, TheFirstProblemIsNamedWithItsTicket) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"random bytes", RandomBytes(5000), ""},  // only its start is fixed below
+        {"HTML text", "<html>hello world</html>\r\n", "ticket 1: '<hml>hello' is not a valid integer value"},
+        {"a number 81", "01k02ktw81k02ktwp", "ticket 2 holds the number 81; ticket numbers are 1 to 80"},
+        {"a number 0", "01ktw00ktwp", "ticket 2 holds the number 0; ticket numbers are 1 to 80"},
+        {"control bytes", "01k\x01\x02ktwp", "ticket 1: '\\x01\\x02' is not a valid integer value"},
+        {"text after the last ticket", "01k02ktwpend of file", "ticket 2: 'end' is not a valid integer value"},
+        {"a number 99 after the last ticket", "01k02ktwp99",
+         "ticket 2 holds the number 99; ticket numbers are 1 to 80"},
+    };
+    for (const auto& c : cases) {
+        folder.WriteFile("file.Tck", c.bytes);
+        const std::string problem = FindStoreProblem(folder.File("file.Tck"));
+        if (c.problem.empty())
+            EXPECT_EQ(problem.rfind("ticket ", 0), 0u) << c.name << ": " << problem;
+        else
+            EXPECT_EQ(problem, c.problem) << c.name;
+    }
+}
+
+TEST_F(StoreCheckTest, AFileThatCannotBeReadIsAProblem) {
+    EXPECT_EQ(FindStoreProblem(folder.File("none.Tck")), "the file does not exist");
+    EXPECT_EQ(FindStoreProblem(folder.File("Data")), "the file cannot be opened (Is a directory)");
+}
+
+}  // namespace
