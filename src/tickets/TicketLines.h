@@ -20,6 +20,6 @@ void ConvertLinesToTickets(const std::string& sourcePath, const std::string& sto
 
 // Writes every ticket of the store at storePath as one line of the file at
 // outputPath: each number as two digits and a blank, then CR LF. A missing,
-// empty or unreadable store raises Exception "Read File Error!" and leaves an
+// empty or unreadable store raises Exception "Read File Error: <path>" and leaves an
 // empty output file. Write failures raise EFileError.
 void ExportTicketsToText(const std::string& storePath, const std::string& outputPath);

@@ -169,7 +169,7 @@ TEST_F(TicketLinesTest, ExportOfAnEmptyStoreRaisesAndLeavesAnEmptyOutput) {
         ExportTicketsToText(Store(), Output());
         FAIL() << "no error";
     } catch (const Exception& error) {
-        EXPECT_STREQ(error.what(), "Read File Error!");
+        EXPECT_EQ(std::string(error.what()), "Read File Error: " + Store());
     }
     EXPECT_TRUE(fs::exists(Output()));
     EXPECT_EQ(ReadBytes(Output()), "");
