@@ -3,6 +3,7 @@
 #include "AdvancedFilterHelpers.h"
 #include "filters/engine/AdvancedMemoReaders.h"
 #include "measures/CpuLevel.h"
+#include "support/CaseNames.h"
 #include "tickets/TicketBlock.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Memos, AdvHistory,
                              HistoryCase{"1 2 3|1 1&1", {1, 9, 9}, true},
                              // Allowed counts listed twice change nothing.
                              HistoryCase{"1 2 3|1 2 3&3 3", {1, 2, 3}, false},
-                             HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}));
+                             HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}),
+                         [](const ::testing::TestParamInfo<HistoryCase>& info) {
+                             return CaseName(info.param.memo) + "_Ticket_" + NumbersCaseName(info.param.ticket);
+                         });
 
 // The index gives what the plain rule gives, ticket after ticket, with repeated
 // and missing positions, drawings and tickets of different lengths, count 0,
