@@ -4,8 +4,9 @@
 // TicketStoreWriter: paged by its own count, written beside the store, and put
 // in place of the store only when every byte was written.
 //
-// A large store is cut into chunks of about a mebibyte at ticket ends (just
-// past a page mark where one follows soon). The chunks are read and run
+// A store of more than 2 MiB is cut at ticket ends (just past a page mark
+// where one follows soon) into chunks of about 1 MiB, or of about 2 MiB when
+// the store holds 64 MiB or more. The chunks are read and run
 // through the rule on all cores, a bounded number of them at a time, and
 // written one after another in file order by whichever worker finishes the
 // chunk that is next in order, each with the page marks that the count of

@@ -38,21 +38,31 @@ TEST(Random, BuiltInValuesSpreadOverSmallRanges) {
 }
 
 TEST(Random, DrawsComeFromTheInstalledSourceUntilTheScopeEnds) {
-    const int32_t outside = [] {
-        ScriptedRandomScope scripted({7, 20, 3});
-        EXPECT_EQ(RandomValue(), 7);
-        EXPECT_EQ(Random(6), 2);  // 20 mod 6
-        EXPECT_EQ(Random(0), 0);  // no range: 0, the value is still taken
-        EXPECT_EQ(scripted.source.Drawn(), 3u);
-        RandSeed(99);
-        EXPECT_EQ(RandomValue(), 7);  // seeding restarts the script
-        EXPECT_EQ(scripted.source.Seeds(), std::vector<uint32_t>{99});
-        return RandomValue();
-    }();
-    EXPECT_EQ(outside, 20);
-    // The built-in source is back: its values are not the script's.
-    ScriptedRandomScope other({1});
-    EXPECT_EQ(RandomValue(), 1);
+    const RandomSource* const builtIn = &CurrentRandomSource();
+    {
+        ScriptedRandomScope outer({100, 200, 300});
+        EXPECT_EQ(RandomValue(), 100);
+        {
+            ScriptedRandomScope scripted({7, 20, 3});
+            EXPECT_EQ(RandomValue(), 7);
+            EXPECT_EQ(Random(6), 2);  // 20 mod 6
+            EXPECT_EQ(Random(0), 0);  // no range: 0, the value is still taken
+            EXPECT_EQ(scripted.source.Drawn(), 3u);
+            RandSeed(99);
+            EXPECT_EQ(RandomValue(), 7);  // seeding restarts the script
+            EXPECT_EQ(scripted.source.Seeds(), std::vector<uint32_t>{99});
+            EXPECT_EQ(RandomValue(), 20);
+        }
+        // The previous source is back, where it stood: the inner scope's
+        // draws and seed did not reach it.
+        EXPECT_EQ(&CurrentRandomSource(), &outer.source);
+        EXPECT_EQ(RandomValue(), 200);
+        EXPECT_EQ(Random(7), 6);  // 300 mod 7
+        EXPECT_EQ(outer.source.Drawn(), 3u);
+        EXPECT_TRUE(outer.source.Seeds().empty());
+    }
+    // And the built-in source after the last scope.
+    EXPECT_EQ(&CurrentRandomSource(), builtIn);
 }
 
 TEST(Random, RandomizeSeedsTheCurrentSourceFromTheClock) {

@@ -25,6 +25,8 @@ TEST(TextFileLines, LinesEndAtCrLfLfOrALoneCr) {
         {"a\n\nb", {"a", "", "b"}},
         {"a\n\r\nb", {"a", "", "b"}},
         {"a \t\r\n", {"a \t"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a 01\r\nb 02\nc 03\r\rd 04", {"a 01", "b 02", "c 03", "", "d 04"}},  // every kind in one text
     };
     for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
 }
@@ -35,6 +37,8 @@ TEST(TextFileLines, AMissingFileIsAnError) {
     EXPECT_THROW(ReadTextLines(folder.File("Drawings")), EFileError);
     folder.WriteFile("some.txt", "1/2/2014 01 02\r\n1/5/2014 03 04\r\n");
     EXPECT_EQ(ReadTextLines(folder.File("some.txt")), (Lines{"1/2/2014 01 02", "1/5/2014 03 04"}));
+    folder.WriteFile("mixed.txt", "a 01\r\nb 02\nc 03\r\rd 04");
+    EXPECT_EQ(ReadTextLines(folder.File("mixed.txt")), (Lines{"a 01", "b 02", "c 03", "", "d 04"}));
 }
 
 }  // namespace

@@ -34,12 +34,6 @@ std::vector<std::string> Repeat(int count, const std::string& ticket) {
     return std::vector<std::string>(count, ticket);
 }
 
-std::string Joined(const std::vector<std::string>& tickets) {
-    std::string bytes;
-    for (const std::string& ticket : tickets) bytes += ticket;
-    return bytes;
-}
-
 struct ExactCase {
     const char* name;
     std::string store;
@@ -258,7 +252,9 @@ TEST_F(BonusRefusalTest, AStoreWithoutTicketsCannotBeRead) {
             EXPECT_EQ(std::string(error.what()), "Read File Error: " + Store());
         }
         EXPECT_EQ(fs::exists(Store()), !missing);
-        if (!missing) EXPECT_EQ(StoreBytes(), "");
+        if (!missing) {
+            EXPECT_EQ(StoreBytes(), "");
+        }
         ExpectScratchCopiesUntouched();
     }
 }

@@ -1,10 +1,8 @@
 // Numbers picked from the drawings history: the last drawings and the hot and
 // cold numbers.
-#include "base/TextFileLines.h"
 #include "generators/PastDrawings.h"
 
 #include "platform/Exceptions.h"
-#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +55,6 @@ TEST(LastDrawings, ALineThatCannotBeReadIsNamed) {
                   std::string::npos)
             << error.what();
     }
-}
-
-TEST(DrawingLines, AreReadWithEveryKindOfLineEnd) {
-    TempProgramFolder folder;
-    folder.WriteFile("d.txt", "a 01\r\nb 02\nc 03\r\rd 04");
-    EXPECT_EQ(ReadTextLines(folder.File("d.txt")), (Lines{"a 01", "b 02", "c 03", "", "d 04"}));
-    EXPECT_THROW(ReadTextLines(folder.File("missing.txt")), EFileError);
 }
 
 HotColdLottery Lottery(int highest, int k, const std::string& name = "Test") { return {highest, k, name}; }

@@ -54,7 +54,9 @@ TEST(RandomLines, LinesHoldDistinctSortedNumbersAndBonusNumbersOfTheirOwnRange) 
         for (int i = 0; i < 5; ++i) {
             EXPECT_GE(numbers[i], 1);
             EXPECT_LE(numbers[i], 55);
-            if (i > 0) EXPECT_LT(numbers[i - 1], numbers[i]) << line;
+            if (i > 0) {
+                EXPECT_LT(numbers[i - 1], numbers[i]) << line;
+            }
         }
         EXPECT_GE(numbers[5], 1);
         EXPECT_LE(numbers[5], 39);

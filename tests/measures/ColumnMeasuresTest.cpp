@@ -1,12 +1,14 @@
 // The column forms give every ticket exactly the value of the measure itself,
-// with every instruction set this processor runs: for every simple and digit
-// kind and the sums and runs of the advanced items, on random columns of
-// numbers up to 127 (repeats, any order), of lengths that fill a byte or pass
-// it, for block sizes that end inside a vector.
+// at every instruction-set level (one case each, a level this processor lacks
+// skipped; at AVX-512 the VBMI loops where the processor has them): for every
+// simple and digit kind and the sums and runs of the advanced items, on random
+// columns of numbers up to 127 (repeats, any order), of lengths that fill a
+// byte or pass it, for block sizes that end inside a vector.
 #include "measures/ColumnMeasures.h"
 #include "measures/DigitMeasures.h"
 #include "measures/MeasureKinds.h"
 #include "measures/SimpleMeasures.h"
+#include "support/CpuLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -76,25 +78,26 @@ Columns AscendingColumns(std::mt19937& random, std::size_t length, std::size_t t
     return columns;
 }
 
-void ExpectTheMeasuresOwn(const Columns& columns, std::size_t length, std::size_t tickets, bool ascending,
-                          const MeasureContext& context, const std::string& what) {
+void ExpectTheMeasuresOwn(CpuLevel level, const Columns& columns, std::size_t length, std::size_t tickets,
+                          bool ascending, const MeasureContext& context, const std::string& what) {
     for (MeasureFn measure : MeasuresWithColumns()) {
-        for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
-            const ColumnMeasure column(measure, context, static_cast<CpuLevel>(level));
-            if (!column.Valid()) continue;
-            std::vector<ColumnValue> values(tickets, 12345);
-            ASSERT_TRUE(column.Take(columns.Pointers.data(), length, tickets, values.data(), ascending));
-            for (std::size_t t = 0; t < tickets; ++t) {
-                const std::vector<int> ticket = columns.Ticket(t);
-                const int expected = measure(Numbers(ticket), context);
-                ASSERT_EQ(values[t], expected == NoMeasureValue ? NoColumnValue : expected)
-                    << what << ", level " << level << ", length " << length << ", ticket " << t;
-            }
+        const ColumnMeasure column(measure, context, level);
+        if (!column.Valid()) continue;
+        std::vector<ColumnValue> values(tickets, 12345);
+        ASSERT_TRUE(column.Take(columns.Pointers.data(), length, tickets, values.data(), ascending));
+        for (std::size_t t = 0; t < tickets; ++t) {
+            const std::vector<int> ticket = columns.Ticket(t);
+            const int expected = measure(Numbers(ticket), context);
+            ASSERT_EQ(values[t], expected == NoMeasureValue ? NoColumnValue : expected)
+                << what << ", length " << length << ", ticket " << t;
         }
     }
 }
 
-TEST(ColumnMeasures, EveryTicketGetsTheMeasuresOwnValueAtEveryLevel) {
+// Once per instruction-set level; a level this processor lacks is skipped.
+using ColumnMeasuresAtLevel = CpuLevelTest;
+
+TEST_P(ColumnMeasuresAtLevel, EveryTicketGetsTheMeasuresOwnValue) {
     std::mt19937 random(20261212);
     const std::vector<int> partner = {3, 11, 19, 26, 38, 45, 127, 0};
     for (const int highest : {49, 90, 127}) {
@@ -103,15 +106,17 @@ TEST(ColumnMeasures, EveryTicketGetsTheMeasuresOwnValueAtEveryLevel) {
             for (const std::size_t tickets : {1u, 64u, 300u}) {
                 const std::string what =
                     "highest " + std::to_string(highest) + ", " + std::to_string(tickets) + " tickets";
-                ExpectTheMeasuresOwn(RandomColumns(random, length, tickets, highest), length, tickets, false, context,
-                                     what);
+                ExpectTheMeasuresOwn(GetParam(), RandomColumns(random, length, tickets, highest), length, tickets,
+                                     false, context, what);
                 if (length <= static_cast<std::size_t>(highest) + 1)
-                    ExpectTheMeasuresOwn(AscendingColumns(random, length, tickets, highest), length, tickets, true,
-                                         context, "ascending, " + what);
+                    ExpectTheMeasuresOwn(GetParam(), AscendingColumns(random, length, tickets, highest), length,
+                                         tickets, true, context, "ascending, " + what);
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ColumnMeasuresAtLevel, ::testing::ValuesIn(EveryCpuLevel), CpuLevelCaseName());
 
 TEST(ColumnMeasures, EveryFamilyIsFoundForTheMeasuresThatHaveOne) {
     const MeasureContext context{49, {}};

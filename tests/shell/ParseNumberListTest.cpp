@@ -1,6 +1,7 @@
 #include "base/U_generalunit.h"
 
 #include "platform/Exceptions.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,8 @@ TEST_P(ParseNumberListCase, GivesNumbersOrConversionError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberListCase, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberListCase, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<ParseCase>& info) { return CaseName(info.param.text); });
 
 struct ListedCase {
     std::string text;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 TEST(VideoTutorials, SplitsALineAtItsFirstBar) {
     struct Case {
         const char* line;
@@ -24,22 +29,28 @@ TEST(VideoTutorials, SplitsALineAtItsFirstBar) {
     }
 }
 
-TEST_F(ProgramFolderTest, TutorialEntriesFollowTheLinesWhateverTheirEnds) {
-    folder.WriteFile("list.txt", "One|l1\r\nTwo|l2\nThree|l3|x\rno bar\r\n");
-    const std::vector<std::string> expected = {"One", "l1", "Two", "l2", "Three", "l3|x", "", "no bar"};
-    EXPECT_EQ(ReadTutorialEntries(folder.File("list.txt")), expected);
-}
-
-TEST_F(ProgramFolderTest, TutorialEntriesOfAnEmptyOrMissingFileAreNone) {
-    folder.WriteFile("empty.txt", "");
-    EXPECT_TRUE(ReadTutorialEntries(folder.File("empty.txt")).empty());
-    EXPECT_TRUE(ReadTutorialEntries(folder.File("missing.txt")).empty());
-}
-
-TEST_F(ProgramFolderTest, TutorialEntriesKeepABlankLineInItsPlace) {
-    folder.WriteFile("list.txt", "One|l1\r\n\r\nThree|l3\r\n");
-    const std::vector<std::string> expected = {"One", "l1", "", "", "Three", "l3"};
-    EXPECT_EQ(ReadTutorialEntries(folder.File("list.txt")), expected);
+// Each line gives a title and a link, whatever ends it; a file that is empty or
+// missing gives none.
+TEST_F(ProgramFolderTest, TutorialEntriesFollowTheLinesOfTheFile) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // nullopt: no file
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"every kind of line end",
+         "One|l1\r\nTwo|l2\nThree|l3|x\rno bar\r\n",
+         {"One", "l1", "Two", "l2", "Three", "l3|x", "", "no bar"}},
+        {"a blank line in its place", "One|l1\r\n\r\nThree|l3\r\n", {"One", "l1", "", "", "Three", "l3"}},
+        {"an empty file", "", {}},
+        {"a missing file", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.File("list.txt");
+        std::filesystem::remove(path);
+        if (c.text) folder.WriteFile("list.txt", *c.text);
+        EXPECT_EQ(ReadTutorialEntries(path), c.entries) << c.what;
+    }
 }
 
 TEST_F(ProgramFolderTest, ShippedTutorialListFillsFiveTitlesWithLinks) {

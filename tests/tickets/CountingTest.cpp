@@ -3,6 +3,7 @@
 #include "support/ProgramFolder.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketStore.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,10 @@ TEST_P(PageMarks, FollowEveryHundredthTicketAndALastPartialPage) {
 
 INSTANTIATE_TEST_SUITE_P(Store, PageMarks,
                          ::testing::Values(PagingCase{1, 1}, PagingCase{99, 1}, PagingCase{100, 1}, PagingCase{101, 2},
-                                           PagingCase{200, 2}, PagingCase{250, 3}));
+                                           PagingCase{200, 2}, PagingCase{250, 3}),
+                         [](const ::testing::TestParamInfo<PagingCase>& info) {
+                             return "Tickets" + NumberCaseName(info.param.tickets);
+                         });
 
 TEST_F(CountingTest, ThirtyFiveByteExample) {
     WriteBytes(Store(), "01k05k12k33k40ktw02k07k09k21k45kywp");

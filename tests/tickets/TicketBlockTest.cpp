@@ -1,7 +1,8 @@
 // Filling a block from store bytes gives the block that reading ticket by
 // ticket gives (every ticket's numbers, columns, status, bytes and the page
 // marks before it, and where the reading stopped), whatever the bytes hold,
-// with the vector reading and with the plain loop; and handing a block on to
+// with the AVX2 vector reading (skipped, and said so, on a processor without
+// AVX2) and with the plain loop; and handing a block on to
 // a chunk's output leaves exactly what handing it on ticket by ticket leaves.
 #include "tickets/StoreRewrite.h"
 #include "tickets/TicketBlock.h"
@@ -120,37 +121,53 @@ struct Setting {
 const Setting Settings[] = {{6, 0}, {6, 3},  {6, 60}, {1, 0},  {2, 10}, {4, 0},  {5, 10}, {7, 0},
                             {8, 0}, {8, 30}, {9, 0},  {9, 20}, {12, 0}, {20, 5}, {3, 400}};
 
-TEST(TicketBlock, FillingGivesTheBlockThatReadingTicketByTicketGives) {
+// The tests below run once per way of reading: the AVX2 vector reading (the
+// fastest where the processor has AVX2) and the plain loop.
+class TicketBlockReading : public ::testing::TestWithParam<Reading> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Reading::Fastest && !HasAvx2()) GTEST_SKIP() << "This processor lacks AVX2";
+    }
+
+    static bool HasAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+        return __builtin_cpu_supports("avx2");
+#else
+        return false;
+#endif
+    }
+};
+
+TEST_P(TicketBlockReading, FillingGivesTheBlockThatReadingTicketByTicketGives) {
+    const Reading reading = GetParam();
     std::mt19937 random(20261212);
     for (const Setting& setting : Settings) {
         const std::string text = RandomStore(random, 7000, setting.length, setting.oddPerMille);
         const std::vector<char> bytes(text.begin(), text.end());  // ends where its memory ends
         const char* const begin = bytes.data();
         const char* const end = begin + bytes.size();
-        for (const Reading reading : {Reading::Fastest, Reading::Plain}) {
-            const std::string what = "length " + std::to_string(setting.length) + ", odd " +
-                                     std::to_string(setting.oddPerMille) +
-                                     (reading == Reading::Plain ? ", plain" : ", fastest");
-            TicketBlock expected;
-            TicketBlock block;
-            std::size_t inRuns = 0;
-            std::size_t tickets = 0;
-            for (const char* p = begin; p < end;) {
-                const char* const next = FillOneByOne(expected, p, end);
-                ASSERT_EQ(block.Fill(p, end, reading) - begin, next - begin) << what << ", from " << p - begin;
-                ExpectSameBlock(expected, block, what + ", from " + std::to_string(p - begin));
-                inRuns += block.RunSize();
-                tickets += block.Size();
-                p = next;
-            }
-            if (setting.oddPerMille == 0) {
-                EXPECT_EQ(inRuns, tickets) << what;
-            }
+        const std::string what =
+            "length " + std::to_string(setting.length) + ", odd " + std::to_string(setting.oddPerMille);
+        TicketBlock expected;
+        TicketBlock block;
+        std::size_t inRuns = 0;
+        std::size_t tickets = 0;
+        for (const char* p = begin; p < end;) {
+            const char* const next = FillOneByOne(expected, p, end);
+            ASSERT_EQ(block.Fill(p, end, reading) - begin, next - begin) << what << ", from " << p - begin;
+            ExpectSameBlock(expected, block, what + ", from " + std::to_string(p - begin));
+            inRuns += block.RunSize();
+            tickets += block.Size();
+            p = next;
+        }
+        if (setting.oddPerMille == 0) {
+            EXPECT_EQ(inRuns, tickets) << what;
         }
     }
 }
 
-TEST(TicketBlock, FillingShortAndOddBytes) {
+TEST_P(TicketBlockReading, FillingShortAndOddBytes) {
+    const Reading reading = GetParam();
     const char* const texts[] = {
         "",
         "p",
@@ -174,18 +191,17 @@ TEST(TicketBlock, FillingShortAndOddBytes) {
         const std::vector<char> bytes(text, text + std::strlen(text));
         const char* const begin = bytes.data();
         const char* const end = begin + bytes.size();
-        for (const Reading reading : {Reading::Fastest, Reading::Plain}) {
-            TicketBlock expected;
-            TicketBlock block;
-            const char* const next = FillOneByOne(expected, begin, end);
-            ASSERT_EQ(block.Fill(begin, end, reading), next) << text;
-            ExpectSameBlock(expected, block, text);
-        }
+        TicketBlock expected;
+        TicketBlock block;
+        const char* const next = FillOneByOne(expected, begin, end);
+        ASSERT_EQ(block.Fill(begin, end, reading), next) << text;
+        ExpectSameBlock(expected, block, text);
     }
 }
 
 // A damaged ticket after a run raises what reading ticket by ticket raises.
-TEST(TicketBlock, ADamagedTicketAfterARunRaisesAsTheReaderDoes) {
+TEST_P(TicketBlockReading, ADamagedTicketAfterARunRaisesAsTheReaderDoes) {
+    const Reading reading = GetParam();
     std::string run;
     for (int i = 0; i < 40; ++i) run += "01k02k03k04k05k06ktw";
     std::string tooLong;
@@ -200,17 +216,20 @@ TEST(TicketBlock, ADamagedTicketAfterARunRaisesAsTheReaderDoes) {
             expected = error.what();
         }
         ASSERT_FALSE(expected.empty()) << damaged;
-        for (const Reading reading : {Reading::Fastest, Reading::Plain}) {
-            TicketBlock block;
-            try {
-                block.Fill(text.data(), text.data() + text.size(), reading);
-                ADD_FAILURE() << "no error for " << damaged;
-            } catch (const std::exception& error) {
-                EXPECT_EQ(error.what(), expected);
-            }
+        TicketBlock block;
+        try {
+            block.Fill(text.data(), text.data() + text.size(), reading);
+            ADD_FAILURE() << "no error for " << damaged;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), expected);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Readings, TicketBlockReading, ::testing::Values(Reading::Fastest, Reading::Plain),
+                         [](const ::testing::TestParamInfo<Reading>& info) {
+                             return std::string(info.param == Reading::Fastest ? "Avx2" : "Plain");
+                         });
 
 // ChunkOutput's calls one ticket at a time: HandOnBlock gives it no run.
 struct OneByOne {

@@ -1,4 +1,5 @@
 #include "wheels/U_buildtickets.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,10 @@ TEST_P(CountCombinationsCase, GivesTheCoefficient) {
     EXPECT_EQ(CountCombinations(c.n, c.k), c.count) << "C(" << c.n << ", " << c.k << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CountCombinationsCase, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Pairs, CountCombinationsCase, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<CombinationCase>& info) {
+                             return "N" + NumberCaseName(info.param.n) + "_K" + NumberCaseName(info.param.k);
+                         });
 
 // Every pair up to 80 against Pascal's triangle, built with a wider integer.
 TEST(CountCombinations, MatchesPascalsTriangleUpTo80) {

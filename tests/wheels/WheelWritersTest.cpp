@@ -5,6 +5,7 @@
 #include "tickets/FileSizeLimit.h"
 #include "wheels/U_buildtickets.h"
 #include "wheels/WheelWriters.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,10 @@ TEST_P(FullWheelPaging, MatchesThePlainEnumeration) {
 // chunks of work, the last one partial), and the longest tickets.
 INSTANTIATE_TEST_SUITE_P(Wheels, FullWheelPaging,
                          ::testing::Values(WheelSize{25, 2}, WheelSize{15, 2}, WheelSize{32, 3}, WheelSize{24, 6},
-                                           WheelSize{18, 16}));
+                                           WheelSize{18, 16}),
+                         [](const ::testing::TestParamInfo<WheelSize>& info) {
+                             return "N" + NumberCaseName(info.param.n) + "_K" + NumberCaseName(info.param.k);
+                         });
 
 TEST_F(WheelWritersTest, FewerNumbersThanATicketHoldsLeaveTheStoreUntouched) {
     const Slots slots({"01", "02"});

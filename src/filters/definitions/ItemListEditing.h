@@ -31,15 +31,16 @@ enum class ItemHead {
 // locked editor (its captions) rather than the combined and group editor.
 ItemHead ItemHeadOfCaption(std::string_view caption, bool twin);
 
-// The controls' texts an item is built from.
+// The controls' texts an item is built from; each starts empty, so the members
+// an initializer leaves out are empty.
 struct ItemControls {
-    std::string SubCondition;  // kinds 22 to 24
-    std::string RangeFirst;    // kind 25: two-digit texts of the range boxes
-    std::string RangeLast;
-    std::string Numbers;         // kinds 26 to 37: the numbers edit, as typed
-    std::string Locked;          // kind 28: the locked-number box
-    std::string Condition;       // the condition edit, as typed
-    std::vector<int> Positions;  // the ticked positions
+    std::string SubCondition{};  // kinds 22 to 24
+    std::string RangeFirst{};    // kind 25: two-digit texts of the range boxes
+    std::string RangeLast{};
+    std::string Numbers{};         // kinds 26 to 37: the numbers edit, as typed
+    std::string Locked{};          // kind 28: the locked-number box
+    std::string Condition{};       // the condition edit, as typed
+    std::vector<int> Positions{};  // the ticked positions
 };
 
 // The item text: the head, "[" each position followed by one blank "]", and "["

@@ -1,5 +1,6 @@
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/ItemVocabulary.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"01-10[1][2]||$1AND", 2, {{"01-10", {"1", "2"}}, {}}, true, 1, "AND"},
         ReadCase{"||$1AND", 2, {{}}, true, 1, "AND"}, ReadCase{"|||$0OR", 2, {{}, {}}, true, 0, "OR"},
         // An empty bracket is an empty part, not a missing one.
-        ReadCase{"[][]|$1AND", 2, {{"", {"", ""}}}, true, 1, "AND"}));
+        ReadCase{"[][]|$1AND", 2, {{"", {"", ""}}}, true, 1, "AND"}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return CaseName(info.param.memo); });
 
 class ConditionMemoMalformed : public ::testing::TestWithParam<std::string> {};
 
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Memos, ConditionMemoMalformed,
                                            "||Odd[1][2]|$1AND",            // an empty item before an item
                                            "Odd[1][2]||High[1][2]|$1AND",  // an empty item between items
                                            "Odd[1][2]|High|$1AND",         // a second item without brackets
-                                           "ab1AND"));
+                                           "ab1AND"),
+                         TextCaseName());
 
 TEST(ConditionMemoItems, PartsCountFollowsTheKind) {
     EXPECT_EQ(MemoItemParts(22), 2);

@@ -2,6 +2,7 @@
 
 #include "filters/definitions/ConditionMemo.h"
 #include "platform/Exceptions.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Tails, AdvMemoTails,
                                            TailCase{"$5OR", {LogicAnd}},
                                            // Any other text lists the allowed numbers of satisfied items.
                                            TailCase{"$12-3", {2, 3}}, TailCase{"$11-2 4", {1, 2, 4}},
-                                           TailCase{"$11", {1}}, TailCase{"$1null", {}}));
+                                           TailCase{"$11", {1}}, TailCase{"$1null", {}}),
+                         [](const ::testing::TestParamInfo<TailCase>& info) { return CaseName(info.param.tail); });
 
 class AdvMemoBadTails : public ::testing::TestWithParam<std::string> {};
 
@@ -88,8 +90,8 @@ TEST_P(AdvMemoBadTails, AreFormatErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, AdvMemoBadTails,
-                         ::testing::Values("$1AND ", "$1and", "$1or", "$1AND OR", "$11  2", "$13-", "$", "$A",
-                                           "x1AND"));
+                         ::testing::Values("$1AND ", "$1and", "$1or", "$1AND OR", "$11  2", "$13-", "$", "$A", "x1AND"),
+                         TextCaseName());
 
 TEST(AdvMemoReaders, TailWithoutItems) {
     const TFilters_Structure r = ReadCombined(22, "|$1AND");
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, AdvMemoUnknownHeads,
                                            // an empty item at the end has no head either
                                            "Odd[1 ][1]||$1AND",
                                            // stray text in front of the next head
-                                           "Odd[1 ][1]|x|High[1 ][1]|$1AND"));
+                                           "Odd[1 ][1]|x|High[1 ][1]|$1AND"),
+                         TextCaseName());
 
 TEST(AdvMemoReaders, CombinedNeedsACombinedKind) {
     EXPECT_THROW(ReadCombined(25, "Odd[1 ][1]|$1AND"), EConvertError);
@@ -144,7 +147,8 @@ TEST_P(AdvMemoBadNumbers, AreConversionErrors) { EXPECT_THROW(ReadCombined(22, G
 
 INSTANTIATE_TEST_SUITE_P(Numbers, AdvMemoBadNumbers,
                          ::testing::Values("Odd[1  2 ][1]|$1AND", "Odd[a ][1]|$1AND", "Odd[1 ][3-]|$1AND",
-                                           "Odd[1 ][OR]|$1AND"));
+                                           "Odd[1 ][OR]|$1AND"),
+                         TextCaseName());
 
 TEST(AdvMemoReaders, PartsAreTrimmedBeforeTheyAreRead) {
     const TFilters_Structure r = ReadCombined(22, "Odd[ 1 2 3 ][ 1-2 ]|$1AND");

@@ -1,6 +1,7 @@
 #include "filters/engine/CombinedFilters.h"
 
 #include "AdvancedFilterHelpers.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, AdvCombinedHeads,
                                            HeadCase{24, "Successive Groups", 3}, HeadCase{24, "Odd Successive", 2},
                                            HeadCase{24, "Even Successive", 3}, HeadCase{24, "Successive 2", 0},
                                            HeadCase{24, "Successive 3", 2}, HeadCase{24, "Successive 4", 1},
-                                           HeadCase{24, "Successive 5", 0}));
+                                           HeadCase{24, "Successive 5", 0}),
+                         [](const ::testing::TestParamInfo<HeadCase>& info) { return CaseName(info.param.head); });
 
 class AdvCombinedNothingPicked : public ::testing::TestWithParam<HeadCase> {
 protected:
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, AdvCombinedNothingPicked,
                                            HeadCase{24, "Successive Groups", 0}, HeadCase{24, "Odd Successive", 0},
                                            HeadCase{24, "Even Successive", 0}, HeadCase{24, "Successive 2", 0},
                                            HeadCase{24, "Successive 3", 0}, HeadCase{24, "Successive 4", 0},
-                                           HeadCase{24, "Successive 5", 0}));
+                                           HeadCase{24, "Successive 5", 0}),
+                         [](const ::testing::TestParamInfo<HeadCase>& info) { return CaseName(info.param.head); });
 
 TEST_F(AdvCombined, TwoItemsUnderEachConnector) {
     // Item 1: exactly 2 or 3 odd numbers; item 2: at most one prime.

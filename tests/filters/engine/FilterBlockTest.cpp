@@ -2,11 +2,12 @@
 // do, filter by filter: for every kind, on seeded random tickets of several
 // lengths, highest numbers and positions (regular blocks, worked column by
 // column), on blocks of mixed shapes and on tickets read from malformed
-// bytes (worked ticket by ticket), with every instruction set this processor
-// runs.
+// bytes (worked ticket by ticket), at every instruction-set level (one case
+// each; a level this processor lacks is skipped).
 #include "filters/engine/FilterBlock.h"
 #include "filters/engine/FilterKinds.h"
 #include "filters/engine/SimpleKindChecks.h"
+#include "support/CpuLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -180,29 +181,31 @@ bool MetOneByOne(const TFilters_Structure& filter, const std::vector<int>& ticke
     return FilterEvaluator(filter).Met(ticket);
 }
 
-void ExpectSameAsOneByOne(const std::vector<TFilters_Structure>& filters, const TicketBlock& block,
+// The evaluator at the level against the per-ticket predicates.
+void ExpectSameAsOneByOne(CpuLevel level, const std::vector<TFilters_Structure>& filters, const TicketBlock& block,
                           const std::string& what) {
-    for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
-        FilterBlockEvaluator evaluator(filters, static_cast<CpuLevel>(level));
-        evaluator.Evaluate(block);
-        std::vector<int> metCounts(block.Size(), 0);
-        for (std::size_t f = 0; f < filters.size(); ++f) {
-            int64_t total = 0;
-            for (std::size_t t = 0; t < block.Size(); ++t) {
-                const std::vector<int> ticket(block.NumbersOf(t).begin(), block.NumbersOf(t).end());
-                const bool expected = MetOneByOne(filters[f], ticket);
-                ASSERT_EQ(evaluator.Met(f)[t], expected) << what << ", level " << level << ", filter " << f << " (kind "
-                                                         << filters[f].FilterKind << "), ticket " << t;
-                total += expected;
-                metCounts[t] += expected;
-            }
-            ASSERT_EQ(evaluator.MetTotal(f), total) << what << ", filter " << f;
+    FilterBlockEvaluator evaluator(filters, level);
+    evaluator.Evaluate(block);
+    std::vector<int> metCounts(block.Size(), 0);
+    for (std::size_t f = 0; f < filters.size(); ++f) {
+        int64_t total = 0;
+        for (std::size_t t = 0; t < block.Size(); ++t) {
+            const std::vector<int> ticket(block.NumbersOf(t).begin(), block.NumbersOf(t).end());
+            const bool expected = MetOneByOne(filters[f], ticket);
+            ASSERT_EQ(evaluator.Met(f)[t], expected)
+                << what << ", filter " << f << " (kind " << filters[f].FilterKind << "), ticket " << t;
+            total += expected;
+            metCounts[t] += expected;
         }
-        for (std::size_t t = 0; t < block.Size(); ++t) ASSERT_EQ(evaluator.MetCounts()[t], metCounts[t]) << what;
+        ASSERT_EQ(evaluator.MetTotal(f), total) << what << ", filter " << f;
     }
+    for (std::size_t t = 0; t < block.Size(); ++t) ASSERT_EQ(evaluator.MetCounts()[t], metCounts[t]) << what;
 }
 
-TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
+// The tests below run once per instruction-set level.
+using FilterBlockAtLevel = CpuLevelTest;
+
+TEST_P(FilterBlockAtLevel, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
     for (const Setting setting : {Setting{49, 6}, Setting{49, 1}, Setting{90, 5}, Setting{80, 20}, Setting{45, 7},
                                   Setting{127, 3}, Setting{35, 2}, Setting{60, 8}}) {
         LotteryStateScope lottery(setting.Highest,
@@ -224,7 +227,7 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
         if (setting.Length > 1) {
             ASSERT_FALSE(block.Ascending());  // some tickets are not in order
         }
-        ExpectSameAsOneByOne(filters, block,
+        ExpectSameAsOneByOne(GetParam(), filters, block,
                              "highest " + std::to_string(setting.Highest) + ", length " +
                                  std::to_string(setting.Length));
 
@@ -243,7 +246,7 @@ TEST(FilterBlock, RegularBlocksMeetEveryKindAsTheOneByOnePredicates) {
         }
         block.Seal();
         ASSERT_TRUE(block.Ascending());
-        ExpectSameAsOneByOne(filters, block,
+        ExpectSameAsOneByOne(GetParam(), filters, block,
                              "ascending, highest " + std::to_string(setting.Highest) + ", length " +
                                  std::to_string(setting.Length));
     }
@@ -304,7 +307,7 @@ TEST(FilterBlock, TicketsInStoreOrderMeetEveryKindAsTheOneByOnePredicates) {
 // Groups counted in bytes where they are small enough: a group of 127 entries
 // (the most a byte count takes here), of 128 and more, with a number listed
 // many times, and a filter of 130 items, on tickets of twenty numbers up to 127.
-TEST(FilterBlock, LargeGroupsMeetAsTheOneByOnePredicates) {
+TEST_P(FilterBlockAtLevel, LargeGroupsMeetAsTheOneByOnePredicates) {
     LotteryStateScope lottery(127, {3, 11, 19, 26, 38, 45});
     Random random(20240713);
     std::vector<int> all(127);
@@ -355,10 +358,10 @@ TEST(FilterBlock, LargeGroupsMeetAsTheOneByOnePredicates) {
     }
     block.Seal();
     ASSERT_TRUE(block.Ascending());
-    ExpectSameAsOneByOne(filters, block, "large groups");
+    ExpectSameAsOneByOne(GetParam(), filters, block, "large groups");
 }
 
-TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
+TEST_P(FilterBlockAtLevel, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     LotteryStateScope lottery(49, {3, 11, 19, 26, 38, 45});
     Random random(20240711);
     FilterMaker maker(random, Setting{49, 6});
@@ -373,7 +376,7 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
     }
     mixed.Seal();
     ASSERT_FALSE(mixed.Regular());
-    ExpectSameAsOneByOne(filters, mixed, "mixed shapes");
+    ExpectSameAsOneByOne(GetParam(), filters, mixed, "mixed shapes");
 
     // Bytes as a damaged or hand-made store holds them.
     const std::string bytes = "01k02k03k04k05k06ktw1k2k3k4k5k6ktw01 02 03 04 05 06yw010k02k03k04k05k06ktwp"
@@ -384,13 +387,13 @@ TEST(FilterBlock, BlocksOfOtherShapesMeetEveryKindAsTheOneByOnePredicates) {
         TicketBlock block;
         block.Fill(text.data(), text.data() + text.size());
         ASSERT_GE(block.Size(), 3u);
-        ExpectSameAsOneByOne(filters, block, "bytes " + text);
+        ExpectSameAsOneByOne(GetParam(), filters, block, "bytes " + text);
     }
 }
 
 // A position named hundreds of times gives sums past 16 bits, which the block
 // evaluator takes ticket by ticket.
-TEST(FilterBlock, SumsOfHundredsOfPickedNumbersMeetAsTheOneByOnePredicates) {
+TEST_P(FilterBlockAtLevel, SumsOfHundredsOfPickedNumbersMeetAsTheOneByOnePredicates) {
     LotteryStateScope lottery(127, {3, 11, 19, 26, 38, 45});
     Random random(20261213);
     std::vector<TFilters_Structure> filters;
@@ -406,7 +409,7 @@ TEST(FilterBlock, SumsOfHundredsOfPickedNumbersMeetAsTheOneByOnePredicates) {
     for (int t = 0; t < 300; ++t) block.Add(RandomTicket(random, 3, 127, true));
     block.Seal();
     ASSERT_TRUE(block.Regular());
-    ExpectSameAsOneByOne(filters, block, "300 picked numbers");
+    ExpectSameAsOneByOne(GetParam(), filters, block, "300 picked numbers");
 }
 
 TEST(FilterBlock, ABlockKeepsEachTicketsBytesAndThePageMarksBeforeIt) {
@@ -424,5 +427,7 @@ TEST(FilterBlock, ABlockKeepsEachTicketsBytesAndThePageMarksBeforeIt) {
     EXPECT_TRUE(block.Regular());
     EXPECT_EQ(block.Column(1)[2], 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FilterBlockAtLevel, ::testing::ValuesIn(EveryCpuLevel), CpuLevelCaseName());
 
 }  // namespace

@@ -40,10 +40,20 @@ protected:
 };
 
 TEST_F(FilterReportTable, HasThreeTextColumnsAndShipsEmpty) {
-    TADOQuery query("columns", &connection);
+    TADOQuery columns("columns", &connection);
+    columns.SetSQL("select name, type from pragma_table_info('FilterReport') order by cid");
+    columns.Open();
+    std::vector<std::string> names;
+    for (columns.First(); !columns.Eof(); columns.Next()) {
+        names.push_back(columns.Fields(0).AsString());
+        EXPECT_EQ(columns.Fields(1).AsString(), "TEXT") << names.back();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"No", "Filter", "Tickets"}));
+
+    TADOQuery query("rows", &connection);
     query.SetSQL("select * from FilterReport");
     query.Open();
-    EXPECT_EQ(query.FieldCount(), 3);
+    EXPECT_EQ(query.FieldNames(), names);
     EXPECT_EQ(query.RecordCount(), 0);
 }
 

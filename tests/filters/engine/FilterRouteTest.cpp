@@ -1,6 +1,7 @@
 #include "filters/engine/FilterRoute.h"
 
 #include "filters/engine/AdvancedFilter.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, AdvFilterRoute,
                                            // Any other type adds no record, whatever the kind.
                                            RouteCase{"4", "Odd", 1, FilterRoute::Skip},
                                            RouteCase{" 1", "Odd", 1, FilterRoute::Skip},
-                                           RouteCase{"", "Odd", 40, FilterRoute::Skip}));
+                                           RouteCase{"", "Odd", 40, FilterRoute::Skip}),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) {
+                             return "Type" + CaseName(info.param.type) + "_Kind" + NumberCaseName(info.param.kind) +
+                                    "_" + CaseName(info.param.caption);
+                         });
 
 struct RefusedCase {
     std::string type;
@@ -75,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, AdvFilterRouteRefused,
                                            RefusedCase{"3", "Range Filter", 5}, RefusedCase{"3", "Range Filter", 40},
                                            RefusedCase{"3", "Range Filter", 27}, RefusedCase{"3", "Locked Numbers", 27},
                                            RefusedCase{"3", "Must Contain the Numbers", 39},
-                                           RefusedCase{"3", "Delete History Drawings", 25}));
+                                           RefusedCase{"3", "Delete History Drawings", 25}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return "Type" + CaseName(info.param.type) + "_Kind" + NumberCaseName(info.param.kind) +
+                                    "_" + CaseName(info.param.caption);
+                         });
 
 TEST(AdvFilterRouteRead, EachRouteFillsItsMembers) {
     TFilters_Structure locked = NewFilterRecord("Locked Numbers", 3, 28, "1");

@@ -1,6 +1,7 @@
 // The filtering run: the bytes it writes, its counts and its report rows.
 #include "filters/engine/FilteringRunFixture.h"
 #include "filters/engine/U_ThreadFiltering.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LogicalText,
                                            LogicalCase{"OR", "yttt"}, LogicalCase{"1-2", "ytty"},
                                            LogicalCase{"0", "tyyy"}, LogicalCase{"2 3", "yytt"},
                                            LogicalCase{"1000001 3", "yyyt"}, LogicalCase{"1000001 2", "yyty"},
-                                           LogicalCase{"null", "yyyy"}));
+                                           LogicalCase{"null", "yyyy"}),
+                         [](const ::testing::TestParamInfo<LogicalCase>& info) { return CaseName(info.param.text); });
 
 TEST_F(FilteringRunTest, NoFiltersUnderOrFailEveryTicket) {
     WriteBytes(Store(), TicketsWithMarks(TenTickets, "tttttttttt"));

@@ -3,6 +3,8 @@
 #include "AdvancedFilterHelpers.h"
 #include "filters/engine/AdvancedMemoReaders.h"
 #include "measures/CpuLevel.h"
+#include "support/CaseNames.h"
+#include "support/CpuLevels.h"
 #include "tickets/TicketBlock.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cctype>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -73,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Memos, AdvHistory,
                              HistoryCase{"1 2 3|1 1&1", {1, 9, 9}, true},
                              // Allowed counts listed twice change nothing.
                              HistoryCase{"1 2 3|1 2 3&3 3", {1, 2, 3}, false},
-                             HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}));
+                             HistoryCase{"1 2 3|1 2 3&2 2", {1, 2, 3}, true}),
+                         [](const ::testing::TestParamInfo<HistoryCase>& info) {
+                             return CaseName(info.param.memo) + "_Ticket_" + NumbersCaseName(info.param.ticket);
+                         });
 
 // The index gives what the plain rule gives, ticket after ticket, with repeated
 // and missing positions, drawings and tickets of different lengths, count 0,
@@ -190,89 +196,92 @@ Tickets BlockCaseTickets(const BlockCase& c, std::mt19937& random) {
     return tickets;
 }
 
-class AdvHistoryBlocks : public ::testing::TestWithParam<BlockCase> {};
+class AdvHistoryBlocks : public ::testing::TestWithParam<std::tuple<BlockCase, CpuLevel>> {};
 
 // One index asked about block after block (blocks of several sizes, so that
 // a block starts within a run of tickets and at its start; one block of
-// mixed lengths among them), with every instruction set this processor runs,
-// gives for every ticket what the plain rule gives.
+// mixed lengths among them), at each instruction-set level (a level this
+// processor lacks is skipped), gives for every ticket what the plain rule gives.
 TEST_P(AdvHistoryBlocks, MeetAsThePlainRule) {
-    const BlockCase& c = GetParam();
+    const BlockCase& c = std::get<0>(GetParam());
+    const CpuLevel level = std::get<1>(GetParam());
+    SKIP_WITHOUT_CPU_LEVEL(level);
     std::mt19937 random(20240820);
     const TFilters_Structure record = BlockCaseRecord(c, random);
     const Tickets tickets = BlockCaseTickets(c, random);
     std::vector<bool> expected;
     for (const std::vector<int>& ticket : tickets) expected.push_back(ReferenceResult(ticket, record));
     const std::vector<std::size_t> sizes = {2048, 777, 1, 1500, 5, 400, 2048};
-    for (int level = 0; level <= static_cast<int>(CurrentCpuLevel()); ++level) {
-        for (const uint8_t flip : {uint8_t{0}, uint8_t{1}}) {
-            HistoryDrawingsIndex index(record, static_cast<CpuLevel>(level));
-            std::vector<uint8_t> out(TicketBlock::Capacity);
-            TicketBlock block;
-            std::size_t next = 0;
-            for (std::size_t b = 0; next < tickets.size(); ++b) {
-                const std::size_t first = next;
-                block.Clear();
-                if (b == 4) block.Add(std::vector<int>{3, 5});  // a block of two lengths
-                for (; next < tickets.size() && next - first < sizes[b % sizes.size()] && !block.Full(); ++next)
-                    block.Add(tickets[next]);
-                block.Seal();
-                ASSERT_EQ(block.Regular(), b != 4);
-                index.EvaluateBlock(block, flip, out.data());
-                const std::size_t shift = b == 4 ? 1 : 0;
-                if (b == 4) {
-                    ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
-                }
-                for (std::size_t t = first; t < next; ++t)
-                    ASSERT_EQ(out[t - first + shift] ^ flip, expected[t])
-                        << c.name << ", level " << level << ", flip " << int{flip} << ", ticket " << t;
+    for (const uint8_t flip : {uint8_t{0}, uint8_t{1}}) {
+        HistoryDrawingsIndex index(record, level);
+        std::vector<uint8_t> out(TicketBlock::Capacity);
+        TicketBlock block;
+        std::size_t next = 0;
+        for (std::size_t b = 0; next < tickets.size(); ++b) {
+            const std::size_t first = next;
+            block.Clear();
+            if (b == 4) block.Add(std::vector<int>{3, 5});  // a block of two lengths
+            for (; next < tickets.size() && next - first < sizes[b % sizes.size()] && !block.Full(); ++next)
+                block.Add(tickets[next]);
+            block.Seal();
+            ASSERT_EQ(block.Regular(), b != 4);
+            index.EvaluateBlock(block, flip, out.data());
+            const std::size_t shift = b == 4 ? 1 : 0;
+            if (b == 4) {
+                ASSERT_EQ(out[0] ^ flip, ReferenceResult({3, 5}, record));
             }
+            for (std::size_t t = first; t < next; ++t)
+                ASSERT_EQ(out[t - first + shift] ^ flip, expected[t])
+                    << c.name << ", flip " << int{flip} << ", ticket " << t;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, AdvHistoryBlocks,
-    ::testing::Values(
-        // Runs of up to 44 tickets, as a full wheel of 49 has them.
-        BlockCase{"wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Store, false, 0},
-        BlockCase{"wheel further on", 49, 6, {1, 2, 3, 4, 5, 6}, {3, 4}, 300, BlockCase::Store, true, 1000000},
-        BlockCase{"count 0 allowed", 20, 6, {1, 2, 3, 4, 5, 6}, {0}, 4, BlockCase::Store, false, 0},
-        BlockCase{"count 0 among others", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Store, false, 3000},
-        BlockCase{"last position chosen twice", 20, 6, {1, 2, 3, 6, 6}, {3, 4}, 40, BlockCase::Store, true, 0},
-        BlockCase{"next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Store, false, 0},
-        BlockCase{"positions in another order", 20, 6, {6, 2, 2, 5, 0, -1}, {3}, 40, BlockCase::Store, true, 0},
-        BlockCase{"positions past the end", 20, 6, {2, 3, 8, 9}, {2}, 20, BlockCase::Store, true, 0},
-        BlockCase{"one position", 20, 6, {4}, {1}, 5, BlockCase::Store, true, 0},
-        BlockCase{"one position, count 0", 20, 6, {5, 40}, {0}, 1, BlockCase::Store, false, 0},
-        BlockCase{"every position past the end", 20, 6, {7, 8}, {0}, 30, BlockCase::Store, false, 0},
-        BlockCase{"none reached, count 1", 20, 6, {7}, {1}, 30, BlockCase::Store, false, 0},
-        // Many drawings from few numbers: masks of many next-to-last numbers,
-        // drawings in three vectors.
-        BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, BlockCase::Store, true, 0},
-        // Counts of seven bits.
-        BlockCase{"many positions",
-                  30,
-                  20,
-                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1,  2,
-                   3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 20, 20, 20,
-                   20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
-                  {12, 40},
-                  30,
-                  BlockCase::Store,
-                  false,
-                  0},
-        // Runs of one ticket between longer ones.
-        BlockCase{"thinned wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Thinned, false, 0},
-        BlockCase{"thinned, counts 0 and 3", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Thinned, false, 0},
-        BlockCase{
-            "thinned, next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Thinned, true, 0},
-        BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, BlockCase::Random, true, 0},
-        BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, BlockCase::Random, true, 0}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) {
+    ::testing::Combine(
+        ::testing::Values(
+            // Runs of up to 44 tickets, as a full wheel of 49 has them.
+            BlockCase{"wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Store, false, 0},
+            BlockCase{"wheel further on", 49, 6, {1, 2, 3, 4, 5, 6}, {3, 4}, 300, BlockCase::Store, true, 1000000},
+            BlockCase{"count 0 allowed", 20, 6, {1, 2, 3, 4, 5, 6}, {0}, 4, BlockCase::Store, false, 0},
+            BlockCase{"count 0 among others", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Store, false, 3000},
+            BlockCase{"last position chosen twice", 20, 6, {1, 2, 3, 6, 6}, {3, 4}, 40, BlockCase::Store, true, 0},
+            BlockCase{"next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Store, false, 0},
+            BlockCase{"positions in another order", 20, 6, {6, 2, 2, 5, 0, -1}, {3}, 40, BlockCase::Store, true, 0},
+            BlockCase{"positions past the end", 20, 6, {2, 3, 8, 9}, {2}, 20, BlockCase::Store, true, 0},
+            BlockCase{"one position", 20, 6, {4}, {1}, 5, BlockCase::Store, true, 0},
+            BlockCase{"one position, count 0", 20, 6, {5, 40}, {0}, 1, BlockCase::Store, false, 0},
+            BlockCase{"every position past the end", 20, 6, {7, 8}, {0}, 30, BlockCase::Store, false, 0},
+            BlockCase{"none reached, count 1", 20, 6, {7}, {1}, 30, BlockCase::Store, false, 0},
+            // Many drawings from few numbers: masks of many next-to-last numbers,
+            // drawings in three vectors.
+            BlockCase{"many drawings", 12, 5, {1, 2, 3, 4, 5}, {5}, 1300, BlockCase::Store, true, 0},
+            // Counts of seven bits.
+            BlockCase{"many positions",
+                      30,
+                      20,
+                      {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1,  2,
+                       3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 20, 20, 20,
+                       20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+                      {12, 40},
+                      30,
+                      BlockCase::Store,
+                      false,
+                      0},
+            // Runs of one ticket between longer ones.
+            BlockCase{"thinned wheel", 49, 6, {1, 2, 3, 4, 5, 6}, {4, 5, 6}, 500, BlockCase::Thinned, false, 0},
+            BlockCase{"thinned, counts 0 and 3", 20, 6, {1, 2, 3, 4, 5, 6}, {0, 3}, 2, BlockCase::Thinned, false, 0},
+            BlockCase{
+                "thinned, next-to-last chosen twice", 20, 6, {1, 2, 5, 5, 6}, {3, 4}, 40, BlockCase::Thinned, true, 0},
+            BlockCase{"random tickets", 40, 7, {1, 2, 3, 4, 5, 6, 7}, {2, 3}, 100, BlockCase::Random, true, 0},
+            BlockCase{"random tickets, count 0", 4, 3, {1, 3, 3}, {0}, 2, BlockCase::Random, true, 0}),
+        ::testing::ValuesIn(EveryCpuLevel)),
+    [](const ::testing::TestParamInfo<std::tuple<BlockCase, CpuLevel>>& info) {
         std::string name;
-        for (const char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
+        for (const char ch : std::get<0>(info.param).name)
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name + "_" + CpuLevelName(std::get<1>(info.param));
     });
 
 TEST(AdvHistoryIndex, RecordWithoutCountsRejectsNothing) {

@@ -2,6 +2,7 @@
 // check and for the run.
 #include "filters/engine/LogicalCondition.h"
 #include "filters/engine/U_filters.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, AcceptedLogicalText,
                                            AcceptedText{"\tOR\r\n", {LogicOr}}, AcceptedText{"   ", {LogicAnd}},
                                            AcceptedText{"2", {2}}, AcceptedText{"1-3 5", {1, 2, 3, 5}},
                                            AcceptedText{" 1-2 ", {1, 2}}, AcceptedText{"3-1", {}},
-                                           AcceptedText{"null", {}}, AcceptedText{"1000001 3", {LogicAnd, 3}}));
+                                           AcceptedText{"null", {}}, AcceptedText{"1000001 3", {LogicAnd, 3}}),
+                         [](const ::testing::TestParamInfo<AcceptedText>& info) { return CaseName(info.param.text); });
 
 class RefusedLogicalText : public ::testing::TestWithParam<std::string> {};
 
@@ -41,6 +43,7 @@ TEST_P(RefusedLogicalText, RaisesTheFormatError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedLogicalText,
-                         ::testing::Values("and", "Or", "AND OR", "ANDOR", "1  2", "3-", "-2", "1,2", "x"));
+                         ::testing::Values("and", "Or", "AND OR", "ANDOR", "1  2", "3-", "-2", "1,2", "x"),
+                         TextCaseName());
 
 }  // namespace

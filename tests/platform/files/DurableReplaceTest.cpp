@@ -97,7 +97,9 @@ TEST_P(DurableReplaceTest, AFlushThatFailsKeepsTheOldFileAndIsReported) {
                 EXPECT_THROW(GetParam().replace(Target(), "new bytes"), EFileError);
             }
             EXPECT_EQ(fs::exists(Target()), existed);
-            if (existed) EXPECT_EQ(ReadBytes(Target()), "old bytes");
+            if (existed) {
+                EXPECT_EQ(ReadBytes(Target()), "old bytes");
+            }
             EXPECT_EQ(FilesBeside(), before);
         }
     }

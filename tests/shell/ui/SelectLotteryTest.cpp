@@ -187,7 +187,9 @@ TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
     EXPECT_EQ(w.ProgramName, "Tavelium");
     // First time in Powerball: its positions are reset, the rows stay.
     for (const FilterSetRow& row : ReadFilterSetRows(folder.File("Test/Filters_Data.mdb")))
-        if (row[0] == "4") EXPECT_EQ(row[1], "1");
+        if (row[0] == "4") {
+            EXPECT_EQ(row[1], "1");
+        }
     DataMod->daConnect.Execute("update Filters set Checked = '0'");
 
     // Back to Test: its window state and its filter set return, and closing

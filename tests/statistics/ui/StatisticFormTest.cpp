@@ -398,7 +398,9 @@ TEST_F(StatisticFormTest, ColouredCellsFollowTheirValues) {
     delegate->initStyleOption(&styled, index);
     const int value = std::stoi(Cell(grid, 1, 2));
     const std::optional<int> colour = CellFontColor(0, 2, std::to_string(value));
-    if (colour) EXPECT_EQ(styled.palette.color(QPalette::Text), ColorFromColorRef(*colour));
+    if (colour) {
+        EXPECT_EQ(styled.palette.color(QPalette::Text), ColorFromColorRef(*colour));
+    }
     // The focused cell (row 0, column 2 after the run) on light sky blue.
     QStyleOptionViewItem focused = option;
     delegate->initStyleOption(&focused, grid->model()->index(0, 2));
