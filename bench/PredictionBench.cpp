@@ -2,7 +2,10 @@
 // 2,000 drawings of a history of 49 numbers with 6 and a bonus: the range taken
 // from the lines, the rows computed and written into their tables, and (for the
 // backtest with "Formula-6", 50 drawings a window) the correct counts
-// distributed into table tmp.
+// distributed into table tmp; then charting 2,000 points in the program's
+// chart helper, and the whole work of the Verification page over 2,000
+// drawings: backtest, rows written, distribution, and the 50-point correct-count
+// chart laid out and painted (offscreen).
 #include "BenchSupport.h"
 #include "Benches.h"
 
@@ -11,14 +14,19 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Chart.h"
 #include "statistics/AnalysisTables.h"
 #include "statistics/ColumnDistribution.h"
 #include "statistics/DrawingsTrend.h"
 #include "statistics/Prediction.h"
 
+#include <QApplication>
+#include <QPixmap>
+
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -55,9 +63,27 @@ std::vector<std::string> History(int count) {
     return lines;
 }
 
+std::vector<TChart::Point> ChartPoints(const ColumnDistribution& distribution) {
+    std::vector<TChart::Point> points;
+    points.reserve(distribution.Points.size());
+    for (const ChartPoint& point : distribution.Points)
+        points.push_back({static_cast<double>(point.X), static_cast<double>(point.Y), point.Label, Qt::blue});
+    return points;
+}
+
 }  // namespace
 
 int RunPredictionBench() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "tavelium_bench";
+    static char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    TChart chart(TChart::SeriesKind::Line);
+    chart.resize(800, 240);
+    chart.SetPointsInView(50);
+    chart.show();
+
     ScratchFolder folder;
     const std::string path = folder.File("prediction.db");
     CreatePredictionDatabase(path);
@@ -95,8 +121,31 @@ int RunPredictionBench() {
         std::vector<AnalysisRow> checked;
         for (int i = plan.First; i <= plan.Last; ++i) checked.push_back(BacktestRow(backtest, i, 50, HighestNumber));
         WriteAnalysisRows(validation, "Validation", checked);
-        WriteColumnDistribution(validation, 5, tmp);
+        const ColumnDistribution distribution = WriteColumnDistribution(validation, 5, tmp);
         std::printf("prediction backtest 2000 drawings Formula-6: %.3f s\n", SecondsSince(start));
+
+        const std::vector<TChart::Point> points = ChartPoints(distribution);
+        Check(points.size() == 2000, "chart points");
+        start = Clock::now();
+        const int layouts = chart.Layouts();
+        chart.SetPoints(points);
+        QApplication::processEvents();
+        Check(chart.Layouts() == layouts + 1 && !chart.grab().isNull(), "chart");
+        std::printf("chart 2000 points (one layout, 50 in view, painted): %.3f s\n", SecondsSince(start));
+
+        // The Verification page entered: the previous rows charted, the
+        // backtest run again, its rows written and charted.
+        start = Clock::now();
+        chart.SetPoints(ChartPoints(WriteColumnDistribution(validation, 5, tmp)));
+        OpenEmptiedTable(validation, "Validation");
+        checked.clear();
+        for (int i = plan.First; i <= plan.Last; ++i) checked.push_back(BacktestRow(backtest, i, 50, HighestNumber));
+        WriteAnalysisRows(validation, "Validation", checked);
+        chart.SetPoints(ChartPoints(WriteColumnDistribution(validation, 5, tmp)));
+        QApplication::processEvents();
+        Check(!chart.grab().isNull(), "page");
+        std::printf("verification page 2000 drawings Formula-6 (backtest and both charts): %.3f s\n",
+                    SecondsSince(start));
     }
     return 0;
 }

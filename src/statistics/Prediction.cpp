@@ -83,6 +83,7 @@ const std::vector<int>& BacktestLines::Main(int index) { return Parse(index).Mai
 
 BacktestPlan PlanBacktest(int from, int to, int windowSize, int lineCount) {
     BacktestPlan plan;
+    if (to < 0) to = lineCount - 1;
     if (from <= to && from < windowSize) {
         plan.TooFew = true;
         return plan;

@@ -66,7 +66,8 @@ struct BacktestPlan {
     int First = 0;        // drawing indexes of the rows, First to Last
     int Last = -1;
 };
-// From and To are item indexes of the range lists (-1: none chosen). The range
+// From and To are item indexes of the range lists (-1: none chosen). Without a
+// To the range runs to the last line, as the range's total counts it. The range
 // is empty when From lies after To; To is cut to the last line.
 BacktestPlan PlanBacktest(int from, int to, int windowSize, int lineCount);
 

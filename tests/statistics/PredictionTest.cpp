@@ -73,7 +73,8 @@ TEST(PlanBacktest, TooFewEarlierDrawingsOrAnEmptyRange) {
         {12, 12, 10, 30, false, 12, 12},                                   // From equal to To: one row
         {20, 15, 10, 30, false, 20, 15},                                   // To before From: no rows, no message
         {5, 3, 10, 30, false, 5, 3},     {-1, 5, 10, 30, true, 0, -1},     // no From chosen
-        {10, 99, 10, 30, false, 10, 29},
+        {10, 99, 10, 30, false, 10, 29}, {12, -1, 10, 30, false, 12, 29},  // no To chosen: to the last line
+        {5, -1, 10, 30, true, 0, -1},
     };
     for (const auto& c : cases) {
         const BacktestPlan plan = PlanBacktest(c.from, c.to, c.window, c.lines);

@@ -34,10 +34,11 @@ void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, cons
                          const std::string& title, const std::string& positionsText) {
     (void)caption;
     TADOQuery& tmp = TmpQuery();
-    chart.SeriesClear();
-    int place = 0;
+    std::vector<TChart::Point> points;
     for (const DistinctValue& entry : DistinctValues(values))
-        chart.AddPoint(place++, entry.Frequency, entry.Text, PureRed);
+        points.push_back(
+            {static_cast<double>(points.size()), static_cast<double>(entry.Frequency), entry.Text, PureRed});
+    chart.SetPoints(points);
     TitleChart(chart, title, positionsText);
     WriteFrequencyRows(tmp, values, DefaultConditionValue);
     TitleFirstColumn(grid, title);
@@ -48,11 +49,16 @@ void BuildFrequencyTableLineChart(TChart& chart, TDBGridEh& grid, ValueTexts val
                                   const std::string& positionsText) {
     (void)caption;
     TADOQuery& tmp = TmpQuery();
-    chart.SeriesClear();
+    std::vector<TChart::Point> points;
+    points.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i >= labels.size()) throw std::out_of_range("List index out of bounds");
-        chart.AddPoint(static_cast<double>(i), StrToIntDef(values[i], 0), labels[i], PureRed);
+        if (i >= labels.size()) {
+            chart.SetPoints(points);  // the points before the value without a label stay drawn
+            throw std::out_of_range("List index out of bounds");
+        }
+        points.push_back({static_cast<double>(i), static_cast<double>(StrToIntDef(values[i], 0)), labels[i], PureRed});
     }
+    chart.SetPoints(points);
     TitleChart(chart, title, positionsText);
     WriteFrequencyRows(tmp, values, DefaultConditionValue);
     TitleFirstColumn(grid, title);

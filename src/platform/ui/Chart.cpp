@@ -5,13 +5,38 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QSet>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The label of a point, made distinct from those already taken: an axis needs
+// distinct category names, and two drawings may share a label.
+QString DistinctLabel(const std::string& label, QSet<QString>& taken) {
+    QString text = ToQ(label);
+    while (taken.contains(text)) text += QLatin1Char(' ');
+    taken.insert(text);
+    return text;
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50 ... that is at least `least`.
+int RoundStep(double least) {
+    for (int decade = 1;; decade *= 10)
+        for (int factor : {1, 2, 5})
+            if (factor * decade >= least || decade > 100000000) return factor * decade;
+}
+
+}  // namespace
 
 TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(parent), kind_(kind) {
     auto* chart = new QChart;
@@ -19,79 +44,156 @@ TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(parent), kind_(kin
     setChart(chart);  // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
 
-    categories_ = new QBarCategoryAxis;
     values_ = new QValueAxis;
     values_->setLabelFormat("%d");
-    chart->addAxis(categories_, Qt::AlignBottom);
-    chart->addAxis(values_, Qt::AlignLeft);
+    values_->setTickType(QValueAxis::TicksDynamic);
+    values_->setTickAnchor(0);
+    values_->setMinorTickCount(0);
     QAbstractSeries* series = nullptr;
+    QAbstractAxis* horizontal = nullptr;
     if (kind_ == SeriesKind::Bar) {
+        categories_ = new QBarCategoryAxis;
+        horizontal = categories_;
         auto* barSeries = new QBarSeries;
         bars_ = new QBarSet(QString());
         barSeries->append(bars_);
         series = barSeries;
     } else {
+        labels_ = new QCategoryAxis;
+        labels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        horizontal = labels_;
         line_ = new QLineSeries;
         line_->setPointsVisible(true);
         series = line_;
     }
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    chart->addAxis(values_, Qt::AlignLeft);
     chart->addSeries(series);
-    series->attachAxis(categories_);
+    series->attachAxis(horizontal);
     series->attachAxis(values_);
-    FitValueAxis();
+    ShowRange();
 }
 
-void TChart::SeriesClear() {
-    points_.clear();
+void TChart::SetPoints(const std::vector<Point>& points) {
+    points_ = points;
     page_ = 1;
-    ShowPage();
-}
-
-void TChart::AddPoint(double x, double y, const std::string& label, const QColor& color) {
-    points_.push_back({x, y, label, color});
-    if (!OnPage(points_.size() - 1)) return;
-    AppendShown(points_.back());
-    FitValueAxis();
-}
-
-bool TChart::OnPage(std::size_t index) const {
-    if (perPage_ <= 0) return true;
-    const std::size_t first = static_cast<std::size_t>(page_ - 1) * perPage_;
-    return index >= first && index < first + perPage_;
-}
-
-void TChart::AppendShown(const Point& point) {
-    // Two points may share a label; the axis needs distinct categories.
-    QString category = ToQ(point.Label);
-    while (categoryList_.contains(category)) category += QLatin1Char(' ');
-    categoryList_.append(category);
-    categories_->append(category);
+    first_ = 0;
+    ++layouts_;
+    QSet<QString> taken;
     if (bars_) {
-        bars_->append(point.Y);
-        bars_->setColor(point.Color);
-        bars_->setBorderColor(point.Color);
+        categoryList_.clear();
+        categoryList_.reserve(static_cast<qsizetype>(points.size()));
+        QList<qreal> values;
+        values.reserve(static_cast<qsizetype>(points.size()));
+        for (const Point& point : points) {
+            categoryList_ << DistinctLabel(point.Label, taken);
+            values << point.Y;
+        }
+        bars_->remove(0, bars_->count());
+        bars_->append(values);
+        if (!points.empty()) {
+            bars_->setColor(points.back().Color);
+            bars_->setBorderColor(points.back().Color);
+        }
+        categories_->setCategories(categoryList_);
     } else {
-        line_->append(static_cast<double>(shown_), point.Y);
-        line_->setColor(point.Color);
+        QList<QPointF> line;
+        line.reserve(static_cast<qsizetype>(points.size()));
+        for (size_t i = 0; i < points.size(); ++i) line << QPointF(static_cast<double>(i), points[i].Y);
+        line_->replace(line);
+        if (!points.empty()) line_->setColor(points.back().Color);
     }
-    ++shown_;
+    ShowRange();
 }
 
-void TChart::ShowPage() {
-    if (bars_) bars_->remove(0, bars_->count());
-    if (line_) line_->clear();
-    categories_->clear();
-    categoryList_.clear();
-    shown_ = 0;
-    for (std::size_t i = 0; i < points_.size(); ++i)
-        if (OnPage(i)) AppendShown(points_[i]);
+int TChart::FirstInView() const {
+    if (points_.empty()) return -1;
+    if (perPage_ > 0) return (page_ - 1) * perPage_;
+    if (inView_ > 0) return first_;
+    return 0;
+}
+
+int TChart::LastInView() const {
+    const int first = FirstInView();
+    if (first < 0) return -1;
+    const int count = static_cast<int>(points_.size());
+    const int span = perPage_ > 0 ? perPage_ : inView_ > 0 ? inView_ : count;
+    return std::min(first + span, count) - 1;
+}
+
+std::vector<TChart::Point> TChart::ShownPoints() const {
+    const int first = FirstInView();
+    if (first < 0) return {};
+    return std::vector<Point>(points_.begin() + first, points_.begin() + LastInView() + 1);
+}
+
+void TChart::ShowRange() {
+    const int first = FirstInView();
+    const int last = LastInView();
+    if (categories_) {
+        if (first >= 0) categories_->setRange(categoryList_.at(first), categoryList_.at(last));
+    } else {
+        LabelPoints(first, last);
+    }
     FitValueAxis();
+}
+
+void TChart::LabelPoints(int first, int last) {
+    for (const QString& label : labels_->categoriesLabels()) labels_->remove(label);
+    if (first < 0) {
+        labelStep_ = 1;
+        labels_->setRange(-0.5, 0.5);
+        return;
+    }
+    // As many labels as fit side by side: a label takes its text's width lying
+    // and its line's height standing upright.
+    const QFontMetrics metrics(labels_->labelsFont());
+    double extent = metrics.height() + 4;
+    if (labels_->labelsAngle() == 0) {
+        int widest = 0;
+        for (int i = first; i <= last; ++i) widest = std::max(widest, metrics.horizontalAdvance(ToQ(points_[i].Label)));
+        extent = widest + 12;
+    }
+    // The plot is narrower than the view by the margins and the value axis.
+    const double plotWidth = std::max(100, width() - 90);
+    const double perPoint = plotWidth / (last - first + 1);
+    labelStep_ = RoundStep(extent / perPoint);
+    labels_->setStartValue(first - 0.5);
+    QSet<QString> taken;
+    for (int i = first; i <= last; ++i)
+        if (i % labelStep_ == 0) labels_->append(DistinctLabel(points_[i].Label, taken), i);
+    labels_->setRange(first - 0.5, last + 0.5);
+}
+
+QStringList TChart::AxisLabels() const {
+    QStringList shown;
+    if (labels_)
+        for (const QString& label : labels_->categoriesLabels()) shown << label.trimmed();
+    return shown;
+}
+
+void TChart::FitValueAxis() {
+    double top = 1;
+    double bottom = 0;
+    const bool paged = perPage_ > 0;
+    for (int i = paged ? FirstInView() : 0, last = paged ? LastInView() : static_cast<int>(points_.size()) - 1;
+         i >= 0 && i <= last; ++i) {
+        top = std::max(top, points_[i].Y);
+        bottom = std::min(bottom, points_[i].Y);
+    }
+    top = std::ceil(top * 1.1);
+    bottom = std::floor(bottom);
+    // Whole-number ticks, one per whole step while the range is small, so that
+    // no label repeats the one before it.
+    const int step = RoundStep((top - bottom) / 8);
+    values_->setTickInterval(step);
+    values_->setRange(std::floor(bottom / step) * step, std::ceil(top / step) * step);
 }
 
 void TChart::SetMaxPointsPerPage(int count) {
     perPage_ = count > 0 ? count : 0;
     page_ = 1;
-    ShowPage();
+    ShowRange();
 }
 
 int TChart::NumPages() const {
@@ -102,64 +204,60 @@ int TChart::NumPages() const {
 void TChart::PreviousPage() {
     if (perPage_ <= 0 || page_ <= 1) return;
     --page_;
-    ShowPage();
+    ShowRange();
 }
 
 void TChart::NextPage() {
     if (perPage_ <= 0 || page_ >= NumPages()) return;
     ++page_;
-    ShowPage();
+    ShowRange();
 }
 
-std::vector<TChart::Point> TChart::ShownPoints() const {
-    std::vector<Point> shown;
-    for (std::size_t i = 0; i < points_.size(); ++i)
-        if (OnPage(i)) shown.push_back(points_[i]);
-    return shown;
+void TChart::SetPointsInView(int count) {
+    inView_ = count > 0 ? count : 0;
+    first_ = 0;
+    ShowRange();
 }
 
-void TChart::SetPoints(const std::vector<Point>& points) {
-    SeriesClear();
-    points_ = points;
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(points.size()));
-    QSet<QString> taken;
-    for (const Point& point : points) {
-        QString category = ToQ(point.Label);
-        while (taken.contains(category)) category += QLatin1Char(' ');
-        taken.insert(category);
-        labels << category;
+void TChart::ScrollPoints(int distance) {
+    if (inView_ <= 0 || points_.empty()) return;
+    const int count = static_cast<int>(points_.size());
+    const int first = std::clamp(first_ + distance, 0, std::max(0, count - inView_));
+    if (first == first_) return;
+    first_ = first;
+    ShowRange();
+}
+
+void TChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (labels_) LabelPoints(FirstInView(), LastInView());
+}
+
+void TChart::wheelEvent(QWheelEvent* event) {
+    if (inView_ <= 0) {
+        QChartView::wheelEvent(event);
+        return;
     }
-    if (bars_) {
-        QList<qreal> values;
-        values.reserve(labels.size());
-        for (const Point& point : points) values << point.Y;
-        bars_->append(values);
-        if (!points.empty()) {
-            bars_->setColor(points.back().Color);
-            bars_->setBorderColor(points.back().Color);
+    const int steps = event->angleDelta().y() / 120 + event->angleDelta().x() / 120;
+    ScrollPoints(-steps * 5);
+    event->accept();
+}
+
+void TChart::mousePressEvent(QMouseEvent* event) {
+    dragX_ = static_cast<int>(event->position().x());
+    QChartView::mousePressEvent(event);
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+    if (inView_ > 0 && (event->buttons() & Qt::LeftButton)) {
+        const int x = static_cast<int>(event->position().x());
+        const double perPoint = chart()->plotArea().width() / inView_;
+        if (perPoint > 0 && std::abs(x - dragX_) >= perPoint) {
+            ScrollPoints(-static_cast<int>((x - dragX_) / perPoint));
+            dragX_ = x;
         }
-    } else {
-        QList<QPointF> line;
-        line.reserve(labels.size());
-        for (size_t i = 0; i < points.size(); ++i) line << QPointF(static_cast<double>(i), points[i].Y);
-        line_->replace(line);
-        if (!points.empty()) line_->setColor(points.back().Color);
     }
-    categories_->append(labels);
-    FitValueAxis();
-}
-
-void TChart::FitValueAxis() {
-    double top = 1;
-    double bottom = 0;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (!OnPage(i)) continue;
-        top = std::max(top, points_[i].Y);
-        bottom = std::min(bottom, points_[i].Y);
-    }
-    values_->setRange(bottom, std::ceil(top * 1.1));
-    values_->applyNiceNumbers();
+    QChartView::mouseMoveEvent(event);
 }
 
 void TChart::TitleClear() {

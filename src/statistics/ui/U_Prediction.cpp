@@ -249,6 +249,7 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     RzPageControl->addTab(TabSheet3, QStringLiteral("Verification"));
     comChart2 = new TChart(TChart::SeriesKind::Line, TabSheet3);
     comChart2->setObjectName("comChart2");
+    comChart2->SetPointsInView(CorrectCountsInView);
     validationDBGridEh = new TDBGridEh(TabSheet3);
     validationDBGridEh->setObjectName("validationDBGridEh");
     DBGridEh1 = new TDBGridEh(TabSheet3);
@@ -741,11 +742,14 @@ void TPredictionForm::RunBacktest() {
 void TPredictionForm::ShowCorrectCountDistribution(TChart* chart, const std::string& title, int field) {
     TADOQuery& validation = DataMod->tmpValidation;
     const int row = validation.RecNo();
-    chart->SeriesClear();
     const ColumnDistribution distribution = WriteColumnDistribution(validation, field, DataMod->tmpQuery);
     chart->TitleClear();
     chart->TitleAdd(title);
-    for (const ChartPoint& point : distribution.Points) chart->AddPoint(point.X, point.Y, point.Label, Qt::blue);
+    std::vector<TChart::Point> points;
+    points.reserve(distribution.Points.size());
+    for (const ChartPoint& point : distribution.Points)
+        points.push_back({static_cast<double>(point.X), static_cast<double>(point.Y), point.Label, Qt::blue});
+    chart->SetPoints(points);
     if (row > 0 && row <= validation.RecordCount()) validation.SetRecNo(row);
 }
 

@@ -55,7 +55,8 @@ public:
     TRzMemo* RzMemo;
     // "Verification".
     QWidget* TabSheet3;
-    TChart* comChart2;
+    TChart* comChart2;  // the correct counts, 50 in view, panned sideways
+    static constexpr int CorrectCountsInView = 50;
     TDBGridEh* validationDBGridEh;
     TDBGridEh* DBGridEh1;
     // Bottom panel.

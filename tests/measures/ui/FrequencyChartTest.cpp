@@ -63,7 +63,7 @@ protected:
 
 TEST_F(FrequencyCharts, BarChartHasOneBarPerDistinctValueInTextOrder) {
     TChart chart(TChart::SeriesKind::Bar);
-    chart.AddPoint(9, 9, "old", Qt::blue);
+    chart.SetPoints({{9, 9, "old", Qt::blue}});
     BuildFrequencyTable(chart, grid, {"1", "10", "2", "10"}, "ignored", "Odd", "Position: 1,2,3,4,5");
     EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 1, "1"}, {1, 2, "10"}, {2, 1, "2"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Odd (Position: 1,2,3,4,5)"});
@@ -92,7 +92,7 @@ TEST_F(FrequencyCharts, LineChartHasOnePointPerDrawingWithItsLabel) {
 
 TEST_F(FrequencyCharts, NoValuesLeaveAnEmptyTitledChartAndKeepTheProposal) {
     TChart chart(TChart::SeriesKind::Bar);
-    chart.AddPoint(0, 3, "3", Qt::red);
+    chart.SetPoints({{0, 3, "3", Qt::red}});
     BuildFrequencyTable(chart, grid, {}, "", "AC", "Position: 1");
     EXPECT_TRUE(chart.Points().empty());
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"AC (Position: 1)"});

@@ -282,6 +282,42 @@ TEST_F(PredictionWindowTest, VerificationBacktestsTheRange) {
     EXPECT_EQ(dialogs->Messages()[0].Text, "Drawings data must >=20.");
 }
 
+// A To list without a selection: the backtest runs to the last drawing, the
+// range the total counts.
+TEST_F(PredictionWindowTest, VerificationWithoutAToRunsToTheLastDrawing) {
+    Load(30);
+    WriteSettings("DraingsIndex=25\r\nDraingsIndex2=27\r\n");
+    TPredictionForm& w = Open();
+    w.toComboBox->setCurrentIndex(-1);
+    EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: 5");
+    w.RzPageControl->setCurrentIndex(2);
+    EXPECT_TRUE(dialogs->Messages().empty());
+    const GridTable rows = Shown(w.validationDBGridEh);
+    ASSERT_EQ(rows.Rows.size(), 5u);
+    EXPECT_EQ(rows.Rows.front()[0], "1/26/2020");
+    EXPECT_EQ(rows.Rows.back()[0], "1/30/2020");
+    EXPECT_EQ(w.comChart2->Points().size(), 5u);
+}
+
+// A long backtest charts its correct counts in one layout, fifty in view,
+// panned sideways.
+TEST_F(PredictionWindowTest, CorrectCountChartShowsFiftyRowsAndPans) {
+    Load(130);
+    WriteSettings("DraingsIndex=10\r\nDraingsIndex2=129\r\n");
+    TPredictionForm& w = Open();
+    const int layouts = w.comChart2->Layouts();
+    w.RzPageControl->setCurrentIndex(2);
+    ASSERT_EQ(w.comChart2->Points().size(), 120u);
+    // the previous rows charted on entering the page, then the new ones
+    EXPECT_EQ(w.comChart2->Layouts(), layouts + 2);
+    EXPECT_EQ(w.comChart2->FirstInView(), 0);
+    EXPECT_EQ(w.comChart2->LastInView(), 49);
+    EXPECT_EQ(w.comChart2->ShownPoints().back().Label, "1/60/2020");
+    w.comChart2->ScrollPoints(500);
+    EXPECT_EQ(w.comChart2->FirstInView(), 70);
+    EXPECT_EQ(w.comChart2->LastInView(), 119);
+}
+
 TEST_F(PredictionWindowTest, PredictNowFillsTheMemoAndTheCloseStoresIt) {
     Load(30);
     TPredictionForm& w = Open();
