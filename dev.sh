@@ -3,7 +3,9 @@
 # ./dev.sh test  installs what is missing, builds, runs every test
 # ./dev.sh tsan  builds with ThreadSanitizer in build-tsan and runs the store,
 #                wheel and filtering tests there (the window tests left out)
-# Both are safe to repeat; with nothing changed they only check and start.
+# ./dev.sh asan  builds with AddressSanitizer and UndefinedBehaviorSanitizer in
+#                build-asan and runs every test there, the window tests included
+# All are safe to repeat; with nothing changed they only check and start.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -70,6 +72,22 @@ thread_check() {
     done
 }
 
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer: a memory
+# fault, a leak or undefined behaviour fails the test. Leaks that Qt, fontconfig
+# and the like leave at exit are suppressed by tools/asan-leaks.supp. The
+# settings are exported before the build too: the build runs the test programs
+# to list their tests.
+memory_check() {
+    local dir=${TAVELIUM_ASAN_BUILD_DIR:-build-asan}
+    export ASAN_OPTIONS="halt_on_error=1 detect_leaks=1 detect_stack_use_after_return=1 strict_init_order=1 ${ASAN_OPTIONS:-}"
+    export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 ${UBSAN_OPTIONS:-}"
+    export LSAN_OPTIONS="suppressions=$PWD/tools/asan-leaks.supp print_suppressions=0 ${LSAN_OPTIONS:-}"
+    [ -f "$dir/build.ninja" ] ||
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIUM_ASAN=ON >/dev/null
+    cmake --build "$dir"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -91,8 +109,12 @@ case "${1:-}" in
         install_missing
         thread_check
         ;;
+    asan)
+        install_missing
+        memory_check
+        ;;
     *)
-        echo "usage: $0 run|test|tsan" >&2
+        echo "usage: $0 run|test|tsan|asan" >&2
         exit 2
         ;;
 esac

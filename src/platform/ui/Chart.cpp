@@ -38,10 +38,11 @@ int RoundStep(double least) {
 
 }  // namespace
 
-TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(parent), kind_(kind) {
-    auto* chart = new QChart;
+// The chart goes to the view's constructor: the view owns it. A view made
+// without one makes a chart of its own, which setChart() would then orphan.
+TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(new QChart, parent), kind_(kind) {
+    QChart* chart = this->chart();
     chart->legend()->hide();
-    setChart(chart);  // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
 
     values_ = new QValueAxis;
