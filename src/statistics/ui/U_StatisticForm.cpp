@@ -388,21 +388,10 @@ TstatisticForm::TstatisticForm(QWidget* owner)
 }
 
 void TstatisticForm::FitTo(const QRect& available) {
-    // Never narrower than the controls allow; the tool bar stays whole since
-    // the bottom panel shrinks below its natural width first.
-    // The title bar and borders count against the free area too.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize least = minimumSizeHint().expandedTo(minimumSize());
-    resize(std::max(least.width(), std::min(DesignWidth, available.width() - frame.width())),
-           std::max(least.height(), std::min(DesignHeight, available.height() - frame.height())));
-    // Centred on the owner, and kept inside the free area.
-    const QSize outer = size() + frame;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QPoint centre = owner ? owner->frameGeometry().center() : available.center();
-    QPoint at(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
-    at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
-    at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
-    move(at);  // the frame's top left corner
+    // The bottom panel shrinks below its natural width first, so that on a
+    // narrow screen the tool bar stays whole.
+    resize(DesignWidth, DesignHeight);
+    FitInto(this, available, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 TstatisticForm::~TstatisticForm() {
