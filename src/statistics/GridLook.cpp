@@ -67,6 +67,10 @@ std::optional<int> FocusedCellColor(int page) {
     return page == 0 ? 15780518 : 32768;
 }
 
+int FocusedCellFontColor(int fontColor, int background) {
+    return fontColor == background ? FocusedCellContrastColor : fontColor;
+}
+
 int ZoomedFontSize(int size, bool in) {
     // Worked in extended precision, so that a multiple of 5 zooms out to one
     // less than four fifths of it (10 gives 7).

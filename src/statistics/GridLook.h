@@ -23,6 +23,12 @@ std::optional<int> CellFontColor(int page, int column, const std::string& text);
 // the grids drawn without colouring.
 std::optional<int> FocusedCellColor(int page);
 
+// The font colour of a focused cell whose own font colour is fontColor: white
+// where that colour is the focused cell's background (a 1, green, on the green
+// focus), else the cell's own colour.
+int FocusedCellFontColor(int fontColor, int background);
+constexpr int FocusedCellContrastColor = 16777215;  // white
+
 // The font size after one "Zoom In" (in) or "Zoom Out" of a size in points:
 // the whole part of size plus or minus a fifth of it. Zoom Out never goes
 // below 0.

@@ -44,6 +44,20 @@ TEST(FocusedCellColor, LightSkyBlueOnBaseGreenOnTheOtherColouredGrids) {
     for (int page : {1, 2, 13, 16}) EXPECT_EQ(FocusedCellColor(page), std::nullopt) << page;
 }
 
+TEST(FocusedCellFontColor, WhiteWhereTheFontWouldVanishIntoTheFocusColour) {
+    constexpr int White = 16777215, LightSkyBlue = 15780518;
+    const struct {
+        int font, background, shown;
+    } cases[] = {
+        {Green, Green, White},                // a 1 on the green focus
+        {Maroon, Green, Maroon},              // a 0 keeps its colour
+        {Navy, Green, Navy},                  // the grid's own font colour
+        {Green, LightSkyBlue, Green},         // a 1 on the Base grid's focus
+        {LightSkyBlue, LightSkyBlue, White},  // whatever the colour
+    };
+    for (const auto& c : cases) EXPECT_EQ(FocusedCellFontColor(c.font, c.background), c.shown) << c.font;
+}
+
 TEST(ZoomedFontSize, StepsByAFifthCutTowardZero) {
     std::vector<int> in;
     for (int size = 9; size <= ZoomLimitFontSize; size = ZoomedFontSize(size, true))

@@ -250,17 +250,10 @@ void TassistantfilterForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous() || shown_) return;
     shown_ = true;
-    if (parentWidget()) {
-        // Centred on the caller's window, kept on its screen.
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        if (const QScreen* screen = parentWidget()->window()->screen()) {
-            const QRect room = screen->availableGeometry();
-            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
-            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
-        }
-        move(frame.topLeft());
-    }
+    // Centred on the caller's window, and whole on its screen.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (const QScreen* screen = over && over->screen() ? over->screen() : this->screen())
+        FitInto(this, screen->availableGeometry(), over);
     Guarded([this] { FormShow(); })();
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 bool RunShowingException(const std::function<void()>& command) {
@@ -38,6 +39,20 @@ void CentreOver(QWidget* window, const QWidget* over) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(over->frameGeometry().center());
     window->move(frame.topLeft());
+}
+
+void FitInto(QWidget* window, const QRect& available, const QWidget* over) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    window->resize(std::max(least.width(), std::min(window->width(), available.width() - frame.width())),
+                   std::max(least.height(), std::min(window->height(), available.height() - frame.height())));
+    const QSize outer = window->size() + frame;
+    const QPoint centre = over ? over->frameGeometry().center() : available.center();
+    const int x = std::clamp(centre.x() - outer.width() / 2, available.left(),
+                             std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y = std::clamp(centre.y() - outer.height() / 2, available.top(),
+                             std::max(available.top(), available.bottom() + 1 - outer.height()));
+    window->move(x, y);  // the frame's top left corner
 }
 
 QAction* AddMenuItem(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut) {

@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QEvent;
 class QMenu;
 class QObject;
+class QRect;
 class QWidget;
 class TLabel;
 class TRzBitBtn;
@@ -28,6 +29,12 @@ bool ClickOnEnter(int key, QAbstractButton* button);
 
 // Moves window so that its frame is centred on the frame of over.
 void CentreOver(QWidget* window, const QWidget* over);
+
+// Fits window, frame included, into the free area of a screen: a window larger
+// than the area shrinks to it (never below the least size its controls allow),
+// one that fits keeps its size; then it is centred on over (on the area when
+// over is null) and moved wholly inside the area.
+void FitInto(QWidget* window, const QRect& available, const QWidget* over);
 
 // Adds the item caption (Latin-1) to menu, named objectName, with shortcut if
 // one is given.

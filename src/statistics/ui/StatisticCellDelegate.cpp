@@ -22,6 +22,9 @@ void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const
         option->backgroundBrush = background;
         // The current cell is also selected: its highlight takes the same colours.
         option->palette.setColor(QPalette::Highlight, background);
-        option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
+        // A value written in the focus colour itself stands out in white.
+        const int font = FocusedCellFontColor(ColorRefFromColor(option->palette.color(QPalette::Text)), *focused);
+        option->palette.setColor(QPalette::Text, ColorFromColorRef(font));
+        option->palette.setColor(QPalette::HighlightedText, ColorFromColorRef(font));
     }
 }

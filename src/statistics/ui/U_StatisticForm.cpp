@@ -100,7 +100,6 @@ const PageRules Pages[] = {
      .Grid = &Form::distributingDBGridEh,
      .GridName = "distributingDBGridEh",
      .ChartButton = false,
-     .LaysOutColumns = false,
      .ColumnAfterRun = -1},
     {.Caption = "Drawings",
      .SwitchName = "Drawings1",
@@ -373,17 +372,9 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     BuildToolBar(bar);
     outer->addWidget(bar);
 
-    resize(1090, 540);
-    if (owner) {
-        // Centred on the main window, and kept on its screen.
-        QPoint at = owner->window()->frameGeometry().center() - rect().center();
-        if (const QScreen* screen = owner->window()->screen()) {
-            const QRect free = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - width())));
-            at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - height())));
-        }
-        move(at);
-    }
+    const QWidget* anchor = owner ? owner->window() : nullptr;
+    const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    FitTo(screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight));
     connect(RzPageControl, &QTabWidget::currentChanged, this, &TstatisticForm::RzPageControlChange);
 
     // Visible from its creation: the show fills the lists and runs the first
@@ -394,6 +385,13 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     } catch (const std::exception& error) {
         ShowException(error);
     }
+}
+
+void TstatisticForm::FitTo(const QRect& available) {
+    // The bottom panel shrinks below its natural width first, so that on a
+    // narrow screen the tool bar stays whole.
+    resize(DesignWidth, DesignHeight);
+    FitInto(this, available, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 TstatisticForm::~TstatisticForm() {
@@ -558,7 +556,6 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     row->addWidget(toComboBox);
     totalLabel = new TLabel(std::string("Total: 0 Drawings"), panel);
     totalLabel->setObjectName("totalLabel");
-    totalLabel->setMinimumWidth(120);
     row->addWidget(totalLabel);
     row->addWidget(new TLabel(std::string("Contain Positions:"), panel));
     seposCheckList = new QListWidget(panel);
@@ -568,7 +565,9 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     seposCheckList->setFixedHeight(fromComboBox->sizeHint().height() + 8);
-    seposCheckList->setMinimumWidth(200);
+    // On a narrow screen the positions list gives way first (it scrolls its
+    // items), so that the window still fits and the tool bar stays whole.
+    seposCheckList->setMinimumWidth(40);
     connect(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
     row->addWidget(seposCheckList, 1);
 
@@ -607,6 +606,10 @@ void TstatisticForm::BuildToolBar(QWidget* bar) {
     }
     RzColorComboBox1->setCurrentIndex(WhiteColourItem);
     RzColorComboBox1->setMaxVisibleItems(24);
+    // As wide as the tool bar's buttons; the list shows the longer names whole.
+    RzColorComboBox1->setMinimumContentsLength(7);
+    RzColorComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    RzColorComboBox1->view()->setMinimumWidth(RzColorComboBox1->view()->sizeHintForColumn(0) + 24);
     BtnHelp = ToolButton(bar, "BtnHelp", "Help", QStyle::SP_DialogHelpButton);
     BtnExit = ToolButton(bar, "BtnExit", "Exit", QStyle::SP_DialogCloseButton);
     for (QWidget* control : std::initializer_list<QWidget*>{BtnPrint, BtnInsertRecord, BtnDeleteRecord, BtnUndo,

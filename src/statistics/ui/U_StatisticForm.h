@@ -18,6 +18,7 @@
 #include "statistics/ui/StatisticChart.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <array>
 #include <map>
@@ -150,6 +151,13 @@ public:
     // A grid's cell and title font sizes as zoomed (they may reach 0).
     int CellFontSize(const TDBGridEh* grid) const;
     int TitleFontSize(const TDBGridEh* grid) const;
+
+    // The window opens 1090 by 540 where the screen's free area holds that,
+    // else as large as that area (the bottom panel gives way first, so that
+    // the tool bar stays whole), centred on its owner and kept inside the area.
+    static constexpr int DesignWidth = 1090;
+    static constexpr int DesignHeight = 540;
+    void FitTo(const QRect& available);
 
     // Runs the analysis of the page on show.
     void RefreshAnalysis();

@@ -9,8 +9,46 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
+
+TEST(WindowGlueTest, FitIntoShrinksABigWindowToTheFreeAreaNotBelowItsControlsAndKeepsItInside) {
+    QWidget owner;
+    owner.setGeometry(600, 400, 300, 200);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* control = new QWidget(&window);
+    control->setMinimumSize(500, 300);
+    layout->addWidget(control);
+    window.show();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize least = window.minimumSizeHint();
+    const struct {
+        QSize wanted;
+        QRect available;
+        const QWidget* over;
+        QSize size;  // of the window without its frame
+    } cases[] = {
+        {{1090, 540}, {0, 0, 1400, 1000}, &owner, {1090, 540}},  // fits: kept
+        {{1090, 540}, {0, 0, 1024, 768}, &owner, {1024 - frame.width(), 540}},
+        {{1090, 900}, {0, 30, 1024, 738}, nullptr, QSize(1024, 738) - frame},  // below a panel
+        {{1090, 540}, {0, 0, 400, 600}, &owner, {least.width(), 540}},         // never below the controls
+    };
+    for (const auto& c : cases) {
+        window.resize(c.wanted);
+        FitInto(&window, c.available, c.over);
+        EXPECT_EQ(window.size(), c.size) << c.available.width();
+        if (c.available.width() >= least.width() + frame.width())
+            EXPECT_TRUE(c.available.contains(window.frameGeometry())) << c.available.width();
+        else
+            EXPECT_EQ(window.frameGeometry().left(), c.available.left());
+    }
+    // Centred on its owner where the area allows.
+    window.resize(600, 320);
+    FitInto(&window, QRect(0, 0, 1400, 1000), &owner);
+    EXPECT_LE((window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+}
 
 TEST(WindowGlueTest, AFailingCommandIsShownAndReportedAsNotFinished) {
     TScriptedDialogsScope dialogs;

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -405,6 +407,86 @@ TEST_F(StatisticFormTest, ColouredCellsFollowTheirValues) {
     QStyleOptionViewItem focused = option;
     delegate->initStyleOption(&focused, grid->model()->index(0, 2));
     EXPECT_EQ(focused.backgroundBrush.color(), QColor(166, 202, 240));
+}
+
+TEST_F(StatisticFormTest, OpensAtItsDesignSizeWhereTheScreenHoldsItElseWholeOnTheScreen) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open();
+    const struct {
+        QRect available;
+        bool designSize;
+    } cases[] = {
+        {QRect(0, 0, 1400, 1000), true},    {QRect(0, 0, 1100, 580), true},
+        {QRect(0, 0, 1024, 768), false},  // the whole screen
+        {QRect(0, 0, 1024, 740), false},  // less a task bar
+        {QRect(100, 40, 1024, 728), false}, {QRect(0, 0, 900, 600), false},
+        {QRect(0, 0, 820, 600), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        w->FitTo(c.available);
+        const QSize frame = w->frameGeometry().size() - w->size();
+        if (c.designSize) {
+            EXPECT_EQ(w->size(), QSize(1090, 540));
+        } else {
+            EXPECT_EQ(w->frameGeometry().width(), c.available.width());
+        }
+        EXPECT_TRUE(c.available.contains(w->frameGeometry()));
+        EXPECT_EQ(w->height(), std::min(540, c.available.height() - frame.height()));
+        // The tool bar stands whole inside the window, every control of it at
+        // least as wide as it needs.
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w->BtnPrint, w->BtnInsertRecord, w->BtnDeleteRecord, w->BtnUndo,
+                                             w->BtnSave, w->RzColorComboBox1, w->BtnHelp, w->BtnExit}) {
+            const QRect at(control->mapTo(w, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(w->rect().contains(at)) << FromQ(control->objectName());
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << FromQ(control->objectName());
+        }
+    }
+}
+
+TEST_F(StatisticFormTest, DrawingsDistributingShowsItsNumbersColumnWholeAndOnlyTheLotterysNumbers) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(1);
+    TDBGridEh* grid = w->distributingDBGridEh;
+    ASSERT_EQ(grid->model()->columnCount(), 82);
+    EXPECT_GE(grid->columnWidth(1), 120);
+    EXPECT_GT(grid->columnWidth(1), QFontMetrics(grid->font()).horizontalAdvance(ToQ(Cell(grid, 0, 1))));
+    // Numbers 1 to 49 (columns 2 to 50) shown, 50 to 80 hidden.
+    for (int column = 0; column <= 50; ++column) EXPECT_FALSE(grid->isColumnHidden(column)) << column;
+    for (int column = 51; column < 82; ++column) EXPECT_TRUE(grid->isColumnHidden(column)) << column;
+}
+
+TEST_F(StatisticFormTest, AOneInTheFocusedCellIsWrittenInWhiteOnTheGreenFocus) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(4);  // Odd-Even: counts 0 to 6 in columns 4 to 7
+    TDBGridEh* grid = w->oddevenDBGridEh;
+    QModelIndex one, other;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        for (int column = 4; column <= 7; ++column) {
+            const std::string text = Cell(grid, row, column);
+            if (text == "1" && !one.isValid()) one = grid->model()->index(row, column);
+            if (text == "2" && !other.isValid()) other = grid->model()->index(row, column);
+        }
+    ASSERT_TRUE(one.isValid() && other.isValid());
+    auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(one));
+    ASSERT_NE(delegate, nullptr);
+    auto styled = [&](const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        delegate->initStyleOption(&option, index);
+        return option;
+    };
+    const QColor green(0, 128, 0), white(255, 255, 255), navy(0, 0, 128);
+    grid->setCurrentIndex(other);
+    EXPECT_EQ(styled(one).palette.color(QPalette::Text), green);  // not focused: green on the grid's yellow
+    EXPECT_EQ(styled(other).palette.color(QPalette::Text), navy);
+    grid->setCurrentIndex(one);
+    const QStyleOptionViewItem focused = styled(one);
+    EXPECT_EQ(focused.backgroundBrush.color(), green);
+    EXPECT_EQ(focused.palette.color(QPalette::Text), white);
+    EXPECT_EQ(focused.palette.color(QPalette::HighlightedText), white);
+    EXPECT_EQ(styled(other).palette.color(QPalette::Text), navy);
 }
 
 TEST_F(StatisticFormTest, ZoomUndoAndColourBoxActOnEveryGrid) {
