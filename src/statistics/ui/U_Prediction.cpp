@@ -442,13 +442,15 @@ void TPredictionForm::FormShow() {
         LoadDrawingDates();
         if (FileExists(SettingsPath())) {
             const Settings ini(SettingsPath());
-            // A stored index the list does not hold (the lists of another
-            // lottery's history) keeps the default range, the last 20 drawings.
-            auto pick = [](TRzComboBox* list, int index) {
-                if (index >= 0 && index < list->count()) list->setCurrentIndex(index);
-            };
-            pick(fromComboBox, ini.Integer("DraingsIndex", 0));
-            pick(toComboBox, ini.Integer("DraingsIndex2", 0));
+            // A stored range the lists do not hold (the template's -1, or the
+            // indexes of another lottery's longer history) keeps the default
+            // range, the last 20 drawings.
+            const int from = ini.Integer("DraingsIndex", 0), to = ini.Integer("DraingsIndex2", 0);
+            auto held = [](const TRzComboBox* list, int index) { return index >= 0 && index < list->count(); };
+            if (held(fromComboBox, from) && held(toComboBox, to)) {
+                fromComboBox->setCurrentIndex(from);
+                toComboBox->setCurrentIndex(to);
+            }
             RzMemo->clear();
             RzMemo->appendPlainText(ToQ(ini.Text("Pre", "")));
             RzMemo->appendPlainText(ToQ(ini.Text("Kill", "")));

@@ -72,8 +72,8 @@ protected:
     std::unique_ptr<TPredictionForm> form_;
 };
 
-// Indexes stored for a longer history (the keys are shared by every lottery)
-// keep the default range of the last 20 drawings.
+// A stored range the lists do not hold (the keys are shared by every lottery,
+// and the shipped settings hold -1) keeps the default range of the last 20.
 TEST_F(PredictionWindowTest, StoredIndexesOutsideTheListsKeepTheLastTwentyDrawings) {
     const struct {
         const char* keys;
@@ -81,7 +81,8 @@ TEST_F(PredictionWindowTest, StoredIndexesOutsideTheListsKeepTheLastTwentyDrawin
     } cases[] = {
         {"DraingsIndex=50\r\nDraingsIndex2=60\r\n", 10, 29},
         {"DraingsIndex=-1\r\nDraingsIndex2=30\r\n", 10, 29},
-        {"DraingsIndex=3\r\nDraingsIndex2=99\r\n", 3, 29},
+        {"DraingsIndex=3\r\nDraingsIndex2=99\r\n", 10, 29},
+        {"DraingsIndex=-1\r\n", 10, 29},  // the shipped settings: no To key
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
