@@ -3,6 +3,9 @@
 #include "platform/text/Convert.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QResizeEvent>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -122,7 +125,52 @@ void TDBGridEh::ApplyColumns() {
         else if (width != widths_.end())
             setColumnWidth(column, std::max(width->second, sizeHintForColumn(column)));
     }
+    const int fit = fitField_.empty() ? -1 : model_->ColumnOfField(fitField_);
+    if (fit >= 0 && !isColumnHidden(fit) && !userWidths_.count(fitField_)) {
+        const auto least = widths_.find(fitField_);
+        const int minimum = least != widths_.end() ? least->second : 0;
+        setColumnWidth(fit, std::max(minimum, std::min(columnWidth(fit), RoomForColumn(fit))));
+    }
     applying_ = false;
+}
+
+int TDBGridEh::RoomForColumn(int column) const {
+    int others = 0, last = -1;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c)) last = c;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (c == column || isColumnHidden(c)) continue;
+        const auto least = widths_.find(model_->FieldName(c));
+        // A stretched last column gives way down to its least width.
+        if (c == last && horizontalHeader()->stretchLastSection() && least != widths_.end())
+            others += least->second;
+        else
+            others += columnWidth(c);
+    }
+    return viewport()->width() - others;
+}
+
+void TDBGridEh::SetColumnFitsView(const std::string& fieldName) {
+    fitField_ = fieldName;
+    ApplyColumns();
+}
+
+void TDBGridEh::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (!fitField_.empty()) ApplyColumns();
+}
+
+bool TDBGridEh::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && model_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.isValid() ? index.data().toString() : QString();
+        if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + 8 > columnWidth(index.column())) {
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 int TDBGridEh::FirstVisibleColumn() const {

@@ -31,6 +31,10 @@ public:
     void SetColumnWidth(const std::string& fieldName, int width);
     // Forgets the widths the user set (a new lottery's tickets and filters).
     void ForgetUserWidths();
+    // The column widens to its widest text only as far as the view leaves room
+    // beside the other columns (the last one at its least width); a text it
+    // cuts shows whole as the cell's tooltip.
+    void SetColumnFitsView(const std::string& fieldName);
     void SetColumnBold(const std::string& fieldName);
     void SetColumnVisible(const std::string& fieldName, bool visible);
     void SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update = nullptr);
@@ -44,9 +48,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyColumns();
+    int RoomForColumn(int column) const;
     void FollowDataSet(int row);
     void MoveDataSet(const QModelIndex& current);
     int FirstVisibleColumn() const;
@@ -61,6 +68,7 @@ private:
     std::set<std::string, NoCase> bold_;
     std::map<std::string, int, NoCase> widths_;
     std::map<std::string, int, NoCase> userWidths_;
+    std::string fitField_;
     std::map<std::string, bool, NoCase> visible_;
     std::string checkField_;
     TDataSetModel::CheckBoxUpdate checkUpdate_;

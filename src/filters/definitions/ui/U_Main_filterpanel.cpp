@@ -84,6 +84,8 @@ TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int
                                "Condition_Memo", "Condition_Note"})
         grid->SetColumnVisible(hidden, false);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Long filter names widen their column as far as the conditions stay in view.
+    grid->SetColumnFitsView("Condition_Caption");
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Highlight, ColorFromColorRef(FocusedCellColor));

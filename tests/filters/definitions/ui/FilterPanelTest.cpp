@@ -93,6 +93,27 @@ TEST_F(FilterPanelTest, TheBasePageShowsTheSimpleFiltersInIdOrder) {
     EXPECT_EQ(W().DBGridEhAdv1->Model()->rowCount(), static_cast<int>(Columns(false, "ID").size()));
 }
 
+// Filter names widen their column as far as the conditions stay in view; on a
+// wide window the longest name is whole.
+TEST_F(FilterPanelTest, FilterNamesWidenWhileTheConditionsStayInView) {
+    Show();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    const int name = grid->Model()->ColumnOfField("Condition_Caption");
+    const int condition = grid->Model()->ColumnOfField("Condition");
+    const int longest = grid->fontMetrics().horizontalAdvance(QStringLiteral("The Unit Number Different Numbers"));
+    for (const int width : {980, 1600}) {
+        SCOPED_TRACE(width);
+        W().resize(width, 700);
+        QApplication::processEvents();
+        EXPECT_GE(grid->columnWidth(name), 114);
+        EXPECT_GE(grid->columnWidth(condition), 60);
+        EXPECT_LE(grid->columnViewportPosition(condition) + 60, grid->viewport()->width());
+        if (width == 1600) {
+            EXPECT_GT(grid->columnWidth(name), longest);
+        }
+    }
+}
+
 TEST_F(FilterPanelTest, TicksAreStoredAndCountedOverBothPages) {
     Show();
     Tick(W().DBGridEhFBase, 2, true);
