@@ -78,6 +78,8 @@ void TfrmMaim::ComboDrawndataChange() {
         // The filters that compare with the last drawing must not go on with
         // the numbers of another drawing.
         LastDrawnNumbers.clear();
-        RzGlyphStatus1->SetCaption(shown + "   (this drawing line could not be read)");
+        // A damaged line is shown as a message quotes it, never as raw bytes.
+        RzGlyphStatus1->SetCaption(QuoteForMessage(ComboDrawndata->Text()) + " - " + QuoteForMessage(numbersText) +
+                                   "   (this drawing line could not be read)");
     }
 }

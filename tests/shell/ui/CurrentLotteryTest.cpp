@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "platform/text/Convert.h"
+
 #include "platform/ui/QtText.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,8 @@ TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumb
         {"1/9/2014  13 14 15 16 17 18", true, Range(13, 18)},
         {"1/9/2014 13 14  15 16 17 18", false, {}},
         {"1/9/2014 13 14 1o 16 17 18", false, {}},
+        // Bytes that do not print are shown as a message quotes them.
+        {"1/9/2014 13\x01\x02 15", false, {}},
     };
     for (const Case& c : cases) {
         UseTestLottery();
@@ -150,7 +154,8 @@ TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumb
         LastDrawnNumbers = {1, 2, 3};
         Window().LoadCurrentLottery();
         const std::string status = Window().RzGlyphStatus1->Caption();
-        EXPECT_EQ(status.rfind("1/9/2014 - " + c.lastLine.substr(9), 0), 0u) << status;
+        const std::string numbers = c.lastLine.substr(9);
+        EXPECT_EQ(status.rfind("1/9/2014 - " + (c.readable ? numbers : QuoteForMessage(numbers)), 0), 0u) << status;
         EXPECT_EQ(LastDrawnNumbers, c.numbers) << c.lastLine;
         EXPECT_EQ(status.find("could not be read") != std::string::npos, !c.readable) << status;
         DestroyWindow();
