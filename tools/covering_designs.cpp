@@ -9,29 +9,6 @@ namespace coverings {
 
 namespace {
 
-// Calls f(subset) for every subset of `set` with q elements.
-template <class F>
-void ForEachSubset(Mask set, int q, F&& f) {
-    int elements[32];
-    int p = 0;
-    for (Mask rest = set; rest; rest &= rest - 1) elements[p++] = std::countr_zero(rest);
-    if (q > p) return;
-    if (q == 0) {
-        f(Mask{0});
-        return;
-    }
-    Mask pattern = (Mask{1} << q) - 1;
-    const Mask limit = Mask{1} << p;
-    while (pattern < limit) {
-        Mask subset = 0;
-        for (Mask bits = pattern; bits; bits &= bits - 1) subset |= Mask{1} << elements[std::countr_zero(bits)];
-        f(subset);
-        const Mask low = pattern & (~pattern + 1);
-        const Mask ripple = pattern + low;
-        pattern = (((ripple ^ pattern) >> 2) / low) | ripple;
-    }
-}
-
 struct Binomials {
     std::int64_t c[32][32] = {};
     Binomials() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,30 @@ namespace coverings {
 
 using Mask = std::uint32_t;
 using Blocks = std::vector<Mask>;
+
+// Calls f(subset) for every subset of `set` with q elements.
+template <class F>
+inline void ForEachSubset(Mask set, int q, F&& f) {
+    int elements[32];
+    int p = 0;
+    for (Mask rest = set; rest; rest &= rest - 1) elements[p++] = std::countr_zero(rest);
+    if (q > p) return;
+    if (q == 0) {
+        f(Mask{0});
+        return;
+    }
+    // Gosper's hack over the positions 0..p-1.
+    Mask pattern = (Mask{1} << q) - 1;
+    const Mask limit = Mask{1} << p;
+    while (pattern < limit) {
+        Mask subset = 0;
+        for (Mask bits = pattern; bits; bits &= bits - 1) subset |= Mask{1} << elements[std::countr_zero(bits)];
+        f(subset);
+        const Mask low = pattern & (~pattern + 1);
+        const Mask ripple = pattern + low;
+        pattern = (((ripple ^ pattern) >> 2) / low) | ripple;
+    }
+}
 
 constexpr int MaxPoints = 24;
 
