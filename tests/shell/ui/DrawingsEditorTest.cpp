@@ -232,7 +232,7 @@ TEST_F(DrawingsEditorTest, ImportReplacesTheFileAndTheList) {
 }
 
 TEST_F(DrawingsEditorTest, ImportOfAFileThatIsNoDrawingsFileKeepsTheDrawings) {
-    std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 18);
+    std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 16);
     for (int i = 0; i < 4000; ++i) jpeg += static_cast<char>((i * 37) & 0xFF);
     const std::pair<std::string, std::string> files[] = {
         {"<!DOCTYPE html>\r\n<html><head><title>Drawings</title></head>\r\n<body>2/1/2015 01 02</body></html>\r\n",
