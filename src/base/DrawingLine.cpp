@@ -42,8 +42,6 @@ bool IsDate(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + QuoteForMessage(text) + "\""; }
 
-std::string Range(int highest) { return "from 1 to " + IntToStr(highest); }
-
 std::string Count(int count, const char* one, const char* many) {
     return IntToStr(count) + " " + (count == 1 ? one : many);
 }
@@ -118,7 +116,7 @@ CheckedDrawing CheckDrawingLine(std::string_view rawLine, const LotteryShape& lo
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const int value = drawing.Numbers[i];
         if (value < 1 || value > MaxListedNumbers) {
-            drawing.Problem = "the number " + QuoteForMessage(tokens[i]) + " is not " + Range(MaxListedNumbers);
+            drawing.Problem = "the number " + QuoteForMessage(tokens[i]) + " is not " + RangeText(MaxListedNumbers);
             return drawing;
         }
     }
@@ -151,8 +149,10 @@ std::string NumberRangeProblem(const int* numbers, std::size_t count, const Lott
         const bool main = i < static_cast<std::size_t>(lottery.BallsPerDrawing);
         const int highest = main ? lottery.HighestNumber : highestLater;
         if (number >= 1 && number <= highest) continue;
-        if (main || !bonusBall) return "the number " + IntToStr(number) + " is not " + Range(highest);
-        return "the bonus number " + IntToStr(number) + " is not " + Range(highest);
+        if (main || !bonusBall) return "the number " + IntToStr(number) + " is not " + RangeText(highest);
+        return "the bonus number " + IntToStr(number) + " is not " + RangeText(highest);
     }
     return {};
 }
+
+std::string RangeText(int highest) { return "from 1 to " + IntToStr(highest); }

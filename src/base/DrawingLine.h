@@ -58,3 +58,6 @@ std::string DrawingLineText(const CheckedDrawing& drawing);
 // are is not checked. Otherwise what is wrong with the first number out of its
 // range, in lower case without a full stop.
 std::string NumberRangeProblem(const int* numbers, std::size_t count, const LotteryShape& lottery);
+
+// "from 1 to <highest>", as the problems name a range.
+std::string RangeText(int highest);

@@ -259,7 +259,7 @@ void AppendBonusNumbers(const std::string& storePath, const Combinations& combin
     CheckBonusNumbers(combinations, mode);
     const StoreLock lock(storePath);
     StoreFile store(storePath);
-    if (!store.IsOpen()) throw EFileError("Read File Error: " + storePath);
+    if (!store.IsOpen()) throw EFileError(ReadFileError(storePath));
     switch (mode) {
     case BonusMode::All: AppendAll(storePath, store, combinations); break;
     case BonusMode::InTurn: AppendInTurn(storePath, store, combinations); break;

@@ -112,7 +112,7 @@ std::string CheckLotteryName(const std::string& name) {
         return "A lottery name cannot end with a dot: it names the lottery's folder.";
     if (trimmed.size() > 200) return "A lottery name can have at most 200 characters.";
     for (const unsigned char c : trimmed) {
-        if (c < 32 || c == 127 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+        if (IsControlByte(c) || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
             return "A lottery name cannot contain any of \\ / : * ? \" < > | or control characters: "
                    "it names the lottery's folder and drawings file.";
     }

@@ -51,7 +51,7 @@ std::string FormattedExportTarget(const std::string& chosenPath) {
 
 int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, int format) {
     const StoreFile store(storePath);
-    if (store.GetState() == StoreFile::State::Failed) throw Exception("Read File Error: " + storePath);
+    if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadFileError(storePath));
     AtomicFileWriter out(outputPath);
     int64_t n = 0;
     if (store.IsOpen()) {

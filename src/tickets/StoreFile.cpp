@@ -49,7 +49,7 @@ std::size_t StoreFile::ReadAt(uint64_t offset, char* out, std::size_t size) cons
         const ssize_t got = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw EFileError("Read File Error: " + path_ + " (" + std::strerror(errno) + ")");
+            throw EFileError(ReadFileError(path_) + " (" + std::strerror(errno) + ")");
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// The message of a store or file that cannot be read: "Read File Error: " and its path.
+inline std::string ReadFileError(const std::string& path) { return "Read File Error: " + path; }
+
 class StoreFile {
 public:
     enum class State { Missing, Empty, Open, Failed };

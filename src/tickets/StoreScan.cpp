@@ -7,7 +7,11 @@
 
 namespace {
 constexpr std::size_t FirstBufferBytes = 1u << 20;
+
+[[noreturn]] void ChangedWhileRead(const std::string& path) {
+    throw EFileError(ReadFileError(path) + " (the file changed while it was read)");
 }
+}  // namespace
 
 TicketRunReader::TicketRunReader(const StoreFile& file, uint64_t offset, uint64_t end)
     : file_(file), offset_(offset), end_(end), buffer_(FirstBufferBytes) {}
@@ -51,8 +55,7 @@ StoreTail FindStoreTail(const StoreFile& file) {
     for (uint64_t to = file.Size(); to > 0;) {
         const uint64_t from = to > WindowBytes ? to - WindowBytes : 0;
         const std::size_t size = static_cast<std::size_t>(to - from);
-        if (file.ReadAt(from, window.data(), size) != size)
-            throw EFileError("Read File Error: " + file.Path() + " (the file changed while it was read)");
+        if (file.ReadAt(from, window.data(), size) != size) ChangedWhileRead(file.Path());
         if (const void* last = memrchr(window.data(), 'w', size)) {
             tail.Begin = from + static_cast<uint64_t>(static_cast<const char*>(last) - window.data()) + 1;
             break;
@@ -65,8 +68,7 @@ StoreTail FindStoreTail(const StoreFile& file) {
     uint64_t marksEnd = tail.Begin;
     for (bool other = false; !other && marksEnd < tail.End;) {
         const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(WindowBytes, tail.End - marksEnd));
-        if (file.ReadAt(marksEnd, window.data(), size) != size)
-            throw EFileError("Read File Error: " + file.Path() + " (the file changed while it was read)");
+        if (file.ReadAt(marksEnd, window.data(), size) != size) ChangedWhileRead(file.Path());
         const char* const notMark = std::find_if(window.data(), window.data() + size, [](char c) { return c != 'p'; });
         marksEnd += static_cast<uint64_t>(notMark - window.data());
         other = notMark != window.data() + size;
@@ -81,8 +83,7 @@ void ReadStoreTail(const StoreTail& tail, const std::function<void(const char*, 
     std::vector<char> block(static_cast<std::size_t>(std::min<uint64_t>(BlockBytes, tail.End - tail.Begin)));
     for (uint64_t at = tail.Begin; at < tail.End;) {
         const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(block.size(), tail.End - at));
-        if (tail.File->ReadAt(at, block.data(), size) != size)
-            throw EFileError("Read File Error: " + tail.File->Path() + " (the file changed while it was read)");
+        if (tail.File->ReadAt(at, block.data(), size) != size) ChangedWhileRead(tail.File->Path());
         onBlock(block.data(), size);
         at += size;
     }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string ReadError(const std::string& path) { return "Read File Error: " + path; }
-
 // Rewrites a store that must hold something by the rule.
 template <class Rule>
 void EditStore(const std::string& path, const std::string& errorText, Rule&& rule) {
@@ -33,20 +31,20 @@ void AddTicketToFile(const std::string& path, const std::vector<int>& numbers) {
 
     const StoreLock lock(path);
     StoreFile store(path);
-    if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadError(path));
+    if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadFileError(path));
     RewriteTicketStore(
         path, store, [](const Ticket& ticket, int64_t, auto& out) { out.Unchanged(ticket); }, &numbers);
     store.CloseInBackground();
 }
 
 void DeleteTicketFromFile(const std::string& path, int64_t index) {
-    EditStore(path, ReadError(path), [index](const Ticket& ticket, int64_t at, auto& out) {
+    EditStore(path, ReadFileError(path), [index](const Ticket& ticket, int64_t at, auto& out) {
         if (at != index) out.Unchanged(ticket);
     });
 }
 
 void SortTicketNumbers(const std::string& path) {
-    EditStore(path, ReadError(path), [](const Ticket& ticket, int64_t, auto& out) {
+    EditStore(path, ReadFileError(path), [](const Ticket& ticket, int64_t, auto& out) {
         if (std::is_sorted(ticket.Numbers.begin(), ticket.Numbers.end())) {
             out.Unchanged(ticket);
             return;
@@ -59,7 +57,7 @@ void SortTicketNumbers(const std::string& path) {
 }
 
 void DeleteXTaggedTickets(const std::string& path) {
-    EditStore(path, ReadError(path), [](const Ticket& ticket, int64_t, auto& out) {
+    EditStore(path, ReadFileError(path), [](const Ticket& ticket, int64_t, auto& out) {
         if (ticket.Status == TicketStatus::Passed) out.Unchanged(ticket);
     });
 }

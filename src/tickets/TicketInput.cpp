@@ -19,8 +19,6 @@ bool AllDistinctWithin(std::vector<int>::const_iterator begin, std::vector<int>:
     return true;
 }
 
-std::string Range(int highest) { return "from 1 to " + IntToStr(highest); }
-
 std::optional<int> NumberValue(const std::string& text) {
     const std::optional<int32_t> value = TryStrToInt(text);
     if (!value) return std::nullopt;
@@ -33,12 +31,12 @@ std::string TicketNumbersProblem(const std::vector<int>& numbers, const TicketSh
     const int balls = shape.BallsPerDrawing;
     if (balls <= 0 || shape.HighestNumber <= 0) return "No lottery is loaded: a ticket cannot be checked.";
     const bool withBonus = shape.BonusBallCount > 0 && shape.HighestBonusNumber > 0;
-    std::string rule = "A ticket holds " + IntToStr(balls) + " different numbers " + Range(shape.HighestNumber);
+    std::string rule = "A ticket holds " + IntToStr(balls) + " different numbers " + RangeText(shape.HighestNumber);
     if (withBonus) {
         rule += ", optionally followed by " +
                 (shape.BonusBallCount == 1 ? std::string("1 bonus number ")
                                            : IntToStr(shape.BonusBallCount) + " different bonus numbers ") +
-                Range(shape.HighestBonusNumber);
+                RangeText(shape.HighestBonusNumber);
     }
     rule += ".";
     const std::size_t count = numbers.size();
@@ -46,9 +44,9 @@ std::string TicketNumbersProblem(const std::vector<int>& numbers, const TicketSh
     const bool bonus = withBonus && count == static_cast<std::size_t>(balls + shape.BonusBallCount);
     if (!plain && !bonus) return "You typed " + IntToStr(static_cast<int64_t>(count)) + " numbers. " + rule;
     if (!AllDistinctWithin(numbers.begin(), numbers.begin() + balls, shape.HighestNumber))
-        return "The numbers must be different and " + Range(shape.HighestNumber) + ". " + rule;
+        return "The numbers must be different and " + RangeText(shape.HighestNumber) + ". " + rule;
     if (bonus && !AllDistinctWithin(numbers.begin() + balls, numbers.end(), shape.HighestBonusNumber))
-        return "The bonus numbers must be different and " + Range(shape.HighestBonusNumber) + ". " + rule;
+        return "The bonus numbers must be different and " + RangeText(shape.HighestBonusNumber) + ". " + rule;
     return {};
 }
 

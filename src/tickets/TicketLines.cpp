@@ -114,7 +114,7 @@ void ExportTicketsToText(const std::string& storePath, const std::string& output
     if (!store.IsOpen()) {
         const int fd = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd >= 0) ::close(fd);
-        throw Exception("Read File Error: " + storePath);
+        throw Exception(ReadFileError(storePath));
     }
     AtomicFileWriter out(outputPath);
     ScanStore(store, [&](const Ticket& ticket) {

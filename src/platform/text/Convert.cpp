@@ -128,7 +128,7 @@ std::string QuoteForMessage(std::string_view text) {
     for (const char c : text) {
         if (shown == MaxShown) return quoted + "...";
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127 || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
+        if (IsControlByte(byte) || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
             quoted += "\\x";
             quoted += Hex[byte >> 4];
             quoted += Hex[byte & 15];
@@ -143,7 +143,7 @@ std::string QuoteForMessage(std::string_view text) {
 bool HoldsControlBytes(std::string_view line) {
     for (const char c : line) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 32 && byte != '\t' && byte != '\r') || byte == 127) return true;
+        if (IsControlByte(byte) && byte != '\t' && byte != '\r') return true;
     }
     return false;
 }

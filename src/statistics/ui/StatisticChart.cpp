@@ -13,9 +13,3 @@ TStatisticChart::TStatisticChart(bool pointValues, QWidget* parent) : TChart(Ser
     }
     SetPointsInView(PointsPerView);
 }
-
-void TStatisticChart::ShowPoints(const std::vector<Point>& points) {
-    setUpdatesEnabled(false);
-    SetPoints(points);
-    setUpdatesEnabled(true);
-}

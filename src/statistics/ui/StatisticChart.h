@@ -9,7 +9,6 @@ class TStatisticChart : public TChart {
     Q_OBJECT
 public:
     explicit TStatisticChart(bool pointValues, QWidget* parent = nullptr);
-    // The series' points replaced at once; then the first 50 are in view.
-    void ShowPoints(const std::vector<Point>& points);
+
     static constexpr int PointsPerView = 50;
 };

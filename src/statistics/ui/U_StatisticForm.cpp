@@ -800,7 +800,7 @@ void TstatisticForm::ShowColumnDistribution(int page, int column) {
     points.reserve(distribution.Points.size());
     for (const ChartPoint& point : distribution.Points)
         points.push_back({double(point.X), double(point.Y), point.Label, Qt::red});
-    chart->ShowPoints(points);
+    chart->SetPoints(points);
     const std::string columnTitle =
         grid->Model() ? FromQ(grid->Model()->headerData(column, Qt::Horizontal).toString()) : std::string();
     chart->TitleClear();

@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,6 +114,27 @@ TEST_F(FilterPanelTest, FilterNamesWidenWhileTheConditionsStayInView) {
             EXPECT_GT(grid->columnWidth(name), longest);
         }
     }
+}
+
+// A name width the user drags stays; the stretched conditions column goes on
+// following the window.
+TEST_F(FilterPanelTest, ADraggedNameWidthStaysAndTheConditionsFollowTheWindow) {
+    Show();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    const int name = grid->Model()->ColumnOfField("Condition_Caption");
+    const int condition = grid->Model()->ColumnOfField("Condition");
+    QWidget* titles = grid->horizontalHeader()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &press);
+    grid->horizontalHeader()->resizeSection(name, 130);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &release);
+    W().resize(1600, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(name), 130);
+    EXPECT_EQ(grid->columnViewportPosition(condition) + grid->columnWidth(condition), grid->viewport()->width());
 }
 
 TEST_F(FilterPanelTest, TicksAreStoredAndCountedOverBothPages) {
