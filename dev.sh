@@ -40,7 +40,10 @@ build() {
     BUILD_DIR=${TAVELIUM_BUILD_DIR:-build}
     [ -f "$BUILD_DIR/build.ninja" ] ||
         cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD_DIR"
+    # Two steps run on every build, the glob check and laying out the program
+    # folder; their lines are left out, so a build with nothing to do is quiet.
+    cmake --build "$BUILD_DIR" 2>&1 |
+        { grep -vE 'Re-checking globbed directories|lay_program_folder\.cmake$|^ninja: no work to do\.$' || true; }
 }
 
 # The store, wheel and filtering tests under ThreadSanitizer. The window
