@@ -1,8 +1,14 @@
 #include "base/U_DataMod.h"
 
+#include "platform/Exceptions.h"
 #include "platform/ProgramFolder.h"
 
 TDataMod* DataMod = nullptr;
+
+TADOQuery& DataModFilters() {
+    if (!DataMod) throw EDatabaseError("The data module does not exist");
+    return DataMod->QueFilters;
+}
 
 namespace {
 // Placeholder text of the queries whose users always set their own SQL.

@@ -49,3 +49,7 @@ public:
 };
 
 extern TDataMod* DataMod;
+
+// The filter rows of the data module (QueFilters). Raises EDatabaseError when
+// the data module does not exist.
+TADOQuery& DataModFilters();

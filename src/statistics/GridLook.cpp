@@ -1,5 +1,7 @@
 #include "statistics/GridLook.h"
 
+#include "statistics/AnalysisTables.h"
+
 #include <array>
 #include <charconv>
 
@@ -17,19 +19,19 @@ struct ColouredColumns {
 // drawn without colouring (Drawings Distributing, Drawings, Locked Number, hits).
 std::optional<ColouredColumns> ColouredRange(int page) {
     switch (page) {
-    case 0:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 14:
-    case 15: return ColouredColumns{2, -1};
-    case 3: return ColouredColumns{6, -1};
-    case 4:
-    case 5: return ColouredColumns{4, 7};
-    case 11:
-    case 12: return ColouredColumns{3, -1};
+    case BasePage:
+    case SuccessivePage:
+    case SumPage:
+    case DistancePage:
+    case RangePage:
+    case ACPage:
+    case PriorDrawingsPage:
+    case UnitsNumberPage: return ColouredColumns{2, -1};
+    case HotColdPage: return ColouredColumns{6, -1};
+    case OddEvenPage:
+    case LowHighPage: return ColouredColumns{4, 7};
+    case DividedPage:
+    case MultiplePage: return ColouredColumns{3, -1};
     default: return std::nullopt;
     }
 }
@@ -51,7 +53,7 @@ std::optional<int> CellFontColor(int page, int column, const std::string& text) 
     const std::optional<ColouredColumns> range = ColouredRange(page);
     if (!range || column < range->First || (range->Last >= 0 && column > range->Last)) return std::nullopt;
     const int value = WholeNumber(text);
-    if (page == 15) {
+    if (page == UnitsNumberPage) {
         // Units Number: 0 to 6 and 7 to 13 repeat the table, 14 to 18 are its
         // entries 2 to 6.
         if (value < 0 || value > 18) return std::nullopt;
@@ -64,7 +66,7 @@ std::optional<int> CellFontColor(int page, int column, const std::string& text) 
 
 std::optional<int> FocusedCellColor(int page) {
     if (!ColouredRange(page)) return std::nullopt;
-    return page == 0 ? 15780518 : 32768;
+    return page == BasePage ? 15780518 : 32768;
 }
 
 int FocusedCellFontColor(int fontColor, int background) {

@@ -76,6 +76,13 @@ void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& exce
     excel = AddMenuItem(menu, "SaveToExcel1", "Save To Excel");
 }
 
+TRzBitBtn* NewBitBtn(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new TRzBitBtn(std::string(caption), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel, const char* cancelCaption) {
     ok = new TRzBitBtn(std::string("Ok(&O)"), dialog);
     ok->setObjectName("BitBtnOk");

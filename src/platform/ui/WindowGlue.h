@@ -48,6 +48,11 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu);
 // menu, named SaveGridToHtmlH1, SaveGridToTxtT1 and SaveToExcel1.
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel);
 
+// A bit button with caption (Latin-1) in parent, named name (the member that
+// keeps it). It never answers Enter by itself: a window's own key handling
+// decides what Enter does.
+TRzBitBtn* NewBitBtn(QWidget* parent, const char* name, const char* caption);
+
 // The "Ok(&O)" and "Cancel(&C)" (or cancelCaption) buttons of a small dialog,
 // named BitBtnOk and BitBtnCnacel, neither answering Enter by default (the
 // dialog's own key handling decides that); returns the row that holds them at

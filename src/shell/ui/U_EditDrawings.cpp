@@ -30,12 +30,6 @@ namespace {
 
 const char* const DrawingsFilter = "Text file(*.Txt)|*.Txt";
 
-TRzBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new TRzBitBtn(std::string(caption), parent);
-    button->setObjectName(name);
-    return button;
-}
-
 }  // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
@@ -50,15 +44,15 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     drawsListBox->setMinimumSize(420, 300);
     RzEdit1 = new TRzEdit(this);
     RzEdit1->setObjectName("RzEdit1");
-    RzBitBtn1 = Button(this, "RzBitBtn1", "Modify(&M)");
-    RzBitBtn2 = Button(this, "RzBitBtn2", "Add(&A)");
-    RzBitBtn7 = Button(this, "RzBitBtn7", "Insert(&T)");
-    RzBitBtn4 = Button(this, "RzBitBtn4", "Delete(&D)");
-    RzBitBtn5 = Button(this, "RzBitBtn5", "Export(&E)");
-    RzBitBtn6 = Button(this, "RzBitBtn6", "Import(&I)");
-    RzBitBtn9 = Button(this, "RzBitBtn9", "Next(&E)");
-    RzBitBtn8 = Button(this, "RzBitBtn8", "Previous(&P)");
-    RzBitBtn3 = Button(this, "RzBitBtn3", "Close(&C)");
+    RzBitBtn1 = NewBitBtn(this, "RzBitBtn1", "Modify(&M)");
+    RzBitBtn2 = NewBitBtn(this, "RzBitBtn2", "Add(&A)");
+    RzBitBtn7 = NewBitBtn(this, "RzBitBtn7", "Insert(&T)");
+    RzBitBtn4 = NewBitBtn(this, "RzBitBtn4", "Delete(&D)");
+    RzBitBtn5 = NewBitBtn(this, "RzBitBtn5", "Export(&E)");
+    RzBitBtn6 = NewBitBtn(this, "RzBitBtn6", "Import(&I)");
+    RzBitBtn9 = NewBitBtn(this, "RzBitBtn9", "Next(&E)");
+    RzBitBtn8 = NewBitBtn(this, "RzBitBtn8", "Previous(&P)");
+    RzBitBtn3 = NewBitBtn(this, "RzBitBtn3", "Close(&C)");
     totalLabel = new TLabel(std::string("Total Drawings: 0."), this);
     totalLabel->setObjectName("totalLabel");
 

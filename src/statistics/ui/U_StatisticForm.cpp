@@ -674,13 +674,7 @@ void TstatisticForm::FormClose() { StatisticsFormOpen = false; }
 
 void TstatisticForm::fromComboBoxChange() { RefreshAnalysis(); }
 
-void TstatisticForm::seposCheckListChange() {
-    StatisticPositions.clear();
-    for (int i = 0; i < seposCheckList->count(); ++i)
-        if (seposCheckList->item(i)->checkState() == Qt::Checked)
-            StatisticPositions.push_back(seposCheckList->item(i)->text().toInt());
-    RefreshAnalysis();
-}
+void TstatisticForm::seposCheckListChange() { RefreshAnalysis(); }
 
 void TstatisticForm::RzPageControlChange() { RefreshAnalysis(); }
 
@@ -740,9 +734,11 @@ void TstatisticForm::RefreshAnalysis() {
         }
     }
     if (failure) ShowMessage(this, *failure, "Error", MsgIcon::Error);
-    // Every control lays itself out anew.
-    resize(width() + 1, height());
-    resize(width() - 1, height());
+    // Every control lays itself out anew around the new rows and columns.
+    if (QLayout* layout = centralWidget()->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 void TstatisticForm::GridStep(int page, const AnalysisPage& result) {
@@ -939,7 +935,7 @@ void TstatisticForm::BtnExitClick() { close(); }
 
 void TstatisticForm::Copy1Click() { HitsMemo->copy(); }
 
-void TstatisticForm::SaveFocusedGrid(int kind) {
+void TstatisticForm::SaveFocusedGrid(GridExportKind kind) {
     TDBGridEh* target = nullptr;
     for (TDBGridEh* grid : grids_)
         if (grid->hasFocus()) {

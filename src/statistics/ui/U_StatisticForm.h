@@ -11,6 +11,7 @@
 // module's scratch queries never shows in its grids or charts.
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "shell/GridExport.h"
 #include "statistics/AnalysisPage.h"
 #include "statistics/AnalysisTables.h"
 #include "statistics/ui/PrintDBGridEh.h"
@@ -201,9 +202,9 @@ public slots:
     void BtnExitClick();
     // Copies the hits memo's selected text (nothing when none is selected).
     void Copy1Click();
-    void SaveGridToHtmlH1Click() { SaveFocusedGrid(3); }
-    void SaveGridToTxtT1Click() { SaveFocusedGrid(1); }
-    void SaveToExcel1Click() { SaveFocusedGrid(2); }
+    void SaveGridToHtmlH1Click() { SaveFocusedGrid(GridExportHtml); }
+    void SaveGridToTxtT1Click() { SaveFocusedGrid(GridExportText); }
+    void SaveToExcel1Click() { SaveFocusedGrid(GridExportExcel); }
     // A "Switch" item: makes the page the active page.
     void SwitchToPage(int page);
 
@@ -220,7 +221,7 @@ private:
     void BuildToolBar(QWidget* bar);
     void FormClose();
     void GridStep(int page, const AnalysisPage& result);
-    void SaveFocusedGrid(int kind);
+    void SaveFocusedGrid(GridExportKind kind);
     void Zoom(bool in);
     void ApplyLook(TDBGridEh* grid);
     void ResetTitleFonts(const std::vector<TDBGridEh*>& grids);

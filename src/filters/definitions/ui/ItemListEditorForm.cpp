@@ -8,7 +8,6 @@
 #include "filters/definitions/ui/ConditionsMenu.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
@@ -31,18 +30,6 @@
 namespace {
 
 constexpr int clNavy = 0x800000;
-
-TADOQuery& Filters() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return DataMod->QueFilters;
-}
-
-TRzBitBtn* Button(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new TRzBitBtn(std::string(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 TLabel* Label(const char* caption, const char* name, QWidget* parent) {
     auto* label = new TLabel(std::string(caption), parent);
@@ -73,14 +60,14 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     seposCheckList->SetColumns(9);
     for (int i = 1; i <= 9; ++i) seposCheckList->Add(std::to_string(i));
     seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() * 2 + 18);
-    selallBitBtn = Button("Sel All", "selallBitBtn", TabSheet1);
-    clearBitBtn = Button("Clear", "clearBitBtn", TabSheet1);
+    selallBitBtn = NewBitBtn(TabSheet1, "selallBitBtn", "Sel All");
+    clearBitBtn = NewBitBtn(TabSheet1, "clearBitBtn", "Clear");
 
     numberLabel = Label("Numbers:", "numberLabel", TabSheet1);
     RzEdit1 = new TRzEdit(TabSheet1);
     RzEdit1->setObjectName("RzEdit1");
     SetBold(RzEdit1);
-    senumberRzBitBtn = Button("Select Number", "senumberRzBitBtn", TabSheet1);
+    senumberRzBitBtn = NewBitBtn(TabSheet1, "senumberRzBitBtn", "Select Number");
 
     Label4 = Label("Formate: 1-2 5 7", "Label4", TabSheet1);
     Label4->SetFontColor(clNavy);
@@ -88,14 +75,14 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     fconditionEdit = new TRzEdit(TabSheet1);
     fconditionEdit->setObjectName("fconditionEdit");
     SetBold(fconditionEdit);
-    assitBtn = Button("Assistant(&A)", "assitBtn", TabSheet1);
+    assitBtn = NewBitBtn(TabSheet1, "assitBtn", "Assistant(&A)");
     assitBtn->setToolTip("Open Assistant");
 
-    addBitBtn = Button("Add =>", "addBitBtn", TabSheet1);
-    repBitBtn = Button("Replace >=", "repBitBtn", TabSheet1);
-    delBitBtn = Button("Delete <=", "delBitBtn", TabSheet1);
-    delallBitBtn = Button("Del All", "delallBitBtn", TabSheet1);
-    editBitBtn = Button("Edit", "editBitBtn", TabSheet1);
+    addBitBtn = NewBitBtn(TabSheet1, "addBitBtn", "Add =>");
+    repBitBtn = NewBitBtn(TabSheet1, "repBitBtn", "Replace >=");
+    delBitBtn = NewBitBtn(TabSheet1, "delBitBtn", "Delete <=");
+    delallBitBtn = NewBitBtn(TabSheet1, "delallBitBtn", "Del All");
+    editBitBtn = NewBitBtn(TabSheet1, "editBitBtn", "Edit");
 
     Label2 = Label("Conditions:", "Label2", TabSheet1);
     Label2->SetFontColor(clNavy);
@@ -105,7 +92,7 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     totalLabel = Label("Total: 0", "totalLabel", TabSheet1);
     totalLabel->SetFontColor(clNavy);
 
-    RzBitBtn2 = Button("Watch Video Tutorial", "RzBitBtn2", this);
+    RzBitBtn2 = NewBitBtn(this, "RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
     CheckRight = new TRzCheckBox(std::string("Logical Condition:"), this);
     CheckRight->setObjectName("CheckRight");
@@ -117,10 +104,10 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     ComboRight->setToolTip("Formate: N1-N2 N3");
     SetBold(ComboRight);
     ComboRight->setEnabled(false);
-    saveBitBtn = Button("Save", "saveBitBtn", this);
-    loadBitBtn = Button("Load", "loadBitBtn", this);
-    BitBtnOk = Button("Ok(&O)", "BitBtnOk", this);
-    BitBtnCnacel = Button("Closel(&C)", "BitBtnCnacel", this);
+    saveBitBtn = NewBitBtn(this, "saveBitBtn", "Save");
+    loadBitBtn = NewBitBtn(this, "loadBitBtn", "Load");
+    BitBtnOk = NewBitBtn(this, "BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = NewBitBtn(this, "BitBtnCnacel", "Closel(&C)");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -246,7 +233,7 @@ void TItemListEditorForm::showEvent(QShowEvent* event) {
 }
 
 void TItemListEditorForm::FormShow() {
-    const std::string includePos = Filters().FieldByName("IncludePos").AsString();
+    const std::string includePos = DataModFilters().FieldByName("IncludePos").AsString();
     const int count = BallsPerDrawing + BonusBallCount;
     const std::vector<bool> ticks = PositionTicks(includePos, count, BallsPerDrawing);
     seposCheckList->Clear();
@@ -361,7 +348,7 @@ void TItemListEditorForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMe
 void TItemListEditorForm::BitBtnOkClick() {
     const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
-    TADOQuery& row = Filters();
+    TADOQuery& row = DataModFilters();
     row.Edit();
     try {
         row.FieldByName("Condition_Memo").SetAsString(memo);

@@ -38,21 +38,10 @@ namespace {
 const char* const HistoryCaption = "Delete History Drawings";
 const char* const HotColdCaption = "Hot-Cold Filter";
 
-TADOQuery& Filters() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return DataMod->QueFilters;
-}
-
 template <class Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(name);
     return control;
-}
-
-TRzBitBtn* Button(QWidget* parent, const char* caption, const char* name) {
-    auto* button = Named(new TRzBitBtn(std::string(caption), parent), name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 TLabel* Label(QWidget* parent, const char* caption, const char* name) {
@@ -110,24 +99,24 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     RzEdit2 = Named(new TRzEdit(page), "RzEdit2");
     tjLabel2 = Label(page, "Condition:", "tjLabel2");
     fconditionEdit2 = Named(new TRzEdit(page), "fconditionEdit2");
-    StatisticBitBtn = Button(page, "Statistic", "StatisticBitBtn");
+    StatisticBitBtn = NewBitBtn(page, "StatisticBitBtn", "Statistic");
     for (QWidget* hidden : std::initializer_list<QWidget*>{Label6, RzEdit1, tjLabel, fconditionEdit, Label7, RzEdit2,
                                                            tjLabel2, fconditionEdit2, StatisticBitBtn})
         hidden->hide();
     RzEdit1->installEventFilter(this);
 
-    selallBitBtn = Button(page, "Sel All", "selallBitBtn");
-    clearBitBtn = Button(page, "Clear", "clearBitBtn");
-    delallBitBtn = Button(page, "Del All", "delallBitBtn");
-    delBitBtn = Button(page, "Delete <=", "delBitBtn");
-    editBitBtn = Button(page, "Edit", "editBitBtn");
+    selallBitBtn = NewBitBtn(page, "selallBitBtn", "Sel All");
+    clearBitBtn = NewBitBtn(page, "clearBitBtn", "Clear");
+    delallBitBtn = NewBitBtn(page, "delallBitBtn", "Del All");
+    delBitBtn = NewBitBtn(page, "delBitBtn", "Delete <=");
+    editBitBtn = NewBitBtn(page, "editBitBtn", "Edit");
 
-    RzBitBtn2 = Button(this, "Watch Video Tutorial", "RzBitBtn2");
+    RzBitBtn2 = NewBitBtn(this, "RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    saveBitBtn = Button(this, "Save", "saveBitBtn");
-    loadBitBtn = Button(this, "Load", "loadBitBtn");
-    BitBtnOk = Button(this, "Ok(&O)", "BitBtnOk");
-    BitBtnCnacel = Button(this, "Closel(&C)", "BitBtnCnacel");
+    saveBitBtn = NewBitBtn(this, "saveBitBtn", "Save");
+    loadBitBtn = NewBitBtn(this, "loadBitBtn", "Load");
+    BitBtnOk = NewBitBtn(this, "BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = NewBitBtn(this, "BitBtnCnacel", "Closel(&C)");
 
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     DeleteSelected1 = Named(PopupMenu1->addAction(QStringLiteral("Delete Selected")), "DeleteSelected1");
@@ -385,7 +374,7 @@ void Tadv3Form::BitBtnOkClick() {
         memo = WriteHotColdMemo(RzEdit1->Text(), RzEdit2->Text(), positions, fconditionEdit->Text(),
                                 fconditionEdit2->Text());
     }
-    TADOQuery& row = Filters();
+    TADOQuery& row = DataModFilters();
     row.Edit();
     row.FieldByName("Condition_Memo").SetAsString(Trim(memo));
     row.FieldByName("Condition").SetAsString("......");

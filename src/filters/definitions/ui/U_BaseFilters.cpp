@@ -4,7 +4,6 @@
 #include "base/U_DataMod.h"
 #include "filters/definitions/EditorTexts.h"
 #include "filters/definitions/ui/ConditionsMenu.h"
-#include "platform/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Colors.h"
@@ -30,11 +29,6 @@ namespace {
 
 constexpr int clNavy = 0x800000;
 constexpr int PaleYellow = 0xC0FFFF;  // COLORREF: blue C0, green FF, red FF
-
-TADOQuery& Filters() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return DataMod->QueFilters;
-}
 
 }  // namespace
 
@@ -126,7 +120,7 @@ void TbasefiltersForm::showEvent(QShowEvent* event) {
 }
 
 void TbasefiltersForm::FormShow() {
-    TADOQuery& row = Filters();
+    TADOQuery& row = DataModFilters();
     const int count = BallsPerDrawing + BonusBallCount;
     seposCheckList->Clear();
     seposCheckList->SetColumns(count);
@@ -136,7 +130,7 @@ void TbasefiltersForm::FormShow() {
 }
 
 void TbasefiltersForm::BitBtnOkClick() {
-    TADOQuery& row = Filters();
+    TADOQuery& row = DataModFilters();
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
     row.Edit();
     row.FieldByName("Condition").SetAsString(filterEdit->Text());

@@ -6,7 +6,6 @@
 
 #include "base/U_DataMod.h"
 #include "filters/definitions/ui/U_FilterRepForm.h"
-#include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Colors.h"
@@ -41,11 +40,6 @@ const char* const AllFiltersSql =
     "Select * from Filters where Condition_Type = '1' or Condition_Type = '2' or Condition_Type = '3'";
 
 constexpr int FocusedCellColor = 15780518;  // light blue
-
-TADOQuery& Filters() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return DataMod->QueFilters;
-}
 
 void Reopen(TADOQuery& query, const char* sql) {
     query.Close();
@@ -220,7 +214,7 @@ void TfrmMaim::BindFilterPanel() {
 
 void TfrmMaim::RzPageControl2Change() {
     BindFilterPanel();
-    TADOQuery& filters = Filters();
+    TADOQuery& filters = DataModFilters();
     if (RzPageControl2->currentWidget() == TabSheet4)
         Reopen(filters, BaseFiltersSql);
     else if (RzPageControl2->currentWidget() == TabSheet5)
@@ -259,14 +253,14 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(TDBGridEh* grid) {
 void TfrmMaim::DBGridEhFBaseCellClick(TDBGridEh* grid, int column) {
     if (!grid->Model()) return;
     if (grid->Model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("Filter Name")) return;
-    const std::string hint = "Filter Name: " + Filters().FieldByName("Condition_Caption").AsString();
+    const std::string hint = "Filter Name: " + DataModFilters().FieldByName("Condition_Caption").AsString();
     DBGridEhFBase->setToolTip(ToQ(hint));
     DBGridEhAdv1->setToolTip(ToQ(hint));
     ShowHint(hint);
 }
 
 void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const std::string& newText) {
-    TADOQuery& filters = Filters();
+    TADOQuery& filters = DataModFilters();
     filters.Edit();
     filters.FieldByName("Checked").SetAsString(newText);
     filters.Post();
@@ -293,7 +287,7 @@ void TfrmMaim::DBGridEhTicketsColEnter() {
 }
 
 void TfrmMaim::UnselectAllFilters1Click() {
-    TADOQuery& filters = Filters();
+    TADOQuery& filters = DataModFilters();
     filters.DisableControls();
     try {
         TCommitScope commit(DataMod->daConnect);
@@ -315,7 +309,7 @@ void TfrmMaim::ClearFiltersValue1Click() {
     if (ShowMessage(this, "Really clear all filters sets ?", "Clear ?", MsgIcon::Information, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         return;
-    TADOQuery& filters = Filters();
+    TADOQuery& filters = DataModFilters();
     const bool advanced = RzPageControl2->currentWidget() == TabSheet5;
     filters.DisableControls();
     try {
