@@ -142,17 +142,21 @@ std::string DrawingLineText(const CheckedDrawing& drawing) {
 
 std::string NumberRangeProblem(const int* numbers, std::size_t count, const LotteryShape& lottery) {
     if (lottery.BallsPerDrawing <= 0 || lottery.HighestNumber <= 0) return "no lottery is loaded";
-    const bool bonusBall = lottery.BonusBallCount > 0;
-    const int highestLater = bonusBall ? lottery.HighestBonusNumber : lottery.HighestNumber;
     for (std::size_t i = 0; i < count; ++i) {
-        const int number = numbers[i];
-        const bool main = i < static_cast<std::size_t>(lottery.BallsPerDrawing);
-        const int highest = main ? lottery.HighestNumber : highestLater;
-        if (number >= 1 && number <= highest) continue;
-        if (main || !bonusBall) return "the number " + IntToStr(number) + " is not " + RangeText(highest);
-        return "the bonus number " + IntToStr(number) + " is not " + RangeText(highest);
+        std::string problem = NumberRangeProblemAt(numbers[i], i, lottery);
+        if (!problem.empty()) return problem;
     }
     return {};
+}
+
+std::string NumberRangeProblemAt(int number, std::size_t index, const LotteryShape& lottery) {
+    if (lottery.BallsPerDrawing <= 0 || lottery.HighestNumber <= 0) return "no lottery is loaded";
+    const bool bonusBall = lottery.BonusBallCount > 0;
+    const bool main = index < static_cast<std::size_t>(lottery.BallsPerDrawing);
+    const int highest = main || !bonusBall ? lottery.HighestNumber : lottery.HighestBonusNumber;
+    if (number >= 1 && number <= highest) return {};
+    if (main || !bonusBall) return "the number " + IntToStr(number) + " is not " + RangeText(highest);
+    return "the bonus number " + IntToStr(number) + " is not " + RangeText(highest);
 }
 
 std::string RangeText(int highest) { return "from 1 to " + IntToStr(highest); }

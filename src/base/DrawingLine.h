@@ -59,5 +59,9 @@ std::string DrawingLineText(const CheckedDrawing& drawing);
 // range, in lower case without a full stop.
 std::string NumberRangeProblem(const int* numbers, std::size_t count, const LotteryShape& lottery);
 
+// The same check for one number at position index (from 0) of a ticket or
+// drawing: "" when it lies in the range of that position.
+std::string NumberRangeProblemAt(int number, std::size_t index, const LotteryShape& lottery);
+
 // "from 1 to <highest>", as the problems name a range.
 std::string RangeText(int highest);

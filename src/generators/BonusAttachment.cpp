@@ -255,6 +255,23 @@ void CheckBonusNumbers(const Combinations& combinations, BonusMode mode) {
     }
 }
 
+void CheckBonusNumbersFitLottery(const std::vector<int>& pool, const LotteryShape& lottery) {
+    const bool bonusBalls = lottery.BonusBallCount > 0;
+    for (const int value : pool) {
+        const std::string named = "'" + IntToStr(value) + "' cannot be a bonus number";
+        if (value < 1 || value > 80)
+            throw Exception(named + ": the ticket store holds numbers from 1 to 80. " + NothingChanged);
+        if (!bonusBalls || value <= lottery.HighestBonusNumber) continue;
+        if (lottery.HighestBonusNumber < 1)
+            throw Exception(named +
+                            " of this lottery: its highest bonus number (Bouns-From in the lottery "
+                            "catalogue) is " +
+                            IntToStr(lottery.HighestBonusNumber) + ". " + NothingChanged);
+        throw Exception(named + " of this lottery: its bonus numbers run " + RangeText(lottery.HighestBonusNumber) +
+                        ". " + NothingChanged);
+    }
+}
+
 void AppendBonusNumbers(const std::string& storePath, const Combinations& combinations, BonusMode mode) {
     CheckBonusNumbers(combinations, mode);
     const StoreLock lock(storePath);

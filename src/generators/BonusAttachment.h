@@ -15,10 +15,12 @@
 //            drawn for the ticket drawn again; written ascending. The draws
 //            continue the program's one sequence, ticket after ticket, exactly
 //            as one pass from the first ticket to the last takes them.
+#include "base/DrawingLine.h"
 #include "generators/BonusCombinations.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class BonusMode { All, InTurn, Random };
 
@@ -30,6 +32,12 @@ constexpr int64_t MaxStoreTickets = 2147483647;
 // combinations (below 1, above MaxCombinationSize or above the pool's size)
 // and, for Random, for fewer different values than k.
 void CheckBonusNumbers(const Combinations& combinations, BonusMode mode);
+
+// The refusal of "Add Bouns Numbers" for numbers the lottery cannot have:
+// raises Exception naming the first value of the pool below 1 or above 80
+// (what the ticket store holds) or, when the lottery has bonus balls, above
+// its HighestBonusNumber.
+void CheckBonusNumbersFitLottery(const std::vector<int>& pool, const LotteryShape& lottery);
 
 // Appends the bonus numbers to every ticket of the store at storePath, after
 // CheckBonusNumbers. A store that is missing, empty or cannot be read raises

@@ -11,7 +11,7 @@ std::string PositionName(int position) { return "Position " + IntToStr(position)
 
 }  // namespace
 
-std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>& positions,
+std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>& positions, const LotteryShape& lottery,
                                                 const std::function<void(int)>& onEmpty) {
     std::vector<std::vector<int>> lists;
     for (const PositionText& position : positions) {
@@ -30,6 +30,11 @@ std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>&
             if (number < 0 || number > 99)
                 throw EConvertError(PositionName(position.Position) + " holds " + IntToStr(number) +
                                     ", which a ticket cannot hold: numbers run from 00 to 99.");
+        for (const int number : numbers) {
+            const std::string problem =
+                NumberRangeProblemAt(number, static_cast<std::size_t>(position.Position - 1), lottery);
+            if (!problem.empty()) throw EConvertError(PositionName(position.Position) + ": " + problem + ".");
+        }
         lists.push_back(std::move(numbers));
     }
     return lists;

@@ -1,6 +1,8 @@
 #pragma once
 // The Position page's lines: one number from each position's list, every
 // combination, written to "poslinesfile.txt" one line each.
+#include "base/DrawingLine.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,10 +19,13 @@ constexpr int64_t MaxPositionLines = 2147483647;
 
 // The lists of the positions, in position order. A position whose trimmed
 // text is empty is passed to onEmpty and gives no list; the others are read
-// with ParseNumberList. Raises EConvertError for a text that cannot be read
-// (naming the position) and for a number that two digits cannot hold (100 or
-// more), so that nothing is written from such a list.
-std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>& positions,
+// with ParseNumberList. Raises EConvertError, naming the position, for a text
+// that cannot be read, for a number that two digits cannot hold (100 or more)
+// and for a number out of the lottery's range at that position (positions 1
+// to BallsPerDrawing from 1 to HighestNumber, the later ones, the bonus
+// positions, from 1 to HighestBonusNumber: NumberRangeProblemAt), so that
+// nothing is written from such a list.
+std::vector<std::vector<int>> ReadPositionLists(const std::vector<PositionText>& positions, const LotteryShape& lottery,
                                                 const std::function<void(int position)>& onEmpty);
 
 // How many lines the lists give: the product of their sizes, 0 for fewer

@@ -6,6 +6,7 @@
 #include "base/TextFileLines.h"
 
 #include <filesystem>
+#include <map>
 
 std::vector<std::string> LoadDrawingsLines(const std::string& path) {
     if (!FileExists(path)) return {};
@@ -78,4 +79,56 @@ DrawingsText CheckDrawingsText(std::vector<std::string> lines, const LotteryShap
         return result;
     }
     return result;
+}
+
+namespace {
+
+// A drawing line in the form two lines that hold the same drawing share: the
+// pieces between blanks, tabs and "/", each piece of digits only without its
+// leading zeros, joined by single blanks (the "/" kept).
+std::string DrawingKey(const std::string& line) {
+    std::string key;
+    std::string piece;
+    const auto endPiece = [&] {
+        if (piece.empty()) return;
+        const bool digits = piece.find_first_not_of("0123456789") == std::string::npos;
+        if (digits) {
+            const std::size_t first = piece.find_first_not_of('0');
+            piece = first == std::string::npos ? "0" : piece.substr(first);
+        }
+        key += piece;
+        piece.clear();
+    };
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            endPiece();
+            if (!key.empty() && key.back() != ' ') key += ' ';
+        } else if (c == '/') {
+            endPiece();
+            key += '/';
+        } else {
+            piece += c;
+        }
+    }
+    endPiece();
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    return key;
+}
+
+}  // namespace
+
+int LostDrawingsCount(const std::vector<std::string>& local, const std::vector<std::string>& downloaded) {
+    std::map<std::string, int> available;
+    for (const std::string& line : downloaded) ++available[DrawingKey(line)];
+    int lost = 0;
+    for (const std::string& line : local) {
+        const std::string key = DrawingKey(line);
+        if (key.empty()) continue;
+        const auto found = available.find(key);
+        if (found != available.end() && found->second > 0)
+            --found->second;
+        else
+            ++lost;
+    }
+    return lost;
 }

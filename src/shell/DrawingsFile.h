@@ -46,3 +46,11 @@ struct DrawingsText {
     std::string Problem;
 };
 DrawingsText CheckDrawingsText(std::vector<std::string> lines, const LotteryShape& lottery);
+
+// How many drawings of the local file a downloaded file lacks: the lines of
+// local (empty lines passed over) that no line of downloaded matches, each
+// downloaded line matching one local line at most. Two lines match when their
+// label and numbers are the same read as numbers: every run of digits between
+// blanks or "/" counts by its value, so "8/1/2026 05" matches "08/01/2026 5";
+// any other text must be the same.
+int LostDrawingsCount(const std::vector<std::string>& local, const std::vector<std::string>& downloaded);

@@ -81,6 +81,13 @@ std::string CheckCatalogueNumbers(const CatalogueNumbers& numbers, bool allowEmp
     if (*match > *from) return "Match cannot be greater than From.";
     const auto bouns = WholeNumber(numbers.Bouns);
     if (!bouns || *bouns < 0 || *bouns > 80) return "Bouns must be a whole number from 0 to 80.";
+    if (*bouns > 0) {
+        // The bonus balls need a highest bonus number to be drawn from.
+        const auto highestBonus = WholeNumber(numbers.PbMax);
+        if (!highestBonus || *highestBonus < 1 || *highestBonus > 80)
+            return "Bouns-From must be from 1 to 80 when Bouns is above 0.";
+        return {};
+    }
     if (allowEmptyPbMax && Trim(numbers.PbMax).empty()) return {};
     const auto pbMax = WholeNumber(numbers.PbMax);
     if (!pbMax || *pbMax < 0 || *pbMax > 80) return "Bouns-From must be a whole number from 0 to 80.";

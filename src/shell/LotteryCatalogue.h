@@ -48,9 +48,9 @@ struct CatalogueNumbers {
 };
 
 // "" when the trimmed texts are whole numbers that fit a lottery (From 1 to 80,
-// Match 1 to From, Bouns 0 to 80, Bouns-From 0 to 80, empty Bouns-From read as
-// 0 when allowEmptyPbMax); otherwise the message that tells the user what is
-// wrong.
+// Match 1 to From, Bouns 0 to 80, Bouns-From 0 to 80 and from 1 when Bouns is
+// above 0, an empty Bouns-From taken as none when allowEmptyPbMax and Bouns is
+// 0); otherwise the message that tells the user what is wrong.
 std::string CheckCatalogueNumbers(const CatalogueNumbers& numbers, bool allowEmptyPbMax = false);
 
 // Writes the four number columns of the row named name (trimmed texts).

@@ -267,3 +267,43 @@ TEST_F(BonusRefusalTest, TheStoreIsReadNotAStaleCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BonusNumbersFitLottery, NumbersTheLotteryCannotHaveAreNamed) {
+    const LotteryShape powerball{69, 5, 1, 26};
+    const LotteryShape noBonusBall{49, 6, 0, 0};
+    const LotteryShape bonusWithoutHighest{49, 6, 1, 0};  // a catalogue row stored without Bouns-From
+    struct Case {
+        std::vector<int> pool;
+        LotteryShape lottery;
+        std::string refusal;  // "" when taken
+    };
+    const std::string left = " The tickets were left as they were.";
+    const Case cases[] = {
+        {{1, 26}, powerball, ""},
+        {{5, 27},
+         powerball,
+         "'27' cannot be a bonus number of this lottery: its bonus numbers run from 1 to 26." + left},
+        {{0}, powerball, "'0' cannot be a bonus number: the ticket store holds numbers from 1 to 80." + left},
+        {{1, 80}, noBonusBall, ""},
+        {{81}, noBonusBall, "'81' cannot be a bonus number: the ticket store holds numbers from 1 to 80." + left},
+        {{-3}, noBonusBall, "'-3' cannot be a bonus number: the ticket store holds numbers from 1 to 80." + left},
+        {{99}, powerball, "'99' cannot be a bonus number: the ticket store holds numbers from 1 to 80." + left},
+        {{1},
+         bonusWithoutHighest,
+         "'1' cannot be a bonus number of this lottery: its highest bonus number (Bouns-From in the lottery "
+         "catalogue) is 0." +
+             left},
+    };
+    for (const Case& c : cases) {
+        try {
+            CheckBonusNumbersFitLottery(c.pool, c.lottery);
+            EXPECT_EQ(c.refusal, "") << "taken: " << c.pool[0];
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.what(), c.refusal);
+        }
+    }
+}
+
+}  // namespace

@@ -81,3 +81,36 @@ TEST_F(DrawingsFileWriteTest, WritesCrLfLinesAndKeepsTheOldFileWhenTheWriteFails
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingsFileTest, LostDrawingsAreTheLocalLinesNoDownloadedLineHolds) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Lines local;
+        Lines downloaded;
+        int lost;
+    };
+    const Lines two{"1/2/2014 01 02 03 04 05", "1/5/2014 06 07 08 09 10"};
+    const Case cases[] = {
+        {"same lines", two, two, 0},
+        {"none before", {}, two, 0},
+        {"shorter", two, {"1/2/2014 01 02 03 04 05"}, 1},
+        {"nothing downloaded", two, {}, 2},
+        {"longer but without one",
+         two,
+         {"1/2/2014 01 02 03 04 05", "1/9/2014 06 07 08 09 10", "1/12/2014 1 2 3 4 5"},
+         1},
+        {"numbers and dates by value", two, {"01/02/2014 1 2 3 4 5", "1/05/2014  6 7 8 9 010"}, 0},
+        {"a number of another value", two, {"1/2/2014 01 02 03 04 50", "1/5/2014 06 07 08 09 10"}, 1},
+        {"another date", two, {"1/3/2014 01 02 03 04 05", "1/5/2014 06 07 08 09 10"}, 1},
+        {"a drawing twice is two drawings", {"1/2/2014 01 02", "1/2/2014 01 02"}, {"1/2/2014 1 2"}, 1},
+        {"empty lines are no drawings", {"1/2/2014 01 02", "", "  "}, {"1/2/2014 01 02"}, 0},
+        {"a damaged line matches only itself", {"8/1/2026 06 17 27 48 5O 05"}, {"8/1/2026 06 17 27 48 5O 5"}, 0},
+        {"a damaged line is not a number", {"8/1/2026 06 17 27 48 5O 05"}, {"8/1/2026 06 17 27 48 50 05"}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LostDrawingsCount(c.local, c.downloaded), c.lost) << c.name;
+}
+
+}  // namespace

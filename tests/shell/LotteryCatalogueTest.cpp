@@ -126,6 +126,15 @@ TEST_F(LotteryCatalogueTest, NumbersThatCannotMakeALotteryAreRefused) {
         {{"40", "0", "0", "0"}, false, "Match"},
         {{"40", "5", "-1", "0"}, false, "Bouns"},
         {{"40", "5", "1", "9x"}, false, "Bouns-From"},
+        // Bonus balls need a highest bonus number; without them none is needed.
+        {{"69", "5", "1", "26"}, false, ""},
+        {{"69", "5", "1", "1"}, true, ""},
+        {{"69", "5", "1", "0"}, false, "Bouns-From must be from 1 to 80 when Bouns is above 0."},
+        {{"69", "5", "1", "0"}, true, "Bouns-From must be from 1 to 80 when Bouns is above 0."},
+        {{"69", "5", "2", ""}, true, "Bouns-From must be from 1 to 80 when Bouns is above 0."},
+        {{"69", "5", "2", " "}, false, "Bouns-From must be from 1 to 80 when Bouns is above 0."},
+        {{"69", "5", "1", "81"}, false, "Bouns-From must be from 1 to 80 when Bouns is above 0."},
+        {{"69", "5", "0", "0"}, true, ""},
     };
     for (const Case& c : cases) {
         const std::string problem = CheckCatalogueNumbers(c.numbers, c.allowEmptyPbMax);

@@ -297,7 +297,7 @@ std::vector<std::vector<int>> TfrmMaim::ReadPositionPage() {
     std::vector<PositionText> shown;
     for (TRzEdit* edit : posRzEdits)
         if (!edit->isHidden()) shown.push_back(PositionText{edit->Tag, edit->Text()});
-    std::vector<std::vector<int>> lists = ReadPositionLists(shown, [this](int position) {
+    std::vector<std::vector<int>> lists = ReadPositionLists(shown, CurrentLotteryShape(), [this](int position) {
         ShowMessage(this, "Position: " + IntToStr(position) + " numbers is empty!", "Tip", MsgIcon::Information);
     });
     CheckPositionLineCount(lists);

@@ -98,6 +98,7 @@ void TbounsForm::RzBitBtn1Click() {
     try {
         const Combinations list = BuildAddedBonusCombinations(RzEdit1->Text(), RzComboBox1->Text());
         if (list.K > static_cast<int>(list.Pool.size())) return;  // fewer numbers than the count: not yet
+        CheckBonusNumbersFitLottery(list.Pool, CurrentLotteryShape());
         CheckBonusNumbers(list, ModeOf(*this));
     } catch (const std::exception& error) {
         // A list that cannot be read or added: said, and the dialog stays open.
@@ -129,6 +130,7 @@ void TbounsForm::FormClose() {
 
 void TbounsForm::AddBonusNumbersToTickets() {
     const Combinations list = BuildAddedBonusCombinations(RzEdit1->Text(), RzComboBox1->Text());
+    CheckBonusNumbersFitLottery(list.Pool, CurrentLotteryShape());
     const BonusMode mode = ModeOf(*this);
     if (mode == BonusMode::All) AddedBonusCombinations = list;
     AppendBonusNumbers(TicketsFile, list, mode);

@@ -43,9 +43,9 @@ public:
 
 public slots:
     // Accepts a list of at least Add Count numbers; with fewer, nothing
-    // happens. A list that cannot be added (a number above 99, too few
-    // different numbers to draw at random) is named in a message and the
-    // dialog stays open.
+    // happens. A list that cannot be added (a number below 1 or above 80, or
+    // above the lottery's highest bonus number, too few different numbers to
+    // draw at random) is named in a message and the dialog stays open.
     void RzBitBtn1Click();
     void RzBitBtn3Click();
 

@@ -194,11 +194,13 @@ void TupdateForm::RzBitBtn1Click() {
 void TupdateForm::Timer1Timer() {
     Timer1->stop();
     const std::string url = RzComboBox->Text() + EscapePath(DrawingsDownloadPath(DrawingsFile));
+    std::vector<std::string> linesBefore;
     try {
-        DrawingsCountBefore = static_cast<int>(LoadDrawingsLines(DrawingsFile).size());
+        linesBefore = LoadDrawingsLines(DrawingsFile);
     } catch (const std::exception&) {
-        DrawingsCountBefore = 0;
+        linesBefore.clear();
     }
+    DrawingsCountBefore = static_cast<int>(linesBefore.size());
 
     const DownloadResult answer = HttpGet(url, AnswerTimeoutSeconds);
     if (!answer.Connected) {
@@ -222,6 +224,17 @@ void TupdateForm::Timer1Timer() {
         return;
     }
     const std::vector<std::string>& lines = downloaded.Lines;
+    // Drawings the user has and the server's file lacks are not dropped
+    // without a word.
+    const int lost = LostDrawingsCount(linesBefore, lines);
+    if (lost > 0 &&
+        ShowMessage(this,
+                    "The downloaded file lacks " + std::to_string(lost) +
+                        " drawings that the drawings file holds; they would be lost.\n\nReplace the drawings file?",
+                    "Tip!", MsgIcon::Warning, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
+        close();
+        return;
+    }
     try {
         SaveDrawingsLines(DrawingsFile, lines);
     } catch (const std::exception& error) {
@@ -236,7 +249,6 @@ void TupdateForm::Timer1Timer() {
     if (count > DrawingsCountBefore) {
         ShowMessage(this, "Total added: " + std::to_string(count - DrawingsCountBefore) + " drawings.", "Tip!",
                     MsgIcon::Information);
-        if (frmMaim) frmMaim->LoadDrawingsIndex();
         if (DrawingsForm) DrawingsForm->DrawingsChanged = false;
     } else if (count == DrawingsCountBefore) {
         ShowMessage(this,
@@ -245,6 +257,8 @@ void TupdateForm::Timer1Timer() {
                     "Tip!", MsgIcon::Information);
         if (DrawingsForm) DrawingsForm->DrawingsChanged = false;
     }
+    // The main window shows the file it now has, whatever its length.
+    if (frmMaim) frmMaim->LoadDrawingsIndex();
     close();
 }
 

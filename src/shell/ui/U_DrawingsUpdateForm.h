@@ -1,7 +1,8 @@
 #pragma once
 // The dialog "Drawings Update": downloads the current lottery's drawings file
 // from the download server over HTTP and puts it in place of the old one when
-// the answer is a drawings file.
+// the answer is a drawings file, asking first when it lacks drawings the old
+// one holds; the main window's drawings list then follows the new file.
 #include "platform/ui/Controls.h"
 
 #include <QDialog>

@@ -249,6 +249,46 @@ TEST_F(BonusWindowTest, TheDialogRefusesWhatItCannotAddAndCloseLeavesTheStore) {
     EXPECT_EQ(Setting("RandomChecked"), "1");
 }
 
+TEST_F(BonusWindowTest, TheDialogRefusesNumbersOutOfTheBonusRangeNamingThem) {
+    struct Case {
+        int bonusBalls;
+        std::string numbers;
+        std::string named;  // "" when added
+    };
+    const Case cases[] = {
+        {1, "05 21", "'21' cannot be a bonus number of this lottery: its bonus numbers run from 1 to 20."},
+        {1, "0 5", "'0' cannot be a bonus number: the ticket store holds numbers from 1 to 80."},
+        {0, "81", "'81' cannot be a bonus number: the ticket store holds numbers from 1 to 80."},
+        {1, "20", ""},
+        {0, "80", ""},
+    };
+    for (const Case& c : cases) {
+        Load(6, c.bonusBalls);
+        WriteLotterySettings("");
+        ShowStore("01k02k03k04k05k06ktwp");
+        dialogs->Clear();
+        bool stayedOpen = false;
+        dialogs->QueueModal([&](QDialog& dialog) {
+            auto& form = static_cast<TbounsForm&>(dialog);
+            form.RzEdit1->SetText(c.numbers);
+            form.RzBitBtn1->click();
+            stayedOpen = form.isVisible() && form.ResultFlag == 0;
+            if (stayedOpen) form.RzBitBtn3->click();
+            return dialog.result();
+        });
+        Window().AddBounsNumber1->trigger();
+        if (c.named.empty()) {
+            EXPECT_TRUE(dialogs->Messages().empty()) << c.numbers;
+            EXPECT_EQ(Store(), "01k02k03k04k05k06k" + c.numbers + "ktwp");
+            continue;
+        }
+        EXPECT_TRUE(stayedOpen) << c.numbers;
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.numbers;
+        EXPECT_EQ(dialogs->Messages()[0].Text.rfind(c.named, 0), 0u) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Store(), "01k02k03k04k05k06ktwp") << c.numbers;
+    }
+}
+
 TEST_F(BonusWindowTest, AnEmptyStoreIsNamedAndNotReloaded) {
     Load(6, 1);
     WriteLotterySettings("");

@@ -134,8 +134,8 @@ TEST_F(GeneratorPagesTest, APositionBuildRefusesBeforeTheStoreOrTableIsTouched) 
     Window().GenRzPageControl->setCurrentIndex(1);
     folder.WriteFile("poslinesfile.txt", "07 08 \r\n");
     ShowOldStore();
-    std::string many;  // 500,000 numbers: both positions give 250,000,000,000 lines
-    for (int i = 0; i < 5000; ++i) many += "0-99 ";
+    std::string many;  // 245,000 numbers: both positions give 60,025,000,000 lines
+    for (int i = 0; i < 5000; ++i) many += "1-49 ";
     for (const Texts& refused : std::vector<Texts>{{"01 x", "02"}, {"01", "05 100"}, {"01  02", "03"}, {many, many}}) {
         dialogs->Clear();
         SetPositions(refused);
@@ -145,6 +145,33 @@ TEST_F(GeneratorPagesTest, APositionBuildRefusesBeforeTheStoreOrTableIsTouched) 
         ExpectOldStoreShown();
         EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "07 08 \r\n");
     }
+}
+
+TEST_F(GeneratorPagesTest, APositionNumberOutOfTheLotteryIsRefusedAndTheStoreStays) {
+    LoadLottery(5, 1);  // main numbers 1 to 49, one bonus number 1 to 20
+    Refresh();
+    Window().bounRzCheckBox->setChecked(true);
+    Window().GenRzPageControl->setCurrentIndex(1);
+    folder.WriteFile("poslinesfile.txt", "07 08 \r\n");
+    ShowOldStore();
+    const std::pair<Texts, std::string> cases[] = {
+        {{"1 2", "99", "3", "4", "5", "6"}, "Position 2: the number 99 is not from 1 to 49."},
+        {{"1 2", "0", "3", "4", "5", "6"}, "Position 2: the number 0 is not from 1 to 49."},
+        {{"1", "2", "3", "4", "5", "21"}, "Position 6: the bonus number 21 is not from 1 to 20."},
+    };
+    for (const auto& [positions, refusal] : cases) {
+        dialogs->Clear();
+        SetPositions(positions);
+        Window().BitBtnBuild->click();
+        EXPECT_EQ(MessageTexts(), (Texts{refusal}));
+        ExpectOldStoreShown();
+        EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "07 08 \r\n");
+    }
+    // The highest numbers themselves are built.
+    dialogs->Clear();
+    SetPositions({"1", "2", "3", "4", "49", "20"});
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(Store(), "01k02k03k04k49k20ktwp");
 }
 
 TEST_F(GeneratorPagesTest, AnUnwritableLinesFileIsReportedAndItsOldLinesAreNotConverted) {

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "base/TextFileLines.h"
 #include "platform/ini/IniFile.h"
 #include "shell/ui/U_DrawingsUpdateForm.h"
 
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -146,12 +148,95 @@ TEST_F(DrawingsDownloadTest, ADrawingsFileReplacesTheOldOneAndTheAddedDrawingsAr
     EXPECT_NE(requests[0].find("User-Agent: Mozilla/3.0 (compatible; Indy Library)"), std::string::npos);
 }
 
+TEST_F(DrawingsDownloadTest, AFileThatLacksLocalDrawingsIsAskedForAndTheListFollowsTheFile) {
+    const std::string question = "The downloaded file lacks 1 drawings that the drawings file holds; they would be "
+                                 "lost.\n\nReplace the drawings file?";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<MsgAnswer> answer;  // the question's answer; none when nothing is asked
+        std::vector<std::string> messages;
+        std::string file;  // the drawings file afterwards
+        std::string status;
+    };
+    const std::string added = "1/2/2014 01 02 03 04 05\r\n1/5/2014 06 07 08 09 10\r\n1/9/2014 11 12 13 14 15\r\n";
+    const std::string user = "1/2/2014 01 02 03 04 05\r\n1/9/2014 11 12 13 14 15\r\n1/12/2014 16 17 18 19 20\r\n";
+    const Case cases[] = {
+        {"shorter, Yes",
+         "1/2/2014 01 02 03 04 05\n",
+         MsgAnswer::Yes,
+         {question},
+         "1/2/2014 01 02 03 04 05\r\n",
+         "1/2/2014 - 01 02 03 04 05"},
+        {"shorter, No", "1/2/2014 01 02 03 04 05\n", MsgAnswer::No, {question}, OldDrawings, ""},
+        {"longer without the user's drawing, Yes",
+         user,
+         MsgAnswer::Yes,
+         {question, "Total added: 1 drawings."},
+         user,
+         "1/12/2014 - 16 17 18 19 20"},
+        {"longer without the user's drawing, No", user, MsgAnswer::No, {question}, OldDrawings, ""},
+        // Numbers and dates compare by value: nothing of the user's is missing.
+        {"longer, every drawing kept",
+         "01/02/2014 1 2 3 4 5\r\n1/5/2014 6 7 8 9 10\r\n1/9/2014 11 12 13 14 15\r\n",
+         std::nullopt,
+         {"Total added: 1 drawings."},
+         "01/02/2014 1 2 3 4 5\r\n1/5/2014 6 7 8 9 10\r\n1/9/2014 11 12 13 14 15\r\n",
+         "1/9/2014 - 11 12 13 14 15"},
+        {"longer, same lines", added, std::nullopt, {"Total added: 1 drawings."}, added, "1/9/2014 - 11 12 13 14 15"},
+    };
+    for (const Case& c : cases) {
+        folder.WriteFile("Drawings/Daily Pick-3.Txt", OldDrawings);
+        Window().LoadDrawingsIndex();
+        Window().ComboDrawndata->setCurrentIndex(0);
+        Window().ComboDrawndataChange();
+        const std::string statusBefore = Window().RzGlyphStatus1->Caption();
+        dialogs->Clear();
+        if (c.answer) dialogs->QueueAnswer(*c.answer);
+        server.Set(Path, {200, c.body});
+        Download();
+        std::vector<std::string> texts;
+        for (const auto& message : dialogs->Messages()) texts.push_back(message.Text);
+        EXPECT_EQ(texts, c.messages) << c.name;
+        EXPECT_EQ(dialogs->PendingAnswers(), 0u) << c.name;
+        if (c.answer && !dialogs->Messages().empty()) {
+            const auto& asked = dialogs->Messages()[0];
+            EXPECT_EQ(asked.Caption, "Tip!");
+            EXPECT_EQ(asked.Icon, MsgIcon::Warning);
+            EXPECT_EQ(asked.Buttons, MsgButtons::YesNoDefaultNo);
+        }
+        EXPECT_EQ(Drawings(), c.file) << c.name;
+        const int lines = static_cast<int>(SplitTextLines(c.file).size());
+        EXPECT_EQ(Window().ComboDrawndata->count(), lines) << c.name;
+        if (c.status.empty()) {
+            // Kept: the list was not touched.
+            EXPECT_EQ(Window().ComboDrawndata->currentIndex(), 0) << c.name;
+            EXPECT_EQ(Window().RzGlyphStatus1->Caption(), statusBefore) << c.name;
+        } else {
+            EXPECT_EQ(Window().ComboDrawndata->currentIndex(), lines - 1) << c.name;
+            EXPECT_EQ(Window().RzGlyphStatus1->Caption(), c.status) << c.name;
+        }
+    }
+}
+
+TEST_F(DrawingsDownloadTest, ANoAnswerLeavesTheFileByDefault) {
+    // The question's default is No: an answer given by Enter keeps the file.
+    server.Set(Path, {200, "1/2/2014 01 02 03 04 05\n"});
+    Download();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Answer, MsgAnswer::No);
+    EXPECT_EQ(Drawings(), OldDrawings);
+}
+
 TEST_F(DrawingsDownloadTest, TheSameNumberOfDrawingsAsksForManualEntries) {
+    Window().ComboDrawndata->setCurrentIndex(0);
     server.Set(Path, {200, OldDrawings});
     Download();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Text, "You will need either enter past drawings manually or import \npast "
                                            "drawings to bring the lottery database up-to-date.");
+    // The list is read again from the file, back on its last drawing.
+    EXPECT_EQ(Window().ComboDrawndata->currentIndex(), 1);
 }
 
 TEST_F(DrawingsDownloadTest, AnythingButADrawingsFileIsReportedAndChangesNothing) {

@@ -222,6 +222,31 @@ TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
     EXPECT_EQ(check.Fields(0).AsString(), "1");
 }
 
+TEST_F(SelectLotteryTest, SaveRefusesBonusBallsWithoutAHighestBonusNumberAndSuchRowsStaySelectable) {
+    // A row stored before the check: two bonus balls, no highest bonus number.
+    AppendLottery(DataMod->QueLotteryEdit, "United States", "Multi-State", "Old Bonus", {"49", "6", "2", ""});
+    DataMod->QueLotteryEdit.Close();
+    Window().FormShow();
+    RunCatalogue([&](TLotteryForm& form) {
+        form.multistateCheck->setChecked(false);
+        form.multistateCheck->setChecked(true);
+        ChooseRow(form, "Powerball");
+        form.RzComboBox1->SetText("0");
+        form.BitBtnBuild->click();
+        ChooseRow(form, "Old Bonus");
+        EXPECT_EQ(EditRow(form), (std::vector<std::string>{"49", "6", "2", "0"}));
+        form.RzBitBtn2->click();
+    });
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Bouns-From must be from 1 to 80 when Bouns is above 0.");
+    EXPECT_EQ(CurrentLotteryName, "Old Bonus");
+    EXPECT_EQ(BonusBallCount, 2);
+    TADOQuery row("row", &DataMod->daConnect);
+    row.SetSQL("select * from lottery where Lottery_Name = 'Powerball'");
+    row.Open();
+    EXPECT_EQ(ReadCatalogueRow(row).PbMax, 26);
+}
+
 TEST_F(SelectLotteryTest, ChoosingTheCurrentLotteryAgainKeepsTheFilterTable) {
     TfrmMaim& w = Window();
     w.FormShow();
@@ -336,6 +361,36 @@ TEST_F(NewLotteryTest, BadInputIsRefusedWithAMessageAndAddsNoRow) {
         form->RzBitBtn2Click();
         ASSERT_EQ(dialogs->Messages().size(), 1u) << c.name;
         EXPECT_NE(dialogs->Messages()[0].Text.find(c.message), std::string::npos) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Rows(), before) << c.name;
+    }
+}
+
+TEST_F(NewLotteryTest, BonusBallsNeedAHighestBonusNumber) {
+    struct Case {
+        std::string name, bouns;
+        int bounsFrom;  // the index of Bouns-From, -1 for none chosen
+        bool added;
+    };
+    const Case cases[] = {
+        {"Zero Max", "1", 0, false},
+        {"No Max", "2", -1, false},
+        {"Ball Max", "1", 26, true},
+        {"No Ball", "0", -1, true},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        const int before = Rows();
+        form->Edit1->SetText(c.name);
+        form->RzComboBox4->SetText(c.bouns);
+        form->RzComboBox1->setCurrentIndex(c.bounsFrom);
+        form->RzBitBtn2Click();
+        if (c.added) {
+            EXPECT_TRUE(dialogs->Messages().empty()) << c.name;
+            EXPECT_EQ(Stored(c.name).PbMax, c.bounsFrom < 0 ? 0 : c.bounsFrom);
+            continue;
+        }
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.name;
+        EXPECT_EQ(dialogs->Messages()[0].Text, "Bouns-From must be from 1 to 80 when Bouns is above 0.");
         EXPECT_EQ(Rows(), before) << c.name;
     }
 }
