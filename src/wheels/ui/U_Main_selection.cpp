@@ -134,6 +134,7 @@ void TfrmMaim::BuildSelectionCommands() {
     auto* grid = new QGridLayout(options);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
     RadFullWheels = new TRzRadioButton(std::string("Full Generator"), options);
     RadFullWheels->setObjectName("RadFullWheels");
     RadFullWheels->setChecked(true);
@@ -162,6 +163,7 @@ void TfrmMaim::BuildSelectionCommands() {
     grid->addWidget(RadFullWheels, 0, 0);
     grid->addWidget(RadWheels, 1, 0);
     auto* formulaRow = new QHBoxLayout;
+    formulaRow->setSpacing(2);
     formulaRow->addWidget(LabFormula);
     formulaRow->addWidget(ComFormula);
     formulaRow->addStretch(1);
