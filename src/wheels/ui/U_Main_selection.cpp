@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -193,7 +194,11 @@ void TfrmMaim::BuildSelectionCommands() {
     MemInfo->setObjectName("MemInfo");
     MemInfo->setToolTip("Selected Numbers Information");
     MemInfo->SetFontColor(SelectedNumberColor);
-    MemInfo->setFixedHeight(62);
+    // Four lines: the two counts and the selected numbers, which the page's
+    // width wraps once for up to a dozen numbers.
+    // (The editor keeps one pixel more than its margins below the last line.)
+    MemInfo->setFixedHeight(4 * MemInfo->fontMetrics().lineSpacing() +
+                            2 * (MemInfo->frameWidth() + qRound(MemInfo->document()->documentMargin())) + 1);
     // The summary keeps its start marked, but the mark shows only while the
     // memo has the focus: unfocused it would read as a highlighted word.
     QPalette summaryColors = MemInfo->palette();

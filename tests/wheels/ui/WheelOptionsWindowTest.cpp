@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <functional>
@@ -212,7 +213,7 @@ TEST_F(WheelOptionsWindowTest, TheGeneratorChoiceAndFormulaComeBackAtStart) {
 
 // The Standard page gives the filter panel its room: with every wheel option
 // on show it needs hardly more width than its number buttons, and at the
-// window's designed size each command and option still reads whole.
+// window's designed size each command, option and the summary still read whole.
 TEST_F(WheelOptionsWindowTest, TheStandardPageNeedsNoMoreWidthThanItsNumberButtons) {
     TfrmMaim& w = Window();
     w.Wheels1->trigger();
@@ -230,6 +231,10 @@ TEST_F(WheelOptionsWindowTest, TheStandardPageNeedsNoMoreWidthThanItsNumberButto
         if (control->isVisible() && control->parentWidget() != numberButtons) controls.push_back(control);
     }
     ASSERT_GE(controls.size(), 10u);
+    // The summary of a dozen numbers reads whole, without scrolling.
+    ClickNumbers({3, 7, 12, 18, 21, 27, 33, 38, 41, 44, 45, 47});
+    QApplication::processEvents();
+    EXPECT_EQ(w.MemInfo->verticalScrollBar()->maximum(), 0);
     const int regionRight = w.SelectionRegion->mapTo(&w, QPoint(w.SelectionRegion->width(), 0)).x();
     for (QAbstractButton* control : controls) {
         SCOPED_TRACE(FromQ(control->text()));
