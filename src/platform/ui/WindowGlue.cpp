@@ -5,10 +5,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -115,4 +122,40 @@ TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption) 
     auto* label = new TLabel(caption, parent);
     row->addWidget(label);
     return label;
+}
+
+int CellWidthForText(const QAbstractItemView* view, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const int width = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width();
+    const auto* table = qobject_cast<const QTableView*>(view);
+    return table && table->showGrid() ? width + 1 : width;
+}
+
+int SectionWidthForTitle(const QHeaderView* header, const QString& title) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.text = title;
+    // Room for the bold title of a highlighted section, as the header itself
+    // measures its sections.
+    QFont bold = header->font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    const int width = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    return std::max(width, header->minimumSectionSize());
+}
+
+int CaptionWidthOf(const QPushButton* button) {
+    const QStyle* style = button->style();
+    int width = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (button->menu()) width += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+    return width;
 }

@@ -6,9 +6,13 @@
 #include <string>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
+class QHeaderView;
 class QEvent;
+class QPushButton;
+class QString;
 class QMenu;
 class QObject;
 class QRect;
@@ -67,3 +71,14 @@ QHBoxLayout* AddOkCloseButtons(QWidget* form, TRzBitBtn*& ok, TRzBitBtn*& close)
 
 // A label with the caption at the end of a row of controls.
 TLabel* AddLabel(QWidget* parent, QHBoxLayout* row, const std::string& caption);
+
+// The width a cell of view needs to show text whole in the view's font (the
+// grid line of a table that draws one included).
+int CellWidthForText(const QAbstractItemView* view, const QString& text);
+
+// The width a section of header needs to show title whole.
+int SectionWidthForTitle(const QHeaderView* header, const QString& title);
+
+// The least width at which button still shows its whole caption and its menu
+// mark; the style may prefer a wider button.
+int CaptionWidthOf(const QPushButton* button);

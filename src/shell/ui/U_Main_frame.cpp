@@ -4,14 +4,17 @@
 #include "shell/ui/U_Main.h"
 
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/WindowGlue.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -62,6 +65,11 @@ QWidget* TfrmMaim::BuildGeneratorArea() {
     StandardPageLayout->addWidget(BuildBonusRegion());
     StandardPageLayout->addStretch(1);
     BuildGeneratorPages();
+    // The selection commands give way down to their captions, so that the
+    // Standard page needs no more width than its number buttons.
+    for (QPushButton* button :
+         std::initializer_list<QPushButton*>{RzButton81, RzButton82, RzButton83, MenuButtonOne, pickRzMenuButton})
+        button->setMinimumWidth(CaptionWidthOf(button));
 
     layout->addWidget(GenRzPageControl, 1);
     BuildRegion = Region("BuildRegion", area);

@@ -53,17 +53,23 @@ void TfrmMaim::BuildTicketCommands() {
     TDBGridEh* grid = DBGridEhTickets;
     grid->SetRowSelect(true);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->SetColumnWidth("ID", 45);
-    grid->SetColumnWidth("Tickets", 129);
-    grid->SetColumnWidth("Tag", 26);
+    const int idWidth = 45, ticketsWidth = 129, tagWidth = 26;
+    grid->SetColumnWidth("ID", idWidth);
+    grid->SetColumnWidth("Tickets", ticketsWidth);
+    grid->SetColumnWidth("Tag", tagWidth);
     grid->setWordWrap(false);
     const int rowHeight = grid->fontMetrics().height() + 4;
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setStretchLastSection(false);
-    grid->setMinimumWidth(45 + 129 + 26 + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                          2 * grid->frameWidth() + 2);
+    // The columns widen to their texts; the grid keeps room for the widest a
+    // page can hold (IDs of nine digits, tickets of seven numbers) beside the
+    // Tag, so that no column goes out of view.
+    const int widestId = std::max(idWidth, CellWidthForText(grid, QStringLiteral("888888888")));
+    const int widestTicket = std::max(ticketsWidth, CellWidthForText(grid, QStringLiteral("88 88 88 88 88 88 88")));
+    grid->setMinimumWidth(widestId + widestTicket + tagWidth + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * grid->frameWidth());
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -134,6 +135,7 @@ void TfrmMaim::BuildSelectionCommands() {
     auto* grid = new QGridLayout(options);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
     RadFullWheels = new TRzRadioButton(std::string("Full Generator"), options);
     RadFullWheels->setObjectName("RadFullWheels");
     RadFullWheels->setChecked(true);
@@ -162,6 +164,7 @@ void TfrmMaim::BuildSelectionCommands() {
     grid->addWidget(RadFullWheels, 0, 0);
     grid->addWidget(RadWheels, 1, 0);
     auto* formulaRow = new QHBoxLayout;
+    formulaRow->setSpacing(2);
     formulaRow->addWidget(LabFormula);
     formulaRow->addWidget(ComFormula);
     formulaRow->addStretch(1);
@@ -191,7 +194,11 @@ void TfrmMaim::BuildSelectionCommands() {
     MemInfo->setObjectName("MemInfo");
     MemInfo->setToolTip("Selected Numbers Information");
     MemInfo->SetFontColor(SelectedNumberColor);
-    MemInfo->setFixedHeight(62);
+    // Four lines: the two counts and the selected numbers, which the page's
+    // width wraps once for up to a dozen numbers.
+    // (The editor keeps one pixel more than its margins below the last line.)
+    MemInfo->setFixedHeight(4 * MemInfo->fontMetrics().lineSpacing() +
+                            2 * (MemInfo->frameWidth() + qRound(MemInfo->document()->documentMargin())) + 1);
     // The summary keeps its start marked, but the mark shows only while the
     // memo has the focus: unfocused it would read as a highlighted word.
     QPalette summaryColors = MemInfo->palette();

@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -495,6 +496,53 @@ TEST_F(TicketsGridTest, EveryColumnAndBothTotalsFitAtTheDefaultSize) {
     EXPECT_FALSE(w.LabelPage->geometry().intersects(w.LabelTotal->geometry()));
     for (TLabel* label : {w.LabelPage, w.LabelTotal})
         EXPECT_GE(label->width(), label->sizeHint().width()) << FromQ(label->text());
+}
+
+// A full page of the longest tickets the store holds at the window's designed
+// size: IDs of up to nine digits, tickets of seven numbers and the Tag, each
+// whole and in view, with no sideways scroll bar.
+TEST_F(TicketsGridTest, NineDigitIdsSevenNumbersAndTheTagStayInViewAtTheDefaultSize) {
+    UseTestLottery("From=49\r\nMatch=7\r\nBouns=0\r\n");
+    std::string store;
+    for (int i = 1; i <= 100; ++i) store += i == 100 ? "01k02k03k04k05k06k07ktwp" : "01k02k03k04k05k06k07ktw";
+    Start(store);
+    TfrmMaim& w = Window();
+    w.resize(904, 641);
+    w.show();
+    QCoreApplication::processEvents();
+    TDBGridEh* grid = w.DBGridEhTickets;
+    struct Case {
+        long long FirstId;  // the page's IDs count up from it
+        const char* Ticket;
+    };
+    for (const Case& c : {Case{1, "01 02 03 04 05 06 07"}, Case{9999901, "41 42 43 44 45 46 47"},
+                          Case{99999901, "48 48 48 48 48 48 48"}, Case{899999901, "48 48 48 48 48 48 48"}}) {
+        SCOPED_TRACE(c.FirstId);
+        // A page as the store would give it, every ticket failed.
+        TADOQuery page("page", &DataMod->daConnect);
+        page.SetSQL("delete from Tickets");
+        page.ExecSQL();
+        page.SetSQL("with recursive n(i) as (select 0 union all select i + 1 from n where i < 99) "
+                    "insert into Tickets (ID, Tickets, Tag) select cast(" +
+                    std::to_string(c.FirstId) + " + i as text), '" + c.Ticket + "', 'x' from n");
+        page.ExecSQL();
+        DataMod->QueTickets.Close();
+        DataMod->QueTickets.Open();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Rows().size(), 100u);
+        EXPECT_EQ(Rows().back(), std::to_string(c.FirstId + 99) + "|" + c.Ticket + "|x");
+
+        for (int column = 0; column < 3; ++column) {
+            // Qt's own measure of the column's widest text.
+            EXPECT_GE(grid->columnWidth(column), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column))
+                << column;
+        }
+        EXPECT_GE(grid->columnWidth(2), 26);
+        EXPECT_LE(grid->columnViewportPosition(2) + grid->columnWidth(2), grid->viewport()->width());
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    }
+    // The window still fits a screen 1024 wide.
+    EXPECT_LE(w.frameGeometry().width(), 1024);
 }
 
 TEST_F(TicketsGridTest, ASavedSizeBelowTheMinimumIsRaisedSoThatNothingIsClipped) {

@@ -4,7 +4,16 @@
 
 #include "wheels/ui/U_ArrangeNumbers.h"
 
+#include "platform/ui/QtText.h"
+
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <functional>
 
@@ -200,6 +209,48 @@ TEST_F(WheelOptionsWindowTest, TheGeneratorChoiceAndFormulaComeBackAtStart) {
     TIniFile saved(folder.File("Test/Current_Set.ini"));
     EXPECT_EQ(saved.ReadInteger("LotteryParam", "ForWIndex", 0), 2);
     EXPECT_EQ(saved.ReadInteger("LotteryParam", "FormulaIndex", -1), 1);
+}
+
+// The Standard page gives the filter panel its room: with every wheel option
+// on show it needs hardly more width than its number buttons, and at the
+// window's designed size each command, option and the summary still read whole.
+TEST_F(WheelOptionsWindowTest, TheStandardPageNeedsNoMoreWidthThanItsNumberButtons) {
+    TfrmMaim& w = Window();
+    w.Wheels1->trigger();
+    w.resize(904, 641);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.advwheelCheckBox->isVisible());
+    const int buttons = 10 * 27 + 9 * 2;
+    EXPECT_LE(w.GenRzPageControl->minimumSizeHint().width(), buttons + 20);
+
+    // The selection commands and the wheel options, the number buttons aside.
+    const QWidget* numberButtons = w.SelectionRegion->findChild<QWidget*>("NumberButtonsPanel");
+    std::vector<QAbstractButton*> controls;
+    for (QAbstractButton* control : w.SelectionRegion->findChildren<QAbstractButton*>()) {
+        if (control->isVisible() && control->parentWidget() != numberButtons) controls.push_back(control);
+    }
+    ASSERT_GE(controls.size(), 10u);
+    // The summary of a dozen numbers reads whole, without scrolling.
+    ClickNumbers({3, 7, 12, 18, 21, 27, 33, 38, 41, 44, 45, 47});
+    QApplication::processEvents();
+    EXPECT_EQ(w.MemInfo->verticalScrollBar()->maximum(), 0);
+    const int regionRight = w.SelectionRegion->mapTo(&w, QPoint(w.SelectionRegion->width(), 0)).x();
+    for (QAbstractButton* control : controls) {
+        SCOPED_TRACE(FromQ(control->text()));
+        if (const auto* command = qobject_cast<const QPushButton*>(control)) {
+            const int mark = command->menu() ? command->style()->pixelMetric(QStyle::PM_MenuButtonIndicator) : 0;
+            EXPECT_GE(command->width(), command->fontMetrics().horizontalAdvance(command->text()) + mark + 8);
+        } else {
+            EXPECT_GE(control->width(), control->minimumSizeHint().width());
+        }
+        EXPECT_LE(control->mapTo(&w, QPoint(control->width(), 0)).x(), regionRight);
+        for (const QAbstractButton* other : controls) {
+            if (other != control && other->parentWidget() == control->parentWidget()) {
+                EXPECT_FALSE(control->geometry().intersects(other->geometry())) << FromQ(other->text());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -63,29 +64,65 @@ private:
     std::function<void()> command_;
 };
 
-TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int conditionWidth) {
+// The least widths a filter grid's columns are designed with.
+struct FilterGridDesign {
+    int NameWidth;
+    int ConditionWidth;
+};
+constexpr FilterGridDesign BaseGridDesign{114, 60};
+constexpr FilterGridDesign AdvancedGridDesign{123, 70};
+
+// Every filter name whole on one line beside its condition: the name column as
+// wide as the longest name the grid shows, each column at least as wide as its
+// title, and the grid never narrower than its columns at those widths for the
+// longest name it has shown (the panel takes the room from its neighbours).
+void FitFilterColumns(TDBGridEh* grid, const FilterGridDesign& design) {
+    const QHeaderView* titles = grid->horizontalHeader();
+    TDataSetModel* model = grid->Model();
+    // The designed width, widened to the title and to the texts of field ("":
+    // none; the conditions column stretches, the ticks are boxes).
+    const auto least = [grid, titles, model](const char* field, int designed, const char* title) {
+        int width = std::max(designed, SectionWidthForTitle(titles, QString::fromLatin1(title)));
+        const int column = model ? model->ColumnOfField(field) : -1;
+        for (int row = 0; column >= 0 && row < model->rowCount(); ++row)
+            width = std::max(width, CellWidthForText(grid, model->index(row, column).data().toString()));
+        return width;
+    };
+    const int id = least("ID", 20, "ID");
+    const int checked = least("", 48, "Checked");
+    const int name = least("Condition_Caption", design.NameWidth, "Filter Name");
+    const int condition = least("", design.ConditionWidth, "Condition");
+    grid->SetColumnWidth("ID", id);
+    grid->SetColumnWidth("Checked", checked);
+    grid->SetColumnWidth("Condition_Caption", name);
+    grid->SetColumnWidth("Condition", condition);
+    // The room only grows: the panel keeps its width when the pages change.
+    const int needed = id + checked + name + condition + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * grid->frameWidth();
+    grid->setMinimumWidth(std::max(grid->minimumWidth(), needed));
+}
+
+TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, const FilterGridDesign& design) {
     auto* grid = new TDBGridEh(page);
     grid->setObjectName(name);
     grid->setToolTip(QStringLiteral("Filters"));
-    grid->SetColumnWidth("ID", 20);
-    // At least wide enough for its title.
-    grid->SetColumnWidth("Checked",
-                         std::max(48, grid->fontMetrics().horizontalAdvance(QStringLiteral("Checked")) + 12));
     grid->SetColumnTitle("Condition_Caption", "Filter Name");
-    grid->SetColumnWidth("Condition_Caption", captionWidth);
-    grid->SetColumnWidth("Condition", conditionWidth);
     for (const char* hidden : {"Condition_Name", "Condition_Type", "Condition_Tag", "IncludePos", "HoldRemove",
                                "Condition_Memo", "Condition_Note"})
         grid->SetColumnVisible(hidden, false);
     grid->horizontalHeader()->setStretchLastSection(true);
-    // Long filter names widen their column as far as the conditions stay in view.
+    // Should the room ever fall short, the conditions stay in view and a cut
+    // name shows whole as its tooltip.
     grid->SetColumnFitsView("Condition_Caption");
+    grid->setWordWrap(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    FitFilterColumns(grid, design);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Highlight, ColorFromColorRef(FocusedCellColor));
     palette.setColor(QPalette::HighlightedText, Qt::black);
     grid->setPalette(palette);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    page->layout()->setContentsMargins(2, 2, 2, 2);
     page->layout()->addWidget(grid);
     return grid;
 }
@@ -93,8 +130,8 @@ TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, int captionWidth, int
 }  // namespace
 
 void TfrmMaim::BuildFilterPanel() {
-    DBGridEhFBase = MakeFilterGrid(TabSheet4, "DBGridEhFBase", 114, 60);
-    DBGridEhAdv1 = MakeFilterGrid(TabSheet5, "DBGridEhAdv1", 123, 70);
+    DBGridEhFBase = MakeFilterGrid(TabSheet4, "DBGridEhFBase", BaseGridDesign);
+    DBGridEhAdv1 = MakeFilterGrid(TabSheet5, "DBGridEhAdv1", AdvancedGridDesign);
 
     condDBEditEh = new TDBEditEh(TabSheet4);
     condDBEditEh->setObjectName("condDBEditEh");
@@ -198,6 +235,12 @@ void TfrmMaim::BindFilterPanel() {
     for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
         if (grid->DataSource() == &DataMod->FiltersSource) continue;
         grid->SetDataSource(&DataMod->FiltersSource);
+        // Both grids show whichever page's filters are open: each fits its
+        // columns to them.
+        const FilterGridDesign& design = grid == DBGridEhFBase ? BaseGridDesign : AdvancedGridDesign;
+        connect(grid->Model(), &QAbstractItemModel::modelReset, grid,
+                [grid, &design] { FitFilterColumns(grid, design); });
+        FitFilterColumns(grid, design);
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, grid] { DBGridEhFBaseDrawColumnCell(grid); });
     }

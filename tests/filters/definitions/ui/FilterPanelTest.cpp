@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -113,6 +114,62 @@ TEST_F(FilterPanelTest, FilterNamesWidenWhileTheConditionsStayInView) {
         if (width == 1600) {
             EXPECT_GT(grid->columnWidth(name), longest);
         }
+    }
+}
+
+// At the window's designed size every filter name reads whole on one line,
+// with the conditions column in view at no less than its designed width, on
+// both pages; a longer name than the shipped ones widens the panel instead of
+// being cut.
+TEST_F(FilterPanelTest, EveryNameIsWholeBesideItsConditionAtTheDefaultSize) {
+    const std::string longer = "The Unit Number Different Numbers Between Drawings";
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed" : "shipped");
+        if (renamed) Set(9, "Condition_Caption", longer);
+        Show();
+        W().resize(904, 641);
+        QApplication::processEvents();
+        struct Page {
+            QWidget* Sheet;
+            TDBGridEh* Grid;
+            int ConditionWidth;
+        };
+        for (const Page& page :
+             {Page{W().TabSheet4, W().DBGridEhFBase, 60}, Page{W().TabSheet5, W().DBGridEhAdv1, 70}}) {
+            W().RzPageControl2->setCurrentWidget(page.Sheet);
+            QApplication::processEvents();
+            TDBGridEh* grid = page.Grid;
+            SCOPED_TRACE(FromQ(grid->objectName()));
+            TDataSetModel* model = grid->Model();
+            const int name = model->ColumnOfField("Condition_Caption");
+            const int condition = model->ColumnOfField("Condition");
+            ASSERT_GT(model->rowCount(), 10);
+            // Qt's own measure of the widest name the grid shows.
+            EXPECT_GE(grid->columnWidth(name), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(name));
+            std::vector<std::string> cut, taller;  // names cut, rows taller than one line
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString caption = model->index(row, name).data().toString();
+                if (grid->columnWidth(name) <= grid->fontMetrics().horizontalAdvance(caption))
+                    cut.push_back(FromQ(caption));
+                if (grid->rowHeight(row) > grid->fontMetrics().height() + 6) taller.push_back(FromQ(caption));
+            }
+            EXPECT_EQ(cut, std::vector<std::string>{});
+            EXPECT_EQ(taller, std::vector<std::string>{});
+            EXPECT_GE(grid->columnWidth(condition), page.ConditionWidth);
+            EXPECT_GE(grid->columnWidth(condition), grid->horizontalHeader()->sectionSizeHint(condition));
+            EXPECT_LE(grid->columnViewportPosition(condition) + grid->columnWidth(condition),
+                      grid->viewport()->width());
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        }
+        if (renamed) {
+            W().RzPageControl2->setCurrentWidget(W().TabSheet4);
+            EXPECT_GT(W().DBGridEhFBase->columnWidth(W().DBGridEhFBase->Model()->ColumnOfField("Condition_Caption")),
+                      W().DBGridEhFBase->fontMetrics().horizontalAdvance(ToQ(longer)));
+        } else {
+            // The window still fits a screen 1024 wide.
+            EXPECT_LE(W().frameGeometry().width(), 1024);
+        }
+        DestroyWindow();
     }
 }
 
