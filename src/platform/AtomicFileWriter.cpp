@@ -210,9 +210,11 @@ void AtomicFileWriter::Commit() {
     capacity_ = 0;
     // The old file's pages are freed in the background (see BackgroundClose.h).
     int old = -1;
-    const int error = ReplaceFile(tempPath_, path_, &old);
+    const ReplaceResult replaced = ReplaceFile(tempPath_, path_, &old);
     ::close(fd_);  // ends the temporary file's lock; it is in place or removed
     fd_ = -1;
     if (old >= 0) CloseInBackground(old);
-    if (error != 0) throw EFileError("Write File Error: cannot replace " + path_ + " (" + std::strerror(error) + ")");
+    if (replaced.Error == 0) return;
+    if (replaced.InPlace) throw EWriteUnconfirmed(UnconfirmedReplaceText(path_, replaced.Error));
+    throw EFileError("Write File Error: cannot replace " + path_ + " (" + std::strerror(replaced.Error) + ")");
 }

@@ -59,7 +59,10 @@ public:
 
     // Writes what is left, flushes the temporary file to the disk, renames it
     // over the file and flushes the folder. Raises EFileError on any failure,
-    // a failed flush included (the old file stays).
+    // a failed flush included (the old file stays), except when the folder
+    // could not be flushed after the rename and the old file could not go back:
+    // the new file is then in place, and EWriteUnconfirmed says so
+    // (UnconfirmedReplaceText).
     void Commit();
     // Drops the work: closes and removes the temporary file. Never throws.
     void Abandon() noexcept;

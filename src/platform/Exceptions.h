@@ -27,3 +27,11 @@ class EFileError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A write whose new content is in place although the disk did not confirm it
+// (the folder could not be flushed after the rename, and the old file could not
+// go back): the change is made, and doing it again would do it twice.
+class EWriteUnconfirmed : public EFileError {
+public:
+    using EFileError::EFileError;
+};

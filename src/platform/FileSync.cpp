@@ -1,6 +1,7 @@
 #include "platform/FileSync.h"
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -15,7 +16,8 @@
 namespace {
 
 std::mutex handlerMutex;
-SyncHandler handler;  // empty: fsync
+SyncHandler handler;          // empty: fsync
+RenameHandler renameHandler;  // empty: every rename goes ahead
 
 int Sync(int fd, SyncTarget target, const std::string& path) {
     SyncHandler own;
@@ -34,9 +36,25 @@ int Sync(int fd, SyncTarget target, const std::string& path) {
     return 0;
 }
 
+// One rename of ReplaceFile: 0 or the system's error number.
+int Rename(RenameStep step, const std::string& tempPath, const std::string& path) {
+    RenameHandler own;
+    {
+        std::lock_guard<std::mutex> lock(handlerMutex);
+        own = renameHandler;
+    }
+    if (own) {
+        if (const int error = own(step, path)) return error;
+    }
+    const bool done = step == RenameStep::Rename
+                          ? std::rename(tempPath.c_str(), path.c_str()) == 0
+                          : ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
+    return done ? 0 : errno;
+}
+
 }  // namespace
 
-int ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFile) {
+ReplaceResult ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFile) {
     if (oldFile) *oldFile = -1;
     // Exchanging the names replaces the file in one step, as a rename does,
     // and leaves the old file under the temporary name: it can go back in
@@ -47,17 +65,17 @@ int ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFi
         if (old >= 0) {
             while (::flock(old, LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
             }
-            if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+            if (Rename(RenameStep::Exchange, tempPath, path) == 0) {
                 const int error = SyncFolderOf(path);
-                // When the old file cannot go back in place, it stays under the
-                // temporary name rather than be lost.
-                if (error == 0 || ::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
-                    ::unlink(tempPath.c_str());
-                if (error != 0 || !oldFile)
+                // When the old file cannot go back, the new one stays in place
+                // and the change is made: the old one goes as after a success.
+                const bool inPlace = error == 0 || Rename(RenameStep::ExchangeBack, tempPath, path) != 0;
+                ::unlink(tempPath.c_str());
+                if (!inPlace || !oldFile)
                     ::close(old);
                 else
                     *oldFile = old;
-                return error;
+                return {error, inPlace};
             }
             ::close(old);
         }
@@ -65,14 +83,20 @@ int ReplaceFile(const std::string& tempPath, const std::string& path, int* oldFi
     // No file to exchange with (none, or a folder, which the rename refuses),
     // or a file system without exchange: a plain rename.
     const bool existed = ::lstat(path.c_str(), &target) == 0;
-    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (const int error = Rename(RenameStep::Rename, tempPath, path)) {
         ::unlink(tempPath.c_str());
-        return error;
+        return {error, false};
     }
     const int error = SyncFolderOf(path);
-    if (error != 0 && !existed) ::unlink(path.c_str());  // as it was: no file
-    return error;
+    // A file that was not there goes again (as it was: no file); one that was
+    // is gone, replaced by the new one.
+    if (error != 0 && !existed && ::unlink(path.c_str()) == 0) return {error, false};
+    return {error, true};
+}
+
+std::string UnconfirmedReplaceText(const std::string& path, int error) {
+    return "Write File Error: " + path + " was replaced by the new content, but the disk did not confirm the write (" +
+           std::strerror(error) + "). Do not repeat the change.";
 }
 
 std::string FolderOf(const std::string& path) {
@@ -96,4 +120,9 @@ int SyncFolderOf(const std::string& path) {
 SyncHandler SetSyncHandler(SyncHandler replacement) {
     std::lock_guard<std::mutex> lock(handlerMutex);
     return std::exchange(handler, std::move(replacement));
+}
+
+RenameHandler SetRenameHandler(RenameHandler replacement) {
+    std::lock_guard<std::mutex> lock(handlerMutex);
+    return std::exchange(renameHandler, std::move(replacement));
 }

@@ -15,8 +15,12 @@
 
 namespace {
 
+// Whether the file name of chosen (the text after its last "/") has one of the
+// forms as its extension: the four characters from its first ".". A dot in a
+// folder's name plays no part.
 bool EndsAt(const std::string& chosen, std::initializer_list<const char*> forms) {
-    const size_t dot = chosen.find('.');
+    const size_t slash = chosen.find_last_of('/');
+    const size_t dot = chosen.find('.', slash == std::string::npos ? 0 : slash + 1);
     if (dot == std::string::npos) return false;
     const std::string four = chosen.substr(dot, 4);
     for (const char* form : forms)

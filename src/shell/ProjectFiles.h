@@ -5,14 +5,16 @@
 #include <vector>
 
 // The project file for a chosen path: the path itself when the four
-// characters from its first "." are ".prj" or ".PRJ", else path + ".prj".
+// characters from the first "." of its file name (the text after the last
+// "/") are ".prj" or ".PRJ", else path + ".prj".
 std::string ProjectFileName(const std::string& chosen);
 // The folder of a project file: its full path without the extension of its
 // file name (from the last "." of the file name on).
 std::string ProjectFolder(const std::string& projectFile);
 
 // The marker for a chosen path: the path itself when the four characters from
-// its first "." are ".Flt", ".flt" or ".FLT", else path + ".FLT".
+// the first "." of its file name are ".Flt", ".flt" or ".FLT", else
+// path + ".FLT".
 std::string FilterSetMarkerName(const std::string& chosen);
 // The folder of a marker: its path without its last four characters.
 std::string FilterSetFolder(const std::string& marker);

@@ -5,6 +5,7 @@
 #include "tickets/StoreFile.h"
 #include "tickets/StoreScan.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::string FindStoreProblem(const std::string& path) {
@@ -18,6 +19,8 @@ std::string FindStoreProblem(const std::string& path) {
     }
 
     int64_t tickets = 0;
+    int64_t wholeTickets = 0;  // numbers ended by "w"
+    bool onlyLineEnds = true;
     std::string problem;
     const auto check = [&](const Ticket& ticket) {
         ++tickets;
@@ -36,12 +39,18 @@ std::string FindStoreProblem(const std::string& path) {
         const char* end = nullptr;
         std::string tail;
         while (problem.empty() && runs.Next(begin, end)) {
+            if (onlyLineEnds) onlyLineEnds = std::all_of(begin, end, [](char c) { return c == '\r' || c == '\n'; });
             if (end[-1] == 'w') {
-                ScanTickets(begin, end, check);
+                ScanTickets(begin, end, [&](const Ticket& ticket) {
+                    if (!ticket.Numbers.empty()) ++wholeTickets;
+                    return check(ticket);
+                });
                 continue;
             }
-            // What follows the last ticket end (normally the last page mark):
-            // read as one more ticket, so that its number texts are checked too.
+            // What follows the last ticket end (normally the last page mark).
+            // Without a ticket before it, the whole file is such text: no store.
+            if (wholeTickets == 0) break;
+            // Read as one more ticket, so that its number texts are checked too.
             tail.assign(begin, end);
             tail += 'w';
             ScanTickets(tail.data(), tail.data() + tail.size(), check);
@@ -49,5 +58,9 @@ std::string FindStoreProblem(const std::string& path) {
     } catch (const Exception& error) {
         return "ticket " + IntToStr(tickets + 1) + ": " + error.Message();
     }
+    // Bytes without a single ticket (a ticket list of text lines, for one) are
+    // no store; line ends alone are an empty one.
+    if (problem.empty() && wholeTickets == 0 && !onlyLineEnds)
+        return "the file holds no ticket; it is not a ticket store";
     return problem;
 }

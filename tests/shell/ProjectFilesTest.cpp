@@ -23,6 +23,9 @@ TEST(ProjectFilesTest, ProjectNamesAndFolders) {
         {"/p/May.prj", "/p/May.prj", "/p/May"},
         {"/p/May.Prj", "/p/May.Prj.prj", "/p/May.Prj"},
         {"/p/my.plans/May", "/p/my.plans/May.prj", "/p/my.plans/May"},
+        {"/p/a.prjx/May", "/p/a.prjx/May.prj", "/p/a.prjx/May"},
+        {"/p/a.PRJ/May.prj", "/p/a.PRJ/May.prj", "/p/a.PRJ/May"},
+        {"May", "May.prj", "May"},
     };
     for (const auto& [chosen, file, projectFolder] : cases) {
         EXPECT_EQ(ProjectFileName(chosen), file) << chosen;
@@ -37,6 +40,8 @@ TEST(ProjectFilesTest, FilterSetMarkersFoldersAndDatabases) {
         {"/s/Week12.Flt", "/s/Week12.Flt", "/s/Week12"},
         {"/s/Week12.fLt", "/s/Week12.fLt.FLT", "/s/Week12.fLt"},
         {"/s/my.sets/Week12", "/s/my.sets/Week12.FLT", "/s/my.sets/Week12"},
+        {"/tmp/x/a.FLTx/set", "/tmp/x/a.FLTx/set.FLT", "/tmp/x/a.FLTx/set"},
+        {"/s/a.flt/Week12.Flt", "/s/a.flt/Week12.Flt", "/s/a.flt/Week12"},
     };
     for (const auto& [chosen, marker, setFolder] : cases) {
         EXPECT_EQ(FilterSetMarkerName(chosen), marker) << chosen;

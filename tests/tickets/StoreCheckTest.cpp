@@ -1,5 +1,6 @@
 // A file takes the store's place only when it reads by the store's reading
-// rules with every number from 1 to 80; the first problem is named.
+// rules with every number from 1 to 80 and holds a ticket (or nothing but line
+// ends); the first problem is named.
 #include "support/ProgramFolder.h"
 #include "support/RandomBytes.h"
 #include "tickets/StoreBytes.h"
@@ -13,6 +14,15 @@ namespace {
 
 using StoreCheckTest = ProgramFolderTest;
 
+const char* const NoTicket = "the file holds no ticket; it is not a ticket store";
+
+// count lines of five numbers as "Save To Txt File" writes them.
+std::string TextLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "01 02 03 04 " + std::string(i % 2 ? "05" : "06") + " \r\n";
+    return text;
+}
+
 TEST_F(StoreCheckTest, FilesThatReadAsAStore) {
     const struct {
         const char* name;
@@ -20,9 +30,10 @@ TEST_F(StoreCheckTest, FilesThatReadAsAStore) {
     } cases[] = {
         {"a store as written", Paged(SampleTickets(250))},
         {"an empty file", ""},
+        {"line ends only", "\r\n\r\n\n"},
         {"NUL and LF passed over", std::string("01k02k\0\n03ktw\n04ktwp", 20)},
         {"blanks and CR end numbers", "01 02\r03 tw5ktwp"},
-        {"tickets without numbers", "twywtwp"},
+        {"tickets without numbers beside one with numbers", "twyw01ktwp"},
         {"bonus numbers and failed tags", "01k02k03k04k05k80kyw"},
         {"a last ticket without its end", "01k02ktwp03k04k"},
     };
@@ -46,6 +57,13 @@ TEST_F(StoreCheckTest, TheFirstProblemIsNamedWithItsTicket) {
         {"text after the last ticket", "01k02ktwpend of file", "ticket 2: 'end' is not a valid integer value"},
         {"a number 99 after the last ticket", "01k02ktwp99",
          "ticket 2 holds the number 99; ticket numbers are 1 to 80"},
+        // Bytes without a whole ticket (numbers ended by "w") are no store.
+        {"a ticket list of text lines", "01 02 03 04 05 \r\n06 07 08 09 10 \r\n", NoTicket},
+        {"a long ticket list of text lines", TextLines(252), NoTicket},
+        {"tickets without numbers", "twywtwp", NoTicket},
+        {"page marks only", "ppp", NoTicket},
+        {"numbers without a ticket end", "01k02k03k", NoTicket},
+        {"a NUL byte", std::string(1, '\0'), NoTicket},
     };
     for (const auto& c : cases) {
         folder.WriteFile("file.Tck", c.bytes);

@@ -88,9 +88,11 @@ private:
     int64_t latestBegun_ = 0;
 };
 
-FilteringResult Failure(FilteringResult result, const std::string& reason) {
+// storeUnchanged: false when the new store is in place although the run failed.
+FilteringResult Failure(FilteringResult result, const std::string& reason, bool storeUnchanged = true) {
     result.Outcome = FilteringOutcome::Failed;
-    result.Message = "Filtering failed: " + reason + "\nThe ticket store is unchanged.";
+    result.Message = "Filtering failed: " + reason;
+    if (storeUnchanged) result.Message += "\nThe ticket store is unchanged.";
     return result;
 }
 
@@ -187,17 +189,20 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
 
 FilteringResult RunFiltering(FilteringInputs inputs, const FilteringStopRequest& stopRequested) {
     std::vector<TFilters_Structure> filters = inputs.Filters;
+    const auto failed = [&](const std::string& reason, bool storeUnchanged) {
+        FilteringResult result;
+        result.Filters = std::move(filters);
+        for (TFilters_Structure& filter : result.Filters) filter.Hits = 0;
+        return Failure(std::move(result), reason, storeUnchanged);
+    };
     try {
         return Run(inputs, stopRequested);
+    } catch (const EWriteUnconfirmed& error) {
+        // Only the new store's commit raises it: the store carries the new marks.
+        return failed(error.what(), false);
     } catch (const std::exception& error) {
-        FilteringResult result;
-        result.Filters = std::move(filters);
-        for (TFilters_Structure& filter : result.Filters) filter.Hits = 0;
-        return Failure(std::move(result), error.what());
+        return failed(error.what(), true);
     } catch (...) {
-        FilteringResult result;
-        result.Filters = std::move(filters);
-        for (TFilters_Structure& filter : result.Filters) filter.Hits = 0;
-        return Failure(std::move(result), "an unknown error");
+        return failed("an unknown error", true);
     }
 }

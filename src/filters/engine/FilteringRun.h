@@ -18,7 +18,9 @@ enum class FilteringOutcome {
     Aborted,    // stopped on request: the tickets before the stop point carry their
                 // new marks, every later ticket is written as it stood, the store
                 // is paged anew; "tmp.Txt" stays; the counts are dropped
-    Failed,     // the store could not be read or written: it is unchanged
+    Failed,     // the store could not be read or written: it is unchanged, unless
+                // the disk did not confirm a new store that is in place all the
+                // same (EWriteUnconfirmed; the message says so)
 };
 
 struct FilteringInputs {
@@ -30,8 +32,9 @@ struct FilteringInputs {
 
 struct FilteringResult {
     FilteringOutcome Outcome = FilteringOutcome::Failed;
-    // Failed: what could not be done, and that the store is unchanged. Aborted:
-    // how many tickets were marked and how many kept as they stood. Else empty.
+    // Failed: what could not be done, and that the store is unchanged (when it
+    // is). Aborted: how many tickets were marked and how many kept as they
+    // stood. Else empty.
     std::string Message;
     std::vector<TFilters_Structure> Filters;  // with their Hits after a completed run
     int64_t TicketsRead = 0;                  // completed run: tickets marked

@@ -103,5 +103,8 @@ void ReplaceIniFileBytes(const std::string& path, std::string_view bytes) {
         WriteFailed(path);
     }
     // In place and lasting, or the old file stays.
-    if (ReplaceFile(tempPath, path) != 0) WriteFailed(path);
+    const ReplaceResult replaced = ReplaceFile(tempPath, path);
+    if (replaced.Error == 0) return;
+    if (replaced.InPlace) throw EWriteUnconfirmed(UnconfirmedReplaceText(path, replaced.Error));
+    WriteFailed(path);
 }

@@ -15,5 +15,6 @@ IniFileBytes ReadIniFileBytes(const std::string& path);
 // over `path`, then flushes the folder, so a reader (and a power cut) finds
 // either the old file or the new one. The file keeps its permissions.
 // Raises EFileError "Unable to write to <path>" and leaves no temporary file
-// behind when any step fails (a missing folder included).
+// behind when any step fails (a missing folder included); EWriteUnconfirmed
+// (UnconfirmedReplaceText) when the new file is in place all the same.
 void ReplaceIniFileBytes(const std::string& path, std::string_view bytes);

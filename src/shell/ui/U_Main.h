@@ -648,7 +648,8 @@ private:
     QWidget* BuildTicketsRegion();
     void BuildTicketCommands();
     void BuildTicketFileCommands();
-    // Runs a ticket command; an exception it raises is shown in the error box.
+    // Runs a ticket command; an exception it raises is shown in the error box
+    // (after a write the disk did not confirm, with the store's view refreshed).
     void RunTicketCommand(const std::function<void()>& command);
     void ShowTicketTotals();
     void FinishTicketsView();

@@ -174,10 +174,7 @@ void TfrmMaim::BtnSaveClick() {
 
 void TfrmMaim::BtnOpenClick() {
     const auto chosen = Dialogs().OpenFileName(this, ProjectFilter, "", impOpenDialogTitle);
-    if (!chosen) {
-        FormShow();
-        return;
-    }
+    if (!chosen) return;  // the work on screen stays as it is
     ProjectContent project;
     try {
         project = ReadProject(*chosen);

@@ -142,6 +142,15 @@ void TfrmMaim::BuildTicketCommands() {
 void TfrmMaim::RunTicketCommand(const std::function<void()>& command) {
     try {
         command();
+    } catch (const EWriteUnconfirmed& error) {
+        // The new store may be in place: the grid shows what it holds now, so
+        // that the change is not made a second time.
+        try {
+            RefreshTicketsView();
+        } catch (const std::exception&) {
+            // The message below is the one that matters.
+        }
+        ShowException(error);
     } catch (const std::exception& error) {
         ShowException(error);
     }

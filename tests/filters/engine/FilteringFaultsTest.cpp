@@ -6,6 +6,7 @@
 #include "tickets/FileSizeLimit.h"
 #include "tickets/StoreLock.h"
 #include "support/StoreHeldElsewhere.h"
+#include "support/UnconfirmedReplace.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,26 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "is not a valid integer value"}),
     [](const ::testing::TestParamInfo<StoreFaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilteringRunTest, ANewStoreInPlaceThatTheDiskDidNotConfirmIsNotCalledUnchanged) {
+    for (const int count : {250, 200000}) {  // written in one pass, and in chunks side by side
+        SCOPED_TRACE(std::to_string(count) + " tickets");
+        const std::vector<TestTicket> tickets = Passed(SampleTickets(count));
+        WriteBytes(Store(), Paged(tickets));
+        FilteringResult result;
+        {
+            const UnconfirmedReplace disk(Store(), UnconfirmedReplace::Way::ExchangeBackFails);
+            result = Run({FailsEveryTicket()});
+            EXPECT_EQ(disk.Failures(), 1);
+        }
+        EXPECT_EQ(result.Outcome, FilteringOutcome::Failed);
+        EXPECT_EQ(result.Message, "Filtering failed: Write File Error: " + Store() +
+                                      " was replaced by the new content, but the disk did not confirm the write "
+                                      "(Input/output error). Do not repeat the change.");
+        EXPECT_TRUE(StoreBytes() == Paged(FailedUpTo(tickets, tickets.size()))) << "the new store is in place";
+        EXPECT_FALSE(fs::exists(Store() + ".tmp")) << "the old store is not left under a temporary name";
+    }
+}
 
 TEST_F(FilteringRunTest, AStoreBusyInAnotherWindowFailsTheRunWithThatMessageAndChangesNothing) {
     WriteBytes(Store(), Paged(SampleTickets(250)));

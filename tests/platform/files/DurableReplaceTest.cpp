@@ -1,13 +1,15 @@
 // Replacing a file through a temporary one: the new bytes reach the disk
 // before the rename and the folder's entry after it; a flush that fails keeps
-// the old file; a temporary file left by a killed writer is taken over, one
-// that a live writer holds is not.
+// the old file, unless the old file cannot go back, and then the report says
+// that the new one is in place; a temporary file left by a killed writer is
+// taken over, one that a live writer holds is not.
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSync.h"
 #include "platform/ini/IniStorage.h"
 
 #include "support/ProgramFolder.h"
+#include "support/UnconfirmedReplace.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,45 @@ TEST_P(DurableReplaceTest, AFlushThatFailsKeepsTheOldFileAndIsReported) {
             }
             EXPECT_EQ(FilesBeside(), before);
         }
+    }
+}
+
+TEST_P(DurableReplaceTest, AFailedFolderFlushTellsWhetherTheNewFileIsInPlace) {
+    using Way = UnconfirmedReplace::Way;
+    const struct {
+        const char* name;
+        Way way;
+        int backError;  // of the exchange back; 0: it succeeds
+        bool inPlace;   // the new file stays: the change is made
+    } cases[] = {
+        {"the old file goes back", Way::ExchangeBackFails, 0, false},
+        {"the old file cannot go back", Way::ExchangeBackFails, EIO, true},
+        {"the old file cannot go back on a read-only file system", Way::ExchangeBackFails, EROFS, true},
+        {"a plain rename has replaced the old file", Way::PlainRename, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Target(), "old bytes");
+        const std::vector<std::string> before = FilesBeside();
+        {
+            const UnconfirmedReplace disk(Target(), c.way, c.backError);
+            try {
+                GetParam().replace(Target(), "new bytes");
+                ADD_FAILURE() << "no failure reported";
+            } catch (const EWriteUnconfirmed& error) {
+                EXPECT_TRUE(c.inPlace) << error.what();
+                EXPECT_EQ(std::string(error.what()),
+                          "Write File Error: " + Target() +
+                              " was replaced by the new content, but the disk did not confirm the write "
+                              "(Input/output error). Do not repeat the change.");
+            } catch (const EFileError& error) {
+                EXPECT_FALSE(c.inPlace) << error.what();
+            }
+            EXPECT_EQ(disk.Failures(), 1);
+        }
+        EXPECT_EQ(ReadBytes(Target()), c.inPlace ? "new bytes" : "old bytes");
+        // Neither file is left under a temporary name.
+        EXPECT_EQ(FilesBeside(), before);
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QToolButton>
+
 #include <filesystem>
 
 namespace {
@@ -130,13 +133,29 @@ TEST_F(ProjectsTest, SavingOverAProjectAsksAndAFailedCopyIsNoSuccess) {
     EXPECT_EQ(dialogs->Messages()[0].Text.find("Project has been saved"), std::string::npos);
 }
 
-TEST_F(ProjectsTest, CancelInTheLoadDialogOnlyRestoresTheSavedState) {
+TEST_F(ProjectsTest, CancelInTheLoadDialogChangesNothing) {
     WriteLotterySettings("Width=760\r\nHeight=560\r\n");
+    const std::string settings = LotterySettings();
+    const std::string store = ReadBytes(TicketsFile);
+    SetChecked(5, "1");
     Window().resize(600, 400);
-    dialogs->QueueFileName(std::nullopt);
-    Window().BtnOpenClick();
-    EXPECT_EQ(Window().width(), 760);
-    EXPECT_TRUE(dialogs->Messages().empty());
+    for (const int number : {5, 15, 25}) Window().NumberButtons[number - 1]->click();
+    const std::string summary = Window().MemInfo->Text();
+
+    for (QAction* load : {static_cast<QAction*>(nullptr), Window().MnuCustomFraming}) {
+        dialogs->QueueFileName(std::nullopt);
+        if (load)
+            load->trigger();
+        else
+            Window().BtnOpen->click();
+        EXPECT_EQ(Window().width(), 600);
+        EXPECT_EQ(SelectedNumberList, (std::vector<std::string>{"05", "15", "25"}));
+        EXPECT_EQ(Window().MemInfo->Text(), summary);
+        EXPECT_EQ(Checked(5), "1");
+        EXPECT_EQ(LotterySettings(), settings);
+        EXPECT_EQ(ReadBytes(TicketsFile), store);
+        EXPECT_TRUE(dialogs->Messages().empty());
+    }
 }
 
 TEST_F(ProjectsTest, FilterSetsAreSavedAsAMarkerAndAFolderAndLoadedWhole) {
@@ -195,6 +214,80 @@ TEST_F(ProjectsTest, ABadProjectChangesNothingAndNamesItsFirstProblem) {
         EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 252 Tickets.");
         EXPECT_EQ(FromQ(Window().windowTitle()), "Tavelium");
     }
+}
+
+TEST_F(ProjectsTest, AProjectStoreWithoutATicketIsRefusedUnlessItHoldsNothingButLineEnds) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;  // as an empty store
+    } cases[] = {
+        {"ticket lines of text", "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n", false},
+        {"tickets without numbers", "twtwp", false},
+        {"an empty file", "", true},
+        {"line ends only", "\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetChecked(4, "1");
+        SaveProject(folder.File("Plans/Dec.prj"));
+        folder.WriteFile("Plans/Dec/Tickets.Txt", c.bytes);
+        SetChecked(4, "0");
+        WriteStore(30);
+        Window().RefreshTicketsView();
+        const std::string settings = LotterySettings();
+        dialogs->Clear();
+
+        LoadProject(folder.File("Plans/Dec.prj"));
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        if (c.loads) {
+            EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been open from: " + folder.File("Plans/Dec.prj"));
+            EXPECT_EQ(Checked(4), "1");
+            EXPECT_EQ(ReadBytes(TicketsFile), c.bytes);
+            EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 0 Tickets.");
+            continue;
+        }
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        EXPECT_EQ(dialogs->Messages()[0].Text, "The project cannot be loaded; nothing was changed.\n" +
+                                                   folder.File("Plans/Dec/Tickets.Txt") +
+                                                   ": the file holds no ticket; it is not a ticket store");
+        EXPECT_EQ(Checked(4), "0");
+        EXPECT_EQ(LotterySettings(), settings);
+        EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);
+        EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 30 Tickets.");
+    }
+}
+
+TEST_F(ProjectsTest, ADotInAFolderNamePlaysNoPartInProjectAndFilterSetNames) {
+    // Folders whose names hold the very extensions.
+    std::filesystem::create_directories(folder.File("Plans/a.prjx"));
+    std::filesystem::create_directories(folder.File("Plans/a.FLTx"));
+    SetChecked(3, "1");
+    SaveProject(folder.File("Plans/a.prjx/May"));
+    EXPECT_TRUE(folder.Exists("Plans/a.prjx/May.prj"));
+    EXPECT_TRUE(folder.Exists("Plans/a.prjx/May/Tickets.Txt"));
+    EXPECT_TRUE(folder.Exists("Plans/a.prjx/May/Filters_Data.mdb"));
+    dialogs->QueueFileName(folder.File("Plans/a.FLTx/set"));
+    Window().SaveFilters1Click();
+    EXPECT_EQ(folder.ReadFile("Plans/a.FLTx/set.FLT"), "");
+    EXPECT_TRUE(folder.Exists("Plans/a.FLTx/set/Filters_Data.mdb"));
+    EXPECT_FALSE(folder.Exists("Plans/a.FLTx/Filters_Data.mdb")) << "the parent folder holds no set";
+
+    // A second name saved in the same folder keeps its own files.
+    SetChecked(3, "0");
+    dialogs->QueueFileName(folder.File("Plans/a.FLTx/other"));
+    Window().SaveFilters1Click();
+    SaveProject(folder.File("Plans/a.prjx/June"));
+    EXPECT_TRUE(folder.Exists("Plans/a.FLTx/other/Filters_Data.mdb"));
+    EXPECT_TRUE(folder.Exists("Plans/a.prjx/June/Filters_Data.mdb"));
+
+    dialogs->QueueFileName(folder.File("Plans/a.FLTx/set.FLT"));
+    Window().LoadFilters1Click();
+    EXPECT_EQ(Checked(3), "1");
+    SetChecked(3, "0");
+    LoadProject(folder.File("Plans/a.prjx/May.prj"));
+    EXPECT_EQ(Checked(3), "1");
+    EXPECT_EQ(dialogs->Messages().back().Text, "Project has been open from: " + folder.File("Plans/a.prjx/May.prj"));
 }
 
 TEST_F(ProjectsTest, AProjectWithoutItsStoreLoadsTheRestAndKeepsTheStore) {

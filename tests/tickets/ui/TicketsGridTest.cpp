@@ -11,6 +11,7 @@
 #include "platform/ui/QtText.h"
 #include "support/RandomBytes.h"
 #include "support/StoreHeldElsewhere.h"
+#include "support/UnconfirmedReplace.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +320,30 @@ TEST_F(TicketsGridTest, DeletingOnPageTwoRemovesTheTicketOfThatRow) {
     EXPECT_EQ(CurrentTicketPage, 2);
     EXPECT_EQ(Totals(), "Total: 3 Pages. Total: 249 Tickets.");
     EXPECT_EQ(Rows()[36], "137|02 58| ");  // the row now holds the next ticket
+}
+
+TEST_F(TicketsGridTest, ADeleteTheDiskDidNotConfirmSaysItIsMadeAndTheGridShowsIt) {
+    Start(NumberedStore(250), "g_iCurrentPage=1\r\n");
+    dialogs->QueueAnswer(MsgAnswer::Yes);
+    DataMod->QueTickets.SetRecNo(5);
+    {
+        const UnconfirmedReplace disk(folder.File("Data/Tickets.Txt"), UnconfirmedReplace::Way::ExchangeBackFails);
+        Window().DeleteaTicket1->trigger();
+        EXPECT_EQ(disk.Failures(), 1);
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 250; ++i)
+        if (i != 5) expected.push_back(TicketBytes(NumberedTicket(i)));
+    EXPECT_EQ(Store(), Paged(expected));
+    EXPECT_FALSE(folder.Exists("Data/Tickets.Txt.tmp")) << "the old store is not left under a temporary name";
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[1].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[1].Text, "Write File Error: " + folder.File("Data/Tickets.Txt") +
+                                               " was replaced by the new content, but the disk did not confirm the "
+                                               "write (Input/output error). Do not repeat the change.");
+    // The grid shows the store as it is: ticket 5 is gone from it.
+    EXPECT_EQ(Totals(), "Total: 3 Pages. Total: 249 Tickets.");
+    EXPECT_EQ(Rows()[4], "5|01 06| ");
 }
 
 TEST_F(TicketsGridTest, SortKeepsThePageAndTheTags) {
@@ -646,6 +671,56 @@ TEST_F(TicketsGridTest, ATicketsFileThatIsNoStoreChangesNothingAndIsNamed) {
     // The next page of the kept store still reads.
     Window().BitBtnNextClick();
     EXPECT_EQ(dialogs->Messages().size(), 1u);
+}
+
+TEST_F(TicketsGridTest, ATicketsFileWithoutATicketIsRefusedUnlessItHoldsNothingButLineEnds) {
+    // The test lottery draws 6 numbers from 1 to 49.
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;  // as an empty store
+    } cases[] = {
+        {"the tickets saved as text lines", "01 02 03 04 05 06 \r\n07 08 09 10 11 12 \r\n", false},
+        {"252 tickets saved as text lines",
+         [] {
+             std::string text;
+             for (int i = 0; i < 252; ++i) text += "01 02 03 04 05 06 \r\n";
+             return text;
+         }(),
+         false},
+        {"tickets without numbers", "twtwp", false},
+        {"page marks only", "pp", false},
+        {"an empty file", "", true},
+        {"line ends only", "\r\n\r\n", true},
+    };
+    const std::string store = NumberedStore(5);
+    Start(store);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.WriteFile("Data/Tickets.Txt", store);
+        Window().RefreshTicketsView();
+        const std::vector<std::string> rows = Rows();
+        folder.WriteFile("file.Tck", c.bytes);
+        dialogs->Clear();
+        dialogs->QueueFileName(folder.File("file.Tck"));
+        Window().LoadTicketsFile2->trigger();
+
+        if (c.loads) {
+            EXPECT_TRUE(dialogs->Messages().empty());
+            EXPECT_EQ(Store(), c.bytes);
+            EXPECT_EQ(Totals(), "Total: 0 Pages. Total: 0 Tickets.");
+            EXPECT_TRUE(Rows().empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        EXPECT_EQ(dialogs->Messages()[0].Text, "The tickets file cannot be loaded; the tickets were not changed.\n" +
+                                                   folder.File("file.Tck") +
+                                                   ": the file holds no ticket; it is not a ticket store");
+        EXPECT_EQ(Store(), store);
+        EXPECT_EQ(Totals(), "Total: 1 Pages. Total: 5 Tickets.");
+        EXPECT_EQ(Rows(), rows);
+    }
 }
 
 TEST_F(TicketsGridTest, LoadingTicketsWhileAnotherWindowWritesTheStoreSaysItIsBusy) {
