@@ -65,6 +65,8 @@ std::string Cell(TDBGridEh* grid, int row, int column) {
 std::string Title(TDBGridEh* grid, int column) {
     return FromQ(grid->model()->headerData(column, Qt::Horizontal).toString());
 }
+// A user's click on a cell of the grid's first row.
+void ClickColumn(TDBGridEh* grid, int column) { emit grid->clicked(grid->model()->index(0, column)); }
 
 class StatisticFormTest : public ProgramFolderTest {
 protected:
@@ -333,10 +335,10 @@ TEST_F(StatisticFormTest, CellClicksChartTheColumnFromColumnTwoOn) {
     EXPECT_EQ(chart->FirstInView(), 0);
     EXPECT_EQ(chart->LastInView(), 19);
 
-    w->sumDBGridEhCellClick(0);
-    w->sumDBGridEhCellClick(1);
+    ClickColumn(w->sumDBGridEh, 0);
+    ClickColumn(w->sumDBGridEh, 1);
     EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Sum)"}));  // unchanged
-    w->sumDBGridEhCellClick(4);
+    ClickColumn(w->sumDBGridEh, 4);
     EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Low Sum)"}));
     EXPECT_EQ(chart->Points()[0].Y, std::stoi(Cell(w->sumDBGridEh, 0, 4)));
     // The distribution grid shows the column's table: its "Total" row counts 20.
@@ -571,7 +573,7 @@ TEST_F(StatisticFormTest, GridsKeepTheWindowsOwnRowsWhenOthersUseTheSharedQuerie
     EXPECT_EQ(Cell(w->sumDBGridEh, 0, 2), first);
     EXPECT_EQ(w->sumDBGridEh->model()->rowCount(), 20);
     EXPECT_EQ(w->DBGridEh6->model()->rowCount(), distributionRows);
-    w->sumDBGridEhCellClick(2);
+    ClickColumn(w->sumDBGridEh, 2);
     EXPECT_EQ(w->sumChart2->Points().size(), 20u);
     EXPECT_EQ(w->sumChart2->TitleLines().at(0), "Sum (Sum)");
 }
