@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,34 @@ TEST_F(StatisticFormTest, AOneInTheFocusedCellIsWrittenInWhiteOnTheGreenFocus) {
     EXPECT_EQ(focused.palette.color(QPalette::Text), white);
     EXPECT_EQ(focused.palette.color(QPalette::HighlightedText), white);
     EXPECT_EQ(styled(other).palette.color(QPalette::Text), navy);
+}
+
+// The focused cell of each page's analysis grid as its delegate draws it: light
+// sky blue on Base, green on the other pages that colour their values, and no
+// background of its own on the pages drawn without colouring.
+TEST_F(StatisticFormTest, TheFocusedCellTakesItsPagesFocusColour) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(0);
+    const QColor lightSkyBlue(166, 202, 240), green(0, 128, 0);
+    const std::optional<QColor> focus[] = {lightSkyBlue, std::nullopt, std::nullopt, green, green,       green,
+                                           green,        green,        green,        green, green,       green,
+                                           green,        std::nullopt, green,        green, std::nullopt};
+    for (int page = 0; page < 17; ++page) {
+        SCOPED_TRACE(page);
+        w->RzPageControl->setCurrentIndex(page);
+        TDBGridEh* grid = w->AnalysisGrid(page);
+        std::optional<QColor> shown;
+        if (grid && grid->model() && grid->model()->rowCount() > 0 && grid->model()->columnCount() > 2) {
+            const QModelIndex cell = grid->model()->index(0, 2);
+            grid->setCurrentIndex(cell);
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            if (auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(cell)))
+                delegate->initStyleOption(&option, cell);
+            if (option.backgroundBrush.style() != Qt::NoBrush) shown = option.backgroundBrush.color();
+        }
+        EXPECT_EQ(shown, focus[page]);
+    }
 }
 
 TEST_F(StatisticFormTest, ZoomUndoAndColourBoxActOnEveryGrid) {
