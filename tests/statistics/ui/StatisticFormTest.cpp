@@ -516,7 +516,10 @@ TEST_F(StatisticFormTest, TheFocusedCellTakesItsPagesFocusColour) {
                 delegate->initStyleOption(&option, cell);
             if (option.backgroundBrush.style() != Qt::NoBrush) shown = option.backgroundBrush.color();
         }
-        EXPECT_EQ(shown, focus[page]);
+        const auto name = [](const std::optional<QColor>& colour) {
+            return colour ? FromQ(colour->name()) : std::string("no background");
+        };
+        EXPECT_EQ(name(shown), name(focus[page]));
     }
 }
 
