@@ -65,7 +65,7 @@ std::vector<int> ParseBounded(const std::string& text, const Bound& bound) {
 }
 
 [[noreturn]] void RangeTooLarge(std::string_view rangeToken, const void*) {
-    throw EConvertError("'" + std::string(rangeToken) + "' is too large a range");
+    throw EConvertError("'" + QuoteForMessage(rangeToken) + "' is too large a range");
 }
 
 struct Listed {

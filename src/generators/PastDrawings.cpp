@@ -19,14 +19,9 @@ std::string NumbersText(const std::string& line) {
     return blank == std::string::npos ? line : line.substr(blank + 1);
 }
 
-std::string Shown(const std::string& line) {
-    constexpr std::size_t Most = 60;
-    return line.size() > Most ? line.substr(0, Most) + "..." : line;
-}
-
 [[noreturn]] void RefuseLine(std::size_t index, const std::string& line, const std::string& reason) {
-    throw Exception("Line " + IntToStr(static_cast<int64_t>(index) + 1) + " of the drawings file (\"" + Shown(line) +
-                    "\") " + reason);
+    throw Exception("Line " + IntToStr(static_cast<int64_t>(index) + 1) + " of the drawings file (\"" +
+                    QuoteForMessage(line) + "\") " + reason);
 }
 
 std::vector<int> LineNumbers(std::size_t index, const std::string& line, const std::string& text) {

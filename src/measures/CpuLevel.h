@@ -13,12 +13,6 @@ enum class CpuLevel { Baseline, Popcnt, Avx2, Avx512 };
 // What this processor runs, found once.
 CpuLevel CurrentCpuLevel() noexcept;
 
-// Picks the entry of a table indexed by CpuLevel.
-template <class T>
-const T& ForCpuLevel(const T (&table)[4]) noexcept {
-    return table[static_cast<int>(CurrentCpuLevel())];
-}
-
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TAVELIUM_FOR_EACH_CPU_LEVEL(MACRO)                                                                             \
     MACRO(Baseline, )                                                                                                  \

@@ -75,7 +75,6 @@ public:
     static bool RemoveUnheldTemporary(const std::string& tempPath);
 
     const std::string& Path() const { return path_; }
-    const std::string& TempPath() const { return tempPath_; }
     static constexpr std::size_t BufferSize = 4u << 20;
 
 private:

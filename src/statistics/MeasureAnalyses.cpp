@@ -182,7 +182,8 @@ AnalysisPage AnalyzeResidue(const DrawingRange& range, const std::vector<int>& p
     const int divisor = StrToInt(divisorText);
     const int fields = AnalysisFieldCount(DividedPage);
     if (divisor < 1 || divisor > fields - 3)
-        throw EConvertError("'" + divisorText + "' is not a divisor from 1 to " + IntToStr(fields - 3));
+        throw EConvertError("'" + QuoteForMessage(divisorText) + "' is not a divisor from 1 to " +
+                            IntToStr(fields - 3));
     const std::vector<std::vector<int>> picks = PickRange(range, positions);
     AnalysisPage result;
     result.Rows = DrawingRows(range, fields);

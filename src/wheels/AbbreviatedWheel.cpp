@@ -14,7 +14,7 @@ constexpr int MaxAbbreviatedK = 7;
 constexpr int SlotCount = 80;
 
 std::string LineName(std::size_t index, const std::string& line) {
-    return "Wheel line " + IntToStr(static_cast<int64_t>(index + 1)) + " \"" + line + "\"";
+    return "Wheel line " + IntToStr(static_cast<int64_t>(index + 1)) + " \"" + QuoteForMessage(line) + "\"";
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void CheckWheelSelection(const std::vector<std::string>& selection) {
     std::array<char, 81> seen{};
     for (const std::string& text : selection) {
         const int number = SelectionNumber(text);
-        if (number == 0) throw Exception("The selection holds \"" + text + "\", which is no number from 01 to 80.");
+        if (number == 0)
+            throw Exception("The selection holds \"" + QuoteForMessage(text) + "\", which is no number from 01 to 80.");
         if (seen[number]) throw Exception("The selection holds the number " + text + " more than once.");
         seen[number] = 1;
     }
@@ -157,7 +158,7 @@ ArrangedOrder CheckArrangedOrder(const std::vector<std::string>& entries, const 
     for (const std::string& text : selection) {
         const int number = SelectionNumber(text);
         if (number == 0) {
-            order.Problem = "The selection holds \"" + text + "\", which is no number from 01 to 80.";
+            order.Problem = "The selection holds \"" + QuoteForMessage(text) + "\", which is no number from 01 to 80.";
             return order;
         }
         ++wanted[number];

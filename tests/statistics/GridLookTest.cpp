@@ -38,12 +38,6 @@ TEST(CellFontColor, MarksSmallValuesInTheColouredColumns) {
             << "page " << c.page << " column " << c.column << " text " << c.text;
 }
 
-TEST(FocusedCellColor, LightSkyBlueOnBaseGreenOnTheOtherColouredGrids) {
-    EXPECT_EQ(FocusedCellColor(0), 15780518);
-    for (int page : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) EXPECT_EQ(FocusedCellColor(page), 32768) << page;
-    for (int page : {1, 2, 13, 16}) EXPECT_EQ(FocusedCellColor(page), std::nullopt) << page;
-}
-
 TEST(FocusedCellFontColor, WhiteWhereTheFontWouldVanishIntoTheFocusColour) {
     constexpr int White = 16777215, LightSkyBlue = 15780518;
     const struct {

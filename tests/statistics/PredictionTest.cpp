@@ -56,10 +56,40 @@ TEST(BuildPrediction, PredictedAndLeastFrequent) {
     }
 }
 
-TEST(Formula, WindowSizesAndMessage) {
-    const int sizes[] = {10, 20, 25, 30, 40, 50};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(FormulaWindowSize(i), sizes[i]) << FormulaNames()[static_cast<size_t>(i)];
-    EXPECT_EQ(TooFewDrawingsMessage(10), "Drawings data must >=10.");
+// Sixty drawings of one number each, the number of the line (1 oldest, 60
+// newest): a window of the newest w lines ranks 61 - w to 60 first, so the
+// prediction starts at 61 - w. A range needs w drawings before its first one,
+// and the message of one that starts earlier names w.
+TEST(Formula, EachEntryPredictsFromItsWindowOfDrawings) {
+    std::vector<std::string> texts;
+    for (int d = 1; d <= 60; ++d) texts.push_back("1/" + std::to_string(d) + "/2020 " + std::to_string(d));
+    const struct {
+        int index;
+        const char* name;
+        int window;
+        const char* message;
+    } cases[] = {
+        {0, "Formula-1", 10, "Drawings data must >=10."},
+        {1, "Formula-2", 20, "Drawings data must >=20."},
+        {2, "Formula-3", 25, "Drawings data must >=25."},
+        {3, "Formula-4", 30, "Drawings data must >=30."},
+        {4, "Formula-5", 40, "Drawings data must >=40."},
+        {5, "Formula-6", 50, "Drawings data must >=50."},
+        {-1, "no entry: the first one's", 10, "Drawings data must >=10."},
+    };
+    for (const auto& c : cases) {
+        if (c.index >= 0) {
+            EXPECT_EQ(FormulaNames().at(static_cast<size_t>(c.index)), c.name);
+        }
+        const int window = FormulaWindowSize(c.index);
+        BacktestLines lines(texts, 1);
+        const std::vector<Ints> prediction = PredictNextDrawing(lines, window, 90);
+        ASSERT_FALSE(prediction[0].empty()) << c.name;
+        EXPECT_EQ(prediction[0].front(), 61 - c.window) << c.name;
+        EXPECT_TRUE(PlanBacktest(c.window - 1, 59, window, 60).TooFew) << c.name;
+        EXPECT_FALSE(PlanBacktest(c.window, 59, window, 60).TooFew) << c.name;
+        EXPECT_EQ(TooFewDrawingsMessage(window), c.message) << c.name;
+    }
 }
 
 TEST(PlanBacktest, TooFewEarlierDrawingsOrAnEmptyRange) {

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -43,12 +46,32 @@ TEST_F(ToolsAllocationTest, CheckingAllocatesNothingPerTicket) {
     EXPECT_EQ(rows, 200 + 200 + 2000);
 }
 
+// Every triple of a ticket's distinct numbers counts once: the counts of the
+// three runs add up to the triples of their tickets.
 TEST_F(ToolsAllocationTest, CountingAllocatesNothingPerTicket) {
-    ExpectFlat([](const std::string& store) { CountTicketCombinations(store, 80, 3); });
+    int64_t triples = 0;
+    ExpectFlat([&](const std::string& store) {
+        for (const int64_t count : CountTicketCombinations(store, 80, 3)) triples += count;
+    });
+    int64_t expected = 0;
+    for (const int count : {200, 200, 2000})
+        for (const TestTicket& ticket : SampleTickets(count)) {
+            const auto distinct =
+                static_cast<int64_t>(std::set<int>(ticket.numbers.begin(), ticket.numbers.end()).size());
+            expected += distinct * (distinct - 1) * (distinct - 2) / 6;
+        }
+    EXPECT_EQ(triples, expected);
 }
 
 TEST_F(ToolsAllocationTest, ExportAllocatesNothingPerTicket) {
-    ExpectFlat([&](const std::string& store) { ExportFormattedTickets(store, folder.File("out.txt"), 3); });
+    int64_t lines = 0;
+    ExpectFlat([&](const std::string& store) { lines += ExportFormattedTickets(store, folder.File("out.txt"), 3); });
+    EXPECT_EQ(lines, 200 + 200 + 2000);
+    // The last run's file: every ticket of the store of 2,000, numbered.
+    const std::string written = folder.ReadFile("out.txt");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2000);
+    const std::string firstLines = "1. 01-01-01-01-01\r\n2. 02-01-08-14-32\r\n";
+    EXPECT_EQ(written.substr(0, firstLines.size()), firstLines);
 }
 
 TEST_F(ToolsAllocationTest, CheckingAFileAsAStoreAllocatesNothingPerTicket) {

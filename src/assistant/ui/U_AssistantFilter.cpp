@@ -368,11 +368,9 @@ void TassistantfilterForm::BuildConditionChart() {
     const std::optional<ConditionSeries> series =
         MeasureCondition(ConditionTag, numbers, SelectedPositions, editor ? &*editor : nullptr);
     if (series) {
-        if (bar)
-            BuildFrequencyTable(*Chart, *DBGridEhFBase, series->Values, series->Title, series->Title, positionsText);
+        if (bar) BuildFrequencyTable(*Chart, *DBGridEhFBase, series->Values, series->Title, positionsText);
         if (line)
-            BuildFrequencyTableLineChart(*Chart2, *DBGridEhFBase, series->Values, labels, series->Title, series->Title,
-                                         positionsText);
+            BuildFrequencyTableLineChart(*Chart2, *DBGridEhFBase, series->Values, labels, series->Title, positionsText);
     }
 
     // The first column carries the measure's title, which may be long.

@@ -6,14 +6,12 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // tail: "$", the logic digit, the logic text.
 void ReadTail(std::string_view tail, int& digit, std::string& text) {
     if (tail.size() < 2 || tail[0] != '$' || !IsDigit(tail[1]))
-        throw EConditionMemoError(Quoted(tail) + " is not a valid condition tail");
+        throw EConditionMemoError("'" + QuoteForMessage(tail) + "' is not a valid condition tail");
     digit = tail[1] - '0';
     text = std::string(tail.substr(2));
 }
@@ -39,7 +37,9 @@ int MemoItemParts(int kind) {
 
 MemoItem ReadMemoItem(std::string_view itemText, int parts) {
     if (parts < 1) throw std::invalid_argument("ReadMemoItem: an item has at least one part");
-    const auto invalid = [&] { return EConditionMemoError(Quoted(itemText) + " is not a valid condition item"); };
+    const auto invalid = [&] {
+        return EConditionMemoError("'" + QuoteForMessage(itemText) + "' is not a valid condition item");
+    };
 
     const std::size_t open = itemText.find('[');
     if (open == std::string_view::npos) throw invalid();
@@ -64,7 +64,8 @@ ItemListMemo ReadItemListMemo(std::string_view memo, int parts) {
     if (memo.empty()) return result;
 
     const std::size_t tail = memo.find("|$");
-    if (tail == std::string_view::npos) throw EConditionMemoError(Quoted(memo) + " has no condition tail");
+    if (tail == std::string_view::npos)
+        throw EConditionMemoError("'" + QuoteForMessage(memo) + "' has no condition tail");
     ReadTail(memo.substr(tail + 1), result.LogicDigit, result.LogicText);
     result.HasTail = true;
 
@@ -80,7 +81,7 @@ ItemListMemo ReadItemListMemo(std::string_view memo, int parts) {
             result.Items.emplace_back();
             continue;
         }
-        if (emptySeen) throw EConditionMemoError(Quoted(memo) + " holds an empty condition item");
+        if (emptySeen) throw EConditionMemoError("'" + QuoteForMessage(memo) + "' holds an empty condition item");
         result.Items.push_back(ReadMemoItem(texts[i], parts));
     }
     return result;

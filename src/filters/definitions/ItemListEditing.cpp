@@ -145,7 +145,7 @@ LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, i
     if (lines.size() < 2) throw EConvertError("The file has no logical condition line");
     const std::string& logic = lines[1];
     if (logic.empty() || logic[0] < '0' || logic[0] > '9')
-        throw EConvertError("'" + logic.substr(0, 1) + "' is not a valid integer value");
+        throw EConvertError("'" + QuoteForMessage(logic.substr(0, 1)) + "' is not a valid integer value");
     file.LogicTicked = logic[0] != '0';
     file.LogicText = logic.substr(1);
     file.Items.assign(lines.begin() + 2, lines.end());

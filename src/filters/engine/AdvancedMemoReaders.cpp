@@ -34,7 +34,7 @@ int LockedNumber(const std::string& head) {
     const bool decimal =
         start != std::string::npos && head.find_first_not_of("+-0123456789", start) == std::string::npos;
     const std::optional<int32_t> value = decimal ? TryStrToInt(head) : std::nullopt;
-    if (!value) throw EConvertError("'" + head + "' is not a valid integer value");
+    if (!value) throw EConvertError("'" + QuoteForMessage(head) + "' is not a valid integer value");
     return *value;
 }
 
@@ -47,7 +47,8 @@ void ParseAdvConditionMemo(int kind, const std::string& memo, TFilters_Structure
     IntLists positions, values;
     for (const MemoItem& item : read.Items) {
         const int code = ItemCodeOfHead(kind, item.Head);
-        if (code == 0) throw EConditionMemoError("'" + item.Head + "' is not a condition item of this filter");
+        if (code == 0)
+            throw EConditionMemoError("'" + QuoteForMessage(item.Head) + "' is not a condition item of this filter");
         codes.push_back(code);
         positions.push_back(TrimmedPositions(item.Parts[0]));
         values.push_back(TrimmedList(item.Parts[1]));

@@ -30,9 +30,8 @@ void TitleFirstColumn(TDBGridEh& grid, const std::string& title) {
 
 }  // namespace
 
-void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, const std::string& caption,
-                         const std::string& title, const std::string& positionsText) {
-    (void)caption;
+void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, const std::string& title,
+                         const std::string& positionsText) {
     TADOQuery& tmp = TmpQuery();
     std::vector<TChart::Point> points;
     for (const DistinctValue& entry : DistinctValues(values))
@@ -45,9 +44,7 @@ void BuildFrequencyTable(TChart& chart, TDBGridEh& grid, ValueTexts values, cons
 }
 
 void BuildFrequencyTableLineChart(TChart& chart, TDBGridEh& grid, ValueTexts values, ValueTexts labels,
-                                  const std::string& caption, const std::string& title,
-                                  const std::string& positionsText) {
-    (void)caption;
+                                  const std::string& title, const std::string& positionsText) {
     TADOQuery& tmp = TmpQuery();
     std::vector<TChart::Point> points;
     points.reserve(values.size());

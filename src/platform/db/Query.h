@@ -61,7 +61,6 @@ public:
     void SetValue(const TValue& value);
     void SetAsString(const std::string& value) { SetValue(TValue(value)); }
     void SetAsInteger(int64_t value) { SetValue(TValue(value)); }
-    void SetAsFloat(double value) { SetValue(TValue(value)); }
     void Clear() { SetValue(TValue()); }
 
 private:

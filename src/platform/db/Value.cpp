@@ -31,7 +31,7 @@ int64_t TValue::AsLargeInt() const {
         // Halves go to the even neighbour, as the program's Round does.
         const double rounded = std::nearbyint(real_);
         if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
-            throw EConvertError("'" + AsString() + "' is not a valid integer value");
+            throw EConvertError("'" + QuoteForMessage(AsString()) + "' is not a valid integer value");
         return static_cast<int64_t>(rounded);
     }
     case Kind::Text:
@@ -54,7 +54,7 @@ double TValue::AsFloat() const {
         double value = 0;
         const auto result = std::from_chars(begin, end, value);
         if (trimmed.empty() || result.ec != std::errc() || result.ptr != end)
-            throw EConvertError("'" + text_ + "' is not a valid floating point value");
+            throw EConvertError("'" + QuoteForMessage(text_) + "' is not a valid floating point value");
         return value;
     }
     }

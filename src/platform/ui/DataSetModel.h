@@ -34,7 +34,6 @@ public:
     // the text to the row and posts it.
     using CheckBoxUpdate = std::function<bool(const std::string& newText)>;
     void SetCheckBoxField(const std::string& fieldName);
-    const std::string& CheckBoxField() const { return checkField_; }
     void SetCheckBoxUpdate(CheckBoxUpdate handler) { checkUpdate_ = std::move(handler); }
 
     // True while the dataset is telling the model of a change: a view must not

@@ -71,7 +71,6 @@ public:
     // Answers still queued (a test usually expects all of them used).
     size_t PendingAnswers() const { return messageAnswers_.size(); }
     size_t PendingModals() const { return modalHandlers_.size(); }
-    size_t PendingFileNames() const { return fileNames_.size(); }
 
     // Forgets requests and queued answers.
     void Clear();

@@ -418,7 +418,6 @@ public slots:
     void FormShow();
     void TimerTimer();
     void BtnExitClick();
-    void SpeedButton7Click();
 
     // ===== Current lottery and drawings list ===============================
     // Also the change handler of randomRzComboBox; always reads ComboDrawndata.

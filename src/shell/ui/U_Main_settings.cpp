@@ -41,5 +41,3 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMaim::BtnExitClick() { close(); }
-
-void TfrmMaim::SpeedButton7Click() { close(); }

@@ -174,21 +174,6 @@ public slots:
     void RzPageControlChange();
     void IntervalRzComboBoxChange();
 
-    void comDBGridEhCellClick(int column) { GridCellClick(BasePage, column); }
-    void drawingsDBGridEhCellClick(int column) { GridCellClick(DrawingsPage, column); }
-    void hotcoldDBGridEhCellClick(int column) { GridCellClick(HotColdPage, column); }
-    void oddevenDBGridEhCellClick(int column) { GridCellClick(OddEvenPage, column); }
-    void bigsmallDBGridEhCellClick(int column) { GridCellClick(LowHighPage, column); }
-    void bejoinedDBGridEhCellClick(int column) { GridCellClick(SuccessivePage, column); }
-    void sumDBGridEhCellClick(int column) { GridCellClick(SumPage, column); }
-    void apartDBGridEhCellClick(int column) { GridCellClick(DistancePage, column); }
-    void intervalDBGridEhCellClick(int column) { GridCellClick(RangePage, column); }
-    void acDBGridEhCellClick(int column) { GridCellClick(ACPage, column); }
-    void divDBGridEhCellClick(int column) { GridCellClick(DividedPage, column); }
-    void multipleDBGridEhCellClick(int column) { GridCellClick(MultiplePage, column); }
-    void beforedrawingsDBGridEhCellClick(int column) { GridCellClick(PriorDrawingsPage, column); }
-    void unitsnumberDBGridEhCellClick(int column) { GridCellClick(UnitsNumberPage, column); }
-
     // "Chart": charts the current column of the page's grid, as its double
     // click does; nothing on the Drawings Distributing, Locked Number, Units
     // Number and hits pages.

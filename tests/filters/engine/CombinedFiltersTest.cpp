@@ -126,6 +126,9 @@ TEST_F(AdvCombined, TwoItemsUnderEachConnector) {
     EXPECT_EQ(AdvancedResults(22, items + "$11", tickets), (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(AdvancedResults(22, items + "$10", tickets), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(AdvancedResults(22, items + "$1null", tickets), (std::vector<bool>{false, false, false, false}));
+    // A list of the one number that codes a keyword reads as that keyword.
+    EXPECT_EQ(AdvancedResults(22, items + "$11000001", tickets), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(AdvancedResults(22, items + "$11000000", tickets), (std::vector<bool>{true, true, false, true}));
 }
 
 TEST_F(AdvCombined, AllowedCountsOverThreeItems) {

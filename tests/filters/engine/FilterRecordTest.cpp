@@ -36,11 +36,6 @@ TEST(FilterRecord, HoldIsTrueOnlyForTheExactTextOne) {
     }
 }
 
-TEST(FilterRecord, ConnectorCodes) {
-    EXPECT_EQ(LogicAnd, 1000001);
-    EXPECT_EQ(LogicOr, 1000000);
-}
-
 struct ConnectorCase {
     std::vector<int> list;
     int satisfied;

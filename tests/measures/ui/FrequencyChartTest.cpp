@@ -64,7 +64,7 @@ protected:
 TEST_F(FrequencyCharts, BarChartHasOneBarPerDistinctValueInTextOrder) {
     TChart chart(TChart::SeriesKind::Bar);
     chart.SetPoints({{9, 9, "old", Qt::blue}});
-    BuildFrequencyTable(chart, grid, {"1", "10", "2", "10"}, "ignored", "Odd", "Position: 1,2,3,4,5");
+    BuildFrequencyTable(chart, grid, {"1", "10", "2", "10"}, "Odd", "Position: 1,2,3,4,5");
     EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 1, "1"}, {1, 2, "10"}, {2, 1, "2"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Odd (Position: 1,2,3,4,5)"});
     EXPECT_EQ(DefaultConditionValue, "1-10");
@@ -75,7 +75,7 @@ TEST_F(FrequencyCharts, BarChartHasOneBarPerDistinctValueInTextOrder) {
 
 TEST_F(FrequencyCharts, LineChartHasOnePointPerDrawingWithItsLabel) {
     TChart chart(TChart::SeriesKind::Line);
-    BuildFrequencyTableLineChart(chart, grid, {"3", "0", "5"}, {"1/2/2014", "1/5/2014", "1/9/2014"}, "", "Sum",
+    BuildFrequencyTableLineChart(chart, grid, {"3", "0", "5"}, {"1/2/2014", "1/5/2014", "1/9/2014"}, "Sum",
                                  "Position: 1,2");
     EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 3, "1/2/2014"}, {1, 0, "1/5/2014"}, {2, 5, "1/9/2014"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Sum (Position: 1,2)"});
@@ -85,7 +85,7 @@ TEST_F(FrequencyCharts, LineChartHasOnePointPerDrawingWithItsLabel) {
                                                        "Min", "Average"}));
 
     // one value fewer than labels (a measure comparing neighbouring drawings)
-    BuildFrequencyTableLineChart(chart, grid, {"2", "4"}, {"a", "b", "c"}, "", "Same Last Drawn", "Position: ");
+    BuildFrequencyTableLineChart(chart, grid, {"2", "4"}, {"a", "b", "c"}, "Same Last Drawn", "Position: ");
     EXPECT_EQ(Shown(chart), (std::vector<ShownPoint>{{0, 2, "a"}, {1, 4, "b"}}));
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"Same Last Drawn (Position: )"});
 }
@@ -93,7 +93,7 @@ TEST_F(FrequencyCharts, LineChartHasOnePointPerDrawingWithItsLabel) {
 TEST_F(FrequencyCharts, NoValuesLeaveAnEmptyTitledChartAndKeepTheProposal) {
     TChart chart(TChart::SeriesKind::Bar);
     chart.SetPoints({{0, 3, "3", Qt::red}});
-    BuildFrequencyTable(chart, grid, {}, "", "AC", "Position: 1");
+    BuildFrequencyTable(chart, grid, {}, "AC", "Position: 1");
     EXPECT_TRUE(chart.Points().empty());
     EXPECT_EQ(chart.TitleLines(), std::vector<std::string>{"AC (Position: 1)"});
     EXPECT_EQ(FirstColumn(), std::vector<std::string>{"Total"});
@@ -102,8 +102,7 @@ TEST_F(FrequencyCharts, NoValuesLeaveAnEmptyTitledChartAndKeepTheProposal) {
 
 TEST_F(FrequencyCharts, MoreValuesThanLabelsStopAtTheFirstValueWithoutOne) {
     TChart chart(TChart::SeriesKind::Line);
-    EXPECT_THROW(BuildFrequencyTableLineChart(chart, grid, {"1", "2"}, {"a"}, "", "Odd", "Position: 1"),
-                 std::out_of_range);
+    EXPECT_THROW(BuildFrequencyTableLineChart(chart, grid, {"1", "2"}, {"a"}, "Odd", "Position: 1"), std::out_of_range);
     EXPECT_EQ(chart.Points().size(), 1u);
     EXPECT_EQ(DefaultConditionValue, "before");
 }

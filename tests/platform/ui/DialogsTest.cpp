@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -184,9 +188,33 @@ TEST(QtFileFilterTest, TurnsWindowsFiltersIntoQtForm) {
 
 }  // namespace
 
+// Stands in for the desktop's opener of local files while it lives, and keeps
+// what it was handed.
+class DesktopFileOpener : public QObject {
+    Q_OBJECT
+public:
+    DesktopFileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~DesktopFileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    std::vector<QUrl> Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url); }
+};
+
 // A file that is not there is refused at once: the desktop's opener would fail
-// out of sight, and the caller could not tell the user.
+// out of sight, and the caller could not tell the user. A file that is there
+// goes to the desktop.
 TEST(DesktopDialogsTest, AMissingFileIsRefusedWithoutAskingTheDesktop) {
-    TQtDialogs desktop;
-    EXPECT_FALSE(desktop.OpenDocument(nullptr, "/nonexistent-folder-of-tavelium/Manual.html"));
+    DesktopFileOpener desktop;
+    TQtDialogs dialogs;
+    EXPECT_FALSE(dialogs.OpenDocument(nullptr, "/nonexistent-folder-of-tavelium/Manual.html"));
+    EXPECT_TRUE(desktop.Opened.empty());
+
+    QTemporaryFile manual;
+    ASSERT_TRUE(manual.open());
+    EXPECT_TRUE(dialogs.OpenDocument(nullptr, manual.fileName().toStdString()));
+    ASSERT_EQ(desktop.Opened.size(), 1u);
+    EXPECT_EQ(desktop.Opened[0], QUrl::fromLocalFile(manual.fileName()));
 }
+
+#include "DialogsTest.moc"

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ std::string Cell(TDBGridEh* grid, int row, int column) {
 std::string Title(TDBGridEh* grid, int column) {
     return FromQ(grid->model()->headerData(column, Qt::Horizontal).toString());
 }
+// A user's click on a cell of the grid's first row.
+void ClickColumn(TDBGridEh* grid, int column) { emit grid->clicked(grid->model()->index(0, column)); }
 
 class StatisticFormTest : public ProgramFolderTest {
 protected:
@@ -333,10 +336,10 @@ TEST_F(StatisticFormTest, CellClicksChartTheColumnFromColumnTwoOn) {
     EXPECT_EQ(chart->FirstInView(), 0);
     EXPECT_EQ(chart->LastInView(), 19);
 
-    w->sumDBGridEhCellClick(0);
-    w->sumDBGridEhCellClick(1);
+    ClickColumn(w->sumDBGridEh, 0);
+    ClickColumn(w->sumDBGridEh, 1);
     EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Sum)"}));  // unchanged
-    w->sumDBGridEhCellClick(4);
+    ClickColumn(w->sumDBGridEh, 4);
     EXPECT_EQ(chart->TitleLines(), (std::vector<std::string>{"Sum (Low Sum)"}));
     EXPECT_EQ(chart->Points()[0].Y, std::stoi(Cell(w->sumDBGridEh, 0, 4)));
     // The distribution grid shows the column's table: its "Total" row counts 20.
@@ -489,6 +492,37 @@ TEST_F(StatisticFormTest, AOneInTheFocusedCellIsWrittenInWhiteOnTheGreenFocus) {
     EXPECT_EQ(styled(other).palette.color(QPalette::Text), navy);
 }
 
+// The focused cell of each page's analysis grid as its delegate draws it: light
+// sky blue on Base, green on the other pages that colour their values, and no
+// background of its own on the pages drawn without colouring.
+TEST_F(StatisticFormTest, TheFocusedCellTakesItsPagesFocusColour) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(0);
+    const QColor lightSkyBlue(166, 202, 240), green(0, 128, 0);
+    const std::optional<QColor> focus[] = {lightSkyBlue, std::nullopt, std::nullopt, green, green,       green,
+                                           green,        green,        green,        green, green,       green,
+                                           green,        std::nullopt, green,        green, std::nullopt};
+    for (int page = 0; page < 17; ++page) {
+        SCOPED_TRACE(page);
+        w->RzPageControl->setCurrentIndex(page);
+        TDBGridEh* grid = w->AnalysisGrid(page);
+        std::optional<QColor> shown;
+        if (grid && grid->model() && grid->model()->rowCount() > 0 && grid->model()->columnCount() > 2) {
+            const QModelIndex cell = grid->model()->index(0, 2);
+            grid->setCurrentIndex(cell);
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            if (auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(cell)))
+                delegate->initStyleOption(&option, cell);
+            if (option.backgroundBrush.style() != Qt::NoBrush) shown = option.backgroundBrush.color();
+        }
+        const auto name = [](const std::optional<QColor>& colour) {
+            return colour ? FromQ(colour->name()) : std::string("no background");
+        };
+        EXPECT_EQ(name(shown), name(focus[page]));
+    }
+}
+
 TEST_F(StatisticFormTest, ZoomUndoAndColourBoxActOnEveryGrid) {
     WriteDrawings(Drawings(25));
     TstatisticForm* w = Open();
@@ -571,7 +605,7 @@ TEST_F(StatisticFormTest, GridsKeepTheWindowsOwnRowsWhenOthersUseTheSharedQuerie
     EXPECT_EQ(Cell(w->sumDBGridEh, 0, 2), first);
     EXPECT_EQ(w->sumDBGridEh->model()->rowCount(), 20);
     EXPECT_EQ(w->DBGridEh6->model()->rowCount(), distributionRows);
-    w->sumDBGridEhCellClick(2);
+    ClickColumn(w->sumDBGridEh, 2);
     EXPECT_EQ(w->sumChart2->Points().size(), 20u);
     EXPECT_EQ(w->sumChart2->TitleLines().at(0), "Sum (Sum)");
 }
