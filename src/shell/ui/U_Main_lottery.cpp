@@ -55,10 +55,18 @@ void TfrmMaim::ReportUnreadableFiles() {
 }
 
 void TfrmMaim::LoadDrawingsIndex() {
-    if (!FileExists(DrawingsFile)) return;
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const std::vector<std::string> lines =
+        FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
     ComboDrawndata->clear();
     for (const std::string& line : lines) ComboDrawndata->addItem(ToQ(DrawingLabel(line)));
+    if (lines.empty()) {
+        // A lottery without drawings keeps nothing of another lottery's or of
+        // deleted drawings: the filters that compare with the last drawing
+        // find none.
+        LastDrawnNumbers.clear();
+        RzGlyphStatus1->SetCaption("");
+        return;
+    }
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
     ComboDrawndataChange();
 }

@@ -113,24 +113,23 @@ TEST_F(CurrentLotteryTest, ThreeDrawingsFillTheListAndTheLastOneIsChosen) {
     EXPECT_EQ(LastDrawnNumbers, Range(13, 18));
 }
 
-TEST_F(CurrentLotteryTest, AnEmptyDrawingsFileEmptiesTheListAndKeepsTheNumbers) {
-    UseTestLottery();
-    WriteDrawings("");
-    Window().ComboDrawndata->addItem("old");
-    LastDrawnNumbers = {4, 5, 6};
-    Window().LoadCurrentLottery();
-    EXPECT_EQ(Window().ComboDrawndata->count(), 0);
-    EXPECT_EQ(Window().ComboDrawndata->currentIndex(), -1);
-    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{4, 5, 6}));
-}
-
-TEST_F(CurrentLotteryTest, AMissingDrawingsFileKeepsListAndNumbers) {
-    UseTestLottery();
-    Window().ComboDrawndata->addItem("kept");
-    LastDrawnNumbers = {7};
-    Window().LoadCurrentLottery();
-    EXPECT_EQ(DrawingItems(), std::vector<std::string>{"kept"});
-    EXPECT_EQ(LastDrawnNumbers, std::vector<int>{7});
+// A lottery without drawings keeps nothing of the drawings shown before: the
+// filters that compare with the last drawing find none.
+TEST_F(CurrentLotteryTest, AMissingOrEmptyDrawingsFileEmptiesTheListNumbersAndStatus) {
+    for (const bool exists : {false, true}) {
+        UseTestLottery();
+        std::filesystem::remove(folder.File("Drawings/Test.Txt"));
+        if (exists) WriteDrawings("");
+        Window().ComboDrawndata->addItem("8/5/2026");
+        Window().RzGlyphStatus1->SetCaption("8/5/2026 - 14 20 59 60 61 25");
+        LastDrawnNumbers = {14, 20, 59, 60, 61, 25};
+        Window().LoadCurrentLottery();
+        EXPECT_EQ(Window().ComboDrawndata->count(), 0) << exists;
+        EXPECT_EQ(Window().ComboDrawndata->currentIndex(), -1) << exists;
+        EXPECT_EQ(Window().RzGlyphStatus1->Caption(), "") << exists;
+        EXPECT_TRUE(LastDrawnNumbers.empty()) << exists;
+        DestroyWindow();
+    }
 }
 
 TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumbers) {
