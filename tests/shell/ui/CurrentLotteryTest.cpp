@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
 
 #include "platform/ui/QtText.h"
@@ -186,7 +187,7 @@ TEST_F(CurrentLotteryTest, ALineWithoutBlankIsAllNumbersWithAnEmptyLabel) {
     EXPECT_EQ(LastDrawnNumbers, std::vector<int>{7});
 }
 
-TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyIsKept) {
+TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyKeepsItsKeys) {
     UseTestLottery();
     Window().LoadCurrentLottery();
     ASSERT_TRUE(folder.Exists("Test"));
@@ -197,10 +198,28 @@ TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyIsKept) {
     Window().LoadCurrentLottery();
     EXPECT_EQ(LotterySettings(), folder.ReadFile("Current_Set.ini"));
 
-    // A copy of its own is never replaced.
-    WriteLotterySettings("Run=5\r\n");
+    // A copy of its own keeps its keys and gets those of the template it lacks,
+    // once.
+    WriteLotterySettings("Run=5\r\nProgramName=\r\n");
     Window().LoadCurrentLottery();
-    EXPECT_EQ(LotterySettings(), "[LotteryParam]\r\nRun=5\r\n");
+    const std::string completed = LotterySettings();
+    EXPECT_EQ(
+        completed.rfind("[LotteryParam]\r\nRun=5\r\nProgramName=\r\nWebsiteurl=http://www.tavelium.example/\r\n", 0),
+        0u)
+        << completed;
+    TIniFile settings(folder.File("Test/Current_Set.ini"));
+    TIniFile shipped(folder.File("Current_Set.ini"));
+    for (const std::string& section : shipped.ReadSections())
+        for (const std::string& key : shipped.ReadSection(section))
+            EXPECT_TRUE(settings.ValueExists(section, key)) << section << " " << key;
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "Run", 0), 5);
+    Window().LoadCurrentLottery();
+    EXPECT_EQ(LotterySettings(), completed);
+
+    // A copy whose lines do not read is left as it is.
+    folder.WriteFile("Test/Current_Set.ini", "Run=5\r\n");
+    Window().LoadCurrentLottery();
+    EXPECT_EQ(LotterySettings(), "Run=5\r\n");
 }
 
 TEST_F(CurrentLotteryTest, AMissingTemplateLeavesTheNewFolderWithoutCopy) {
