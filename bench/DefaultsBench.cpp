@@ -79,7 +79,7 @@ int RunDefaultsBench() {
         const Clock::time_point start = Clock::now();
         {
             TCommitScope commit(connection);
-            const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 1999, n);
+            const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 1999, n, 6);
             WriteDefaultConditions(filters, window, n, 6, [&] { ++measured; });
         }
         const double seconds = SecondsSince(start);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -61,20 +62,72 @@ std::string DefaultPositionsText(int count) {
     return text;
 }
 
-DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n) {
+namespace {
+
+// The numbers of a measurable drawing line; nullopt for any other line.
+std::optional<std::vector<int>> MeasurableNumbers(const std::string& line, int mainNumbers) {
+    std::vector<int> numbers;
+    try {
+        numbers = ParseListedNumbers(Trim(NumbersText(line)), "The drawing");
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    if (numbers.empty() || static_cast<int>(numbers.size()) < mainNumbers) return std::nullopt;
+    for (int number : numbers)
+        if (number < 1 || number > MaxListedNumbers) return std::nullopt;
+    return numbers;
+}
+
+}  // namespace
+
+bool IsMeasurableDrawingLine(const std::string& line, int mainNumbers) {
+    return MeasurableNumbers(line, mainNumbers).has_value();
+}
+
+DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
+                                                   int mainNumbers) {
     DefaultConditionWindow window;
     const int lineCount = static_cast<int>(lines.size());
-    const int start = selected + 1 > n ? selected + 1 - n : 0;
-    for (int k = start; k < start + n && k < lineCount; ++k) window.Drawings.push_back(Trim(NumbersText(lines[k])));
-    if (n != 1) return window;
-    // A line that cannot be read, or no line before the first, leaves its list
-    // empty and the rest of the window as it is.
-    try {
-        if (start < lineCount) window.Selected = ParseListedNumbers(NumbersText(lines[start]), "The drawing");
-        if (start >= 1 && start - 1 < lineCount)
-            window.Previous = ParseListedNumbers(NumbersText(lines[start - 1]), "The drawing");
-    } catch (const std::exception&) {
+    std::set<std::size_t> passedOver;
+    // Whether line k is a drawing; a line that is none is noted unless it is empty.
+    auto isDrawing = [&](int k) {
+        if (Trim(lines[k]).empty()) return false;
+        if (IsMeasurableDrawingLine(lines[k], mainNumbers)) return true;
+        passedOver.insert(static_cast<std::size_t>(k));
+        return false;
+    };
+    // Walks from line `from` by `step` until `slots` drawings are found or the
+    // lines end; a line past the end of the file fills a slot with no text.
+    // Returns the drawing lines found, in walking order, and the slots filled.
+    auto walk = [&](int from, int step, int slots) {
+        std::vector<int> found;
+        int filled = 0;
+        for (int k = from; k >= 0 && filled < slots && (step < 0 || k < lineCount); k += step) {
+            if (k < lineCount && !isDrawing(k)) continue;
+            if (k < lineCount) found.push_back(k);
+            ++filled;
+        }
+        return std::make_pair(found, filled);
+    };
+
+    auto [found, filled] = walk(selected, -1, n);
+    if (filled < n) {
+        // Fewer than n drawings up to the selected one: the first n of the history.
+        passedOver.clear();
+        found = walk(0, 1, n).first;
+    } else {
+        std::reverse(found.begin(), found.end());
     }
+    for (int k : found) window.Drawings.push_back(Trim(NumbersText(lines[k])));
+
+    if (n == 1 && !found.empty()) {
+        // The drawing of a window of one, and the drawing before it.
+        window.Selected = MeasurableNumbers(lines[found.front()], mainNumbers).value_or(std::vector<int>());
+        const std::vector<int> before = walk(found.front() - 1, -1, 1).first;
+        if (!before.empty())
+            window.Previous = MeasurableNumbers(lines[before.front()], mainNumbers).value_or(std::vector<int>());
+    }
+    window.PassedOver.assign(passedOver.begin(), passedOver.end());
     return window;
 }
 

@@ -5,8 +5,11 @@
 //
 // The window holds N drawings ending at the selected drawing; when fewer than N
 // lie up to it, the first N of the history (all of them when it is shorter).
+// Lines that are no drawing the measures can read take no place in it: the
+// window passes over them to the next drawing, and says which it passed over.
 #include "assistant/MeasureTable.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,14 +26,24 @@ std::string DefaultPositionsText(int count);
 struct DefaultConditionWindow {
     DrawingTexts Drawings;      // the numbers texts of the window, trimmed, oldest first
     std::vector<int> Selected;  // window of one drawing: every number of its line
-    std::vector<int> Previous;  // and of the line before it (empty when there is none)
+    std::vector<int> Previous;  // and of the drawing line before it (empty when there is none)
+    // The lines passed over because they are no drawing the measures can read
+    // (0-based, ascending). Empty lines hold nothing and are passed over silently.
+    std::vector<std::size_t> PassedOver;
 };
 
+// Whether a history line is a drawing the default conditions can measure: its
+// numbers text, trimmed, is a number list of at least mainNumbers (and at
+// least one) numbers, each from 1 to 80.
+bool IsMeasurableDrawingLine(const std::string& line, int mainNumbers);
+
 // Places the window of n drawings (n >= 1) over the history lines (oldest first,
-// "label numbers"), selected being the index of the selected line (-1: none).
-// A line whose numbers cannot be read leaves Selected or Previous empty;
-// the window keeps its texts, which the measures then read.
-DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n);
+// "label numbers"), selected being the index of the selected line (-1: none):
+// the n measurable drawing lines that end at the selected one, or, when fewer
+// lie up to it, the first n of them. A selection past the last line counts its
+// missing lines as drawings of the window that give no text.
+DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
+                                                   int mainNumbers);
 
 // The condition of a measured kind over the window, with the positions 1 to
 // positionCount; nullopt when the measure gives no value (a kind comparing

@@ -2,7 +2,9 @@
 
 #include "platform/Exceptions.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ini/IniStorage.h"
 #include "platform/text/Convert.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
@@ -36,9 +38,33 @@ bool CreateLotteryFolder() {
 
 void CopySettingsTemplate() {
     const std::string copy = LotteryPath + "Current_Set.ini";
-    if (FileExists(copy)) return;
-    std::error_code error;
-    std::filesystem::copy_file(AppPath + "Current_Set.ini", copy, error);
+    const std::string templatePath = AppPath + "Current_Set.ini";
+    if (!FileExists(copy)) {
+        std::error_code error;
+        std::filesystem::copy_file(templatePath, copy, error);
+        return;
+    }
+    // A copy that lacks keys of the template (a first start cut short wrote
+    // only the window state) gets them; the keys it has stay as they are. A
+    // copy with lines that do not read is left alone, as is a failed write.
+    const IniFileBytes source = ReadIniFileBytes(templatePath);
+    const IniFileBytes own = ReadIniFileBytes(copy);
+    if (source.status != IniFileBytes::Status::Read || own.status != IniFileBytes::Status::Read) return;
+    IniDocument settings(own.bytes);
+    if (settings.FirstUnreadableLine()) return;
+    const IniDocument templateSettings(source.bytes);
+    bool added = false;
+    for (const std::string& section : templateSettings.Sections())
+        for (const std::string& key : templateSettings.Keys(section)) {
+            if (settings.Value(section, key)) continue;
+            settings.Set(section, key, templateSettings.Value(section, key).value_or(""));
+            added = true;
+        }
+    if (!added) return;
+    try {
+        ReplaceIniFileBytes(copy, settings.Bytes());
+    } catch (const EFileError&) {
+    }
 }
 
 std::string DrawingLabel(const std::string& line) {

@@ -18,7 +18,10 @@ void ReadCurrentLottery(TIniFile& ini);
 bool CreateLotteryFolder();
 
 // Copies the template AppPath + "Current_Set.ini" into the lottery folder when
-// the folder holds none. A failed copy is not reported.
+// the folder holds none; a copy there that lacks keys of the template gets
+// them with the template's values, and keeps every key it has. A copy with
+// lines that do not read is left as it is. A failed copy or write is not
+// reported.
 void CopySettingsTemplate();
 
 // A drawings-file line: the label is the text before the first blank, the

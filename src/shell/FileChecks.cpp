@@ -46,3 +46,33 @@ std::string CheckLotteryFiles() {
     }
     return report;
 }
+
+PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std::vector<std::string>& lines,
+                                              const std::vector<std::size_t>& passedOver, bool built) {
+    PassedOverDrawings passed;
+    if (passedOver.empty()) return passed;
+    const std::size_t first = passedOver.front();
+    passed.Line = DescribeUnreadableLine(path, first, first < lines.size() ? lines[first] : std::string());
+    const std::size_t count = passedOver.size();
+    passed.Summary = built ? "The default conditions were measured on the drawings that can be read, passing over " +
+                                 IntToStr(static_cast<int64_t>(count)) + (count == 1 ? " line" : " lines") +
+                                 " of the drawings file."
+                           : "No line of the drawings file can be read as a drawing: the filter conditions stay as "
+                             "they were.";
+    return passed;
+}
+
+std::string UnreadableLinesMessage(const std::string& report, const std::optional<PassedOverDrawings>& passed) {
+    std::string lines = report;
+    std::string summary;
+    if (passed && !passed->Line.empty()) {
+        const bool named = ("\n" + report + "\n").find("\n" + passed->Line + "\n") != std::string::npos;
+        if (!named) lines += (lines.empty() ? "" : "\n") + passed->Line;
+        summary = passed->Summary;
+    }
+    if (lines.empty()) return "";
+    std::string message =
+        "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + lines;
+    if (!summary.empty()) message += "\n\n" + summary;
+    return message;
+}

@@ -14,21 +14,17 @@
 
 namespace {
 
-// Line k reads "1/<k>/2014 <numbers>" with the numbers k+1 ... k+6.
+// Six main numbers a drawing.
+constexpr int kSix = 6;
+
+// Line k (k below 120) is a drawing of six numbers whose numbers text belongs
+// to it alone.
+std::string NumbersOf(int k) { return std::to_string(k % 40 + 1) + " " + std::to_string(k / 40 + 41) + " 61 62 63 64"; }
 std::vector<std::string> Lines(int count) {
     std::vector<std::string> lines;
-    for (int k = 0; k < count; ++k) {
-        std::string line = "1/" + std::to_string(k) + "/2014";
-        for (int i = 1; i <= 6; ++i) line += " " + std::to_string(k + i);
-        lines.push_back(line);
-    }
+    for (int k = 0; k < count; ++k)
+        lines.push_back(std::to_string(k / 28 + 1) + "/" + std::to_string(k % 28 + 1) + "/2014 " + NumbersOf(k));
     return lines;
-}
-
-std::string NumbersOf(int k) {
-    std::string text;
-    for (int i = 1; i <= 6; ++i) text += (i > 1 ? " " : "") + std::to_string(k + i);
-    return text;
 }
 
 TEST(DefaultConditionPositions, MainNumbersOrFiveForWildCard2) {
@@ -50,7 +46,7 @@ TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
         {100, 50, 1, 50, 1},   {5, 9, 3, 5, 0},  // a selection past the end finds no line
     };
     for (const auto& c : cases) {
-        const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n);
+        const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n, kSix);
         ASSERT_EQ(window.Drawings.size(), static_cast<size_t>(c.count)) << c.lines << "/" << c.selected;
         if (c.count > 0) {
             EXPECT_EQ(window.Drawings.front(), NumbersOf(c.first));
@@ -62,22 +58,76 @@ TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
 TEST(DefaultConditionWindow, OneDrawingKeepsItsNumbersAndThoseBeforeIt) {
     const std::vector<std::string> lines = {"1/1/2014 01 02 03 04 05 06 07", "1/4/2014 03 12 01 40 41 42 11",
                                             "1/8/2014 bad  text"};
-    DefaultConditionWindow last = PlaceDefaultConditionWindow(lines, 1, 1);
+    DefaultConditionWindow last = PlaceDefaultConditionWindow(lines, 1, 1, 6);
     EXPECT_EQ(last.Selected, (std::vector<int>{3, 12, 1, 40, 41, 42, 11}));
     EXPECT_EQ(last.Previous, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    DefaultConditionWindow first = PlaceDefaultConditionWindow(lines, 0, 1);
+    DefaultConditionWindow first = PlaceDefaultConditionWindow(lines, 0, 1, 6);
     EXPECT_EQ(first.Selected, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(first.Previous.empty());
-    // a line that cannot be read leaves its list empty, the window keeps the text
-    DefaultConditionWindow unreadable = PlaceDefaultConditionWindow(lines, 2, 1);
-    EXPECT_TRUE(unreadable.Selected.empty());
-    EXPECT_TRUE(unreadable.Previous.empty());
-    EXPECT_EQ(unreadable.Drawings, std::vector<std::string>{"bad  text"});
+    // a selected line that is no drawing is passed over for the drawing before it
+    DefaultConditionWindow unreadable = PlaceDefaultConditionWindow(lines, 2, 1, 6);
+    EXPECT_EQ(unreadable.Drawings, std::vector<std::string>{"03 12 01 40 41 42 11"});
+    EXPECT_EQ(unreadable.Selected, (std::vector<int>{3, 12, 1, 40, 41, 42, 11}));
+    EXPECT_EQ(unreadable.Previous, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(unreadable.PassedOver, std::vector<std::size_t>{2});
+}
+
+// Lines that are no drawing the measures can read take no place in the window:
+// it reaches back to the drawings there are, and names the lines passed over.
+TEST(DefaultConditionWindow, LinesThatAreNoDrawingArePassedOverAndNamed) {
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> damaged;  // line index and its new text
+        int selected, n;
+        std::vector<int> window;  // the lines of the window
+        std::vector<std::size_t> passedOver;
+    } cases[] = {
+        {"a letter among the newest twenty", {{27, "8/1/2026 06 17 27 48 5O 05"}}, 29, 20, {}, {27}},
+        {"the selected line", {{29, "1/9/2014 13 14  15"}}, 29, 3, {26, 27, 28}, {29}},
+        {"more numbers than a drawing holds", {{28, "1/9/2014 1-100"}}, 29, 3, {26, 27, 29}, {28}},
+        {"a label without numbers", {{28, "1/9/2014 "}, {29, "1/10/2014"}}, 29, 2, {26, 27}, {28, 29}},
+        {"five numbers of six", {{28, "1/9/2014 01 02 03 04 05"}}, 29, 2, {27, 29}, {28}},
+        {"a number above 80", {{28, "1/9/2014 01 02 03 04 05 81"}}, 29, 2, {27, 29}, {28}},
+        {"a picture's line of one number", {{28, "\xC3\xA9\xFF 79"}}, 29, 2, {27, 29}, {28}},
+        {"an empty line holds no drawing and is not named", {{28, ""}, {27, "  "}}, 29, 3, {25, 26, 29}, {}},
+        {"fewer than n up to the selection: the first drawings", {{3, "x"}}, 4, 5, {0, 1, 2, 4, 5}, {3}},
+        {"a damaged line past the window is not read", {{29, "x"}}, 9, 5, {5, 6, 7, 8, 9}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = Lines(30);
+        for (const auto& [index, text] : c.damaged) lines[index] = text;
+        std::vector<int> expected = c.window;
+        if (expected.empty())  // the newest twenty drawings: 9 to 29 but 27
+            for (int k = 9; k <= 29; ++k)
+                if (k != 27) expected.push_back(k);
+        std::vector<std::string> texts;
+        for (int k : expected) texts.push_back(NumbersOf(k));
+        const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, c.selected, c.n, kSix);
+        EXPECT_EQ(window.Drawings, texts) << c.what;
+        EXPECT_EQ(window.PassedOver, c.passedOver) << c.what;
+    }
+
+    // A window of one compares with the drawing line before it.
+    std::vector<std::string> lines = Lines(30);
+    lines[28] = "1/28/2014 29 3O 61 62 63 64";
+    const DefaultConditionWindow one = PlaceDefaultConditionWindow(lines, 29, 1, kSix);
+    EXPECT_EQ(one.Drawings, std::vector<std::string>{NumbersOf(29)});
+    EXPECT_EQ(one.Selected, (std::vector<int>{30, 41, 61, 62, 63, 64}));
+    EXPECT_EQ(one.Previous, (std::vector<int>{28, 41, 61, 62, 63, 64}));
+    EXPECT_EQ(one.PassedOver, std::vector<std::size_t>{28});
+
+    // No drawing at all (a picture in place of the drawings): an empty window
+    // that names every line.
+    const std::vector<std::string> picture = {"\xFF\xD8\xFF\xE0", "JFIF\x01 \x02", std::string("\x00\x10 JFIF", 7)};
+    const DefaultConditionWindow none = PlaceDefaultConditionWindow(picture, 2, 20, kSix);
+    EXPECT_TRUE(none.Drawings.empty());
+    EXPECT_TRUE(none.Selected.empty());
+    EXPECT_EQ(none.PassedOver, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 TEST(DefaultConditionWindow, ALineOfMoreNumbersThanADrawingHoldsCountsAsUnreadable) {
     const std::vector<std::string> lines = {"1/1/2014 1-1000000", "1/4/2014 03 12 01"};
-    const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 1, 1);
+    const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 1, 1, 3);
     EXPECT_EQ(window.Selected, (std::vector<int>{3, 12, 1}));
     EXPECT_TRUE(window.Previous.empty());
 }

@@ -8,6 +8,7 @@
 #include "base/U_DataMod.h"
 #include "platform/db/Connection.h"
 #include "base/TextFileLines.h"
+#include "shell/FileChecks.h"
 #include "shell/ui/U_ProgressForm.h"
 
 #include <QTabWidget>
@@ -21,22 +22,29 @@ void TfrmMaim::BuildDefaultConditions(int n) {
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     if (lines.empty()) return;
 
-    // Changing the page reopens QueFilters on the simple filters; on the page
-    // already shown it keeps the rows it holds.
-    RzPageControl2->setCurrentWidget(TabSheet4);
-    TADOQuery& filters = DataMod->QueFilters;
-    if (!filters.Active()) filters.Open();
+    // Lines that are no drawing the measures can read take no place in the
+    // window: it reaches back to drawings, and names the lines passed over.
+    const DefaultConditionWindow window =
+        PlaceDefaultConditionWindow(lines, ComboDrawndata->currentIndex(), n, BallsPerDrawing);
+    if (!window.Drawings.empty()) {
+        // Changing the page reopens QueFilters on the simple filters; on the
+        // page already shown it keeps the rows it holds.
+        RzPageControl2->setCurrentWidget(TabSheet4);
+        TADOQuery& filters = DataMod->QueFilters;
+        if (!filters.Active()) filters.Open();
+        const int positionCount = DefaultPositionCount(BallsPerDrawing, CurrentLotteryName);
 
-    const int positionCount = DefaultPositionCount(BallsPerDrawing, CurrentLotteryName);
-    const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, ComboDrawndata->currentIndex(), n);
-
-    TProgressDialogScope progress(this);
-    progress->Panel->setVisible(true);
-    progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
-    progress->ShowNow();
-    progress->Label->repaint();
-    progress->ProgressBar->setRange(0, 21);
-    progress->ProgressBar->setValue(0);
-    TCommitScope commit(DataMod->daConnect);
-    WriteDefaultConditions(filters, window, n, positionCount, [&progress] { progress->StepIt(); });
+        TProgressDialogScope progress(this);
+        progress->Panel->setVisible(true);
+        progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
+        progress->ShowNow();
+        progress->Label->repaint();
+        progress->ProgressBar->setRange(0, 21);
+        progress->ProgressBar->setValue(0);
+        TCommitScope commit(DataMod->daConnect);
+        WriteDefaultConditions(filters, window, n, positionCount, [&progress] { progress->StepIt(); });
+    }
+    if (!window.PassedOver.empty())
+        TellPassedOverDrawings(
+            DescribePassedOverDrawings(DrawingsFile, lines, window.PassedOver, !window.Drawings.empty()));
 }

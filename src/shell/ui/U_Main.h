@@ -21,11 +21,13 @@
 #include "generators/BonusCombinations.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Controls.h"
+#include "shell/FileChecks.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,8 +116,9 @@ public:
     void LoadDrawingsIndex();
     // One message naming each of the lottery's files (its ini files and
     // drawings file) that holds a line that does not read at all, with that
-    // line; nothing when they all read. Run at start-up and at a change of
-    // lottery.
+    // line, and the drawing lines that the default conditions of a new lottery
+    // folder passed over; nothing when they all read. Run at start-up and at a
+    // change of lottery.
     void ReportUnreadableFiles();
 
     // ===== Start-up restore and shut-down ==================================
@@ -294,6 +297,8 @@ public:
 
     // Default conditions of the rows QueFilters holds from the last n drawings
     // ending at the drawing selected in ComboDrawndata; shows "Base Filters".
+    // Drawing lines that cannot be read are passed over and named in a warning
+    // (for a new lottery folder, in the one ReportUnreadableFiles shows).
     void BuildDefaultConditions(int n);
     QWidget* FilterCommandRow;
     QHBoxLayout* FilterCommandLayout;
@@ -665,6 +670,13 @@ private:
     void ShowHint(const std::string& hint);
 
     std::string shownHint_;
+
+    // Shows what the default conditions passed over, or keeps it for
+    // ReportUnreadableFiles while a new lottery folder is set up.
+    void TellPassedOverDrawings(const PassedOverDrawings& passed);
+    bool keepPassedOverDrawings_ = false;
+    std::optional<PassedOverDrawings> passedOverDrawings_;
+    std::string passedOverDrawingsFile_;
 };
 
 extern TfrmMaim* frmMaim;

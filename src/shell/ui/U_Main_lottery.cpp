@@ -3,6 +3,7 @@
 
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/CurrentLottery.h"
 #include "shell/FileChecks.h"
@@ -38,27 +39,58 @@ void TfrmMaim::LoadCurrentLottery() {
     }
 
     // A new lottery folder gets default conditions from the last 20 drawings.
-    if (CreateLotteryFolder()) BuildDefaultConditions(20);
+    // Whatever stops them, the folder still gets its settings and the loading
+    // goes on; the drawing lines they pass over are told with the start-up
+    // warning.
+    if (CreateLotteryFolder()) {
+        keepPassedOverDrawings_ = true;
+        try {
+            BuildDefaultConditions(20);
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+        keepPassedOverDrawings_ = false;
+    }
     CopySettingsTemplate();
 }
 
+void TfrmMaim::TellPassedOverDrawings(const PassedOverDrawings& passed) {
+    if (keepPassedOverDrawings_) {
+        passedOverDrawings_ = passed;
+        passedOverDrawingsFile_ = DrawingsFile;
+        return;
+    }
+    ShowMessage(this, UnreadableLinesMessage("", passed), "Warning", MsgIcon::Warning);
+}
+
 void TfrmMaim::ReportUnreadableFiles() {
-    const std::string report = CheckLotteryFiles();
+    std::optional<PassedOverDrawings> passed;
+    passed.swap(passedOverDrawings_);
+    // Kept for another lottery's file (a folder set up outside a start or a
+    // change of lottery), it has nothing to say here.
+    if (passedOverDrawingsFile_ != DrawingsFile) passed.reset();
+    const std::string report = UnreadableLinesMessage(CheckLotteryFiles(), passed);
     if (report.empty()) return;
     // The first-run question waits until this message is answered.
     const bool timing = Timer->isActive();
     Timer->stop();
-    ShowMessage(this,
-                "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + report,
-                "Warning", MsgIcon::Warning);
+    ShowMessage(this, report, "Warning", MsgIcon::Warning);
     if (timing) Timer->start();
 }
 
 void TfrmMaim::LoadDrawingsIndex() {
-    if (!FileExists(DrawingsFile)) return;
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const std::vector<std::string> lines =
+        FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
     ComboDrawndata->clear();
     for (const std::string& line : lines) ComboDrawndata->addItem(ToQ(DrawingLabel(line)));
+    if (lines.empty()) {
+        // A lottery without drawings keeps nothing of another lottery's or of
+        // deleted drawings: the filters that compare with the last drawing
+        // find none.
+        LastDrawnNumbers.clear();
+        RzGlyphStatus1->SetCaption("");
+        return;
+    }
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
     ComboDrawndataChange();
 }

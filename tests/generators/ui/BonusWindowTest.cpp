@@ -139,6 +139,8 @@ TEST_F(BonusWindowTest, AMemoTooShortForTheBallsStopsTheBuildWithAMessage) {
 
 TEST_F(BonusWindowTest, ModesAndMemoComeBackAfterARestart) {
     UseTestLottery("From=49\r\nMatch=6\r\nBouns=1\r\nBounsCount=20\r\n");
+    // Keys the lottery's copy lacks come from the template: here it has none.
+    folder.WriteFile("Current_Set.ini", "[LotteryParam]\r\n");
     WriteLotterySettings("");
     Window().FormShow();
     EXPECT_TRUE(Window().randonRadioButton->isChecked());  // no keys: Random

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
 
 #include "platform/ui/QtText.h"
@@ -113,24 +114,23 @@ TEST_F(CurrentLotteryTest, ThreeDrawingsFillTheListAndTheLastOneIsChosen) {
     EXPECT_EQ(LastDrawnNumbers, Range(13, 18));
 }
 
-TEST_F(CurrentLotteryTest, AnEmptyDrawingsFileEmptiesTheListAndKeepsTheNumbers) {
-    UseTestLottery();
-    WriteDrawings("");
-    Window().ComboDrawndata->addItem("old");
-    LastDrawnNumbers = {4, 5, 6};
-    Window().LoadCurrentLottery();
-    EXPECT_EQ(Window().ComboDrawndata->count(), 0);
-    EXPECT_EQ(Window().ComboDrawndata->currentIndex(), -1);
-    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{4, 5, 6}));
-}
-
-TEST_F(CurrentLotteryTest, AMissingDrawingsFileKeepsListAndNumbers) {
-    UseTestLottery();
-    Window().ComboDrawndata->addItem("kept");
-    LastDrawnNumbers = {7};
-    Window().LoadCurrentLottery();
-    EXPECT_EQ(DrawingItems(), std::vector<std::string>{"kept"});
-    EXPECT_EQ(LastDrawnNumbers, std::vector<int>{7});
+// A lottery without drawings keeps nothing of the drawings shown before: the
+// filters that compare with the last drawing find none.
+TEST_F(CurrentLotteryTest, AMissingOrEmptyDrawingsFileEmptiesTheListNumbersAndStatus) {
+    for (const bool exists : {false, true}) {
+        UseTestLottery();
+        std::filesystem::remove(folder.File("Drawings/Test.Txt"));
+        if (exists) WriteDrawings("");
+        Window().ComboDrawndata->addItem("8/5/2026");
+        Window().RzGlyphStatus1->SetCaption("8/5/2026 - 14 20 59 60 61 25");
+        LastDrawnNumbers = {14, 20, 59, 60, 61, 25};
+        Window().LoadCurrentLottery();
+        EXPECT_EQ(Window().ComboDrawndata->count(), 0) << exists;
+        EXPECT_EQ(Window().ComboDrawndata->currentIndex(), -1) << exists;
+        EXPECT_EQ(Window().RzGlyphStatus1->Caption(), "") << exists;
+        EXPECT_TRUE(LastDrawnNumbers.empty()) << exists;
+        DestroyWindow();
+    }
 }
 
 TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumbers) {
@@ -187,7 +187,7 @@ TEST_F(CurrentLotteryTest, ALineWithoutBlankIsAllNumbersWithAnEmptyLabel) {
     EXPECT_EQ(LastDrawnNumbers, std::vector<int>{7});
 }
 
-TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyIsKept) {
+TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyKeepsItsKeys) {
     UseTestLottery();
     Window().LoadCurrentLottery();
     ASSERT_TRUE(folder.Exists("Test"));
@@ -198,10 +198,28 @@ TEST_F(CurrentLotteryTest, ANewFolderGetsTheTemplateAndAnExistingCopyIsKept) {
     Window().LoadCurrentLottery();
     EXPECT_EQ(LotterySettings(), folder.ReadFile("Current_Set.ini"));
 
-    // A copy of its own is never replaced.
-    WriteLotterySettings("Run=5\r\n");
+    // A copy of its own keeps its keys and gets those of the template it lacks,
+    // once.
+    WriteLotterySettings("Run=5\r\nProgramName=\r\n");
     Window().LoadCurrentLottery();
-    EXPECT_EQ(LotterySettings(), "[LotteryParam]\r\nRun=5\r\n");
+    const std::string completed = LotterySettings();
+    EXPECT_EQ(
+        completed.rfind("[LotteryParam]\r\nRun=5\r\nProgramName=\r\nWebsiteurl=http://www.tavelium.example/\r\n", 0),
+        0u)
+        << completed;
+    TIniFile settings(folder.File("Test/Current_Set.ini"));
+    TIniFile shipped(folder.File("Current_Set.ini"));
+    for (const std::string& section : shipped.ReadSections())
+        for (const std::string& key : shipped.ReadSection(section))
+            EXPECT_TRUE(settings.ValueExists(section, key)) << section << " " << key;
+    EXPECT_EQ(settings.ReadInteger("LotteryParam", "Run", 0), 5);
+    Window().LoadCurrentLottery();
+    EXPECT_EQ(LotterySettings(), completed);
+
+    // A copy whose lines do not read is left as it is.
+    folder.WriteFile("Test/Current_Set.ini", "Run=5\r\n");
+    Window().LoadCurrentLottery();
+    EXPECT_EQ(LotterySettings(), "Run=5\r\n");
 }
 
 TEST_F(CurrentLotteryTest, AMissingTemplateLeavesTheNewFolderWithoutCopy) {

@@ -168,6 +168,20 @@ TEST_F(DrawingsEditorTest, DeletingTheLastLineShowsTheNewLastLine) {
     EXPECT_EQ(Window().ComboDrawndata->count(), 2);
 }
 
+TEST_F(DrawingsEditorTest, DeletingEveryLineLeavesTheMainWindowWithoutALastDrawing) {
+    ASSERT_EQ(LastDrawnNumbers, (std::vector<int>{13, 14, 15, 16, 17, 18}));
+    for (int i = 0; i < 3; ++i) {
+        dialogs->QueueAnswer(MsgAnswer::Yes);
+        Editor().drawsListBox->setCurrentRow(0);
+        Editor().RzBitBtn4->click();
+    }
+    ASSERT_EQ(File(), "");
+    Editor().RzBitBtn3->click();
+    EXPECT_EQ(Window().ComboDrawndata->count(), 0);
+    EXPECT_EQ(Window().RzGlyphStatus1->Caption(), "");
+    EXPECT_TRUE(LastDrawnNumbers.empty());
+}
+
 TEST_F(DrawingsEditorTest, AFailedWriteIsReportedAndChangesNothing) {
     std::filesystem::create_directories(folder.File("Drawings/Test.Txt.tmp"));
     QueueDrawing(QDate(2014, 3, 3), "01 02 03 04 05 06");

@@ -101,6 +101,8 @@ TEST_F(RestoreTest, ValuesOfTheLotterySettingsComeBack) {
 }
 
 TEST_F(RestoreTest, MissingKeysReadTheirDefaults) {
+    // Keys the lottery's copy lacks come from the template; these lack there too.
+    folder.WriteFile("Current_Set.ini", "[LotteryParam]\r\nWidth=904\r\nHeight=641\r\n");
     WriteLotterySettings("Width=950\r\nHeight=650\r\n");
     Window().FormShow();
     EXPECT_EQ(Window().ProgramName, "");

@@ -205,8 +205,10 @@ TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
     EXPECT_EQ(CurrentLotteryName, "Powerball");
     folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\nLotteryFile=Test.Txt\r\nFrom=49\r\n"
                                         "Match=6\r\nBouns=0\r\n[SelectForm]\r\nGroup=0\r\nState=0\r\n");
-    // Make Test a catalogue row so that Ok can choose it.
+    // Make Test a catalogue row so that Ok can choose it; the row names its
+    // drawings file "Test649.Txt".
     AppendLottery(DataMod->QueLotteryEdit, "United States", "Arizona", "Test", {"49", "6", "0", "0"});
+    folder.WriteFile("Drawings/Test649.Txt", ThreeDrawings());
     DataMod->QueLotteryEdit.Close();
     RunCatalogue([&](TLotteryForm& form) {
         ChooseRow(form, "Test");
