@@ -83,12 +83,16 @@ TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(new QChart, parent
     chart->addSeries(series);
     series->attachAxis(labels_);
     series->attachAxis(values_);
-    // How many labels fit follows the plot's width and the way they stand.
-    connect(chart, &QChart::plotAreaChanged, this, [this] { LabelPoints(); });
+    // How many labels fit follows the plot's width and the way they stand, the
+    // room above the highest point its height.
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        LabelPoints();
+        FitValueAxis();
+    });
     connect(labels_, &QAbstractAxis::labelsAngleChanged, this, [this] { LabelPoints(); });
     if (line_) {
-        connect(line_, &QXYSeries::pointLabelsVisibilityChanged, this, [this] { LabelPoints(); });
-        connect(line_, &QXYSeries::pointLabelsFontChanged, this, [this] { LabelPoints(); });
+        connect(line_, &QXYSeries::pointLabelsVisibilityChanged, this, [this] { ShowRange(); });
+        connect(line_, &QXYSeries::pointLabelsFontChanged, this, [this] { ShowRange(); });
     }
     ShowRange();
 }
@@ -233,13 +237,24 @@ void TChart::FitValueAxis() {
         top = std::max(top, points_[i].Y);
         bottom = std::min(bottom, points_[i].Y);
     }
+    const double highest = top;
     top = std::ceil(top * 1.1);
     bottom = std::floor(bottom);
     // Whole-number ticks, one per whole step while the range is small, so that
     // no label repeats the one before it.
     const int step = RoundStep((top - bottom) / 8);
+    const double low = std::floor(bottom / step) * step;
+    double high = std::ceil(top / step) * step;
+    // A value mark is written above its point: the highest point leaves room
+    // for it under the plot's top.
+    const double plotHeight = chart()->plotArea().height();
+    if (line_ && line_->pointLabelsVisible() && plotHeight > 0) {
+        const double room = QFontMetricsF(line_->pointLabelsFont()).height() + 8;
+        if (room < plotHeight / 2)
+            while ((high - highest) / (high - low) * plotHeight < room) high += step;
+    }
     values_->setTickInterval(step);
-    values_->setRange(std::floor(bottom / step) * step, std::ceil(top / step) * step);
+    values_->setRange(low, high);
 }
 
 void TChart::SetMaxPointsPerPage(int count) {

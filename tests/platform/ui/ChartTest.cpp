@@ -191,7 +191,8 @@ TEST(TChart, AxisLabelsChosenOverTwentyFiveFiftyAndThirteenHundredNinetyPointsRe
 
 // A value mark over the first and the last point on show is whole inside the
 // plot, on every page, and the line holds only the points on show, so no mark
-// or stub of line of a neighbour on another page shows at an edge.
+// or stub of line of a neighbour on another page shows at an edge; the mark
+// over the highest point stays under the plot's top.
 TEST(TChart, ValueMarksStayInsideThePlotAndOnlyThePointsOnShowAreDrawn) {
     TChart chart(TChart::SeriesKind::Line);
     auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().first());
@@ -216,6 +217,14 @@ TEST(TChart, ValueMarksStayInsideThePlotAndOnlyThePointsOnShowAreDrawn) {
         EXPECT_GE(left.x() - plot.left(), half) << page;
         EXPECT_GE(plot.right() - right.x(), half) << page;
     }
+
+    // and the mark over the highest point stays under the top of a low plot
+    for (size_t i = 0; i < points.size(); ++i) points[i].Y = static_cast<double>(i % 10 * 5);
+    chart.resize(624, 200);
+    chart.SetPoints(points);
+    QApplication::processEvents();
+    const QPointF highest = chart.chart()->mapToPosition(QPointF(9, 45), line);
+    EXPECT_GE(highest.y() - chart.chart()->plotArea().top(), QFontMetricsF(line->pointLabelsFont()).height());
 }
 
 }  // namespace
