@@ -2,7 +2,6 @@
 
 #include "platform/ui/QtText.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -36,6 +35,18 @@ int RoundStep(double least) {
             if (factor * decade >= least || decade > 100000000) return factor * decade;
 }
 
+// The axis gives each label an equal share of the plot's width (one share more
+// than it has labels) and cuts a label short that does not fit its share less
+// the room around the text: the text's margins and the padding on both sides.
+constexpr double LabelMargin = 5;
+constexpr double RoomAroundLabel = 2 * LabelMargin + 8;
+
+// How many multiples of step lie from first to last.
+int MultiplesIn(int first, int last, int step) { return last / step - (first + step - 1) / step + 1; }
+
+// A value mark as the line writes it ("@yPoint").
+QString MarkText(double y) { return QString::number(y); }
+
 }  // namespace
 
 // The chart goes to the view's constructor: the view owns it. A view made
@@ -44,34 +55,45 @@ TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(new QChart, parent
     QChart* chart = this->chart();
     chart->legend()->hide();
     setRenderHint(QPainter::Antialiasing);
+    // A value mark stands outside the line's own outline, so a repaint of the
+    // line alone would leave the marks of the points shown before behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 
     values_ = new QValueAxis;
     values_->setLabelFormat("%d");
     values_->setTickType(QValueAxis::TicksDynamic);
     values_->setTickAnchor(0);
     values_->setMinorTickCount(0);
+    // Bars and points stand at x = their index; the labels sit on those values.
+    labels_ = new QCategoryAxis;
+    labels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     QAbstractSeries* series = nullptr;
-    QAbstractAxis* horizontal = nullptr;
     if (kind_ == SeriesKind::Bar) {
-        categories_ = new QBarCategoryAxis;
-        horizontal = categories_;
         auto* barSeries = new QBarSeries;
         bars_ = new QBarSet(QString());
         barSeries->append(bars_);
         series = barSeries;
     } else {
-        labels_ = new QCategoryAxis;
-        labels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        horizontal = labels_;
         line_ = new QLineSeries;
         line_->setPointsVisible(true);
         series = line_;
     }
-    chart->addAxis(horizontal, Qt::AlignBottom);
+    chart->addAxis(labels_, Qt::AlignBottom);
     chart->addAxis(values_, Qt::AlignLeft);
     chart->addSeries(series);
-    series->attachAxis(horizontal);
+    series->attachAxis(labels_);
     series->attachAxis(values_);
+    // How many labels fit follows the plot's width and the way they stand, the
+    // room above the highest point its height.
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        LabelPoints();
+        FitValueAxis();
+    });
+    connect(labels_, &QAbstractAxis::labelsAngleChanged, this, [this] { LabelPoints(); });
+    if (line_) {
+        connect(line_, &QXYSeries::pointLabelsVisibilityChanged, this, [this] { ShowRange(); });
+        connect(line_, &QXYSeries::pointLabelsFontChanged, this, [this] { ShowRange(); });
+    }
     ShowRange();
 }
 
@@ -80,29 +102,18 @@ void TChart::SetPoints(const std::vector<Point>& points) {
     page_ = 1;
     first_ = 0;
     ++layouts_;
-    QSet<QString> taken;
     if (bars_) {
-        categoryList_.clear();
-        categoryList_.reserve(static_cast<qsizetype>(points.size()));
         QList<qreal> values;
         values.reserve(static_cast<qsizetype>(points.size()));
-        for (const Point& point : points) {
-            categoryList_ << DistinctLabel(point.Label, taken);
-            values << point.Y;
-        }
+        for (const Point& point : points) values << point.Y;
         bars_->remove(0, bars_->count());
         bars_->append(values);
         if (!points.empty()) {
             bars_->setColor(points.back().Color);
             bars_->setBorderColor(points.back().Color);
         }
-        categories_->setCategories(categoryList_);
-    } else {
-        QList<QPointF> line;
-        line.reserve(static_cast<qsizetype>(points.size()));
-        for (size_t i = 0; i < points.size(); ++i) line << QPointF(static_cast<double>(i), points[i].Y);
-        line_->replace(line);
-        if (!points.empty()) line_->setColor(points.back().Color);
+    } else if (!points.empty()) {
+        line_->setColor(points.back().Color);
     }
     ShowRange();
 }
@@ -129,47 +140,91 @@ std::vector<TChart::Point> TChart::ShownPoints() const {
 }
 
 void TChart::ShowRange() {
-    const int first = FirstInView();
-    const int last = LastInView();
-    if (categories_) {
-        if (first >= 0) categories_->setRange(categoryList_.at(first), categoryList_.at(last));
-    } else {
-        LabelPoints(first, last);
+    if (line_) {
+        // The line holds the points on show only: a neighbour beyond the edge
+        // would leave a stub of line and a piece of its value mark in the plot.
+        QList<QPointF> shown;
+        for (int i = FirstInView(), last = LastInView(); i >= 0 && i <= last; ++i)
+            shown << QPointF(static_cast<double>(i), points_[i].Y);
+        line_->replace(shown);
     }
+    LabelPoints();
     FitValueAxis();
 }
 
-void TChart::LabelPoints(int first, int last) {
+double TChart::PlotWidth() const {
+    const double plot = chart()->plotArea().width();
+    // Before its first layout the plot is narrower than the view by the
+    // margins and the value axis.
+    return plot > 0 ? plot : std::max(100, width() - 90);
+}
+
+double TChart::LabelExtent(const QString& label) const {
+    const QFontMetricsF metrics(labels_->labelsFont());
+    return labels_->labelsAngle() == 0 ? metrics.horizontalAdvance(label) : metrics.height();
+}
+
+int TChart::LabelStepFor(int first, int last, double plotWidth) const {
+    double extent = 0;
+    for (int i = first; i <= last; ++i) extent = std::max(extent, LabelExtent(ToQ(points_[i].Label)));
+    extent += RoomAroundLabel;
+    int step = 1;
+    for (int labelled = last - first + 1; labelled > 1 && plotWidth / (labelled + 1) < extent;) {
+        const int wider = RoundStep(step + 1);
+        labelled = MultiplesIn(first, last, wider);
+        if (labelled < 1) break;  // one label at least
+        step = wider;
+    }
+    return step;
+}
+
+std::pair<double, double> TChart::EdgeRoom(int first, int last, double plotWidth) const {
+    // Between the first point and the plot's left edge: half the way to a
+    // neighbour (half a bar), half the value mark written over the point, and
+    // half the label written under it; the same at the right edge, where the
+    // last label may stand some points before the last point.
+    double markHalf = 0;
+    if (line_ && line_->pointLabelsVisible()) {
+        const QFontMetricsF metrics(line_->pointLabelsFont());
+        for (int i = first; i <= last; ++i)
+            markHalf = std::max(markHalf, metrics.horizontalAdvance(MarkText(points_[i].Y)) / 2 + 2);
+    }
+    const auto labelHalf = [this](int i) { return LabelExtent(ToQ(points_[i].Label)) / 2 + LabelMargin; };
+    const int lastLabelled = last - last % labelStep_;
+    double perPoint = plotWidth / (last - first + 1);
+    double left = perPoint / 2;
+    double right = perPoint / 2;
+    for (int pass = 0; pass < 3; ++pass) {
+        left = std::max({perPoint / 2, markHalf, first % labelStep_ == 0 ? labelHalf(first) : 0.0});
+        right = std::max({perPoint / 2, markHalf,
+                          lastLabelled >= first ? labelHalf(lastLabelled) - (last - lastLabelled) * perPoint : 0.0});
+        if (last > first) perPoint = std::max(1.0, (plotWidth - left - right) / (last - first));
+    }
+    return {left / perPoint, right / perPoint};
+}
+
+void TChart::LabelPoints() {
     for (const QString& label : labels_->categoriesLabels()) labels_->remove(label);
+    const int first = FirstInView();
+    const int last = LastInView();
     if (first < 0) {
         labelStep_ = 1;
         labels_->setRange(-0.5, 0.5);
         return;
     }
-    // As many labels as fit side by side: a label takes its text's width lying
-    // and its line's height standing upright.
-    const QFontMetrics metrics(labels_->labelsFont());
-    double extent = metrics.height() + 4;
-    if (labels_->labelsAngle() == 0) {
-        int widest = 0;
-        for (int i = first; i <= last; ++i) widest = std::max(widest, metrics.horizontalAdvance(ToQ(points_[i].Label)));
-        extent = widest + 12;
-    }
-    // The plot is narrower than the view by the margins and the value axis.
-    const double plotWidth = std::max(100, width() - 90);
-    const double perPoint = plotWidth / (last - first + 1);
-    labelStep_ = RoundStep(extent / perPoint);
-    labels_->setStartValue(first - 0.5);
+    const double plotWidth = PlotWidth();
+    labelStep_ = LabelStepFor(first, last, plotWidth);
+    const auto [left, right] = EdgeRoom(first, last, plotWidth);
+    labels_->setStartValue(first - left);
     QSet<QString> taken;
     for (int i = first; i <= last; ++i)
         if (i % labelStep_ == 0) labels_->append(DistinctLabel(points_[i].Label, taken), i);
-    labels_->setRange(first - 0.5, last + 0.5);
+    labels_->setRange(first - left, last + right);
 }
 
 QStringList TChart::AxisLabels() const {
     QStringList shown;
-    if (labels_)
-        for (const QString& label : labels_->categoriesLabels()) shown << label.trimmed();
+    for (const QString& label : labels_->categoriesLabels()) shown << label.trimmed();
     return shown;
 }
 
@@ -182,13 +237,24 @@ void TChart::FitValueAxis() {
         top = std::max(top, points_[i].Y);
         bottom = std::min(bottom, points_[i].Y);
     }
+    const double highest = top;
     top = std::ceil(top * 1.1);
     bottom = std::floor(bottom);
     // Whole-number ticks, one per whole step while the range is small, so that
     // no label repeats the one before it.
     const int step = RoundStep((top - bottom) / 8);
+    const double low = std::floor(bottom / step) * step;
+    double high = std::ceil(top / step) * step;
+    // A value mark is written above its point: the highest point leaves room
+    // for it under the plot's top.
+    const double plotHeight = chart()->plotArea().height();
+    if (line_ && line_->pointLabelsVisible() && plotHeight > 0) {
+        const double room = QFontMetricsF(line_->pointLabelsFont()).height() + 8;
+        if (room < plotHeight / 2)
+            while ((high - highest) / (high - low) * plotHeight < room) high += step;
+    }
     values_->setTickInterval(step);
-    values_->setRange(std::floor(bottom / step) * step, std::ceil(top / step) * step);
+    values_->setRange(low, high);
 }
 
 void TChart::SetMaxPointsPerPage(int count) {
@@ -227,11 +293,6 @@ void TChart::ScrollPoints(int distance) {
     if (first == first_) return;
     first_ = first;
     ShowRange();
-}
-
-void TChart::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
-    if (labels_) LabelPoints(FirstInView(), LastInView());
 }
 
 void TChart::wheelEvent(QWheelEvent* event) {

@@ -10,17 +10,19 @@
 // caller), or a view of a fixed number of points that the wheel or a drag pans
 // sideways (PointsInView). Paging and panning only move the visible range.
 //
-// The line chart labels as many points as fit side by side (every point, every
-// second, fifth, tenth ...), so that no label is cut short; the value axis
-// labels whole numbers, each once.
+// Both kinds label as many points as fit side by side under the plot (every
+// point, every second, fifth, tenth ...), lying or standing upright as the axis
+// is turned, so that no label is cut short; the value axis labels whole
+// numbers, each once. Only the points on show are drawn, and a value mark
+// written at a point stays whole inside the plot.
 #include <QChartView>
 #include <QColor>
 #include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-class QBarCategoryAxis;
 class QBarSet;
 class QCategoryAxis;
 class QLineSeries;
@@ -73,13 +75,12 @@ public:
 
     // The points on show (the page's or the view's).
     std::vector<Point> ShownPoints() const;
-    // The labels written under a line chart's points on show, in order, and
-    // the step between labelled points.
+    // The labels written under the points on show, in order, and the step
+    // between labelled points.
     QStringList AxisLabels() const;
     int LabelStep() const { return labelStep_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -88,16 +89,24 @@ private:
     void ShowTitle();
     void ShowRange();  // axes for the points on show
     void FitValueAxis();
-    void LabelPoints(int first, int last);
+    void LabelPoints();
+    // The plot's width in pixels (a guess until the chart is laid out).
+    double PlotWidth() const;
+    // A label's width along the axis, lying or standing upright.
+    double LabelExtent(const QString& label) const;
+    // The smallest round step between labelled points at which the labels of
+    // the points from first to last fit side by side.
+    int LabelStepFor(int first, int last, double plotWidth) const;
+    // How far, in points, the first and the last point on show stand in from
+    // the plot's left and right edges.
+    std::pair<double, double> EdgeRoom(int first, int last, double plotWidth) const;
 
     SeriesKind kind_;
     QBarSet* bars_ = nullptr;
     QLineSeries* line_ = nullptr;
-    QBarCategoryAxis* categories_ = nullptr;  // bar charts
-    QCategoryAxis* labels_ = nullptr;         // line charts
+    QCategoryAxis* labels_ = nullptr;
     QValueAxis* values_ = nullptr;
     std::vector<Point> points_;
-    QStringList categoryList_;  // bar charts: one distinct category per point
     std::vector<std::string> titleLines_;
     int perPage_ = 0;
     int page_ = 1;

@@ -831,6 +831,7 @@ void TstatisticForm::BtnPrintClick() {
     }
     PrintDBGridEh = TPrintDBGridEh{};
     PrintDBGridEh.DBGridEh = grid;
+    PrintDBGridEh.FixedColumns = Pages[page].FixedColumns;
     const std::string programTitle = frmMaim ? frmMaim->ProgramName : std::string();
     const std::string website = frmMaim ? frmMaim->Websiteurl : std::string();
     PrintDBGridEh.PageHeaderCenter = programTitle + " - Lottery Software ";

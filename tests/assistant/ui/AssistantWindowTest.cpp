@@ -17,8 +17,12 @@
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
 
+#include <QAbstractAxis>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QPrinterInfo>
 #include <QToolButton>
 
@@ -318,6 +322,31 @@ TEST_F(AssistantWindowTest, PreAndNextPageBothChartsFiftyPointsAtATime) {
         f.BtnLeft->click();
         EXPECT_EQ(f.Chart2->Page(), 2);
         EXPECT_EQ(f.Chart2->ShownPoints().front().Label, "1/71/2013");
+    });
+}
+
+// Over a long range both charts write under a page of 50 points the labels
+// that fit at the window's default size, each whole: the drawing dates under
+// the line, the values under the bars.
+TEST_F(AssistantWindowTest, ChartLabelsReadWholeOverALongRange) {
+    Show(140);
+    Open(6, MainPositions(), [&](TassistantfilterForm& f) {
+        f.fromComboBox->setCurrentIndex(0);
+        for (QToolButton* button : {f.RzToolButtonLine, f.RzToolButtonBar}) {
+            button->click();
+            QApplication::processEvents();
+            TChart& chart = f.VisibleChart();
+            SCOPED_TRACE(chart.objectName().toStdString());
+            EXPECT_FALSE(chart.chart()->axes(Qt::Horizontal).first()->labelsTruncated());
+            const QStringList labels = chart.AxisLabels();
+            EXPECT_GE(labels.size(), 5);
+            QStringList shown;
+            for (QGraphicsItem* item : chart.scene()->items())
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+                    shown << text->toPlainText().trimmed();
+            for (const QString& label : labels) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+        }
+        EXPECT_EQ(f.Chart2->AxisLabels().front(), QStringLiteral("1/1/2013"));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "statistics/GridLook.h"
+#include "statistics/GridPrintPages.h"
 #include "support/ProgramFolder.h"
 
 #include <QAction>
@@ -21,8 +22,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -587,6 +592,78 @@ TEST_F(StatisticFormTest, PrintPreviewsThePageGridAndEndsStayOnTop) {
     EXPECT_EQ(w->PrintDBGridEh.PageFooterLeft, "");
     EXPECT_NE(w->PrintDBGridEh.PageFooterRight.find(' '), std::string::npos);
     EXPECT_NE(w->PrintDBGridEh.PageFooterRight.find('/'), std::string::npos);
+}
+
+// A grid wider than a portrait page prints its columns as wide as on screen:
+// those that do not fit continue on further pages, with the fixed Drawing and
+// Numbers columns again at their left, and each block of rows runs across all
+// of them. The page keeps its orientation; the preview is as wide as its tool
+// bar asks, as far as the screen allows.
+TEST_F(StatisticFormTest, PrintKeepsTheColumnWidthsAndContinuesOnFurtherPages) {
+    WriteDrawings(Drawings(120));
+    TstatisticForm* w = Open(0);
+    w->fromComboBox->setCurrentIndex(0);
+    w->fromComboBox->activated(0);
+    TDBGridEh* grid = w->comDBGridEh;
+    ASSERT_EQ(grid->model()->rowCount(), 120);
+    dialogs->QueueModal([](QDialog& dialog) {
+        const auto* bar = dialog.findChild<QToolBar*>();
+        EXPECT_NE(bar, nullptr);
+        if (bar) {
+            EXPECT_GE(dialog.width(), std::min(bar->sizeHint().width(), dialog.screen()->availableGeometry().width()));
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    w->BtnPrint->click();
+    ASSERT_EQ(dialogs->Modals().size(), 1u);
+    EXPECT_EQ(w->PrintDBGridEh.FixedColumns, 2);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ToQ(folder.File("grid.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<GridPrintPage> pages = w->PrintDBGridEh.Print(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+
+    // every column at least as long on paper as on screen
+    const std::vector<TPrintDBGridEh::PrintedColumn> columns = w->PrintDBGridEh.PrintedColumns(printer);
+    int shownColumns = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) shownColumns += grid->isColumnHidden(c) ? 0 : 1;
+    ASSERT_EQ(static_cast<int>(columns.size()), shownColumns);
+    ASSERT_GT(columns.size(), 20u);
+    for (const TPrintDBGridEh::PrintedColumn& column : columns)
+        EXPECT_GE(column.Width / printer.logicalDpiX(),
+                  grid->columnWidth(column.Column) / static_cast<double>(grid->logicalDpiX()) - 1e-9)
+            << column.Column;
+
+    // the bands of the first rows, side by side, hold every column
+    const double pageWidth = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    std::set<int> printed;
+    size_t bands = 0;
+    for (const GridPrintPage& page : pages) {
+        ASSERT_GE(page.Columns.size(), 3u);
+        EXPECT_EQ(page.Columns[0], 0);
+        EXPECT_EQ(page.Columns[1], 1);
+        double used = 0;
+        for (int index : page.Columns) used += columns[static_cast<size_t>(index)].Width;
+        EXPECT_LE(used, pageWidth);
+        if (page.FirstRow == 0) {
+            ++bands;
+            printed.insert(page.Columns.begin(), page.Columns.end());
+        }
+    }
+    EXPECT_EQ(printed.size(), columns.size());
+    EXPECT_GT(bands, 1u);
+    ASSERT_EQ(pages.size() % bands, 0u);
+    EXPECT_GT(pages.size() / bands, 1u);  // 120 rows take more than one block
+    EXPECT_EQ(pages.back().FirstRow + pages.back().RowCount, 120);
+
+    // and the printed file has as many pages
+    const std::string pdf = folder.ReadFile("grid.pdf");
+    size_t pdfPages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pdfPages;
+    EXPECT_EQ(pdfPages, pages.size());
 }
 
 TEST_F(StatisticFormTest, GridsKeepTheWindowsOwnRowsWhenOthersUseTheSharedQueries) {
