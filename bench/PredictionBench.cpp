@@ -5,7 +5,10 @@
 // distributed into table tmp; then charting 2,000 points in the program's
 // chart helper, and the whole work of the Verification page over 2,000
 // drawings: backtest, rows written, distribution, and the 50-point correct-count
-// chart laid out and painted (offscreen).
+// chart laid out and painted (offscreen). Then the trend grid fitted to its
+// 2,001 rows, and the whole window opened over a program folder with the last
+// 2,000 drawings as its stored range: opening, a From change, Formula changes
+// and the Verification page, each painted.
 #include "BenchSupport.h"
 #include "Benches.h"
 
