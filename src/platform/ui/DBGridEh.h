@@ -57,8 +57,6 @@ public:
     };
     const Measures& MeasureCounts() const { return measures_; }
     void ResetMeasureCounts() { measures_ = {}; }
-    // The width of the widest text of the column's sample of rows.
-    int sizeHintForColumn(int column) const override;
 
     // The field of the current column ("" when there is none); selecting a field
     // makes its column current on the current row.
@@ -66,6 +64,8 @@ public:
     void SetSelectedField(const std::string& fieldName);
 
 protected:
+    // The width of the widest text of the column's sample of rows.
+    int sizeHintForColumn(int column) const override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
