@@ -18,5 +18,6 @@ int RunBonusBench();
 // "generators": a Position build of 7,529,536 lines, 1,000 random lines and the
 // past-drawing pickers over 5,000 drawings.
 int RunGeneratorsBench();
-// "prediction": the prediction window's trend and backtest over 2,000 drawings.
+// "prediction": the prediction window's trend, backtest, grid fit and the window
+// itself over 2,000 drawings.
 int RunPredictionBench();

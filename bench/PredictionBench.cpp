@@ -5,28 +5,40 @@
 // distributed into table tmp; then charting 2,000 points in the program's
 // chart helper, and the whole work of the Verification page over 2,000
 // drawings: backtest, rows written, distribution, and the 50-point correct-count
-// chart laid out and painted (offscreen).
+// chart laid out and painted (offscreen). Then the trend grid fitted to its
+// 2,001 rows, and the whole window opened over a program folder with the last
+// 2,000 drawings as its stored range: opening, a From change, Formula changes
+// and the Verification page, each painted.
 #include "BenchSupport.h"
 #include "Benches.h"
 
 #include "base/MainState.h"
+#include "base/U_DataMod.h"
 #include "platform/Exceptions.h"
+#include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGridEh.h"
 #include "statistics/AnalysisTables.h"
 #include "statistics/ColumnDistribution.h"
 #include "statistics/DrawingsTrend.h"
 #include "statistics/Prediction.h"
+#include "statistics/ui/U_Prediction.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -71,6 +83,80 @@ std::vector<TChart::Point> ChartPoints(const ColumnDistribution& distribution) {
     return points;
 }
 
+// The whole window over a program folder laid out as the build lays it out, its
+// range stored as the last 2,000 drawings of the history: opened, shown and
+// painted; the From list moved by one drawing; the formula changed; the
+// Verification page entered (the backtest with its progress dialog); the
+// formula changed there.
+void TimeWindow(const std::vector<std::string>& lines) {
+    ScratchFolder program;
+    std::filesystem::copy(TAVELIUM_STAGE_DIR, program.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(program.File("Bench"));
+    {
+        std::ofstream drawings(program.File("Drawings/Bench.Txt"), std::ios::binary);
+        for (const std::string& line : lines) drawings << line << "\r\n";
+    }
+    SetProgramFolder(program.Path());
+    AppPath = program.Path();
+    LotteryPath = program.File("Bench/");
+    DrawingsFile = program.File("Drawings/Bench.Txt");
+    HighestNumber = 49;
+    BallsPerDrawing = 6;
+    BonusBallCount = 1;
+    const int first = static_cast<int>(lines.size()) - 2000;
+    {
+        TDataMod data;
+        DataMod = &data;
+        data.DataModuleCreate();
+        for (int run = 0; run < 3; ++run) {
+            {
+                std::ofstream settings(program.File("Current_Set.ini"), std::ios::binary);
+                settings << "[LotteryParam]\r\nDraingsIndex=" << first << "\r\nDraingsIndex2=" << lines.size() - 1
+                         << "\r\n";
+            }
+            Clock::time_point start = Clock::now();
+            auto form = std::make_unique<TPredictionForm>();
+            PredictionForm = form.get();
+            form->show();
+            QApplication::processEvents();
+            Check(!form->grab().isNull(), "window painted");
+            Check(form->LabelTotal->Caption() == "Total Drawings: 2000", "stored range");
+            std::printf("prediction window open, 2000 drawings: %.3f s\n", SecondsSince(start));
+
+            start = Clock::now();
+            form->fromComboBox->setCurrentIndex(first + 1);
+            QApplication::processEvents();
+            Check(!form->grab().isNull(), "range painted");
+            std::printf("prediction range change, 1999 drawings: %.3f s\n", SecondsSince(start));
+
+            start = Clock::now();
+            form->formulaComboBox->setCurrentIndex(1 + run);
+            QApplication::processEvents();
+            Check(!form->grab().isNull(), "formula painted");
+            std::printf("prediction formula change, 1999 drawings: %.3f s\n", SecondsSince(start));
+
+            start = Clock::now();
+            form->formulaComboBox->setCurrentIndex(5);
+            form->RzPageControl->setCurrentIndex(2);
+            QApplication::processEvents();
+            Check(!form->grab().isNull(), "verification painted");
+            std::printf("verification page entered, 1999 drawings Formula-6: %.3f s\n", SecondsSince(start));
+
+            start = Clock::now();
+            form->formulaComboBox->setCurrentIndex(4);
+            QApplication::processEvents();
+            Check(!form->grab().isNull(), "verification formula painted");
+            std::printf("verification formula change, 1999 drawings: %.3f s\n", SecondsSince(start));
+            form->close();
+            form.reset();
+            PredictionForm = nullptr;
+        }
+        DataMod = nullptr;
+    }
+    SetProgramFolder("");
+}
+
 }  // namespace
 
 int RunPredictionBench() {
@@ -112,6 +198,33 @@ int RunPredictionBench() {
         trend.Open();
         std::printf("prediction trend 2000 drawings: %.3f s\n", SecondsSince(start));
 
+        // The trend grid fitted to the rows just written, as the window fits it
+        // at every build: reopened, then the numbers of the lottery shown and
+        // the others hidden.
+        TDataSource source("trendSource", &trend);
+        TDBGridEh grid;
+        grid.resize(700, 400);
+        grid.SetDataSource(&source);
+        grid.SetColumnWidth("Drawing", 100);
+        for (int n = 1; n <= TrendNumberColumns; ++n) grid.SetColumnWidth(NumberText(n), 28);
+        for (int n = 1; n <= TrendNumberColumns; ++n) grid.SetColumnVisible(NumberText(n), n <= HighestNumber);
+        grid.SetColumnVisible("RowNo", false);
+        grid.show();
+        QApplication::processEvents();
+        start = Clock::now();
+        grid.ResetMeasureCounts();
+        trend.Close();
+        trend.Open();
+        for (int n = 1; n <= TrendNumberColumns; ++n) grid.SetColumnVisible(NumberText(n), n <= HighestNumber);
+        grid.SetColumnVisible("RowNo", false);
+        QApplication::processEvents();
+        Check(!grid.grab().isNull(), "grid painted");
+        const TDBGridEh::Measures measures = grid.MeasureCounts();
+        Check(measures.Columns == HighestNumber + 1, "each shown column fitted once");
+        std::printf("trend grid fitted, 2001 rows, %d columns (%d rows measured a column): %.3f s\n", measures.Columns,
+                    measures.Rows / measures.Columns, SecondsSince(start));
+        grid.SetDataSource(nullptr);
+
         start = Clock::now();
         OpenEmptiedTable(validation, "Validation");
         BacktestLines backtest(lines, 6);
@@ -147,5 +260,6 @@ int RunPredictionBench() {
         std::printf("verification page 2000 drawings Formula-6 (backtest and both charts): %.3f s\n",
                     SecondsSince(start));
     }
+    TimeWindow(lines);
     return 0;
 }

@@ -41,18 +41,6 @@ constexpr PageTable PageTables[AnalysisPageCount] = {
 
 bool IsTablePage(int page) { return page >= 0 && page < NumberHitsPage; }
 
-// Holds the controls bound to a query still for the life of the scope.
-class ControlsHeld {
-public:
-    explicit ControlsHeld(TADOQuery& query) : query_(query) { query_.DisableControls(); }
-    ~ControlsHeld() { query_.EnableControls(); }
-    ControlsHeld(const ControlsHeld&) = delete;
-    ControlsHeld& operator=(const ControlsHeld&) = delete;
-
-private:
-    TADOQuery& query_;
-};
-
 }  // namespace
 
 std::string AnalysisTableName(int page) { return page >= 0 && page < AnalysisPageCount ? PageTables[page].Name : ""; }
@@ -98,7 +86,7 @@ void WriteAnalysisRows(TADOQuery& query, const std::string& table, const std::ve
         if (static_cast<int>(row.size()) > fields)
             throw EDatabaseError("Table " + table + " has " + IntToStr(fields) + " fields, a row needs " +
                                  IntToStr(static_cast<int64_t>(row.size())));
-    ControlsHeld held(query);
+    TControlsHeld held(query);
     {
         std::optional<TCommitScope> commit;
         if (query.Connection()) commit.emplace(*query.Connection());

@@ -204,6 +204,19 @@ private:
     std::vector<TDataSetObserver*> observers_;
 };
 
+// A query's bound controls held still while it lives: they follow every change
+// made meanwhile at once, when it ends (also by an exception).
+class TControlsHeld {
+public:
+    explicit TControlsHeld(TADOQuery& query) : query_(query) { query_.DisableControls(); }
+    ~TControlsHeld() { query_.EnableControls(); }
+    TControlsHeld(const TControlsHeld&) = delete;
+    TControlsHeld& operator=(const TControlsHeld&) = delete;
+
+private:
+    TADOQuery& query_;
+};
+
 // Empties the table and opens the query on it ("select * from " and its name).
 void OpenEmptiedTable(TADOQuery& query, const std::string& table);
 

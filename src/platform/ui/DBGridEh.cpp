@@ -2,12 +2,14 @@
 
 #include "platform/text/Convert.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
-#include <QHelpEvent>
-#include <QResizeEvent>
-#include <QToolTip>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -44,7 +46,15 @@ void TDBGridEh::SetDataSource(TDataSource* source) {
     if (!model_) return;
     // Connected after setModel, so that the header has rebuilt its sections
     // before the settings are applied again.
-    connect(model_, &QAbstractItemModel::modelReset, this, &TDBGridEh::ApplyColumns);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        ForgetTextWidths();
+        ApplyColumns();
+    });
+    // Changed rows are measured again at the next fit.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TDBGridEh::ForgetTextWidths);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &TDBGridEh::ForgetTextWidths);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TDBGridEh::ForgetTextWidths);
+    ForgetTextWidths();
     connect(model_, &TDataSetModel::CurrentRowChanged, this, &TDBGridEh::FollowDataSet);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { MoveDataSet(current); });
@@ -61,6 +71,7 @@ void TDBGridEh::SetColumnTitle(const std::string& fieldName, const std::string& 
 void TDBGridEh::SetColumnBold(const std::string& fieldName) {
     bold_.insert(fieldName);
     if (model_) model_->SetColumnBold(fieldName);
+    ForgetTextWidths();
 }
 
 void TDBGridEh::SetColumnWidth(const std::string& fieldName, int width) {
@@ -123,7 +134,7 @@ void TDBGridEh::ApplyColumns() {
         if (user != userWidths_.end())
             setColumnWidth(column, user->second);
         else if (width != widths_.end())
-            setColumnWidth(column, std::max(width->second, sizeHintForColumn(column)));
+            setColumnWidth(column, std::max(width->second, TextWidth(column)));
     }
     const int fit = fitField_.empty() ? -1 : model_->ColumnOfField(fitField_);
     if (fit >= 0 && !isColumnHidden(fit) && !userWidths_.count(fitField_)) {
@@ -132,6 +143,66 @@ void TDBGridEh::ApplyColumns() {
         setColumnWidth(fit, std::max(minimum, std::min(columnWidth(fit), RoomForColumn(fit))));
     }
     applying_ = false;
+}
+
+void TDBGridEh::ForgetTextWidths() { textWidths_.clear(); }
+
+int TDBGridEh::TextWidth(int column) {
+    const size_t columns = static_cast<size_t>(model_->columnCount());
+    if (textWidths_.size() != columns) textWidths_.assign(columns, -1);
+    int& width = textWidths_[static_cast<size_t>(column)];
+    if (width < 0) width = sizeHintForColumn(column);
+    return width;
+}
+
+std::vector<int> TDBGridEh::RowsToMeasure() const {
+    const int count = model_->rowCount();
+    std::vector<int> rows;
+    auto add = [this, &rows](int row) {
+        if (!isRowHidden(row)) rows.push_back(row);
+    };
+    if (count <= MostRowsMeasured) {
+        for (int row = 0; row < count; ++row) add(row);
+        return rows;
+    }
+    // The rows on show, half the sample at most ...
+    const int top = rowAt(0);
+    if (isVisible() && top >= 0) {
+        int bottom = rowAt(viewport()->height() - 1);
+        if (bottom < 0) bottom = count - 1;
+        bottom = std::min(bottom, top + MostRowsMeasured / 2 - 1);
+        for (int row = top; row <= bottom; ++row) add(row);
+    }
+    // ... and rows spread evenly from the first to the last.
+    const int spread = MostRowsMeasured - static_cast<int>(rows.size());
+    for (int i = 0; i < spread; ++i) add(static_cast<int>(static_cast<int64_t>(i) * (count - 1) / (spread - 1)));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int TDBGridEh::sizeHintForColumn(int column) const {
+    if (!model_ || column < 0 || column >= model_->columnCount()) return -1;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const std::vector<int> rows = RowsToMeasure();
+    int widest = 0;
+    for (int row : rows) {
+        const QModelIndex index = model_->index(row, column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    if (!rows.empty()) {
+        ++measures_.Columns;
+        measures_.Rows += static_cast<int>(rows.size());
+    }
+    return showGrid() ? widest + 1 : widest;
+}
+
+void TDBGridEh::changeEvent(QEvent* event) {
+    // Texts take another width in another font or style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetTextWidths();
+    QTableView::changeEvent(event);
 }
 
 int TDBGridEh::RoomForColumn(int column) const {
@@ -165,7 +236,10 @@ bool TDBGridEh::viewportEvent(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QString text = index.isValid() ? index.data().toString() : QString();
-        if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + 8 > columnWidth(index.column())) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        if (!text.isEmpty() &&
+            itemDelegateForIndex(index)->sizeHint(option, index).width() > columnWidth(index.column())) {
             QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
             return true;
         }

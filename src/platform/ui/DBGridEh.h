@@ -3,6 +3,11 @@
 // and keeps the view's current row and the dataset's cursor in step. Column
 // titles, widths, visibility and the check-box column are set by field name and
 // hold across reopening the dataset.
+//
+// A column fitted to its texts measures a bounded sample of its rows, not every
+// row: the rows on show and rows spread evenly over the whole table, the first
+// and the last among them. It measures once after each change of the rows; a
+// text wider than its column then shows whole as the cell's tooltip.
 #include "platform/db/Query.h"
 #include "platform/ui/DataSetModel.h"
 
@@ -11,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class TDBGridEh : public QTableView {
     Q_OBJECT
@@ -41,18 +47,36 @@ public:
     // Whole rows selected instead of single cells.
     void SetRowSelect(bool rowSelect);
 
+    // The most rows a column's fit to its texts measures.
+    static constexpr int MostRowsMeasured = 100;
+    // The work of fitting columns to their texts since the last reset: how many
+    // columns were measured over some rows, and how many rows in all.
+    struct Measures {
+        int Columns = 0;
+        int Rows = 0;
+    };
+    const Measures& MeasureCounts() const { return measures_; }
+    void ResetMeasureCounts() { measures_ = {}; }
+
     // The field of the current column ("" when there is none); selecting a field
     // makes its column current on the current row.
     std::string SelectedField() const;
     void SetSelectedField(const std::string& fieldName);
 
 protected:
+    // The width of the widest text of the column's sample of rows.
+    int sizeHintForColumn(int column) const override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyColumns();
+    // The column's sizeHintForColumn, measured once after each change of the rows.
+    int TextWidth(int column);
+    void ForgetTextWidths();
+    std::vector<int> RowsToMeasure() const;
     int RoomForColumn(int column) const;
     void FollowDataSet(int row);
     void MoveDataSet(const QModelIndex& current);
@@ -72,6 +96,8 @@ private:
     std::map<std::string, bool, NoCase> visible_;
     std::string checkField_;
     TDataSetModel::CheckBoxUpdate checkUpdate_;
+    std::vector<int> textWidths_;  // by column; -1: not measured since the rows changed
+    mutable Measures measures_;
     bool following_ = false;  // the view is being moved to the dataset's cursor
     bool applying_ = false;   // the grid itself is setting the widths
     bool dragging_ = false;   // a mouse button is down on the column titles

@@ -10,6 +10,7 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -29,7 +30,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineSeries>
 #include <QMenu>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -120,6 +123,38 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     titleFont_ = DesignFont(9, true);
     cellFont_ = DesignFont(9, false);
 
+    BuildPopupMenu();
+    auto* topBar = new QWidget(this);
+    topBar->setObjectName("topPanel");
+    BuildTopBar(topBar);
+    RzPageControl = new QTabWidget(this);
+    RzPageControl->setObjectName("RzPageControl");
+    // In the order of the pages.
+    BuildTrendPage();
+    BuildPredictorPage();
+    BuildVerificationPage();
+    for (TDBGridEh* grid : {distributingDBGridEh, validationDBGridEh, DBGridEh1}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName("bottomPanel");
+    BuildBottomPanel(bottom);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(topBar);
+    layout->addWidget(RzPageControl, 1);
+    layout->addWidget(bottom);
+
+    BindGrids();
+    ConnectEvents();
+    resize(821, 587);
+}
+
+void TPredictionForm::BuildPopupMenu() {
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
     AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
@@ -128,10 +163,9 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     PickNestDrawingNumbers1->setObjectName("PickNestDrawingNumbers1");
     ClearNextDrawingsNumbers1 = editPopupMenu->addAction(QStringLiteral("Clear Next Drawings Numbers"));
     ClearNextDrawingsNumbers1->setObjectName("ClearNextDrawingsNumbers1");
+}
 
-    // Top bar.
-    auto* topBar = new QWidget(this);
-    topBar->setObjectName("topPanel");
+void TPredictionForm::BuildTopBar(QWidget* topBar) {
     auto* top = new QHBoxLayout(topBar);
     top->setContentsMargins(4, 2, 4, 2);
     auto rangeList = [topBar](const char* name) {
@@ -178,11 +212,9 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     top->addWidget(formulaComboBox);
     top->addWidget(BitBtnBuild);
     top->addStretch();
+}
 
-    RzPageControl = new QTabWidget(this);
-    RzPageControl->setObjectName("RzPageControl");
-
-    // Drawings Trend.
+void TPredictionForm::BuildTrendPage() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     RzPageControl->addTab(TabSheet1, QStringLiteral("Drawings Trend"));
@@ -224,8 +256,9 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     trendPage->setContentsMargins(0, 0, 0, 0);
     trendPage->addWidget(distributingDBGridEh, 1);
     trendPage->addWidget(drPanel);
+}
 
-    // Predictor.
+void TPredictionForm::BuildPredictorPage() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     RzPageControl->addTab(TabSheet2, QStringLiteral("Predictor"));
@@ -242,41 +275,41 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     auto* predictorPage = new QVBoxLayout(TabSheet2);
     predictorPage->setContentsMargins(0, 0, 0, 0);
     predictorPage->addWidget(RzMemo);
+}
 
-    // Verification.
+void TPredictionForm::BuildVerificationPage() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
     RzPageControl->addTab(TabSheet3, QStringLiteral("Verification"));
     comChart2 = new TChart(TChart::SeriesKind::Line, TabSheet3);
     comChart2->setObjectName("comChart2");
     comChart2->SetPointsInView(CorrectCountsInView);
+    // The correct count written at each point.
+    if (auto* line = qobject_cast<QLineSeries*>(comChart2->chart()->series().value(0))) {
+        line->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        line->setPointLabelsVisible(true);
+    }
     validationDBGridEh = new TDBGridEh(TabSheet3);
     validationDBGridEh->setObjectName("validationDBGridEh");
     DBGridEh1 = new TDBGridEh(TabSheet3);
     DBGridEh1->setObjectName("DBGridEh1");
     auto* verificationSplit = new QSplitter(Qt::Vertical, TabSheet3);
     verificationSplit->setObjectName("verificationSplitter");
-    auto* gridsSplit = new QSplitter(Qt::Horizontal);
-    gridsSplit->addWidget(validationDBGridEh);
-    gridsSplit->addWidget(DBGridEh1);
-    gridsSplit->setStretchFactor(0, 3);
-    gridsSplit->setStretchFactor(1, 1);
+    verificationGrids_ = new QSplitter(Qt::Horizontal);
+    verificationGrids_->setObjectName("verificationGrids");
+    verificationGrids_->addWidget(validationDBGridEh);
+    verificationGrids_->addWidget(DBGridEh1);
+    verificationGrids_->setStretchFactor(0, 1);
+    verificationGrids_->setStretchFactor(1, 0);
     verificationSplit->addWidget(comChart2);
-    verificationSplit->addWidget(gridsSplit);
+    verificationSplit->addWidget(verificationGrids_);
     verificationSplit->setSizes({220, 260});
     auto* verificationPage = new QVBoxLayout(TabSheet3);
     verificationPage->setContentsMargins(0, 0, 0, 0);
     verificationPage->addWidget(verificationSplit);
+}
 
-    for (TDBGridEh* grid : {distributingDBGridEh, validationDBGridEh, DBGridEh1}) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
-    }
-
-    // Bottom panel.
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName("bottomPanel");
+void TPredictionForm::BuildBottomPanel(QWidget* bottom) {
     bottom->setFixedHeight(54);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(4, 2, 4, 2);
@@ -290,14 +323,9 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     seposCheckList->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffd9; }"));
     bottomRow->addWidget(posLabel);
     bottomRow->addWidget(seposCheckList, 1);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(topBar);
-    layout->addWidget(RzPageControl, 1);
-    layout->addWidget(bottom);
-
+void TPredictionForm::BindGrids() {
     if (DataMod) {
         trendSource.DataSet = &DataMod->tmpStatistic;
         validationSource.DataSet = &DataMod->tmpValidation;
@@ -312,7 +340,9 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     SetGridTitleFont(titleFont_, titleFontColor_);
     SetGridFont(cellFont_, fontColor_);
     SetGridColor(gridColor_);
+}
 
+void TPredictionForm::ConnectEvents() {
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
     connect(toComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
     connect(verifyComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
@@ -332,8 +362,6 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     connect(SaveToExcel1, &QAction::triggered, this, &TPredictionForm::SaveToExcel1Click);
     connect(PickNestDrawingNumbers1, &QAction::triggered, this, &TPredictionForm::PickNestDrawingNumbers1Click);
     connect(ClearNextDrawingsNumbers1, &QAction::triggered, this, &TPredictionForm::ClearNextDrawingsNumbers1Click);
-
-    resize(821, 587);
 }
 
 TPredictionForm::~TPredictionForm() {
@@ -524,10 +552,14 @@ void TPredictionForm::fromComboBoxChange() {
 
 void TPredictionForm::formulaComboBoxChange() { RebuildTrend(); }
 
-void TPredictionForm::seposCheckListChange() {
+void TPredictionForm::CollectPositions() {
     PredictionPositions.clear();
     for (int i = 0; i < seposCheckList->Count(); ++i)
         if (seposCheckList->Checked(i)) PredictionPositions.push_back(StrToIntDef(seposCheckList->ItemText(i), 0));
+}
+
+void TPredictionForm::seposCheckListChange() {
+    CollectPositions();
     RebuildTrend();
 }
 
@@ -552,19 +584,26 @@ void TPredictionForm::RebuildTrend() {
 
 void TPredictionForm::BuildDrawingsTrend() {
     if (loading_ || !DataMod) return;
+    WriteTrendTable();
+    for (int n = 1; n <= TrendNumberColumns; ++n)
+        distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
+    distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
+    DataMod->tmpStatistic.Last();
+}
+
+void TPredictionForm::WriteTrendTable() {
     TADOQuery& query = DataMod->tmpStatistic;
     if (trendSource.DataSet != &query) {
         trendSource.DataSet = &query;
         distributingDBGridEh->SetDataSource(&trendSource);
     }
+    // The grid follows the table once, when it is written and reopened in order.
+    const TControlsHeld held(query);
     OpenEmptiedTable(query, TrendTable);
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     const DrawingRange range = SelectDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
 
-    PredictionPositions.clear();
-    for (int i = 0; i < seposCheckList->Count(); ++i)
-        if (seposCheckList->Checked(i)) PredictionPositions.push_back(StrToIntDef(seposCheckList->ItemText(i), 0));
-
+    CollectPositions();
     std::vector<AnalysisRow> rows;
     try {
         rows = TrendRows(range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()});
@@ -585,10 +624,6 @@ void TPredictionForm::BuildDrawingsTrend() {
     query.Close();
     query.SetSQL(TrendSelect);
     query.Open();
-    for (int n = 1; n <= TrendNumberColumns; ++n)
-        distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
-    distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
-    query.Last();
 }
 
 void TPredictionForm::distributingDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& option) const {
@@ -657,42 +692,64 @@ void TPredictionForm::ReopenTable(TADOQuery& query, const std::string& table) {
     query.Open();
 }
 
-void TPredictionForm::SetValidationWidths() {
-    const std::vector<std::string> fields = DataMod->tmpValidation.FieldNames();
-    const int widths[] = {90, 120, 220, 70, 70, 70};
-    for (size_t i = 0; i < fields.size() && i < 6; ++i) validationDBGridEh->SetColumnWidth(fields[i], widths[i]);
+void TPredictionForm::FitVerificationGrids() {
+    // Each column as wide as its title or its widest text ...
+    for (TDBGridEh* grid : {validationDBGridEh, DBGridEh1}) {
+        const TDataSetModel* model = grid->Model();
+        for (int column = 0; model && column < model->columnCount(); ++column)
+            grid->SetColumnWidth(model->FieldName(column), grid->horizontalHeader()->sectionSizeHint(column));
+    }
+    // ... and the distribution grid as wide as its columns, the Validation grid
+    // taking the rest: both show every column at the window's default size.
+    const TDataSetModel* model = DBGridEh1->Model();
+    int columns = 0;
+    for (int column = 0; model && column < model->columnCount(); ++column)
+        if (!DBGridEh1->isColumnHidden(column)) columns += DBGridEh1->columnWidth(column);
+    const int distribution = columns + 2 * DBGridEh1->frameWidth() + DBGridEh1->verticalScrollBar()->sizeHint().width();
+    const int room = verificationGrids_->width() - verificationGrids_->handleWidth();
+    verificationGrids_->setSizes({std::max(0, room - distribution), std::min(room, distribution)});
+}
+
+TPredictionForm::PredictionPage TPredictionForm::CurrentPage() const {
+    return static_cast<PredictionPage>(RzPageControl->currentIndex());
 }
 
 void TPredictionForm::RzPageControlChange() {
-    const int page = RzPageControl->currentIndex();
-    const bool trend = page == 0;
+    const PredictionPage page = CurrentPage();
+    const bool trend = page == PredictionPage::Trend;
     BitBtnBuild->setVisible(!trend);
     Label3->setVisible(!trend);
     formulaComboBox->setVisible(!trend);
-    const bool range = page != 1;
+    const bool range = page != PredictionPage::Predictor;
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label4, fromComboBox, toComboBox})
         control->setEnabled(range);
     posLabel->setEnabled(trend);
     seposCheckList->setEnabled(trend);
-    if (page == 1) {
+    switch (page) {
+    case PredictionPage::Trend: break;
+    case PredictionPage::Predictor:
         BitBtnBuild->SetCaption("Predict Now");
         if (DataMod) ReopenTable(DataMod->perdictionQuery, "perdiction");
-    } else if (page == 2) {
+        break;
+    case PredictionPage::Verification:
         BitBtnBuild->SetCaption("Verification");
         if (!DataMod) return;
         ReopenTable(DataMod->perdictionQuery, "perdiction");
         ReopenTable(DataMod->tmpValidation, "Validation");
-        SetValidationWidths();
         ShowCorrectCountDistribution(comChart2, "Correct Count", 5);
+        FitVerificationGrids();
         BitBtnBuildClick();
+        break;
     }
 }
 
 void TPredictionForm::BitBtnBuildClick() {
-    if (BitBtnBuild->Caption() == "Verification")
-        RunBacktest();
-    else if (BitBtnBuild->Caption() == "Predict Now" && RzPageControl->currentIndex() == 1)
-        PredictNow();
+    // The button is hidden on the trend page.
+    switch (CurrentPage()) {
+    case PredictionPage::Trend: break;
+    case PredictionPage::Predictor: PredictNow(); break;
+    case PredictionPage::Verification: RunBacktest(); break;
+    }
 }
 
 void TPredictionForm::PredictNow() {
@@ -711,7 +768,6 @@ void TPredictionForm::RunBacktest() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
     TADOQuery& validation = DataMod->tmpValidation;
     OpenEmptiedTable(validation, "Validation");
-    SetValidationWidths();
     BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     const BacktestPlan plan =
         PlanBacktest(fromComboBox->currentIndex(), toComboBox->currentIndex(), windowSize, lines.Count());
@@ -739,6 +795,7 @@ void TPredictionForm::RunBacktest() {
     if (failure) std::rethrow_exception(failure);
     validationDBGridEh->setFocus();
     ShowCorrectCountDistribution(comChart2, "Correct Count", 5);
+    FitVerificationGrids();
 }
 
 void TPredictionForm::ShowCorrectCountDistribution(TChart* chart, const std::string& title, int field) {

@@ -16,6 +16,7 @@
 class QAction;
 class QMenu;
 class QModelIndex;
+class QSplitter;
 class QStyleOptionViewItem;
 class QTabWidget;
 class QToolButton;
@@ -40,6 +41,9 @@ public:
     TRzBitBtn* BitBtnBuild;        // "Predict Now" or "Verification"
     TRzComboBox* verifyComboBox;   // hidden, never shown
     QTabWidget* RzPageControl;
+    // The pages of RzPageControl, in their order.
+    enum class PredictionPage { Trend, Predictor, Verification };
+    PredictionPage CurrentPage() const;
     // "Drawings Trend".
     QWidget* TabSheet1;
     TDBGridEh* distributingDBGridEh;
@@ -55,7 +59,7 @@ public:
     TRzMemo* RzMemo;
     // "Verification".
     QWidget* TabSheet3;
-    TChart* comChart2;  // the correct counts, 50 in view, panned sideways
+    TChart* comChart2;  // the correct counts, each written at its point, 50 in view, panned sideways
     static constexpr int CorrectCountsInView = 50;
     TDBGridEh* validationDBGridEh;
     TDBGridEh* DBGridEh1;
@@ -117,16 +121,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildPopupMenu();
+    void BuildTopBar(QWidget* topBar);
+    void BuildTrendPage();
+    void BuildPredictorPage();
+    void BuildVerificationPage();
+    void BuildBottomPanel(QWidget* bottom);
+    void BindGrids();
+    void ConnectEvents();
+
     void FormClose();
     void LoadDrawingDates();
     void FillPositions();
     void ShowRangeTotal();
     void RebuildTrend();
+    // PredictionPositions refilled from the ticked positions.
+    void CollectPositions();
+    // The trend table of the range written and reopened in order.
+    void WriteTrendTable();
     void RunBacktest();
     void PredictNow();
     void ShowCorrectCountDistribution(TChart* chart, const std::string& title, int field);
     void ReopenTable(TADOQuery& query, const std::string& table);
-    void SetValidationWidths();
+    void FitVerificationGrids();
     void OpenPickDialog();
 
     QFont titleFont_;
@@ -134,7 +151,8 @@ private:
     int titleFontColor_ = 0;
     int fontColor_ = 17919;
     int gridColor_ = 14286847;
-    bool loading_ = false;  // the show sequence builds once, at its end
+    QSplitter* verificationGrids_ = nullptr;  // the Validation grid beside the distribution grid
+    bool loading_ = false;                    // the show sequence builds once, at its end
     bool shown_ = false;
     bool closed_ = false;
 };

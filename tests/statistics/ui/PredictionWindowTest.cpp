@@ -12,7 +12,11 @@
 #include "shell/ui/SaveGridToFile.h"
 
 #include <QAction>
+#include <QChart>
+#include <QLineSeries>
+#include <QScrollBar>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QTabWidget>
 #include <QToolButton>
@@ -178,6 +182,22 @@ TEST_F(PredictionWindowTest, TrendMarksHiddenColumnsAndTheNextDrawingRow) {
     EXPECT_EQ(Shown(w.distributingDBGridEh).Rows[1][6], "06");
 }
 
+// A range change over a long history fits the trend's columns once, each to a
+// sample of its rows rather than to every row.
+TEST_F(PredictionWindowTest, ARangeChangeFitsTheTrendColumnsOnceToASampleOfRows) {
+    Load(2000);
+    WriteSettings("DraingsIndex=1990\r\nDraingsIndex2=1999\r\n");
+    TPredictionForm& w = Open();
+    TDBGridEh* grid = w.distributingDBGridEh;
+    grid->ResetMeasureCounts();
+    w.fromComboBox->setCurrentIndex(0);
+    ASSERT_EQ(w.LabelTotal->Caption(), "Total Drawings: 2000");
+    ASSERT_EQ(grid->model()->rowCount(), 2001);
+    // The label and the numbers 01 to 12, each measured once.
+    EXPECT_EQ(grid->MeasureCounts().Columns, 13);
+    EXPECT_LE(grid->MeasureCounts().Rows, 13 * TDBGridEh::MostRowsMeasured);
+}
+
 TEST_F(PredictionWindowTest, AClickInTheNextDrawingRowPicksAndWritesThePicksFile) {
     Load(30);
     WriteSettings("DraingsIndex=28\r\nDraingsIndex2=29\r\n");
@@ -261,7 +281,8 @@ TEST_F(PredictionWindowTest, VerificationBacktestsTheRange) {
     // were drawn six times, 5 and 11 five times, the others four times; drawing
     // 10's numbers 10 11 12 1 2 3 are excluded.
     EXPECT_EQ(rows.Rows[0], (Texts{"1/11/2020", "11 12 01 02 03 04", "06 07 08 09 05", "5", "", "0"}));
-    EXPECT_EQ(w.validationDBGridEh->columnWidth(2), 220);
+    EXPECT_GT(w.validationDBGridEh->columnWidth(2),
+              w.validationDBGridEh->fontMetrics().horizontalAdvance(QString::fromStdString(rows.Rows[0][2])));
     ASSERT_EQ(w.comChart2->Points().size(), 3u);
     EXPECT_EQ(w.comChart2->Points()[0].Label, "1/11/2020");
     EXPECT_EQ(w.comChart2->Points()[0].Color, QColor(Qt::blue));
@@ -281,6 +302,33 @@ TEST_F(PredictionWindowTest, VerificationBacktestsTheRange) {
     w.BitBtnBuild->click();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Text, "Drawings data must >=20.");
+}
+
+// At the window's default size both grids of the page show every column, and
+// the chart writes the correct count at each point.
+TEST_F(PredictionWindowTest, TheVerificationPageShowsBothGridsWholeAndMarksEachPoint) {
+    Load(130);
+    WriteSettings("DraingsIndex=20\r\nDraingsIndex2=129\r\n");
+    TPredictionForm& w = Open();
+    ASSERT_EQ(w.size(), QSize(821, 587));
+    w.RzPageControl->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.validationDBGridEh->model()->rowCount(), 110);
+    for (TDBGridEh* grid : {w.validationDBGridEh, w.DBGridEh1}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int last = grid->model()->columnCount() - 1;
+        ASSERT_GT(last, 0);
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    }
+    EXPECT_EQ(w.DBGridEh1->model()->headerData(2, Qt::Horizontal).toString(), "Percent");
+
+    auto* line = qobject_cast<QLineSeries*>(w.comChart2->chart()->series().value(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->pointsVisible());
+    EXPECT_TRUE(line->pointLabelsVisible());
+    EXPECT_EQ(line->pointLabelsFormat(), "@yPoint");
+    EXPECT_EQ(line->count(), 110);
 }
 
 // A To list without a selection: the backtest runs to the last drawing, the
