@@ -94,7 +94,7 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
     std::vector<std::string> withLetter = PowerballLines();
     withLetter[27] = "8/1/2026 06 17 27 48 5O 05";
     // What an earlier start cut short left at exit: the window state alone.
-    const std::string cutShort = "[LotteryParam]\r\nDraingsIndex=29\r\nWidth=1000\r\nHeight=700\r\nRun=1\r\n";
+    const std::string cutShort = "[LotteryParam]\r\nDraingsIndex=29\r\nWidth=1100\r\nHeight=700\r\nRun=1\r\n";
 
     const struct Case {
         const char* what;
@@ -144,8 +144,8 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
             EXPECT_EQ(LotteryKey(settings, "Websiteurl"), "http://www.tavelium.example/") << where;
             EXPECT_EQ(FromQ(Window().windowTitle()), "Tavelium") << where;
             if (!c.earlierSettings.empty()) {
-                EXPECT_EQ(LotteryKey(settings, "Width"), "1000") << where;
-                EXPECT_EQ(Window().width(), 1000) << where;
+                EXPECT_EQ(LotteryKey(settings, "Width"), "1100") << where;
+                EXPECT_EQ(Window().width(), 1100) << where;
             }
 
             std::string shown;

@@ -59,7 +59,7 @@ TEST_F(ProgressOverMainWindow, ShowsCentredOnTheMainWindowWhateverItsOwner) {
     UseTestLottery();
     WriteDrawings(ThreeDrawings());
     TfrmMaim& main = Window();
-    main.setGeometry(300, 200, 904, 641);
+    main.setGeometry(300, 200, 1100, 700);
     main.show();
     QWidget owner;
     owner.setGeometry(0, 0, 300, 200);
