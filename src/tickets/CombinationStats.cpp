@@ -46,7 +46,7 @@ std::vector<int64_t> CountTicketCombinations(const std::string& storePath, int h
     std::vector<int64_t> dense(static_cast<std::size_t>(DenseSize(size)), 0);
 
     const StoreFile store(storePath);
-    if (store.GetState() == StoreFile::State::Failed) throw Exception("Read File Error: " + storePath);
+    if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadFileError(storePath));
     if (store.IsOpen()) {
         // Numbers 1..highest of the ticket, each once, ascending.
         uint64_t inRange[2] = {0, 0};

@@ -219,7 +219,7 @@ private:
         }
         slot.size = length;
         if (store_.ReadAt(bounds_[chunk], slot.input.get(), length) != length)
-            throw EFileError("Read File Error: " + store_.Path() + " (the file changed while it was read)");
+            throw EFileError(ReadFileError(store_.Path()) + " (the file changed while it was read)");
     }
 
     void Process(std::size_t chunk) {

@@ -1,6 +1,7 @@
 #include "platform/ui/QtText.h"
 
 #include "platform/text/Ansi.h"
+#include "platform/text/MessagePaths.h"
 
 #include <QFile>
 
@@ -21,4 +22,13 @@ QString PathToQ(const std::string& path) {
 std::string PathFromQ(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString MessageToQ(const std::string& message) {
+    QString text;
+    for (const MessagePiece& piece : SplitMessagePaths(message)) {
+        const std::string bytes(piece.Bytes);
+        text += piece.IsPath ? PathToQ(bytes) : ToQ(bytes);
+    }
+    return text;
 }

@@ -15,3 +15,7 @@ std::string FromQ(const QString& text);
 // that a name with accents opens the file it names.
 QString PathToQ(const std::string& path);
 std::string PathFromQ(const QString& path);
+
+// A message text: Windows-1252 text with the paths PathInMessage set into it,
+// each piece converted with its own routine.
+QString MessageToQ(const std::string& message);
