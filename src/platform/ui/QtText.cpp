@@ -28,7 +28,24 @@ QString MessageToQ(const std::string& message) {
     QString text;
     for (const MessagePiece& piece : SplitMessagePaths(message)) {
         const std::string bytes(piece.Bytes);
-        text += piece.IsPath ? PathToQ(bytes) : ToQ(bytes);
+        if (piece.IsPath) {
+            const std::string utf8 = FileNameToUtf8(bytes);
+            text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        } else {
+            text += ToQ(bytes);
+        }
     }
     return text;
+}
+
+std::optional<QString> CharacterOutsideCodePage(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (code == U'?' || FromQ(character) != "?") continue;
+        const bool prints = QChar::isPrint(code) && QChar::category(code) != QChar::Mark_NonSpacing &&
+                            QChar::category(code) != QChar::Mark_Enclosing;
+        if (prints) return character;
+        return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return std::nullopt;
 }

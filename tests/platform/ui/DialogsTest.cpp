@@ -260,6 +260,9 @@ const std::vector<MessageCase>& MessageCases() {
         {"R\xE9sum\xE9 \x80: " + PathInMessage("/tmp/\xE5\xBD\xA9/<b>x</b>.Txt") + " (gone)",
          QString::fromUtf8("R\xC3\xA9sum\xC3\xA9 \xE2\x82\xAC: /tmp/\xE5\xBD\xA9/<b>x</b>.Txt (gone)")},
         {"Cannot read " + PathInMessage("/tmp/a\nb.Txt"), QStringLiteral("Cannot read /tmp/a\\x0Ab.Txt")},
+        // The folder of a lottery named in Windows-1252: bytes that are no UTF-8.
+        {"Unable to write to " + PathInMessage("/tmp/Loter\355a \321and\372 \200/Current_Set.ini"),
+         QString::fromUtf8("Unable to write to /tmp/Loter\303\255a \303\221and\303\272 \342\202\254/Current_Set.ini")},
     };
     return cases;
 }

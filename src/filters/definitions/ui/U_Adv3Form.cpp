@@ -368,7 +368,8 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     std::vector<std::string> entries = ListEntries();
-    if (EditItemsAsText(this, entries)) {
+    // "|" separates the past drawings in the saved condition text.
+    if (EditItemsAsText(this, entries, HistoryMode() ? "|" : "")) {
         SetListEntries(entries);
         ShowTotal();
     }
