@@ -175,7 +175,16 @@ void TfrmMaim::LoadFromTxtFile1Click() {
         const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "", impOpenDialogTitle);
         if (!source) return;
         const LotteryShape lottery = CurrentLotteryShape();
-        ConvertLinesToTickets(*source, TicketsFile, &lottery);
+        try {
+            ConvertLinesToTickets(*source, TicketsFile, &lottery);
+        } catch (const EConvertError& error) {
+            // A line that is no ticket: the store was not touched.
+            ShowMessage(this,
+                        "The text file cannot be loaded; the tickets were not changed.\n" + PathInMessage(*source) +
+                            ": " + error.Message(),
+                        "Error", MsgIcon::Error);
+            return;
+        }
         RefreshTicketsView();
     });
 }

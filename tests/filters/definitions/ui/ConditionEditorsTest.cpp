@@ -672,6 +672,28 @@ TEST_F(ConditionEditorsTest, DeleteTakesTheSelectedEntryAndSelectsTheNextEditRep
     EXPECT_EQ(Column(HistoryRow, "Condition_Memo"), "1 2 3 4 5&");
 }
 
+// The past drawings are saved one after another, each followed by "|": a line
+// holding one would come back as two drawings.
+TEST_F(ConditionEditorsTest, TheDrawingsFilterRefusesALineWithABar) {
+    Open(49, 5, 1, 30);
+    EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+        const std::vector<std::string> before = Entries(f.conListBox);
+        dialogs->QueueModal([](QDialog& dialog) {
+            auto& editer = static_cast<TftexteditForm&>(dialog);
+            editer.textMemo->setPlainText(QStringLiteral("01 02 03 04 05\n06 07|08 09 10"));
+            editer.BitBtnOk->click();
+            EXPECT_TRUE(editer.isVisible());
+            editer.BitBtnCnacel->click();
+            return editer.result();
+        });
+        f.editBitBtn->click();
+        EXPECT_EQ(Entries(f.conListBox), before);
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Tip: Line 2 \"06 07|08 09 10\" cannot be an item: an item cannot "
+                                                   "contain \"|\", which separates the saved items."});
+}
+
 TEST_F(ConditionEditorsTest, AnEntryThatIsNoNumberListIsAnErrorAndTheNumbersStay) {
     Open(49, 6, 0, 30);
     EditDrawings(HotColdRow, [&](Tadv3Form& f) {
