@@ -44,7 +44,7 @@ std::optional<QString> CharacterOutsideCodePage(const QString& text) {
         if (code == U'?' || FromQ(character) != "?") continue;
         const bool prints = QChar::isPrint(code) && QChar::category(code) != QChar::Mark_NonSpacing &&
                             QChar::category(code) != QChar::Mark_Enclosing;
-        if (prints) return character;
+        if (prints) return QLatin1Char('"') + character + QLatin1Char('"');
         return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
     }
     return std::nullopt;

@@ -23,7 +23,7 @@ std::string PathFromQ(const QString& path);
 QString MessageToQ(const std::string& message);
 
 // The first character of text that Windows-1252 has no byte for, as a message
-// shows it: the character itself, or "U+XXXX" for one that does not print on
-// its own (a joiner, a combining mark); nullopt when the code page holds every
-// character.
+// shows it: the character in double quotes ("彩"), or U+XXXX
+// for one that does not print on its own (a joiner, a combining mark); nullopt
+// when the code page holds every character.
 std::optional<QString> CharacterOutsideCodePage(const QString& text);

@@ -231,7 +231,7 @@ void TfrmMaim::LoadFilters1Click() {
     const auto chosen = Dialogs().OpenFileName(this, FilterSetFilter, "", impOpenDialogTitle);
     if (!chosen) return;
     const std::string database = FilterSetDatabaseFor(*chosen);
-    if (!FileExists(database)) throw Exception("Cannot find file:  " + database);
+    if (!FileExists(database)) throw Exception("Cannot find file:  " + PathInMessage(database));
     try {
         ReadFilterSetDatabase(database);
     } catch (...) {

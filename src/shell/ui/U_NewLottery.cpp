@@ -103,8 +103,8 @@ void TNewLotteryForm::RzBitBtn2Click() {
     // combining mark is one character of the code page.
     const QString typed = Edit1->text().normalized(QString::NormalizationForm_C);
     if (const std::optional<QString> character = CharacterOutsideCodePage(typed)) {
-        const QString text = QStringLiteral("A lottery name cannot contain the character \"%1\": the lottery's "
-                                            "files cannot store it.")
+        const QString text = QStringLiteral("A lottery name cannot contain the character %1: the lottery's files "
+                                            "cannot store it.")
                                  .arg(*character);
         ShowMessage(this, text, QStringLiteral("Tavelium"), MsgIcon::None, MsgButtons::Ok);
         Edit1->setFocus();

@@ -344,9 +344,9 @@ TEST_F(NewLotteryTest, BadInputIsRefusedWithAMessageAndAddsNoRow) {
 // lacks is named as it was typed, before any conversion could make it "?".
 TEST_F(NewLotteryTest, ACharacterTheFilesCannotStoreIsNamedAndNothingIsAdded) {
     const std::pair<QString, QString> refused[] = {
-        {QString::fromUtf8("Loter\303\255a \303\221and\303\272 \345\275\251"), QString::fromUtf8("\345\275\251")},
-        {QString::fromUtf8("Pick \360\237\230\200 Day"), QString::fromUtf8("\360\237\230\200")},
-        {QString::fromUtf8("\316\251 Omega"), QString::fromUtf8("\316\251")},
+        {QString::fromUtf8("Loter\303\255a \303\221and\303\272 \345\275\251"), QString::fromUtf8("\"\345\275\251\"")},
+        {QString::fromUtf8("Pick \360\237\230\200 Day"), QString::fromUtf8("\"\360\237\230\200\"")},
+        {QString::fromUtf8("\316\251 Omega"), QString::fromUtf8("\"\316\251\"")},
         {QString::fromUtf8("Zero\342\200\213width"), QStringLiteral("U+200B")},  // a zero-width space
         {QString::fromUtf8("Mq\314\203"), QStringLiteral("U+0303")},             // a combining tilde no letter takes
     };
@@ -356,9 +356,9 @@ TEST_F(NewLotteryTest, ACharacterTheFilesCannotStoreIsNamedAndNothingIsAdded) {
         form->Edit1->setText(name);
         form->RzBitBtn2Click();
         ASSERT_EQ(dialogs->Messages().size(), 1u) << name.toStdString();
-        EXPECT_EQ(dialogs->Messages()[0].QText, QStringLiteral("A lottery name cannot contain the character \"") +
+        EXPECT_EQ(dialogs->Messages()[0].QText, QStringLiteral("A lottery name cannot contain the character ") +
                                                     character +
-                                                    QStringLiteral("\": the lottery's files cannot store it."));
+                                                    QStringLiteral(": the lottery's files cannot store it."));
         EXPECT_EQ(Rows(), before) << name.toStdString();
         EXPECT_NE(form->result(), QDialog::Accepted);
     }
