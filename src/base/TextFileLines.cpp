@@ -1,6 +1,7 @@
 #include "base/TextFileLines.h"
 
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,9 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in || DirectoryExists(path)) throw EFileError("Cannot open file \"" + path + "\"");
+    if (!in || DirectoryExists(path)) throw EFileError("Cannot open file \"" + PathInMessage(path) + "\"");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw EFileError("Cannot read file \"" + path + "\"");
+    if (in.bad()) throw EFileError("Cannot read file \"" + PathInMessage(path) + "\"");
     return SplitTextLines(text);
 }
 

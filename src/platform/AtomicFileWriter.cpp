@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/BackgroundClose.h"
 #include "platform/FileSync.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -84,7 +85,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), t
             case Leftover::Gone:
             case Leftover::Removed: break;  // try again
             case Leftover::InUse:
-                throw EFileError("Write File Error: " + path_ + " is being written by another window");
+                throw EFileError("Write File Error: " + PathInMessage(path_) + " is being written by another window");
             case Leftover::NotAFile: Fail(EEXIST);
             }
         }
@@ -103,8 +104,9 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 void AtomicFileWriter::Fail(int error) {
     const int created = fd_;
     Abandon();
-    std::string text = "Write File Error: " + path_ + " (" + std::strerror(error) + ")";
-    if (created < 0) text = "Write File Error: cannot create " + tempPath_ + " (" + std::strerror(error) + ")";
+    std::string text = "Write File Error: " + PathInMessage(path_) + " (" + std::strerror(error) + ")";
+    if (created < 0)
+        text = "Write File Error: cannot create " + PathInMessage(tempPath_) + " (" + std::strerror(error) + ")";
     throw EFileError(text);
 }
 
@@ -188,7 +190,7 @@ int AtomicFileWriter::WriteAt(uint64_t offset, struct iovec* blocks, int count) 
 }
 
 void AtomicFileWriter::Flush() {
-    if (fd_ < 0) throw EFileError("Write File Error: " + path_ + " (the file is closed)");
+    if (fd_ < 0) throw EFileError("Write File Error: " + PathInMessage(path_) + " (the file is closed)");
     WriteOut(buffer_.get(), used_);
     used_ = 0;
 }
@@ -216,5 +218,6 @@ void AtomicFileWriter::Commit() {
     if (old >= 0) CloseInBackground(old);
     if (replaced.Error == 0) return;
     if (replaced.InPlace) throw EWriteUnconfirmed(UnconfirmedReplaceText(path_, replaced.Error));
-    throw EFileError("Write File Error: cannot replace " + path_ + " (" + std::strerror(replaced.Error) + ")");
+    throw EFileError("Write File Error: cannot replace " + PathInMessage(path_) + " (" + std::strerror(replaced.Error) +
+                     ")");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,10 +30,11 @@ private:
 
 void CopyFileReplacing(const std::string& source, const std::string& target) {
     ReadHandle in(source);
-    if (in.Fd() < 0) throw EFileError("Cannot open file \"" + source + "\" (" + std::strerror(errno) + ")");
+    if (in.Fd() < 0)
+        throw EFileError("Cannot open file \"" + PathInMessage(source) + "\" (" + std::strerror(errno) + ")");
     struct stat sourceInfo {};
     if (::fstat(in.Fd(), &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode))
-        throw EFileError("Cannot open file \"" + source + "\"");
+        throw EFileError("Cannot open file \"" + PathInMessage(source) + "\"");
     struct stat targetInfo {};
     if (::stat(target.c_str(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
         targetInfo.st_ino == sourceInfo.st_ino)
@@ -46,7 +48,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target) {
             if (errno == EINTR) continue;
             const int error = errno;
             out.Abandon();
-            throw EFileError("Cannot read file \"" + source + "\" (" + std::strerror(error) + ")");
+            throw EFileError("Cannot read file \"" + PathInMessage(source) + "\" (" + std::strerror(error) + ")");
         }
         if (got == 0) break;
         out.Advance(static_cast<std::size_t>(got));

@@ -6,11 +6,12 @@
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniStorage.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <vector>
 
 std::string DescribeUnreadableLine(const std::string& path, std::size_t index, const std::string& text) {
-    return path + ": line " + IntToStr(static_cast<int64_t>(index) + 1) + " cannot be read: \"" +
+    return PathInMessage(path) + ": line " + IntToStr(static_cast<int64_t>(index) + 1) + " cannot be read: \"" +
            QuoteForMessage(text) + "\"";
 }
 

@@ -8,6 +8,7 @@
 #include "base/TextFileLines.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniStorage.h"
+#include "platform/text/MessagePaths.h"
 #include "shell/FileChecks.h"
 #include "tickets/StoreCheck.h"
 
@@ -79,13 +80,13 @@ void SaveFilterSetFiles(const std::string& marker) {
     WriteFilterSetDatabase(templatePath);
     WriteLinesFile(marker, {});
     const std::string folder = FilterSetFolder(marker);
-    if (!MakeFolder(folder)) throw EFileError("Cannot create " + folder + "/");
+    if (!MakeFolder(folder)) throw EFileError("Cannot create " + PathInMessage(folder + "/"));
     CopyFileReplacing(templatePath, folder + "/Filters_Data.mdb");
 }
 
 void SaveProjectFiles(const std::string& projectFile, const std::vector<std::string>& settingsLines) {
     const std::string folder = ProjectFolder(projectFile);
-    if (!MakeFolder(folder)) throw Exception("Cannot create:" + folder + " directory.");
+    if (!MakeFolder(folder)) throw Exception("Cannot create:" + PathInMessage(folder) + " directory.");
     WriteLinesFile(projectFile, settingsLines);
     if (FileExists(TicketsFile))
         CopyFileReplacing(TicketsFile, folder + "/Tickets.Txt");
@@ -101,13 +102,16 @@ void SaveProjectFiles(const std::string& projectFile, const std::vector<std::str
 ProjectContent ReadProject(const std::string& projectFile) {
     ProjectContent content;
     const IniFileBytes settings = ReadIniFileBytes(projectFile);
-    if (settings.status == IniFileBytes::Status::Missing) throw EFileError("Cannot find file:  " + projectFile);
-    if (settings.status != IniFileBytes::Status::Read) throw EFileError(projectFile + ": the file cannot be read");
+    if (settings.status == IniFileBytes::Status::Missing)
+        throw EFileError("Cannot find file:  " + PathInMessage(projectFile));
+    if (settings.status != IniFileBytes::Status::Read)
+        throw EFileError(PathInMessage(projectFile) + ": the file cannot be read");
     const IniDocument settingsDocument(settings.bytes);
     if (const auto bad = settingsDocument.FirstUnreadableLine())
         throw EFileError(DescribeUnreadableLine(projectFile, bad->index, bad->text));
     if (settingsDocument.Sections().empty())
-        throw EFileError(projectFile + ": the file holds no section line; it is not a project's settings file");
+        throw EFileError(PathInMessage(projectFile) +
+                         ": the file holds no section line; it is not a project's settings file");
     content.SettingsLines = SplitTextLines(settings.bytes);
 
     content.Folder = ProjectFolder(projectFile);
@@ -127,7 +131,7 @@ ProjectContent ReadProject(const std::string& projectFile) {
         std::string problem = error.Message();
         const size_t named = problem.find(" of " + filters);
         if (named != std::string::npos) problem.erase(named, 4 + filters.size());
-        throw EFileError(filters + ": " + problem);
+        throw EFileError(PathInMessage(filters) + ": " + problem);
     }
 
     const std::string randomLines = content.Folder + "/randomlines.txt";

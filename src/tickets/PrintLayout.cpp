@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cstdio>
 #include <fstream>
@@ -24,7 +25,7 @@ std::string PrintedTicket(long long number, const std::string& line) {
 
 void WritePrintLayout(const PrintLayoutOptions& options, const std::string& linesPath, const std::string& outputPath) {
     std::ifstream lines(linesPath, std::ios::binary);
-    if (!lines) throw EFileError("Cannot read " + linesPath);
+    if (!lines) throw EFileError("Cannot read " + PathInMessage(linesPath));
 
     AtomicFileWriter out(outputPath);
     if (options.PrintTitle) {
@@ -60,6 +61,6 @@ void WritePrintLayout(const PrintLayoutOptions& options, const std::string& line
             row.clear();
         }
     }
-    if (lines.bad()) throw EFileError("Cannot read " + linesPath);
+    if (lines.bad()) throw EFileError("Cannot read " + PathInMessage(linesPath));
     out.Commit();
 }

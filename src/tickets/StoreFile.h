@@ -3,12 +3,14 @@
 // told apart from a file that cannot be opened; the constructor never throws.
 // Readers read it through bounded buffers, so a store of any size is never
 // held in memory whole.
+#include "platform/text/MessagePaths.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 // The message of a store or file that cannot be read: "Read File Error: " and its path.
-inline std::string ReadFileError(const std::string& path) { return "Read File Error: " + path; }
+inline std::string ReadFileError(const std::string& path) { return "Read File Error: " + PathInMessage(path); }
 
 class StoreFile {
 public:

@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSync.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cerrno>
 #include <map>
@@ -37,7 +38,7 @@ constexpr std::chrono::milliseconds PollEvery{20};
 }  // namespace
 
 std::string StoreBusyText(const std::string& storePath) {
-    return "The ticket store is busy in another window: " + storePath +
+    return "The ticket store is busy in another window: " + PathInMessage(storePath) +
            " is being written. Try again when that work is done.";
 }
 

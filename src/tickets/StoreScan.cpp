@@ -1,6 +1,7 @@
 #include "tickets/StoreScan.h"
 
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,7 +42,7 @@ bool TicketRunReader::Next(const char*& begin, const char*& end) {
             return true;
         }
         if (buffer_.size() >= MaxStretchWithoutTicketEnd)
-            throw EFileError("The ticket store is damaged: " + file_.Path() +
+            throw EFileError("The ticket store is damaged: " + PathInMessage(file_.Path()) +
                              " holds more than 16 MiB without a ticket end.");
         buffer_.resize(std::min(buffer_.size() * 2, MaxStretchWithoutTicketEnd));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 #include "tickets/TicketInput.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@
 void WriteWheelLines(const std::string& linesPath, const std::vector<std::string>& arranged, int maxMatches,
                      AtomicFileWriter& out) {
     std::ifstream in(linesPath, std::ios::binary);
-    if (!in) throw EFileError("Cannot read " + linesPath);
+    if (!in) throw EFileError("Cannot read " + PathInMessage(linesPath));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -21,7 +22,7 @@ void WriteWheelLines(const std::string& linesPath, const std::vector<std::string
         out.Write(wheel.data(), wheel.size());
         out.Write("\r\n", 2);
     }
-    if (in.bad()) throw EFileError("Cannot read " + linesPath);
+    if (in.bad()) throw EFileError("Cannot read " + PathInMessage(linesPath));
 }
 
 bool StoreHasContent(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/text/MessagePaths.h"
 #include "tickets/StoreFile.h"
 #include "tickets/StoreScan.h"
 #include "tickets/TicketFormat.h"
@@ -92,7 +93,7 @@ void ForEachLine(const StoreFile& file, OnLine&& onLine) {
 void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath, const LotteryShape* lottery) {
     const StoreFile source(sourcePath);
     if (source.GetState() == StoreFile::State::Missing || source.GetState() == StoreFile::State::Failed)
-        throw EFileError("Cannot open file \"" + sourcePath + "\". " + std::strerror(source.Error()));
+        throw EFileError("Cannot open file \"" + PathInMessage(sourcePath) + "\". " + std::strerror(source.Error()));
 
     TicketStoreWriter writer(storePath);
     if (source.IsOpen()) {

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/CheckList.h"
@@ -416,7 +417,7 @@ void TassistantfilterForm::BtnSaveClick() {
         QPainter painter(&image);
         chart.render(&painter);
     }
-    if (!image.save(QString::fromLocal8Bit(name.c_str()), "BMP")) throw EFileError("Cannot write " + name);
+    if (!image.save(PathToQ(name), "BMP")) throw EFileError("Cannot write " + PathInMessage(name));
 }
 
 void TassistantfilterForm::BtnPrintClick() {

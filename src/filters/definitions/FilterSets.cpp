@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileCopy.h"
 #include "platform/ProgramFolder.h"
+#include "platform/text/MessagePaths.h"
 
 #include <filesystem>
 
@@ -50,7 +51,7 @@ void AppendRow(TADOQuery& target, const FilterSetRow& row) {
 std::string FilterSetTemplatePath() { return ProgramFileFolder() + "/Data/Filters_Data.mdb"; }
 
 std::vector<FilterSetRow> ReadFilterSetRows(const std::string& path) {
-    if (!IsFile(path)) throw EFileError("Cannot find file:  " + path);
+    if (!IsFile(path)) throw EFileError("Cannot find file:  " + PathInMessage(path));
     TDataMod& module = Module();
     FilterSetConnection connection(path);
     TADOQuery& source = module.QueFilters2;
@@ -132,7 +133,7 @@ bool SaveFilterSet() {
 }
 
 void LoadFilterSet(const std::string& path) {
-    if (!IsFile(path)) throw Exception("Cannot find file:  " + path);
+    if (!IsFile(path)) throw Exception("Cannot find file:  " + PathInMessage(path));
     ReadFilterSetDatabase(path);
 }
 

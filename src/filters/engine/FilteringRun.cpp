@@ -5,6 +5,7 @@
 #include "filters/engine/StoreSnapshot.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "tickets/BlockRewrite.h"
 #include "tickets/StoreLock.h"
 
@@ -115,7 +116,7 @@ FilteringResult Run(FilteringInputs& inputs, const FilteringStopRequest& stopReq
     MakeStoreSnapshot(inputs.TicketsFile, copyPath);
     StoreFile copy(copyPath);
     if (copy.GetState() == StoreFile::State::Failed || copy.GetState() == StoreFile::State::Missing)
-        throw EFileError("Cannot read the copy of the ticket store " + copyPath);
+        throw EFileError("Cannot read the copy of the ticket store " + PathInMessage(copyPath));
 
     RewriteTicketStoreByBlocks(
         inputs.TicketsFile, copy,

@@ -1,6 +1,7 @@
 #include "filters/engine/StoreSnapshot.h"
 
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +15,7 @@
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-    throw EFileError(what + " " + path + " (" + std::strerror(error) + ")");
+    throw EFileError(what + " " + PathInMessage(path) + " (" + std::strerror(error) + ")");
 }
 
 }  // namespace
@@ -36,6 +37,6 @@ void MakeStoreSnapshot(const std::string& storePath, const std::string& copyPath
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(copyPath, ignored);
-        throw EFileError("Cannot copy the ticket store to " + copyPath + " (" + error.message() + ")");
+        throw EFileError("Cannot copy the ticket store to " + PathInMessage(copyPath) + " (" + error.message() + ")");
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteCall.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ std::string TADOConnection::DatabasePath() const {
 void TADOConnection::Open() {
     if (handle_) return;
     const std::string path = DatabasePath();
-    const std::string context = "Cannot open database \"" + path + "\"";
+    const std::string context = "Cannot open database \"" + PathInMessage(path) + "\"";
     // SQLite would open a temporary database for an empty name.
     if (path.empty()) throw EDatabaseError(context + ": no Data Source in the connection string");
 

@@ -4,6 +4,7 @@
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniStorage.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <string_view>
 
@@ -18,7 +19,7 @@ IniDocument Load(const std::string& path) {
 // not treated as empty: replacing it would throw away everything it holds.
 IniDocument LoadForEdit(const std::string& path) {
     const IniFileBytes file = ReadIniFileBytes(path);
-    if (file.status == IniFileBytes::Status::Unreadable) throw EFileError("Unable to write to " + path);
+    if (file.status == IniFileBytes::Status::Unreadable) throw EFileError("Unable to write to " + PathInMessage(path));
     return IniDocument(file.bytes);
 }
 
@@ -29,7 +30,7 @@ void CheckNames(const std::string& path, std::string_view section, std::string_v
     const bool badKey = trimmedKey.find_first_of("=\r\n") != std::string::npos ||
                         (!trimmedKey.empty() && (trimmedKey[0] == ';' || trimmedKey[0] == '['));
     if (badSection || badKey)
-        throw EFileError("Unable to write to " + path + ": the name [" + std::string(section) + "] " +
+        throw EFileError("Unable to write to " + PathInMessage(path) + ": the name [" + std::string(section) + "] " +
                          std::string(key) + " cannot be stored in an ini file");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSync.h"
+#include "platform/text/MessagePaths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +15,9 @@
 
 namespace {
 
-[[noreturn]] void WriteFailed(const std::string& path) { throw EFileError("Unable to write to " + path); }
+[[noreturn]] void WriteFailed(const std::string& path) {
+    throw EFileError("Unable to write to " + PathInMessage(path));
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

@@ -1,6 +1,7 @@
 #include "platform/jpeg/Jpeg.h"
 
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -100,13 +101,13 @@ TJpegImage DecodeJpeg(const std::string& bytes) {
 
 TJpegImage LoadJpegFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFileError("Cannot open file \"" + path + "\"");
+    if (!in) throw EFileError("Cannot open file \"" + PathInMessage(path) + "\"");
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) throw EFileError("Cannot read file \"" + path + "\"");
+    if (in.bad()) throw EFileError("Cannot read file \"" + PathInMessage(path) + "\"");
     try {
         return DecodeJpeg(bytes.str());
     } catch (const EFileError& error) {
-        throw EFileError(path + ": " + error.Message());
+        throw EFileError(PathInMessage(path) + ": " + error.Message());
     }
 }

@@ -54,6 +54,19 @@ int SequenceLength(unsigned char lead) {
     return 0;  // a continuation byte, C0, C1 or F5-FF: never a lead byte
 }
 
+// The length of the valid UTF-8 sequence that begins at i; 0 when none does.
+size_t ValidSequenceAt(std::string_view text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return 1;
+    const int length = SequenceLength(lead);
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) return 0;
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if (!(k == 1 ? SecondByteAllowed(lead, next) : (next >= 0x80 && next <= 0xBF))) return 0;
+    }
+    return static_cast<size_t>(length);
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -88,6 +101,23 @@ std::string Utf8ToAnsi(std::string_view utf8) {
         }
         out += length != 0 && taken == length ? ByteOfChar(c) : '?';
         i += static_cast<size_t>(taken);
+    }
+    return out;
+}
+
+std::string FileNameToUtf8(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    size_t i = 0;
+    while (i < name.size()) {
+        const size_t length = ValidSequenceAt(name, i);
+        if (length == 0) {
+            AppendUtf8(out, CharOfByte(static_cast<unsigned char>(name[i])));
+            ++i;
+        } else {
+            out.append(name.substr(i, length));
+            i += length;
+        }
     }
     return out;
 }

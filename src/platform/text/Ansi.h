@@ -13,3 +13,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // A character the code page has no byte for becomes "?"; so does each piece of
 // invalid UTF-8 (a stray or disallowed byte, or a sequence cut short).
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// A file name's bytes as UTF-8 text for showing: each valid UTF-8 sequence as
+// it is (the file system's encoding), each other byte as its Windows-1252
+// character (the program names a lottery's files after the lottery's name, a
+// Windows-1252 text).
+std::string FileNameToUtf8(std::string_view name);

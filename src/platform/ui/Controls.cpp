@@ -25,11 +25,13 @@ void TRzButton::SetCaption(const std::string& caption) { setText(ToQ(caption)); 
 std::string TRzEdit::Text() const { return FromQ(text()); }
 void TRzEdit::SetText(const std::string& text) { setText(ToQ(text)); }
 
-TLabel::TLabel(const std::string& caption, QWidget* parent) : QLabel(ToQ(caption), parent) {}
+TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TLabel::TLabel(const std::string& caption, QWidget* parent) : TLabel(parent) { SetCaption(caption); }
 std::string TLabel::Caption() const { return FromQ(text()); }
 void TLabel::SetCaption(const std::string& caption) { setText(ToQ(caption)); }
 
-TRzLabel::TRzLabel(const std::string& caption, QWidget* parent) : QLabel(ToQ(caption), parent) {}
+TRzLabel::TRzLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TRzLabel::TRzLabel(const std::string& caption, QWidget* parent) : TRzLabel(parent) { SetCaption(caption); }
 std::string TRzLabel::Caption() const { return FromQ(text()); }
 void TRzLabel::SetCaption(const std::string& caption) { setText(ToQ(caption)); }
 

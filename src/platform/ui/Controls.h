@@ -59,11 +59,13 @@ public:
     void SetText(const std::string& text);
 };
 
+// The labels show their captions as plain text: a caption may carry a file's,
+// a server's or the user's text, which is never read as markup.
 class TLabel : public QLabel, public TFontColored<TLabel> {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TLabel(QWidget* parent = nullptr);
     TLabel(const std::string& caption, QWidget* parent = nullptr);
     int Tag = 0;
     std::string Caption() const;
@@ -74,7 +76,7 @@ class TRzLabel : public QLabel, public TFontColored<TRzLabel> {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    explicit TRzLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TRzLabel(QWidget* parent = nullptr);
     TRzLabel(const std::string& caption, QWidget* parent = nullptr);
     int Tag = 0;
     std::string Caption() const;

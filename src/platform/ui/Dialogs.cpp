@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
 
 #include <QDesktopServices>
@@ -80,7 +81,7 @@ QUrl DocumentUrl(const std::string& target) {
 
 MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
                             MsgButtons buttons) {
-    return ShowMessageBox(owner, ToQ(text), ToQ(caption), icon, buttons);
+    return ShowMessageBox(owner, MessageToQ(text), ToQ(caption), icon, buttons);
 }
 
 MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
@@ -91,6 +92,9 @@ MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& 
 MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                                      MsgButtons buttons) {
     QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
+    // A message often quotes a file, a server's answer or what the user typed:
+    // it is shown character for character, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     return AnswerOf(box.exec(), buttons);
 }
@@ -176,13 +180,15 @@ bool OpenOnDesktop(QWidget* owner, const std::string& target, const std::string&
         return false;
     }
     if (Dialogs().OpenDocument(owner, target)) return true;
-    ShowMessage(owner, "The desktop could not open " + target + ".\nNo program on this computer is set to open it.",
+    const std::string shown = DocumentUrl(target).isLocalFile() ? PathInMessage(target) : target;
+    ShowMessage(owner, "The desktop could not open " + shown + ".\nNo program on this computer is set to open it.",
                 std::string("Error"), MsgIcon::Error);
     return false;
 }
 
 bool StartOnDesktop(QWidget* owner, const std::string& program, const std::vector<std::string>& args) {
     if (Dialogs().StartProgram(program, args)) return true;
-    ShowMessage(owner, "The desktop could not start " + program + ".", std::string("Error"), MsgIcon::Error);
+    ShowMessage(owner, "The desktop could not start " + PathInMessage(program) + ".", std::string("Error"),
+                MsgIcon::Error);
     return false;
 }

@@ -22,8 +22,9 @@ public:
     virtual ~TDialogs() = default;
 
     // A message box owned by owner (may be null). The std::string texts are
-    // Windows-1252 bytes; the QString form serves texts with characters outside
-    // that code page (full-width punctuation).
+    // Windows-1252 bytes, with any file path set in by PathInMessage; the
+    // QString form serves texts with characters outside that code page
+    // (full-width punctuation). The box shows the text as plain text.
     MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
                       MsgButtons buttons);
     MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons);
@@ -79,7 +80,7 @@ TDialogs* InstalledDialogs();
 QString QtFileFilter(const std::string& windowsFilter);
 
 // The message box every window uses. Texts given as std::string or as literals
-// are Windows-1252 bytes.
+// are Windows-1252 bytes; a path in them goes through PathInMessage.
 MsgAnswer ShowMessage(QWidget* owner, const std::string& text, const std::string& caption,
                       MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok);
 MsgAnswer ShowMessage(QWidget* owner, const char* text, const char* caption, MsgIcon icon = MsgIcon::Information,

@@ -1,6 +1,7 @@
 #include "platform/ui/QtText.h"
 
 #include "platform/text/Ansi.h"
+#include "platform/text/MessagePaths.h"
 
 #include <QFile>
 
@@ -21,4 +22,30 @@ QString PathToQ(const std::string& path) {
 std::string PathFromQ(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString MessageToQ(const std::string& message) {
+    QString text;
+    for (const MessagePiece& piece : SplitMessagePaths(message)) {
+        const std::string bytes(piece.Bytes);
+        if (piece.IsPath) {
+            const std::string utf8 = FileNameToUtf8(bytes);
+            text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        } else {
+            text += ToQ(bytes);
+        }
+    }
+    return text;
+}
+
+std::optional<QString> CharacterOutsideCodePage(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (code == U'?' || FromQ(character) != "?") continue;
+        const bool prints = QChar::isPrint(code) && QChar::category(code) != QChar::Mark_NonSpacing &&
+                            QChar::category(code) != QChar::Mark_Enclosing;
+        if (prints) return QLatin1Char('"') + character + QLatin1Char('"');
+        return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // passes through here.
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // A Windows-1252 byte text as a Qt string.
@@ -15,3 +16,14 @@ std::string FromQ(const QString& text);
 // that a name with accents opens the file it names.
 QString PathToQ(const std::string& path);
 std::string PathFromQ(const QString& path);
+
+// A message text: Windows-1252 text with the paths PathInMessage set into it,
+// each piece converted with its own routine (a path's bytes with
+// FileNameToUtf8).
+QString MessageToQ(const std::string& message);
+
+// The first character of text that Windows-1252 has no byte for, as a message
+// shows it: the character in double quotes ("彩"), or U+XXXX
+// for one that does not print on its own (a joiner, a combining mark); nullopt
+// when the code page holds every character.
+std::optional<QString> CharacterOutsideCodePage(const QString& text);

@@ -3,6 +3,7 @@
 #include "base/MainState.h"
 #include "platform/FileCopy.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
@@ -290,7 +291,7 @@ void TDrawingsForm::RzBitBtn6Click() {
     }
     if (!imported.Problem.empty()) {
         ShowMessage(this,
-                    "The file \"" + QuoteForMessage(std::filesystem::path(*chosen).filename().string()) +
+                    "The file \"" + PathInMessage(std::filesystem::path(*chosen).filename().string()) +
                         "\" is not a drawings file of this lottery: " + imported.Problem +
                         ".\n\nThe drawings file is unchanged.",
                     "File Error", MsgIcon::Information);

@@ -7,6 +7,7 @@
 #include "filters/definitions/FilterSets.h"
 #include "platform/Exceptions.h"
 #include "platform/FileCopy.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
@@ -169,7 +170,7 @@ void TfrmMaim::BtnSaveClick() {
                     MsgIcon::Error);
         return;
     }
-    ShowMessage(this, "Project has been saved to: " + *chosen, "Tip!", MsgIcon::Information);
+    ShowMessage(this, "Project has been saved to: " + PathInMessage(*chosen), "Tip!", MsgIcon::Information);
 }
 
 void TfrmMaim::BtnOpenClick() {
@@ -207,7 +208,7 @@ void TfrmMaim::BtnOpenClick() {
     }
     RzPageControl2Change();
     RestoreRandomLines();
-    ShowMessage(this, "Project has been open from: " + *chosen, "Tip!", MsgIcon::Information);
+    ShowMessage(this, "Project has been open from: " + PathInMessage(*chosen), "Tip!", MsgIcon::Information);
 }
 
 // ----- Filter-set files ----------------------------------------------------------
@@ -227,7 +228,7 @@ void TfrmMaim::LoadFilters1Click() {
     const auto chosen = Dialogs().OpenFileName(this, FilterSetFilter, "", impOpenDialogTitle);
     if (!chosen) return;
     const std::string database = FilterSetDatabaseFor(*chosen);
-    if (!FileExists(database)) throw Exception("Cannot find file:  " + database);
+    if (!FileExists(database)) throw Exception("Cannot find file:  " + PathInMessage(database));
     try {
         ReadFilterSetDatabase(database);
     } catch (...) {

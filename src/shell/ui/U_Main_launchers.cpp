@@ -8,6 +8,7 @@
 #include "base/TextFileLines.h"
 #include "shell/ui/U_AboutForm.h"
 #include "shell/ui/U_Video.h"
+#include "platform/text/MessagePaths.h"
 
 #include <memory>
 
@@ -73,7 +74,7 @@ void TfrmMaim::CheckUpdate1Click() {
     // in the current folder is never started in its place.
     const std::string updater = UpdaterPath();
     if (!FileExists(updater)) {
-        ShowMessage(this, "Cannot find the updater " + updater + ".", "Tip", MsgIcon::Information);
+        ShowMessage(this, "Cannot find the updater " + PathInMessage(updater) + ".", "Tip", MsgIcon::Information);
         return;
     }
     StartOnDesktop(this, updater);

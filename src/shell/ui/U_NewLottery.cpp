@@ -97,7 +97,20 @@ void TNewLotteryForm::RzComboBox2Change() {
 }
 
 void TNewLotteryForm::RzBitBtn2Click() {
-    const std::string name = Trim(Edit1->Text());
+    // The name goes into the catalogue, the ini files and the drawings file's
+    // name in the files' code page: a character it lacks is refused before the
+    // conversion would turn it into "?". An accent typed as a letter and a
+    // combining mark is one character of the code page.
+    const QString typed = Edit1->text().normalized(QString::NormalizationForm_C);
+    if (const std::optional<QString> character = CharacterOutsideCodePage(typed)) {
+        const QString text = QStringLiteral("A lottery name cannot contain the character %1: the lottery's files "
+                                            "cannot store it.")
+                                 .arg(*character);
+        ShowMessage(this, text, QStringLiteral("Tavelium"), MsgIcon::None, MsgButtons::Ok);
+        Edit1->setFocus();
+        return;
+    }
+    const std::string name = Trim(FromQ(typed));
     const std::string nameProblem = CheckLotteryName(name);
     if (!nameProblem.empty()) {
         Tell(this, nameProblem);

@@ -5,6 +5,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -144,7 +145,8 @@ void TfrmMaim::LoadTicketsFile1Click() {
         const std::string problem = FindStoreProblem(*source);
         if (!problem.empty()) {
             ShowMessage(this,
-                        "The tickets file cannot be loaded; the tickets were not changed.\n" + *source + ": " + problem,
+                        "The tickets file cannot be loaded; the tickets were not changed.\n" + PathInMessage(*source) +
+                            ": " + problem,
                         "Error", MsgIcon::Error);
             return;
         }
@@ -173,7 +175,16 @@ void TfrmMaim::LoadFromTxtFile1Click() {
         const std::optional<std::string> source = Dialogs().OpenFileName(this, TxtFileFilter, "", impOpenDialogTitle);
         if (!source) return;
         const LotteryShape lottery = CurrentLotteryShape();
-        ConvertLinesToTickets(*source, TicketsFile, &lottery);
+        try {
+            ConvertLinesToTickets(*source, TicketsFile, &lottery);
+        } catch (const EConvertError& error) {
+            // A line that is no ticket: the store was not touched.
+            ShowMessage(this,
+                        "The text file cannot be loaded; the tickets were not changed.\n" + PathInMessage(*source) +
+                            ": " + error.Message(),
+                        "Error", MsgIcon::Error);
+            return;
+        }
         RefreshTicketsView();
     });
 }

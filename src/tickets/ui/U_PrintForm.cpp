@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
@@ -47,11 +48,11 @@ bool PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 // a layout of any length is never held whole.
 void PrintOnDefaultPrinter(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFileError("Cannot read " + path);
+    if (!in) throw EFileError("Cannot read " + PathInMessage(path));
     QPrinter printer(QPrinterInfo::defaultPrinter());
     printer.setDocName(QStringLiteral("Tickets_Print.Txt"));
     QPainter painter;
-    if (!painter.begin(&printer)) throw Exception("The printer cannot print " + path);
+    if (!painter.begin(&printer)) throw Exception("The printer cannot print " + PathInMessage(path));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     painter.setFont(font);
@@ -225,7 +226,7 @@ void TprintForm::BuildPrintFile() {
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
     if (!Dialogs().OpenDocument(this, LayoutPath()))
-        ShowMessage(this, "No program opens the file " + LayoutPath(), "Error!", MsgIcon::Error);
+        ShowMessage(this, "No program opens the file " + PathInMessage(LayoutPath()), "Error!", MsgIcon::Error);
 }
 
 void TprintForm::RzBitBtn2Click() {

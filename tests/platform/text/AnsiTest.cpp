@@ -93,4 +93,17 @@ TEST(Ansi, InvalidUtf8BecomesQuestionMarks) {
     }
 }
 
+TEST(Ansi, AFileNameShowsItsUtf8AndReadsEveryOtherByteAsWindows1252) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/Pr\xC3\xB8ject 1", "/tmp/Pr\xC3\xB8ject 1"},                                  // UTF-8 stays
+        {"/tmp/\xE5\xBD\xA9/\xF0\x9F\x98\x80", "/tmp/\xE5\xBD\xA9/\xF0\x9F\x98\x80"},        // beyond the code page
+        {"Loter\355a \321and\372 \200", "Loter\303\255a \303\221and\303\272 \342\202\254"},  // Windows-1252 bytes
+        {"a\xC3", "a\xC3\x83"},                                                              // a sequence cut short
+        {"\xC3\xC3\xBC", "\xC3\x83\xC3\xBC"},              // a lead byte, then a whole one
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate is no UTF-8
+        {"", ""},
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(FileNameToUtf8(name), shown) << name;
+}
+
 }  // namespace

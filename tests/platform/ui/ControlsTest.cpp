@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -109,6 +110,29 @@ TEST(ControlTextTest, CaptionsAreWindows1252Bytes) {
     combo.setEditable(true);
     combo.SetText("1-2 3");
     EXPECT_EQ(combo.Text(), "1-2 3");
+}
+
+// Labels and status panes carry texts from files and users: markup there is
+// shown as its characters, however the label was made.
+TEST(ControlTextTest, LabelsShowMarkupAsCharacters) {
+    TLabel label;
+    TLabel captioned(std::string("<b>Lottery  Name: </b>"));
+    TRzLabel pane;
+    TRzLabel captionedPane(std::string("<i>x</i>"));
+    const std::string captions[] = {"<h1>Sorted OK</h1>w", "Total 22 Pages.<br>", "a &amp; b <a href=\"x\">y</a>"};
+    for (QLabel* shown : std::initializer_list<QLabel*>{&label, &captioned, &pane, &captionedPane}) {
+        EXPECT_EQ(shown->textFormat(), Qt::PlainText) << shown->metaObject()->className();
+    }
+    EXPECT_EQ(captioned.text(), QStringLiteral("<b>Lottery  Name: </b>"));
+    EXPECT_EQ(captionedPane.text(), QStringLiteral("<i>x</i>"));
+    for (const std::string& caption : captions) {
+        label.SetCaption(caption);
+        pane.SetCaption(caption);
+        EXPECT_EQ(label.text(), QString::fromStdString(caption));
+        EXPECT_EQ(label.Caption(), caption);
+        EXPECT_EQ(pane.text(), QString::fromStdString(caption));
+        EXPECT_EQ(pane.Caption(), caption);
+    }
 }
 
 TEST(FormComponentsTest, WalksDepthFirstInTheOrderChildrenWereAdded) {

@@ -1,12 +1,19 @@
+#include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -218,3 +225,93 @@ TEST(DesktopDialogsTest, AMissingFileIsRefusedWithoutAskingTheDesktop) {
 }
 
 #include "DialogsTest.moc"
+namespace {
+
+// What the desktop's message box showed while it was open.
+struct ShownBox {
+    bool Seen = false;
+    Qt::TextFormat Format = Qt::AutoText;
+    QString Text;
+    Qt::TextFormat LabelFormat = Qt::AutoText;
+    QString LabelText;
+};
+
+// Shows the text in the desktop's box, reads the box once it is up and presses
+// its OK button.
+ShownBox ShowOnTheDesktop(const std::string& text) {
+    ShownBox shown;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            shown.Seen = true;
+            shown.Format = box->textFormat();
+            shown.Text = box->text();
+            if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                shown.LabelFormat = label->textFormat();
+                shown.LabelText = label->text();
+            }
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+    });
+    look.start();
+    TQtDialogs desktop;
+    EXPECT_EQ(desktop.Message(nullptr, text, std::string("Tip"), MsgIcon::Information, MsgButtons::Ok), MsgAnswer::Ok);
+    return shown;
+}
+
+struct MessageCase {
+    std::string Text;  // as a window gives it: Windows-1252 with paths set in
+    QString Shown;
+};
+
+// Texts that quote files, servers and users: markup comes through as its
+// characters, control bytes as the quoting writes them, and a path as the file
+// system names it, beside Windows-1252 text converted as such.
+const std::vector<MessageCase>& MessageCases() {
+    static const std::vector<MessageCase> cases = {
+        {"The file \"html.Txt\" is not a drawings file of this lottery: line 1 \"<!DOCTYPE html><html><head>\": "
+         "not a drawing.\n\nThe drawings file is unchanged.",
+         QStringLiteral("The file \"html.Txt\" is not a drawings file of this lottery: line 1 \"<!DOCTYPE html>"
+                        "<html><head>\": not a drawing.\n\nThe drawings file is unchanged.")},
+        {"<h1>Total added: 5 drawings.</h1>", QStringLiteral("<h1>Total added: 5 drawings.</h1>")},
+        {"Read File Error: <h1>Sorted OK</h1>w", QStringLiteral("Read File Error: <h1>Sorted OK</h1>w")},
+        {"<b>bold</b> &amp; <a href=\"x\">link</a> &lt;",
+         QStringLiteral("<b>bold</b> &amp; <a href=\"x\">link</a> &lt;")},
+        {"line 2 \"" + QuoteForMessage("a\x01\x7F<i>") + "\"", QStringLiteral("line 2 \"a\\x01\\x7F<i>\"")},
+        {"Project has been saved to: " + PathInMessage("/tmp/my sets \xC3\xBC/Pr\xC3\xB8ject 1"),
+         QString::fromUtf8("Project has been saved to: /tmp/my sets \xC3\xBC/Pr\xC3\xB8ject 1")},
+        {"R\xE9sum\xE9 \x80: " + PathInMessage("/tmp/\xE5\xBD\xA9/<b>x</b>.Txt") + " (gone)",
+         QString::fromUtf8("R\xC3\xA9sum\xC3\xA9 \xE2\x82\xAC: /tmp/\xE5\xBD\xA9/<b>x</b>.Txt (gone)")},
+        {"Cannot read " + PathInMessage("/tmp/a\nb.Txt"), QStringLiteral("Cannot read /tmp/a\\x0Ab.Txt")},
+        // The folder of a lottery named in Windows-1252: bytes that are no UTF-8.
+        {"Unable to write to " + PathInMessage("/tmp/Loter\355a \321and\372 \200/Current_Set.ini"),
+         QString::fromUtf8("Unable to write to /tmp/Loter\303\255a \303\221and\303\272 \342\202\254/Current_Set.ini")},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(DesktopDialogsTest, AMessageBoxShowsItsTextAsPlainText) {
+    for (const MessageCase& c : MessageCases()) {
+        const ShownBox shown = ShowOnTheDesktop(c.Text);
+        ASSERT_TRUE(shown.Seen) << c.Shown.toStdString();
+        EXPECT_EQ(shown.Format, Qt::PlainText) << c.Shown.toStdString();
+        EXPECT_EQ(shown.Text, c.Shown);
+        EXPECT_EQ(shown.LabelFormat, Qt::PlainText) << c.Shown.toStdString();
+        EXPECT_EQ(shown.LabelText, c.Shown);
+    }
+}
+
+// A stand-in gets the same text the desktop's box shows.
+TEST(ScriptedDialogsTest, GetsTheTextAsTheBoxShowsIt) {
+    TScriptedDialogsScope dialogs;
+    for (const MessageCase& c : MessageCases()) ShowMessage(nullptr, c.Text, "Tip");
+    ASSERT_EQ(dialogs->Messages().size(), MessageCases().size());
+    for (std::size_t i = 0; i < MessageCases().size(); ++i)
+        EXPECT_EQ(dialogs->Messages()[i].QText, MessageCases()[i].Shown);
+}

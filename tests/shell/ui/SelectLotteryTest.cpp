@@ -397,6 +397,48 @@ TEST_F(NewLotteryTest, BonusBallsNeedAHighestBonusNumber) {
     }
 }
 
+// The name is stored in the files' code page (Windows-1252): a character it
+// lacks is named as it was typed, before any conversion could make it "?".
+TEST_F(NewLotteryTest, ACharacterTheFilesCannotStoreIsNamedAndNothingIsAdded) {
+    const std::pair<QString, QString> refused[] = {
+        {QString::fromUtf8("Loter\303\255a \303\221and\303\272 \345\275\251"), QString::fromUtf8("\"\345\275\251\"")},
+        {QString::fromUtf8("Pick \360\237\230\200 Day"), QString::fromUtf8("\"\360\237\230\200\"")},
+        {QString::fromUtf8("\316\251 Omega"), QString::fromUtf8("\"\316\251\"")},
+        {QString::fromUtf8("Zero\342\200\213width"), QStringLiteral("U+200B")},  // a zero-width space
+        {QString::fromUtf8("Mq\314\203"), QStringLiteral("U+0303")},             // a combining tilde no letter takes
+    };
+    const int before = Rows();
+    for (const auto& [name, character] : refused) {
+        dialogs->Clear();
+        form->Edit1->setText(name);
+        form->RzBitBtn2Click();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs->Messages()[0].QText, QStringLiteral("A lottery name cannot contain the character ") +
+                                                    character +
+                                                    QStringLiteral(": the lottery's files cannot store it."));
+        EXPECT_EQ(Rows(), before) << name.toStdString();
+        EXPECT_NE(form->result(), QDialog::Accepted);
+    }
+    // The code page's own characters are the name's, and the other checks
+    // keep their messages.
+    dialogs->Clear();
+    form->Edit1->setText(QString::fromUtf8("Lotto?"));
+    form->RzBitBtn2Click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_NE(dialogs->Messages()[0].Text.find("cannot contain any of"), std::string::npos);
+    const std::pair<QString, std::string> accepted[] = {
+        {QString::fromUtf8("Loter\303\255a \303\221and\303\272 \342\202\254"), "Loter\355a \321and\372 \200"},
+        {QString::fromUtf8("Cafe\314\201 Pick"), "Caf\351 Pick"},  // e and a combining acute: one letter
+    };
+    for (const auto& [name, stored] : accepted) {
+        dialogs->Clear();
+        form->Edit1->setText(name);
+        form->RzBitBtn2Click();
+        EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Stored(stored).File, stored + "540.Txt");
+    }
+}
+
 TEST_F(NewLotteryTest, PickingFromSelectsTheSameBounsFrom) {
     form->RzComboBox1->setCurrentIndex(12);
     form->RzComboBox2->setCurrentIndex(form->RzComboBox2->findText("55"));

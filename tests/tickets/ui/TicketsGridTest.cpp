@@ -768,15 +768,27 @@ TEST_F(TicketsGridTest, ATextFileWithANumberOutsideTheLotteryNamesTheLineAndLoad
     // The test lottery draws 6 numbers from 1 to 49, no bonus ball.
     const std::string store = NumberedStore(3);
     Start(store);
-    folder.WriteFile("list.txt", "01 02 03 04 05 06\r\n\r\n07 08 99\r\n");
-    dialogs->QueueFileName(folder.File("list.txt"));
+    // The message names the file as the file system does, and quotes the
+    // line's markup as characters.
+    const std::string name = "list \303\270.txt";  // list ø.txt
+    folder.WriteFile(name, "01 02 03 04 05 06\r\n\r\n07 08 99\r\n<b>1</b>\r\n");
+    dialogs->QueueFileName(folder.File(name));
     Window().RzBitBtn4->click();
     EXPECT_EQ(Store(), store);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
-    EXPECT_NE(dialogs->Messages()[0].Text.find("Line 3 \"07 08 99\": the number 99 is not from 1 to 49"),
-              std::string::npos)
-        << dialogs->Messages()[0].Text;
+    EXPECT_EQ(dialogs->Messages()[0].QText,
+              QStringLiteral("The text file cannot be loaded; the tickets were not changed.\n") +
+                  QString::fromUtf8(folder.File(name).c_str()) +
+                  QStringLiteral(": Line 3 \"07 08 99\": the number 99 is not from 1 to 49"));
+    dialogs->Clear();
+    folder.WriteFile(name, "01 02 03 04 05 06\r\n<b>1</b>\r\n");
+    dialogs->QueueFileName(folder.File(name));
+    Window().RzBitBtn4->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].QText.section(QLatin1Char('\n'), 1),
+              QString::fromUtf8(folder.File(name).c_str()) +
+                  QStringLiteral(": Line 2 \"<b>1</b>\": '<b>1</b>' is not a valid ticket number"));
 
     // In range, an empty line stays a ticket without numbers.
     dialogs->Clear();

@@ -315,7 +315,8 @@ void TItemListEditorForm::delallBitBtnClick() {
 
 void TItemListEditorForm::editBitBtnClick() {
     std::vector<std::string> items = Items();
-    if (!EditItemsAsText(this, items)) return;
+    // "|" and "$" separate the items in the saved condition text.
+    if (!EditItemsAsText(this, items, "|$")) return;
     SetItems(items);
     ShowTotal();
 }

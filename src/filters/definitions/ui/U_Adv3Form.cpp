@@ -9,6 +9,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Dialogs.h"
@@ -356,7 +357,8 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     std::vector<std::string> entries = ListEntries();
-    if (EditItemsAsText(this, entries)) {
+    // "|" separates the past drawings in the saved condition text.
+    if (EditItemsAsText(this, entries, HistoryMode() ? "|" : "")) {
         SetListEntries(entries);
         ShowTotal();
     }
@@ -398,12 +400,12 @@ void Tadv3Form::loadBitBtnClick() {
     const std::optional<std::string> chosen = Dialogs().OpenFileName(this, EditorFileFilter, LotteryPath);
     if (!chosen) return;
     const std::vector<std::string> lines = ReadTextLines(*chosen);
-    if (lines.empty()) throw EConvertError("The file " + *chosen + " holds no positions line.");
+    if (lines.empty()) throw EConvertError("The file " + PathInMessage(*chosen) + " holds no positions line.");
     const std::vector<int> positions = ParsePositionsText(Trim(lines[0]));
     // Checked whole before anything changes.
     for (int position : positions)
         if (position < 1 || position > seposCheckList->Count())
-            throw EConvertError("Position " + std::to_string(position) + " of the file " + *chosen +
+            throw EConvertError("Position " + std::to_string(position) + " of the file " + PathInMessage(*chosen) +
                                 " is not a position of this lottery.");
     std::vector<bool> ticks(static_cast<std::size_t>(seposCheckList->Count()), false);
     for (int position : positions) ticks[position - 1] = true;

@@ -1,11 +1,14 @@
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 
 #include "base/TextFileLines.h"
+#include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowGlue.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -51,7 +54,36 @@ void TftexteditForm::SetItems(const std::vector<std::string>& items) {
 
 std::vector<std::string> TftexteditForm::Items() const { return SplitTextLines(textMemo->Text()); }
 
+namespace {
+
+// "|" or "$": each character quoted, the last one after "or".
+std::string CharacterList(const std::string& characters) {
+    std::string list;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0) list += i + 1 == characters.size() ? " or " : ", ";
+        list += "\"" + QuoteForMessage(characters.substr(i, 1)) + "\"";
+    }
+    return list;
+}
+
+}  // namespace
+
 void TftexteditForm::BitBtnOkClick() {
+    const std::vector<std::string> lines = Items();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Separators.empty() || lines[i].find_first_of(Separators) == std::string::npos) continue;
+        ShowMessage(this,
+                    "Line " + IntToStr(static_cast<int64_t>(i) + 1) + " \"" + QuoteForMessage(lines[i]) +
+                        "\" cannot be an item: an item cannot contain " + CharacterList(Separators) +
+                        (Separators.size() == 1 ? ", which separates" : ", which separate") + " the saved items.",
+                    "Tip", MsgIcon::Information);
+        // The line is selected, for the user to mend it.
+        QTextCursor cursor(textMemo->document()->findBlockByNumber(static_cast<int>(i)));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        textMemo->setTextCursor(cursor);
+        textMemo->setFocus();
+        return;
+    }
     TextAccepted = true;
     accept();
 }
@@ -61,9 +93,10 @@ void TftexteditForm::BitBtnCnacelClick() {
     reject();
 }
 
-bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items) {
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const std::string& separators) {
     std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
     ftexteditForm = dialog.get();
+    dialog->Separators = separators;
     // Forgotten before the dialog goes, however the dialog ends.
     struct Forget {
         ~Forget() { ftexteditForm = nullptr; }

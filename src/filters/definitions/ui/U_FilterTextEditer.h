@@ -23,6 +23,10 @@ public:
 
     // False from creation; true after Ok, false after Cancel.
     bool TextAccepted = false;
+    // The characters no line may hold: the separators of the text the caller
+    // saves its items in. Ok refuses a line with one of them, names it and
+    // keeps the dialog open. Empty: every line is taken.
+    std::string Separators;
 
     // The items as lines: each followed by a line end, as a string list gives
     // its text, so that a single empty item stays one line.
@@ -39,5 +43,5 @@ extern TftexteditForm* ftexteditForm;
 
 // The whole calling sequence: the dialog owned by owner shows items; after Ok
 // they are replaced by its lines and true is returned; otherwise they are left
-// as they were.
-bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items);
+// as they were. separators: the characters no line may hold (see Separators).
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const std::string& separators = "");

@@ -147,7 +147,19 @@ void TfrmMaim::BitBtnFilteringClick() {
     }
     filteringForm = nullptr;
 
-    // Whatever the run came to, the tickets view shows the store as it is now.
+    // A refused run left the store as it was: the tickets view keeps its page,
+    // and the labels the counts they showed before the run, in this command's
+    // form. Counting again would read whatever made the run fail.
+    if (outcome == FilteringOutcome::Failed) {
+        LabelPage->SetCaption("Total " + IntToStr(TotalTicketPages) + " Pages.");
+        LabelTotal->SetCaption("Total " + IntToStr(TotalTickets) + " Tickets.");
+        checkedRows.Close();
+        ShowMessage(this, outcomeMessage.empty() ? std::string("Filtering failed.") : outcomeMessage, "Error",
+                    MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+
+    // Otherwise the tickets view shows the store as it is now.
     EmptyTicketsTable(tickets);
     RecountTicketStore();
     LabelPage->SetCaption("Total " + IntToStr(TotalTicketPages) + " Pages.");
@@ -164,17 +176,11 @@ void TfrmMaim::BitBtnFilteringClick() {
     checkedRows.Close();
 
     // The report and the delete question belong to a completed run only: after
-    // an abort or a failure the table still holds an earlier run's rows and the
-    // marks in the store are not this run's.
-    switch (outcome) {
-    case FilteringOutcome::Aborted:
+    // an abort the table still holds an earlier run's rows and the marks in the
+    // store are not this run's.
+    if (outcome == FilteringOutcome::Aborted) {
         ShowMessage(this, outcomeMessage, "Tip", MsgIcon::Information, MsgButtons::Ok);
         return;
-    case FilteringOutcome::Failed:
-        ShowMessage(this, outcomeMessage.empty() ? std::string("Filtering failed.") : outcomeMessage, "Error",
-                    MsgIcon::Error, MsgButtons::Ok);
-        return;
-    case FilteringOutcome::Completed: break;
     }
     if (!reportError.empty()) {
         ShowMessage(this, "The filter report could not be written: " + reportError, "Error", MsgIcon::Error,

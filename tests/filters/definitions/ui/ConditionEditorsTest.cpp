@@ -423,6 +423,63 @@ TEST(TextEditerTest, OkTakesTheLinesAsTypedAndEveryOtherWayOutKeepsTheItems) {
     EXPECT_EQ(ftexteditForm, nullptr);
 }
 
+// A line holding a separator of the caller's saved text would come back as
+// several items: Ok refuses it, naming and selecting the line, and the dialog
+// stays open with the text as typed.
+TEST(TextEditerTest, OkRefusesALineWithASeparatorAndStaysOpen) {
+    TScriptedDialogsScope dialogs;
+    const std::vector<std::string> items = {"Odd[1 ][1]", "Even[1 ][2]"};
+    struct Case {
+        std::string typed;
+        std::string message;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"Odd[1 ][1]\n|||$$$\nEven[1 ][2]", "Line 2 \"|||$$$\"", "|||$$$"},
+        {"Odd[1 2 3 4 5 ][2-3]|Even[9][1]", "Line 1 \"Odd[1 2 3 4 5 ][2-3]|Even[9][1]\"",
+         "Odd[1 2 3 4 5 ][2-3]|Even[9][1]"},
+        {"\n\nOdd[1 ][1]$1AND\n|", "Line 3 \"Odd[1 ][1]$1AND\"", "Odd[1 ][1]$1AND"},
+        {"Odd[1 ][1]\nEven[1 ][2]\x01|", "Line 2 \"Even[1 ][2]\\x01|\"", "Even[1 ][2]\x01|"},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        bool stayed = false;
+        dialogs->QueueModal([&](QDialog& dialog) {
+            auto& f = static_cast<TftexteditForm&>(dialog);
+            f.textMemo->setPlainText(ToQ(c.typed));
+            f.BitBtnOk->click();
+            stayed = f.isVisible() && !f.TextAccepted;
+            EXPECT_EQ(FromQ(f.textMemo->toPlainText()), c.typed);
+            EXPECT_EQ(FromQ(f.textMemo->textCursor().selectedText()), c.selected);
+            f.BitBtnCnacel->click();
+            return f.result();
+        });
+        std::vector<std::string> edited = items;
+        EXPECT_FALSE(EditItemsAsText(nullptr, edited, "|$"));
+        EXPECT_TRUE(stayed) << c.typed;
+        EXPECT_EQ(edited, items);
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.typed;
+        EXPECT_EQ(dialogs->Messages()[0].Text,
+                  c.message + " cannot be an item: an item cannot contain \"|\" or \"$\", which separate the saved "
+                              "items.");
+    }
+    // Mended, the same dialog takes the lines, empty ones included.
+    dialogs->Clear();
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& f = static_cast<TftexteditForm&>(dialog);
+        f.textMemo->setPlainText(QStringLiteral("Odd[1 ][1]|\n\nEven[1 ][2]"));
+        f.BitBtnOk->click();
+        EXPECT_TRUE(f.isVisible());
+        f.textMemo->setPlainText(QStringLiteral("Odd[1 ][1]\n\nEven[1 ][2]"));
+        f.BitBtnOk->click();
+        return f.result();
+    });
+    std::vector<std::string> edited = items;
+    EXPECT_TRUE(EditItemsAsText(nullptr, edited, "|$"));
+    EXPECT_EQ(edited, (std::vector<std::string>{"Odd[1 ][1]", "", "Even[1 ][2]"}));
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
+}
+
 // ===== Drawings filter editor ==============================================
 
 TEST_F(ConditionEditorsTest, AFirstOpeningShowsTheLastTwentyDrawingsAndTheMainPositions) {
@@ -613,6 +670,28 @@ TEST_F(ConditionEditorsTest, DeleteTakesTheSelectedEntryAndSelectsTheNextEditRep
         return f.result();
     });
     EXPECT_EQ(Column(HistoryRow, "Condition_Memo"), "1 2 3 4 5&");
+}
+
+// The past drawings are saved one after another, each followed by "|": a line
+// holding one would come back as two drawings.
+TEST_F(ConditionEditorsTest, TheDrawingsFilterRefusesALineWithABar) {
+    Open(49, 5, 1, 30);
+    EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+        const std::vector<std::string> before = Entries(f.conListBox);
+        dialogs->QueueModal([](QDialog& dialog) {
+            auto& editer = static_cast<TftexteditForm&>(dialog);
+            editer.textMemo->setPlainText(QStringLiteral("01 02 03 04 05\n06 07|08 09 10"));
+            editer.BitBtnOk->click();
+            EXPECT_TRUE(editer.isVisible());
+            editer.BitBtnCnacel->click();
+            return editer.result();
+        });
+        f.editBitBtn->click();
+        EXPECT_EQ(Entries(f.conListBox), before);
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Tip: Line 2 \"06 07|08 09 10\" cannot be an item: an item cannot "
+                                                   "contain \"|\", which separates the saved items."});
 }
 
 TEST_F(ConditionEditorsTest, AnEntryThatIsNoNumberListIsAnErrorAndTheNumbersStay) {

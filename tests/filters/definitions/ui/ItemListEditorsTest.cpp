@@ -420,6 +420,32 @@ TEST_F(ItemListEditorsTest, OkWritesMemoPlaceholderAndPositionsAndCloseWritesNot
     EXPECT_EQ(Column(RowOf(22), "Condition_Memo"), "$0OR");
 }
 
+// Lines with "|" or "$" would be saved as several items and the memo would no
+// longer read: the line editor refuses them, and the editor keeps its items.
+TEST_F(ItemListEditorsTest, ALineWithASeparatorIsRefusedAndNothingIsSaved) {
+    Open();
+    const std::string memo = "Odd[1 2 3 4 5 ][2-3]|Even[1 2 3 4 5 ][1-2]|$0AND";
+    Sql("update Filters set Condition_Memo='" + memo + "' where ID=" + std::to_string(RowOf(22)));
+    Edit1(22, [&](Tadv1Form& f) {
+        dialogs->QueueModal([](QDialog& dialog) {
+            auto& lines = static_cast<TftexteditForm&>(dialog);
+            lines.textMemo->setPlainText(QStringLiteral("Odd[1 2 3 4 5 ][2-3]\n|||$$$\nPrime[1 2 ][1]\n"
+                                                        "Odd[1 2 3 4 5 ][2-3]|Even[9][1]\nHigh[1 ][1]"));
+            lines.BitBtnOk->click();
+            EXPECT_TRUE(lines.isVisible());
+            lines.BitBtnCnacel->click();
+            return lines.result();
+        });
+        f.editBitBtn->click();
+        EXPECT_EQ(Items(f), (std::vector<std::string>{"Odd[1 2 3 4 5 ][2-3]", "Even[1 2 3 4 5 ][1-2]"}));
+        EXPECT_EQ(f.totalLabel->Caption(), "Total: 2");
+        f.BitBtnOk->click();
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Line 2 \"|||$$$\" cannot be an item: an item cannot contain "
+                                                   "\"|\" or \"$\", which separate the saved items."});
+    EXPECT_EQ(Column(RowOf(22), "Condition_Memo"), memo);
+}
+
 // ===== Advanced filter files ======================================================
 
 TEST_F(ItemListEditorsTest, SaveAndLoadRestoreTheSameMemoAndEitherEditorLoadsTheOthersFile) {

@@ -4,9 +4,11 @@
 #include "FilteringWindowFixture.h"
 
 #include "filters/engine/U_ThreadFiltering.h"
+#include "support/RandomBytes.h"
 #include "support/StoreHeldElsewhere.h"
 #include "support/UiEvents.h"
 #include "tickets/StoreLock.h"
+#include "tickets/TicketStore.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,40 @@ TEST_F(FilteringRunWindowTest, AStoreBusyInAnotherWindowIsReportedAndLeftAsItWas
     EXPECT_EQ(message.Caption, "Error");
     EXPECT_NE(message.Text.find("busy in another window"), std::string::npos) << message.Text;
     EXPECT_NE(message.Text.find("unchanged"), std::string::npos) << message.Text;
+}
+
+// A store that was replaced by other bytes behind the window's back: the run
+// refuses it and leaves it as it is, and the counts stay those of the page on
+// show instead of counts made up from the bytes.
+TEST_F(FilteringRunWindowTest, ARefusedRunKeepsTheCountsAndThePageOnShow) {
+    const std::pair<const char*, std::string> stores[] = {
+        {"random bytes", RandomBytes(3000, 5)},
+        {"a picture", folder.ReadFile("Brimvale.jpg")},
+    };
+    for (const auto& [what, bytes] : stores) {
+        dialogs->Clear();
+        Open(StoreBefore());
+        Window().ShowTicketsStoreAtStart();
+        ASSERT_EQ(Window().LabelPage->Caption(), "Total: 1 Pages.") << what;
+        ASSERT_EQ(Window().LabelTotal->Caption(), "Total: 10 Tickets.") << what;
+        TickTheTwoFilters();
+        folder.WriteFile("Data/Tickets.Txt", bytes);
+        // Counting these bytes as a store would give other counts.
+        ASSERT_NE(CountTickets(folder.File("Data/Tickets.Txt")), 10) << what;
+        QueueRunToEnd();
+
+        Window().BitBtnFilteringClick();
+
+        EXPECT_EQ(Store(), bytes) << what;
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << what;
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error") << what;
+        EXPECT_NE(dialogs->Messages()[0].Text.find("unchanged"), std::string::npos) << dialogs->Messages()[0].Text;
+        EXPECT_EQ(Window().LabelPage->Caption(), "Total 1 Pages.") << what;
+        EXPECT_EQ(Window().LabelTotal->Caption(), "Total 10 Tickets.") << what;
+        EXPECT_EQ(DataMod->QueTickets.RecordCount(), 10) << what;
+        EXPECT_EQ(TotalTickets, 10) << what;
+        EXPECT_EQ(TotalTicketPages, 1) << what;
+    }
 }
 
 // A store large enough that the run is still working when the dialog's
