@@ -1,6 +1,7 @@
 #include "shell/ui/U_ProgressForm.h"
 
 #include "MainWindowFixture.h"
+#include "shell/ui/PaintNow.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_F(ProgressOverMainWindow, ShowsCentredOnTheMainWindowWhateverItsOwner) {
     WriteDrawings(ThreeDrawings());
     TfrmMaim& main = Window();
     main.setGeometry(300, 200, 1100, 700);
-    main.show();
+    ShowAndPaintNow(&main);  // shown whole, its filter grids wide enough for their names
     QWidget owner;
     owner.setGeometry(0, 0, 300, 200);
     owner.show();
