@@ -43,7 +43,7 @@ build() {
     # Two steps run on every build, the glob check and laying out the program
     # folder; their lines are left out, so a build with nothing to do is quiet.
     cmake --build "$BUILD_DIR" 2>&1 |
-        { grep -vE 'Re-checking globbed directories|lay_program_folder\.cmake$|^ninja: no work to do\.$' || true; }
+        { grep --line-buffered -vE 'Re-checking globbed directories|lay_program_folder\.cmake$|^ninja: no work to do\.$' || true; }
 }
 
 # The store, wheel and filtering tests under ThreadSanitizer. The window
