@@ -64,7 +64,9 @@ std::string DefaultPositionsText(int count) {
 
 namespace {
 
-// The numbers of a measurable drawing line; nullopt for any other line.
+// The numbers of a line the default conditions can measure: its numbers text,
+// trimmed, is a number list of at least mainNumbers (and at least one) numbers,
+// each from 1 to 80. nullopt for any other line.
 std::optional<std::vector<int>> MeasurableNumbers(const std::string& line, int mainNumbers) {
     std::vector<int> numbers;
     try {
@@ -80,10 +82,6 @@ std::optional<std::vector<int>> MeasurableNumbers(const std::string& line, int m
 
 }  // namespace
 
-bool IsMeasurableDrawingLine(const std::string& line, int mainNumbers) {
-    return MeasurableNumbers(line, mainNumbers).has_value();
-}
-
 DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
                                                    int mainNumbers) {
     DefaultConditionWindow window;
@@ -92,7 +90,7 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     // Whether line k is a drawing; a line that is none is noted unless it is empty.
     auto isDrawing = [&](int k) {
         if (Trim(lines[k]).empty()) return false;
-        if (IsMeasurableDrawingLine(lines[k], mainNumbers)) return true;
+        if (MeasurableNumbers(lines[k], mainNumbers)) return true;
         passedOver.insert(static_cast<std::size_t>(k));
         return false;
     };

@@ -32,11 +32,6 @@ struct DefaultConditionWindow {
     std::vector<std::size_t> PassedOver;
 };
 
-// Whether a history line is a drawing the default conditions can measure: its
-// numbers text, trimmed, is a number list of at least mainNumbers (and at
-// least one) numbers, each from 1 to 80.
-bool IsMeasurableDrawingLine(const std::string& line, int mainNumbers);
-
 // Places the window of n drawings (n >= 1) over the history lines (oldest first,
 // "label numbers"), selected being the index of the selected line (-1: none):
 // the n measurable drawing lines that end at the selected one, or, when fewer

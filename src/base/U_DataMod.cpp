@@ -5,9 +5,9 @@
 
 TDataMod* DataMod = nullptr;
 
-TADOQuery& DataModFilters() {
+TDataMod& DataModule() {
     if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return DataMod->QueFilters;
+    return *DataMod;
 }
 
 namespace {

@@ -50,6 +50,5 @@ public:
 
 extern TDataMod* DataMod;
 
-// The filter rows of the data module (QueFilters). Raises EDatabaseError when
-// the data module does not exist.
-TADOQuery& DataModFilters();
+// The data module. Raises EDatabaseError when it does not exist.
+TDataMod& DataModule();

@@ -1,5 +1,7 @@
 #include "platform/FileSync.h"
 
+#include "platform/text/MessagePaths.h"
+
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -95,8 +97,9 @@ ReplaceResult ReplaceFile(const std::string& tempPath, const std::string& path, 
 }
 
 std::string UnconfirmedReplaceText(const std::string& path, int error) {
-    return "Write File Error: " + path + " was replaced by the new content, but the disk did not confirm the write (" +
-           std::strerror(error) + "). Do not repeat the change.";
+    return "Write File Error: " + PathInMessage(path) +
+           " was replaced by the new content, but the disk did not confirm the write (" + std::strerror(error) +
+           "). Do not repeat the change.";
 }
 
 std::string FolderOf(const std::string& path) {

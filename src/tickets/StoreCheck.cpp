@@ -24,6 +24,7 @@ std::string FindStoreProblem(const std::string& path) {
     std::string problem;
     const auto check = [&](const Ticket& ticket) {
         ++tickets;
+        if (!ticket.Numbers.empty()) ++wholeTickets;
         for (const int number : ticket.Numbers) {
             if (number < 1 || number > 80) {
                 problem = "ticket " + IntToStr(tickets) + " holds the number " + IntToStr(number) +
@@ -41,10 +42,7 @@ std::string FindStoreProblem(const std::string& path) {
         while (problem.empty() && runs.Next(begin, end)) {
             if (onlyLineEnds) onlyLineEnds = std::all_of(begin, end, [](char c) { return c == '\r' || c == '\n'; });
             if (end[-1] == 'w') {
-                ScanTickets(begin, end, [&](const Ticket& ticket) {
-                    if (!ticket.Numbers.empty()) ++wholeTickets;
-                    return check(ticket);
-                });
+                ScanTickets(begin, end, check);
                 continue;
             }
             // What follows the last ticket end (normally the last page mark).

@@ -11,11 +11,6 @@
 
 namespace {
 
-TDataMod& Module() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return *DataMod;
-}
-
 bool IsFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -30,7 +25,7 @@ void CheckColumns(TADOQuery& query, const std::string& where) {
 // Closes the filter-set connection on every way out.
 class FilterSetConnection {
 public:
-    explicit FilterSetConnection(const std::string& path) : module_(Module()) { module_.ConnectFilterSet(path); }
+    explicit FilterSetConnection(const std::string& path) : module_(DataModule()) { module_.ConnectFilterSet(path); }
     ~FilterSetConnection() { module_.daConnectFilters.Close(); }
     FilterSetConnection(const FilterSetConnection&) = delete;
     FilterSetConnection& operator=(const FilterSetConnection&) = delete;
@@ -52,7 +47,7 @@ std::string FilterSetTemplatePath() { return ProgramFileFolder() + "/Data/Filter
 
 std::vector<FilterSetRow> ReadFilterSetRows(const std::string& path) {
     if (!IsFile(path)) throw EFileError("Cannot find file:  " + PathInMessage(path));
-    TDataMod& module = Module();
+    TDataMod& module = DataModule();
     FilterSetConnection connection(path);
     TADOQuery& source = module.QueFilters2;
     source.Close();
@@ -72,7 +67,7 @@ std::vector<FilterSetRow> ReadFilterSetRows(const std::string& path) {
 }
 
 void ReplaceMainFilters(const std::vector<FilterSetRow>& rows) {
-    TDataMod& module = Module();
+    TDataMod& module = DataModule();
     module.QueFilters.Close();
     TADOQuery& target = module.tmpQuery;
     target.Close();
@@ -89,7 +84,7 @@ void ReplaceMainFilters(const std::vector<FilterSetRow>& rows) {
 }
 
 void WriteFilterSetDatabase(const std::string& path) {
-    TDataMod& module = Module();
+    TDataMod& module = DataModule();
     FilterSetConnection connection(path);
     TADOQuery& source = module.tmpQuery;
     source.Close();
@@ -148,7 +143,7 @@ std::string LotteryPositionsText() {
 }
 
 void ResetFilterPositions() {
-    TDataMod& module = Module();
+    TDataMod& module = DataModule();
     TADOQuery& query = module.tmpQuery;
     query.Close();
     query.SetSQL("update Filters set IncludePos = :IncludePos");

@@ -120,18 +120,22 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+void AppendHexEscape(std::string& text, unsigned char byte) {
+    static const char Hex[] = "0123456789ABCDEF";
+    text += "\\x";
+    text += Hex[byte >> 4];
+    text += Hex[byte & 15];
+}
+
 std::string QuoteForMessage(std::string_view text) {
     constexpr std::size_t MaxShown = 40;
-    static const char Hex[] = "0123456789ABCDEF";
     std::string quoted;
     std::size_t shown = 0;
     for (const char c : text) {
         if (shown == MaxShown) return quoted + "...";
         const auto byte = static_cast<unsigned char>(c);
         if (IsControlByte(byte) || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 15];
+            AppendHexEscape(quoted, byte);
         } else {
             quoted += c;
         }

@@ -39,6 +39,9 @@ bool SameText(std::string_view a, std::string_view b);
 // A control byte: below 32, or DEL.
 inline bool IsControlByte(unsigned char byte) { return byte < 32 || byte == 127; }
 
+// Appends byte to text as the four characters "\xNN" (two upper-case hex digits).
+void AppendHexEscape(std::string& text, unsigned char byte);
+
 // Bad input as a message quotes it: at most 40 characters (then "..."), each
 // byte that does not print in Windows-1252 (controls, DEL and the five
 // unassigned bytes) written as \xNN.

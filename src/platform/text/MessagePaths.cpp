@@ -11,16 +11,13 @@ constexpr std::size_t MaxCountDigits = 9;
 }  // namespace
 
 std::string PathInMessage(std::string_view path) {
-    static const char Hex[] = "0123456789ABCDEF";
     std::string shown;
     shown.reserve(path.size());
     bool ascii = true;
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (IsControlByte(byte)) {
-            shown += "\\x";
-            shown += Hex[byte >> 4];
-            shown += Hex[byte & 15];
+            AppendHexEscape(shown, byte);
         } else {
             shown += c;
             ascii = ascii && byte < 0x80;

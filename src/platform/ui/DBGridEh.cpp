@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 
@@ -272,4 +273,8 @@ void TDBGridEh::MoveDataSet(const QModelIndex& current) {
     if (following_ || !model_ || model_->InDataSetCall() || !current.isValid()) return;
     TADOQuery* dataSet = model_->DataSet();
     if (dataSet->Active() && dataSet->RecNo() != current.row() + 1) dataSet->SetRecNo(current.row() + 1);
+}
+
+int TDBGridEh::WidthForColumns(int columns) const {
+    return columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2 * frameWidth();
 }

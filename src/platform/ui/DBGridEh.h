@@ -41,6 +41,9 @@ public:
     // beside the other columns (the last one at its least width); a text it
     // cuts shows whole as the cell's tooltip.
     void SetColumnFitsView(const std::string& fieldName);
+    // The grid's width for columns pixels of columns beside a vertical scroll
+    // bar, frame included.
+    int WidthForColumns(int columns) const;
     void SetColumnBold(const std::string& fieldName);
     void SetColumnVisible(const std::string& fieldName, bool visible);
     void SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update = nullptr);

@@ -91,14 +91,11 @@ TRzBitBtn* NewBitBtn(QWidget* parent, const char* name, const char* caption) {
 }
 
 QHBoxLayout* AddOkCancelButtons(QWidget* dialog, TRzBitBtn*& ok, TRzBitBtn*& cancel, const char* cancelCaption) {
-    ok = new TRzBitBtn(std::string("Ok(&O)"), dialog);
-    ok->setObjectName("BitBtnOk");
-    cancel = new TRzBitBtn(std::string(cancelCaption), dialog);
-    cancel->setObjectName("BitBtnCnacel");
+    ok = NewBitBtn(dialog, "BitBtnOk", "Ok(&O)");
+    cancel = NewBitBtn(dialog, "BitBtnCnacel", cancelCaption);
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (TRzBitBtn* button : {ok, cancel}) {
-        button->setAutoDefault(false);
         button->setDefault(false);
         row->addWidget(button);
     }

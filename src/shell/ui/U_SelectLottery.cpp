@@ -38,11 +38,6 @@ TRzComboBox* NumberCombo(QWidget* parent, const char* name, int from, int to, co
     return combo;
 }
 
-TDataMod& Module() {
-    if (!DataMod) throw EDatabaseError("The data module does not exist");
-    return *DataMod;
-}
-
 std::string LotterySetPath() { return (AppPath.empty() ? ProgramFileFolder() : AppPath) + "Lottery_Set.ini"; }
 
 }  // namespace
@@ -154,11 +149,13 @@ bool TLotteryForm::HasRow() const { return DataMod && DataMod->QueLottery.Active
 
 void TLotteryForm::FillStates() {
     ComboBoxState->clear();
-    ComboBoxState->AddItems(CatalogueStates(Module().QueLottery, ComboGroups->Text()));
+    ComboBoxState->AddItems(CatalogueStates(DataModule().QueLottery, ComboGroups->Text()));
     ComboBoxState->setCurrentIndex(ComboBoxState->count() > 0 ? 0 : -1);
 }
 
-void TLotteryForm::OpenRows() { OpenCatalogueRows(Module().QueLottery, ComboGroups->Text(), ComboBoxState->Text()); }
+void TLotteryForm::OpenRows() {
+    OpenCatalogueRows(DataModule().QueLottery, ComboGroups->Text(), ComboBoxState->Text());
+}
 
 void TLotteryForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -178,7 +175,7 @@ void TLotteryForm::FormShow() {
         if (state >= 0 && state < ComboBoxState->count()) ComboBoxState->setCurrentIndex(state);
         ComboBoxStateChange();
         const int recNo = RzRegIniFile.ReadInteger(SelectForm, "RecNo", 0);
-        TADOQuery& rows = Module().QueLottery;
+        TADOQuery& rows = DataModule().QueLottery;
         if (recNo >= 1 && recNo <= rows.RecordCount()) rows.SetRecNo(recNo);
     }
     DBGridEhFBaseCellClick();
@@ -238,7 +235,7 @@ void TLotteryForm::BitBtnBuildClick() {
 }
 
 void TLotteryForm::RzBitBtn1Click() {
-    TDataMod& module = Module();
+    TDataMod& module = DataModule();
     {
         std::unique_ptr<TNewLotteryForm> dialog(new TNewLotteryForm(this));
         NewLotteryForm = dialog.get();

@@ -705,7 +705,7 @@ void TPredictionForm::FitVerificationGrids() {
     int columns = 0;
     for (int column = 0; model && column < model->columnCount(); ++column)
         if (!DBGridEh1->isColumnHidden(column)) columns += DBGridEh1->columnWidth(column);
-    const int distribution = columns + 2 * DBGridEh1->frameWidth() + DBGridEh1->verticalScrollBar()->sizeHint().width();
+    const int distribution = DBGridEh1->WidthForColumns(columns);
     const int room = verificationGrids_->width() - verificationGrids_->handleWidth();
     verificationGrids_->setSizes({std::max(0, room - distribution), std::min(room, distribution)});
 }

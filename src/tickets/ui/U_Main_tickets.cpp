@@ -68,8 +68,7 @@ void TfrmMaim::BuildTicketCommands() {
     // Tag, so that no column goes out of view.
     const int widestId = std::max(idWidth, CellWidthForText(grid, QStringLiteral("888888888")));
     const int widestTicket = std::max(ticketsWidth, CellWidthForText(grid, QStringLiteral("88 88 88 88 88 88 88")));
-    grid->setMinimumWidth(widestId + widestTicket + tagWidth + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                          2 * grid->frameWidth());
+    grid->setMinimumWidth(grid->WidthForColumns(widestId + widestTicket + tagWidth));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");

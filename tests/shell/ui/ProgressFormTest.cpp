@@ -60,8 +60,10 @@ TEST_F(ProgressOverMainWindow, ShowsCentredOnTheMainWindowWhateverItsOwner) {
     UseTestLottery();
     WriteDrawings(ThreeDrawings());
     TfrmMaim& main = Window();
+    ShowAndPaintNow(&main);
+    // Placed once shown: wider than the least width its filter grids take
+    // once their names are measured, so that it keeps this frame.
     main.setGeometry(300, 200, 1100, 700);
-    ShowAndPaintNow(&main);  // shown whole, its filter grids wide enough for their names
     QWidget owner;
     owner.setGeometry(0, 0, 300, 200);
     owner.show();

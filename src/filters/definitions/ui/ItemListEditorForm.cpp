@@ -233,7 +233,7 @@ void TItemListEditorForm::showEvent(QShowEvent* event) {
 }
 
 void TItemListEditorForm::FormShow() {
-    const std::string includePos = DataModFilters().FieldByName("IncludePos").AsString();
+    const std::string includePos = DataModule().QueFilters.FieldByName("IncludePos").AsString();
     const int count = BallsPerDrawing + BonusBallCount;
     const std::vector<bool> ticks = PositionTicks(includePos, count, BallsPerDrawing);
     seposCheckList->Clear();
@@ -349,7 +349,7 @@ void TItemListEditorForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMe
 void TItemListEditorForm::BitBtnOkClick() {
     const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
-    TADOQuery& row = DataModFilters();
+    TADOQuery& row = DataModule().QueFilters;
     row.Edit();
     try {
         row.FieldByName("Condition_Memo").SetAsString(memo);

@@ -376,7 +376,7 @@ void Tadv3Form::BitBtnOkClick() {
         memo = WriteHotColdMemo(RzEdit1->Text(), RzEdit2->Text(), positions, fconditionEdit->Text(),
                                 fconditionEdit2->Text());
     }
-    TADOQuery& row = DataModFilters();
+    TADOQuery& row = DataModule().QueFilters;
     row.Edit();
     row.FieldByName("Condition_Memo").SetAsString(Trim(memo));
     row.FieldByName("Condition").SetAsString("......");

@@ -120,7 +120,7 @@ void TbasefiltersForm::showEvent(QShowEvent* event) {
 }
 
 void TbasefiltersForm::FormShow() {
-    TADOQuery& row = DataModFilters();
+    TADOQuery& row = DataModule().QueFilters;
     const int count = BallsPerDrawing + BonusBallCount;
     seposCheckList->Clear();
     seposCheckList->SetColumns(count);
@@ -130,7 +130,7 @@ void TbasefiltersForm::FormShow() {
 }
 
 void TbasefiltersForm::BitBtnOkClick() {
-    TADOQuery& row = DataModFilters();
+    TADOQuery& row = DataModule().QueFilters;
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
     row.Edit();
     row.FieldByName("Condition").SetAsString(filterEdit->Text());

@@ -97,8 +97,7 @@ void FitFilterColumns(TDBGridEh* grid, const FilterGridDesign& design) {
     grid->SetColumnWidth("Condition_Caption", name);
     grid->SetColumnWidth("Condition", condition);
     // The room only grows: the panel keeps its width when the pages change.
-    const int needed = id + checked + name + condition + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                       2 * grid->frameWidth();
+    const int needed = grid->WidthForColumns(id + checked + name + condition);
     grid->setMinimumWidth(std::max(grid->minimumWidth(), needed));
 }
 
@@ -257,7 +256,7 @@ void TfrmMaim::BindFilterPanel() {
 
 void TfrmMaim::RzPageControl2Change() {
     BindFilterPanel();
-    TADOQuery& filters = DataModFilters();
+    TADOQuery& filters = DataModule().QueFilters;
     if (RzPageControl2->currentWidget() == TabSheet4)
         Reopen(filters, BaseFiltersSql);
     else if (RzPageControl2->currentWidget() == TabSheet5)
@@ -296,14 +295,14 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(TDBGridEh* grid) {
 void TfrmMaim::DBGridEhFBaseCellClick(TDBGridEh* grid, int column) {
     if (!grid->Model()) return;
     if (grid->Model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("Filter Name")) return;
-    const std::string hint = "Filter Name: " + DataModFilters().FieldByName("Condition_Caption").AsString();
+    const std::string hint = "Filter Name: " + DataModule().QueFilters.FieldByName("Condition_Caption").AsString();
     DBGridEhFBase->setToolTip(ToQ(hint));
     DBGridEhAdv1->setToolTip(ToQ(hint));
     ShowHint(hint);
 }
 
 void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const std::string& newText) {
-    TADOQuery& filters = DataModFilters();
+    TADOQuery& filters = DataModule().QueFilters;
     filters.Edit();
     filters.FieldByName("Checked").SetAsString(newText);
     filters.Post();
@@ -330,7 +329,7 @@ void TfrmMaim::DBGridEhTicketsColEnter() {
 }
 
 void TfrmMaim::UnselectAllFilters1Click() {
-    TADOQuery& filters = DataModFilters();
+    TADOQuery& filters = DataModule().QueFilters;
     filters.DisableControls();
     try {
         TCommitScope commit(DataMod->daConnect);
@@ -352,7 +351,7 @@ void TfrmMaim::ClearFiltersValue1Click() {
     if (ShowMessage(this, "Really clear all filters sets ?", "Clear ?", MsgIcon::Information, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         return;
-    TADOQuery& filters = DataModFilters();
+    TADOQuery& filters = DataModule().QueFilters;
     const bool advanced = RzPageControl2->currentWidget() == TabSheet5;
     filters.DisableControls();
     try {

@@ -149,21 +149,21 @@ void TfrmMaim::BitBtnFilteringClick() {
 
     // A refused run left the store as it was: the tickets view keeps its page,
     // and the labels the counts they showed before the run, in this command's
-    // form. Counting again would read whatever made the run fail.
-    if (outcome == FilteringOutcome::Failed) {
-        LabelPage->SetCaption("Total " + IntToStr(TotalTicketPages) + " Pages.");
-        LabelTotal->SetCaption("Total " + IntToStr(TotalTickets) + " Tickets.");
+    // form. Counting again would read whatever made the run fail. Otherwise the
+    // tickets view shows the store as it is now.
+    const bool refused = outcome == FilteringOutcome::Failed;
+    if (!refused) {
+        EmptyTicketsTable(tickets);
+        RecountTicketStore();
+    }
+    LabelPage->SetCaption("Total " + IntToStr(TotalTicketPages) + " Pages.");
+    LabelTotal->SetCaption("Total " + IntToStr(TotalTickets) + " Tickets.");
+    if (refused) {
         checkedRows.Close();
         ShowMessage(this, outcomeMessage.empty() ? std::string("Filtering failed.") : outcomeMessage, "Error",
                     MsgIcon::Error, MsgButtons::Ok);
         return;
     }
-
-    // Otherwise the tickets view shows the store as it is now.
-    EmptyTicketsTable(tickets);
-    RecountTicketStore();
-    LabelPage->SetCaption("Total " + IntToStr(TotalTicketPages) + " Pages.");
-    LabelTotal->SetCaption("Total " + IntToStr(TotalTickets) + " Tickets.");
     try {
         CurrentTicketPage = 1;
         LoadTicketsPage(1, tickets, TicketsFile, "Tickets");
