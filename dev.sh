@@ -12,6 +12,8 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libgl-dev
           libsqlite3-dev libcurl4-openssl-dev libjpeg62-turbo-dev libgtest-dev xvfb clang-format-14)
 
+# $1: the build folder that the install precedes, to say whether its first
+# build is still to come.
 install_missing() {
     local missing=() p
     for p in "${PACKAGES[@]}"; do
@@ -31,8 +33,13 @@ install_missing() {
     # sudo resets the environment: the setting goes through env, past it.
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     count=$(apt-get install -s "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
-    echo "apt installs ${count} packages, these and what they need: a few minutes on a fresh system;" \
-        "the first build after it takes 4 to 10 minutes more"
+    local what="${count} packages, these and what they need: a few minutes on a fresh system"
+    if ((count == 1)); then what="1 package"; fi
+    if [ -f "$1/build.ninja" ]; then
+        echo "apt installs ${what}"
+    else
+        echo "apt installs ${what}; the first build after it takes 4 to 10 minutes more"
+    fi
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
@@ -93,7 +100,7 @@ memory_check() {
 
 case "${1:-}" in
     run)
-        install_missing
+        install_missing "${TAVELIUM_BUILD_DIR:-build}"
         build
         # xvfb-run sets DISPLAY; QT_QPA_PLATFORM=offscreen starts without any display.
         if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
@@ -103,17 +110,17 @@ case "${1:-}" in
         exec "$BUILD_DIR/program/tavelium"
         ;;
     test)
-        install_missing
+        install_missing "${TAVELIUM_BUILD_DIR:-build}"
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
         echo "Start the program with ./dev.sh run: it is $BUILD_DIR/program/tavelium, and keeps its files beside it in $BUILD_DIR/program/"
         ;;
     tsan)
-        install_missing
+        install_missing "${TAVELIUM_TSAN_BUILD_DIR:-build-tsan}"
         thread_check
         ;;
     asan)
-        install_missing
+        install_missing "${TAVELIUM_ASAN_BUILD_DIR:-build-asan}"
         memory_check
         ;;
     *)
