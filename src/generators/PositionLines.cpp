@@ -3,11 +3,29 @@
 #include "base/U_generalunit.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
+#include "platform/FileSync.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
+#include "platform/text/Quantities.h"
+#include "tickets/TicketFormat.h"
 
 namespace {
 
 std::string PositionName(int position) { return "Position " + IntToStr(position); }
+
+const char* const FewerNumbers = "Take fewer numbers at some positions.";
+
+// One of the two files a build writes, and the room where it goes.
+struct BuildFile {
+    std::string Named;  // "the lines file <path>"
+    uint64_t Bytes = 0;
+    FolderSpace Room;
+};
+
+std::string Needs(const BuildFile& file) {
+    return file.Named + " needs " + DiskSizeText(file.Bytes) + ", and its disk has " +
+           DiskSizeText(file.Room.Available) + " free";
+}
 
 }  // namespace
 
@@ -55,8 +73,52 @@ int64_t PositionLineCount(const std::vector<std::vector<int>>& lists) {
 
 void CheckPositionLineCount(const std::vector<std::vector<int>>& lists) {
     if (PositionLineCount(lists) > MaxPositionLines)
-        throw Exception("The positions give more than 2,147,483,647 lines, more than the ticket store can count. "
-                        "Take fewer numbers at some positions.");
+        throw Exception("The positions give more than " + GroupedInt(MaxPositionLines) +
+                        " lines, more than the ticket store can count. " + FewerNumbers);
+}
+
+PositionBuildSize PositionBuildSizeOf(const std::vector<std::vector<int>>& lists) {
+    PositionBuildSize size;
+    size.Lines = PositionLineCount(lists);
+    const uint64_t lines = static_cast<uint64_t>(size.Lines);
+    const uint64_t lineBytes = 3 * static_cast<uint64_t>(lists.size()) + 2;
+    size.LinesFileBytes = lines * lineBytes;
+    const uint64_t pageMarks = (lines + TicketsPerPage - 1) / TicketsPerPage;
+    size.StoreBytes = lines * lineBytes + pageMarks;
+    return size;
+}
+
+std::string CheckPositionBuild(const std::vector<std::vector<int>>& lists, const std::string& linesPath,
+                               const std::string& storePath,
+                               const std::function<FolderSpace(const std::string& folder)>& space) {
+    CheckPositionLineCount(lists);
+    const PositionBuildSize size = PositionBuildSizeOf(lists);
+    const uint64_t total = size.LinesFileBytes + size.StoreBytes;
+    const std::string count = GroupedInt(size.Lines);
+    const BuildFile linesFile{"the lines file " + PathInMessage(linesPath), size.LinesFileBytes,
+                              space(FolderOf(linesPath))};
+    const BuildFile store{"the ticket store " + PathInMessage(storePath), size.StoreBytes, space(FolderOf(storePath))};
+
+    const std::string lacking = "Not enough disk space for " + count + " lines: ";
+    if (linesFile.Room.Known && store.Room.Known && linesFile.Room.Device == store.Room.Device) {
+        if (total > linesFile.Room.Available)
+            throw Exception(lacking + linesFile.Named + " (" + DiskSizeText(size.LinesFileBytes) + ") and " +
+                            store.Named + " (" + DiskSizeText(size.StoreBytes) + ") need " + DiskSizeText(total) +
+                            ", and the disk has " + DiskSizeText(linesFile.Room.Available) + " free. " + FewerNumbers);
+    } else {
+        std::string lacks;
+        for (const BuildFile* file : {&linesFile, &store}) {
+            if (!file->Room.Known || file->Bytes <= file->Room.Available) continue;
+            if (!lacks.empty()) lacks += "; ";
+            lacks += Needs(*file);
+        }
+        if (!lacks.empty()) throw Exception(lacking + lacks + ". " + FewerNumbers);
+    }
+
+    if (size.Lines <= PositionLinesToAsk) return "";
+    return "The positions give " + count + " lines, which take " + DiskSizeText(total) +
+           " of disk space: " + DiskSizeText(size.LinesFileBytes) + " for " + linesFile.Named + " and " +
+           DiskSizeText(size.StoreBytes) + " for " + store.Named + ".\n\nGenerate them?";
 }
 
 void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path) {

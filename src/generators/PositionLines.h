@@ -2,6 +2,7 @@
 // The Position page's lines: one number from each position's list, every
 // combination, written to "poslinesfile.txt" one line each.
 #include "base/DrawingLine.h"
+#include "platform/DiskSpace.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,39 @@ int64_t PositionLineCount(const std::vector<std::vector<int>>& lists);
 
 // Refuses (Exception) lists that give more than MaxPositionLines lines.
 void CheckPositionLineCount(const std::vector<std::vector<int>>& lists);
+
+// The name of the lines file in the program folder.
+inline constexpr const char* PositionLinesFileName = "poslinesfile.txt";
+
+// A build of more lines than this asks first: more than a full wheel of 49
+// numbers taken 6 (13,983,816 tickets).
+constexpr int64_t PositionLinesToAsk = 20000000;
+
+// What a build of the lists writes: the count of lines (PositionLineCount)
+// and the bytes of the new lines file (each number as two digits and a blank,
+// then CR LF) and of the new ticket store converted from it (each number as
+// two digits and "k", then "tw"; a page mark after every 100th ticket and
+// after a last partial page).
+struct PositionBuildSize {
+    int64_t Lines = 0;
+    uint64_t LinesFileBytes = 0;
+    uint64_t StoreBytes = 0;
+};
+PositionBuildSize PositionBuildSizeOf(const std::vector<std::vector<int>>& lists);
+
+// The check before a build writes anything. The new lines file (linesPath)
+// and the new store (storePath) are each written beside the old file, which
+// stays until the new one is complete, so the disk must hold both new files
+// besides what it holds now; on two file systems each holds its own. Raises
+// Exception for more lines than the store can count (CheckPositionLineCount),
+// then for a file system whose free space (as space tells it for a folder;
+// an unknown space is not checked) cannot hold its part, naming the space
+// needed and the space free. Returns the question to ask before a build of
+// more than PositionLinesToAsk lines, naming the count and the space the files
+// take; "" when the build goes ahead unasked.
+std::string CheckPositionBuild(const std::vector<std::vector<int>>& lists, const std::string& linesPath,
+                               const std::string& storePath,
+                               const std::function<FolderSpace(const std::string& folder)>& space);
 
 // Writes the lines of the lists to path, replacing the file: the first list
 // varies slowest, the last fastest; each number as two digits and a blank,

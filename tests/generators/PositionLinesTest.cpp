@@ -3,6 +3,7 @@
 #include "generators/PositionLines.h"
 
 #include "platform/Exceptions.h"
+#include "tickets/TicketLines.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,140 @@ TEST(PositionLists, MoreLinesThanTheStoreCanCountAreRefused) {
     EXPECT_THROW(CheckPositionLineCount(eight), Exception);
     // A list without numbers gives no line at all, however large the others.
     EXPECT_EQ(PositionLineCount({hundred, hundred, hundred, hundred, hundred, {}}), 0);
+}
+
+std::vector<std::vector<int>> ListsOfSizes(const std::vector<std::size_t>& sizes) {
+    std::vector<std::vector<int>> lists;
+    for (const std::size_t size : sizes) lists.emplace_back(size, 7);
+    return lists;
+}
+
+TEST(PositionBuildSize, CountsTheLinesAndTheBytesOfBothFiles) {
+    struct SizeCase {
+        std::vector<std::size_t> Sizes;
+        int64_t Lines;
+        uint64_t LinesFileBytes;  // 3 bytes a number, CR LF a line
+        uint64_t StoreBytes;      // 3 bytes a number, "tw" a ticket, "p" a page
+    };
+    for (const SizeCase& c : std::vector<SizeCase>{
+             {{3, 4}, 12, 12 * 8, 12 * 8 + 1},
+             {{10, 10}, 100, 100 * 8, 100 * 8 + 1},
+             {{101, 1}, 101, 101 * 8, 101 * 8 + 2},
+             {{69, 69, 69, 69, 69}, 1564031349, 26588532933, 26588532933 + 15640314},
+             {{4000, 5000}, 20000000, 160000000, 160000000 + 200000},
+             {{46340, 46341}, 2147441940, 17179535520, 17179535520 + 21474420},
+             {{7}, 0, 0, 0},
+             {{}, 0, 0, 0},
+             {{100, 100, 100, 0}, 0, 0, 0},
+             // Saturated: only the count tells, and it tells "too many".
+             {{100, 100, 100, 100, 100},
+              MaxPositionLines + 1,
+              (MaxPositionLines + 1) * 17,
+              (MaxPositionLines + 1) * 17 + (MaxPositionLines + 1) / 100 + 1},
+         }) {
+        const PositionBuildSize size = PositionBuildSizeOf(ListsOfSizes(c.Sizes));
+        EXPECT_EQ(size.Lines, c.Lines) << c.Sizes.size() << " lists, " << c.Lines;
+        EXPECT_EQ(size.LinesFileBytes, c.LinesFileBytes) << c.Lines;
+        EXPECT_EQ(size.StoreBytes, c.StoreBytes) << c.Lines;
+    }
+}
+
+TEST(PositionBuildSize, TheCountedBytesAreTheBytesWritten) {
+    TempProgramFolder folder;
+    const auto lists = ListsOfSizes({3, 1, 67});  // 201 lines: two full pages and one line
+    WritePositionLines(lists, folder.File("poslinesfile.txt"));
+    ConvertLinesToTickets(folder.File("poslinesfile.txt"), folder.File("Data/Tickets.Txt"));
+    const PositionBuildSize size = PositionBuildSizeOf(lists);
+    EXPECT_EQ(folder.ReadFile("poslinesfile.txt").size(), size.LinesFileBytes);
+    EXPECT_EQ(folder.ReadFile("Data/Tickets.Txt").size(), size.StoreBytes);
+}
+
+// The room of the program folder "/p" and of its "Data" folder, by folder.
+struct Rooms {
+    FolderSpace Program;
+    FolderSpace Data;
+};
+
+class PositionBuildCheck : public ::testing::Test {
+protected:
+    std::string Check(const std::vector<std::size_t>& sizes, const Rooms& rooms) {
+        asked.clear();
+        return CheckPositionBuild(ListsOfSizes(sizes), "/p/poslinesfile.txt", "/p/Data/Tickets.Txt",
+                                  [&](const std::string& folder) {
+                                      asked.push_back(folder);
+                                      return folder == "/p/Data" ? rooms.Data : rooms.Program;
+                                  });
+    }
+    std::string Refusal(const std::vector<std::size_t>& sizes, const Rooms& rooms) {
+        try {
+            Check(sizes, rooms);
+        } catch (const Exception& refusal) {
+            return refusal.what();
+        }
+        return "(taken)";
+    }
+    std::vector<std::string> asked;
+};
+
+constexpr uint64_t Plenty = uint64_t(1) << 50;
+const Rooms OneDisk{{true, 1, Plenty}, {true, 1, Plenty}};
+
+TEST_F(PositionBuildCheck, MoreThanTwentyMillionLinesAskFirstNamingTheCountAndTheSpace) {
+    EXPECT_EQ(Check({4000, 5000}, OneDisk), "");  // exactly 20,000,000
+    EXPECT_EQ(Check({10, 10}, OneDisk), "");
+    EXPECT_EQ(Check({7}, OneDisk), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{"/p", "/p/Data"}));
+    EXPECT_EQ(Check({21, 952381}, OneDisk),  // 20,000,001
+              "The positions give 20,000,001 lines, which take 320.2 MB of disk space: 160.0 MB for the lines "
+              "file /p/poslinesfile.txt and 160.2 MB for the ticket store /p/Data/Tickets.Txt.\n\nGenerate them?");
+    EXPECT_EQ(Check({69, 69, 69, 69, 69}, OneDisk),
+              "The positions give 1,564,031,349 lines, which take 53.2 GB of disk space: 26.6 GB for the lines "
+              "file /p/poslinesfile.txt and 26.6 GB for the ticket store /p/Data/Tickets.Txt.\n\nGenerate them?");
+}
+
+TEST_F(PositionBuildCheck, ADiskThatCannotHoldBothFilesRefusesNamingTheSpaceNeededAndFree) {
+    // 100 lines of two numbers: 800 bytes of lines, 801 of store.
+    struct RoomCase {
+        const char* Name;
+        Rooms Room;
+        std::string Refusal;
+    };
+    const std::string fewer = " Take fewer numbers at some positions.";
+    for (const RoomCase& c : std::vector<RoomCase>{
+             {"exact fit", {{true, 1, 1601}, {true, 1, 1601}}, "(taken)"},
+             {"a byte short",
+              {{true, 1, 1600}, {true, 1, 1600}},
+              "Not enough disk space for 100 lines: the lines file /p/poslinesfile.txt (800 bytes) and the ticket "
+              "store /p/Data/Tickets.Txt (801 bytes) need 1,601 bytes, and the disk has 1,600 bytes free." +
+                  fewer},
+             {"two disks, each holding its file", {{true, 1, 800}, {true, 2, 801}}, "(taken)"},
+             {"two disks, the store's short",
+              {{true, 1, Plenty}, {true, 2, 800}},
+              "Not enough disk space for 100 lines: the ticket store /p/Data/Tickets.Txt needs 801 bytes, and its disk "
+              "has 800 bytes free." +
+                  fewer},
+             {"two disks, both short",
+              {{true, 1, 0}, {true, 2, 0}},
+              "Not enough disk space for 100 lines: the lines file /p/poslinesfile.txt needs 800 bytes, and its disk "
+              "has 0 bytes free; the ticket store /p/Data/Tickets.Txt needs 801 bytes, and its disk has 0 bytes free." +
+                  fewer},
+             {"unknown room", {{false, 0, 0}, {false, 0, 0}}, "(taken)"},
+             {"one room unknown, the other short",
+              {{false, 0, 0}, {true, 2, 800}},
+              "Not enough disk space for 100 lines: the ticket store /p/Data/Tickets.Txt needs 801 bytes, and its disk "
+              "has 800 bytes free." +
+                  fewer},
+         })
+        EXPECT_EQ(Refusal({10, 10}, c.Room), c.Refusal) << c.Name;
+
+    // A large build short of room is refused, not asked about.
+    EXPECT_EQ(Refusal({69, 69, 69, 69, 69}, {{true, 1, 50000000000}, {true, 1, 50000000000}}),
+              "Not enough disk space for 1,564,031,349 lines: the lines file /p/poslinesfile.txt (26.6 GB) and the "
+              "ticket store /p/Data/Tickets.Txt (26.6 GB) need 53.2 GB, and the disk has 50.0 GB free." +
+                  fewer);
+    // More lines than the store can count are refused as such, whatever the room.
+    EXPECT_EQ(Refusal({46341, 46341}, {{true, 1, 0}, {true, 1, 0}}),
+              "The positions give more than 2,147,483,647 lines, more than the ticket store can count." + fewer);
 }
 
 TEST(PositionLinesWriting, AFileThatCannotBeWrittenIsReported) {

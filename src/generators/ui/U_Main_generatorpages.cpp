@@ -297,15 +297,17 @@ std::vector<std::vector<int>> TfrmMaim::ReadPositionPage() {
     std::vector<PositionText> shown;
     for (TRzEdit* edit : posRzEdits)
         if (!edit->isHidden()) shown.push_back(PositionText{edit->Tag, edit->Text()});
-    std::vector<std::vector<int>> lists = ReadPositionLists(shown, CurrentLotteryShape(), [this](int position) {
+    return ReadPositionLists(shown, CurrentLotteryShape(), [this](int position) {
         ShowMessage(this, "Position: " + IntToStr(position) + " numbers is empty!", "Tip", MsgIcon::Information);
     });
-    CheckPositionLineCount(lists);
-    return lists;
+}
+
+std::string TfrmMaim::CheckPositionLines(const std::vector<std::vector<int>>& lists) {
+    return CheckPositionBuild(lists, AppPath + PositionLinesFileName, TicketsFile, SpaceOfFolder);
 }
 
 std::string TfrmMaim::GeneratePositionLines(const std::vector<std::vector<int>>& lists) {
-    const std::string name = AppPath + "poslinesfile.txt";
+    const std::string name = AppPath + PositionLinesFileName;
     WritePositionLines(lists, name);
     return name;
 }

@@ -626,9 +626,13 @@ private:
     // numbers, for the build command.
     // The Position page's lists for a build: an empty position on show is
     // named in a "Tip" box and skipped; a list that cannot be read or holds a
-    // number above 99, and lists giving more lines than the store can count,
-    // raise Exception before anything is written.
+    // number above 99 or out of the lottery's range raises Exception before
+    // anything is written.
     std::vector<std::vector<int>> ReadPositionPage();
+    // Before the lines are written: raises Exception for more lines than the
+    // store can count or than the disk can hold; returns the question to ask
+    // for a build that large, else "" (CheckPositionBuild).
+    std::string CheckPositionLines(const std::vector<std::vector<int>>& lists);
     // Writes the lines of the lists to "poslinesfile.txt" and returns its name.
     std::string GeneratePositionLines(const std::vector<std::vector<int>>& lists);
     // The Position and Random pages' controls, the "Pick" menu and the "Copy

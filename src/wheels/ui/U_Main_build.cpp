@@ -154,12 +154,18 @@ void TfrmMaim::BitBtnBuildClick() {
         break;
     }
     case PositionPage: {
-        // The lists are read and checked before the table is emptied.
+        // The lists are read and checked, and a large build confirmed, before
+        // the table is emptied.
         std::vector<std::vector<int>> lists;
+        std::string question;
         if (!Checked(*this, [&] {
                 hasStore();
                 lists = ReadPositionPage();
+                question = CheckPositionLines(lists);
             }))
+            return;
+        if (!question.empty() &&
+            ShowMessage(this, question, "Tip!", MsgIcon::Warning, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
             return;
         write([&] { ConvertLinesToTickets(GeneratePositionLines(lists), TicketsFile); });
         report("Total: ");

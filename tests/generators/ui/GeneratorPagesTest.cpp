@@ -5,6 +5,7 @@
 
 #include "assistant/ui/U_AssistantFilter.h"
 #include "filters/definitions/ui/U_NumberPanel.h"
+#include "platform/DiskSpace.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/QtText.h"
 #include "support/ScriptedRandom.h"
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -172,6 +175,70 @@ TEST_F(GeneratorPagesTest, APositionNumberOutOfTheLotteryIsRefusedAndTheStoreSta
     SetPositions({"1", "2", "3", "4", "49", "20"});
     Window().BitBtnBuild->click();
     EXPECT_EQ(Store(), "01k02k03k04k49k20ktwp");
+}
+
+// Five positions of 1 to 49: 282,475,249 lines of 17 bytes, in the lines file
+// and again in the store. None of them is written here: the room the disk has
+// is made up, and the build is asked about or refused before it writes.
+class LargePositionBuildTest : public GeneratorPagesTest {
+protected:
+    void SetUp() override {
+        GeneratorPagesTest::SetUp();
+        LoadLottery(5, 1);
+        Refresh();
+        Window().GenRzPageControl->setCurrentIndex(1);
+        folder.WriteFile("poslinesfile.txt", "07 08 \r\n");
+        // A folder where the lines file's temporary copy would go: a build that
+        // went ahead unasked fails at once instead of writing gigabytes.
+        folder.WriteFile("poslinesfile.txt.tmp/tripwire", "");
+        ShowOldStore();
+        SetPositions({"1-49", "1-49", "1-49", "1-49", "1-49"});
+        dialogs->Clear();
+    }
+    void TearDown() override {
+        SetDiskSpaceHandler(previous_);
+        GeneratorPagesTest::TearDown();
+    }
+    void DiskHas(uint64_t available) {
+        previous_ = SetDiskSpaceHandler([available](const std::string&) { return FolderSpace{true, 1, available}; });
+    }
+    void ExpectNothingWritten() {
+        ExpectOldStoreShown();
+        EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "07 08 \r\n");
+        EXPECT_TRUE(std::filesystem::exists(folder.File("poslinesfile.txt.tmp/tripwire")));
+        EXPECT_FALSE(std::filesystem::exists(folder.File("Data/Tickets.Txt.tmp")));
+    }
+
+private:
+    DiskSpaceHandler previous_;
+};
+
+TEST_F(LargePositionBuildTest, AsksFirstAndNoWritesNothing) {
+    DiskHas(uint64_t(1) << 40);
+    dialogs->QueueAnswer(MsgAnswer::No);
+    Window().BitBtnBuild->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const auto& question = dialogs->Messages()[0];
+    EXPECT_EQ(question.Text, "The positions give 282,475,249 lines, which take 9.6 GB of disk space: 4.8 GB for the "
+                             "lines file " +
+                                 folder.File("poslinesfile.txt") + " and 4.8 GB for the ticket store " +
+                                 folder.File("Data/Tickets.Txt") + ".\n\nGenerate them?");
+    EXPECT_EQ(question.Caption, "Tip!");
+    EXPECT_EQ(question.Icon, MsgIcon::Warning);
+    EXPECT_EQ(question.Buttons, MsgButtons::YesNoDefaultNo);
+    ExpectNothingWritten();
+}
+
+TEST_F(LargePositionBuildTest, ADiskTooSmallRefusesWithoutAsking) {
+    DiskHas(5000000000);
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(MessageTexts(),
+              (Texts{"Not enough disk space for 282,475,249 lines: the lines file " + folder.File("poslinesfile.txt") +
+                     " (4.8 GB) and the ticket store " + folder.File("Data/Tickets.Txt") +
+                     " (4.8 GB) need 9.6 GB, and the disk has 5.0 GB free. Take fewer numbers at "
+                     "some positions."}));
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    ExpectNothingWritten();
 }
 
 TEST_F(GeneratorPagesTest, AnUnwritableLinesFileIsReportedAndItsOldLinesAreNotConverted) {
