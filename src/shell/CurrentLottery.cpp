@@ -51,7 +51,7 @@ void CopySettingsTemplate() {
     const IniFileBytes own = ReadIniFileBytes(copy);
     if (source.status != IniFileBytes::Status::Read || own.status != IniFileBytes::Status::Read) return;
     IniDocument settings(own.bytes);
-    if (settings.FirstUnreadableLine()) return;
+    if (!settings.UnreadableLines().empty()) return;
     const IniDocument templateSettings(source.bytes);
     bool added = false;
     for (const std::string& section : templateSettings.Sections())

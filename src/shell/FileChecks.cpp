@@ -8,6 +8,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/MessagePaths.h"
 
+#include <algorithm>
 #include <vector>
 
 std::string DescribeUnreadableLine(const std::string& path, std::size_t index, const std::string& text) {
@@ -15,14 +16,33 @@ std::string DescribeUnreadableLine(const std::string& path, std::size_t index, c
            QuoteForMessage(text) + "\"";
 }
 
+std::string DescribeUnreadableLines(const std::string& path, const std::vector<UnreadableFileLine>& lines) {
+    std::string described;
+    const std::size_t named = std::min(lines.size(), MaxNamedLines);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) described += '\n';
+        described += DescribeUnreadableLine(path, lines[i].Index, lines[i].Text);
+    }
+    const std::size_t more = lines.size() - named;
+    if (more > 0)
+        described += "\n... and " + IntToStr(static_cast<int64_t>(more)) + (more == 1 ? " more line" : " more lines");
+    return described;
+}
+
+std::string DescribeUnreadableIniLines(const std::string& path, const IniDocument& document) {
+    std::vector<UnreadableFileLine> lines;
+    for (IniDocument::UnreadableLine& line : document.UnreadableLines())
+        lines.push_back({line.index, std::move(line.text)});
+    return DescribeUnreadableLines(path, lines);
+}
+
 std::string CheckIniFileLines(const std::string& path) {
     const IniFileBytes file = ReadIniFileBytes(path);
     if (file.status != IniFileBytes::Status::Read) return "";
-    const auto bad = IniDocument(file.bytes).FirstUnreadableLine();
-    return bad ? DescribeUnreadableLine(path, bad->index, bad->text) : std::string();
+    return DescribeUnreadableIniLines(path, IniDocument(file.bytes));
 }
 
-std::string CheckDrawingsFileLines(const std::string& path) {
+std::string CheckDrawingsFileLines(const std::string& path, const std::vector<std::size_t>& passedOver) {
     if (!FileExists(path)) return "";
     std::vector<std::string> lines;
     try {
@@ -30,17 +50,22 @@ std::string CheckDrawingsFileLines(const std::string& path) {
     } catch (const EFileError& error) {
         return error.Message();
     }
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (HoldsControlBytes(lines[i])) return DescribeUnreadableLine(path, i, lines[i]);
-    return "";
+    std::vector<UnreadableFileLine> unreadable;
+    auto passed = passedOver.begin();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        while (passed != passedOver.end() && *passed < i) ++passed;
+        const bool passedOverHere = passed != passedOver.end() && *passed == i;
+        if (passedOverHere || HoldsControlBytes(lines[i])) unreadable.push_back({i, lines[i]});
+    }
+    return DescribeUnreadableLines(path, unreadable);
 }
 
-std::string CheckLotteryFiles() {
+std::string CheckLotteryFiles(const std::vector<std::size_t>& passedOver) {
     if (AppPath.empty()) return "";  // no lottery has been loaded
     std::string report;
     for (const std::string& problem :
          {CheckIniFileLines(AppPath + "Lottery_Set.ini"), CheckIniFileLines(LotteryPath + "Current_Set.ini"),
-          CheckDrawingsFileLines(DrawingsFile)}) {
+          CheckDrawingsFileLines(DrawingsFile, passedOver)}) {
         if (problem.empty()) continue;
         if (!report.empty()) report += '\n';
         report += problem;
@@ -52,8 +77,11 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
                                               const std::vector<std::size_t>& passedOver, bool built) {
     PassedOverDrawings passed;
     if (passedOver.empty()) return passed;
-    const std::size_t first = passedOver.front();
-    passed.Line = DescribeUnreadableLine(path, first, first < lines.size() ? lines[first] : std::string());
+    passed.Indices = passedOver;
+    std::vector<UnreadableFileLine> described;
+    for (const std::size_t index : passedOver)
+        described.push_back({index, index < lines.size() ? lines[index] : std::string()});
+    passed.Lines = DescribeUnreadableLines(path, described);
     const std::size_t count = passedOver.size();
     passed.Summary = built ? "The default conditions were measured on the drawings that can be read, passing over " +
                                  IntToStr(static_cast<int64_t>(count)) + (count == 1 ? " line" : " lines") +
@@ -63,14 +91,7 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
     return passed;
 }
 
-std::string UnreadableLinesMessage(const std::string& report, const std::optional<PassedOverDrawings>& passed) {
-    std::string lines = report;
-    std::string summary;
-    if (passed && !passed->Line.empty()) {
-        const bool named = ("\n" + report + "\n").find("\n" + passed->Line + "\n") != std::string::npos;
-        if (!named) lines += (lines.empty() ? "" : "\n") + passed->Line;
-        summary = passed->Summary;
-    }
+std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary) {
     if (lines.empty()) return "";
     std::string message =
         "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + lines;

@@ -4,34 +4,52 @@
 // still read as they are, every line in place (the drawings list keeps one item
 // per line); the user is told once which file is damaged, and where.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
+
+class IniDocument;
 
 // "<path>: line <n> cannot be read: \"<text>\"", n counted from 1 and the text
 // quoted by QuoteForMessage.
 std::string DescribeUnreadableLine(const std::string& path, std::size_t index, const std::string& text);
 
-// The first line of the ini file at path that does not read at all
-// (IniDocument::FirstUnreadableLine), described as above; "" when every line
-// reads or there is no such file.
+// A line of a file that does not read: its 0-based index and its text.
+struct UnreadableFileLine {
+    std::size_t Index = 0;
+    std::string Text;
+};
+// How many lines a report names; the others are counted.
+constexpr std::size_t MaxNamedLines = 10;
+// The lines (in file order) described as above, one per line, the first
+// MaxNamedLines of them; when there are more, a last line "... and <n> more
+// lines" ("... and 1 more line"). "" for no line.
+std::string DescribeUnreadableLines(const std::string& path, const std::vector<UnreadableFileLine>& lines);
+
+// The lines of document, the ini file at path, that do not read at all
+// (IniDocument::UnreadableLines), described as above; "" when every line reads.
+std::string DescribeUnreadableIniLines(const std::string& path, const IniDocument& document);
+// The same for the ini file at path as it is on disk; "" also when there is no
+// such file.
 std::string CheckIniFileLines(const std::string& path);
 
-// The first line of the drawings file at path that holds control bytes,
-// described as above, its number that of the drawings list's item; "" when
-// every line reads or there is no such file.
-std::string CheckDrawingsFileLines(const std::string& path);
+// The lines of the drawings file at path that hold control bytes, with the
+// lines passedOver names (0-based, ascending: drawing lines the default
+// conditions could not read), described as above in file order, their numbers
+// those of the drawings list's items; "" when there are none or there is no
+// such file.
+std::string CheckDrawingsFileLines(const std::string& path, const std::vector<std::size_t>& passedOver = {});
 
 // For "Lottery_Set.ini", the current lottery's "Current_Set.ini" and its
-// drawings file, in that order, the description of each one's first line that
-// does not read, one per line; "" when every file reads.
-std::string CheckLotteryFiles();
+// drawings file (with the lines passedOver names), in that order, the
+// description of each one's lines that do not read; "" when every file reads.
+std::string CheckLotteryFiles(const std::vector<std::size_t>& passedOver = {});
 
 // What the default conditions tell of the drawing lines they passed over
 // because their numbers cannot be read.
 struct PassedOverDrawings {
-    std::string Line;     // the first of them, as DescribeUnreadableLine gives it
-    std::string Summary;  // how many were passed over, and whether anything was built
+    std::vector<std::size_t> Indices;  // the lines passed over, 0-based, ascending
+    std::string Lines;                 // them described, as DescribeUnreadableLines gives them
+    std::string Summary;               // how many were passed over, and whether anything was built
 };
 // passedOver: 0-based indices of lines, ascending, at least one; built: whether
 // conditions were measured on the lines that can be read.
@@ -39,6 +57,6 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
                                               const std::vector<std::size_t>& passedOver, bool built);
 
 // The one warning about the lottery's lines that cannot be read: its header,
-// the lines of report (CheckLotteryFiles), the default conditions' line unless
-// report already names it, and their summary; "" when there is nothing to tell.
-std::string UnreadableLinesMessage(const std::string& report, const std::optional<PassedOverDrawings>& passed);
+// the described lines, then the summary of the passed-over drawing lines when
+// there is one; "" when there is no line to tell.
+std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary);

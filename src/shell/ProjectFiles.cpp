@@ -107,8 +107,8 @@ ProjectContent ReadProject(const std::string& projectFile) {
     if (settings.status != IniFileBytes::Status::Read)
         throw EFileError(PathInMessage(projectFile) + ": the file cannot be read");
     const IniDocument settingsDocument(settings.bytes);
-    if (const auto bad = settingsDocument.FirstUnreadableLine())
-        throw EFileError(DescribeUnreadableLine(projectFile, bad->index, bad->text));
+    if (const std::string bad = DescribeUnreadableIniLines(projectFile, settingsDocument); !bad.empty())
+        throw EFileError(bad);
     if (settingsDocument.Sections().empty())
         throw EFileError(PathInMessage(projectFile) +
                          ": the file holds no section line; it is not a project's settings file");
@@ -120,7 +120,7 @@ ProjectContent ReadProject(const std::string& projectFile) {
     content.HasTickets = FileExists(content.TicketsCopy);
     if (content.HasTickets) {
         const std::string problem = FindStoreProblem(content.TicketsCopy);
-        if (!problem.empty()) throw EFileError(content.TicketsCopy + ": " + problem);
+        if (!problem.empty()) throw EFileError(StoreProblemMessage(content.TicketsCopy, problem));
     }
 
     const std::string filters = content.Folder + "/Filters_Data.mdb";
@@ -129,8 +129,9 @@ ProjectContent ReadProject(const std::string& projectFile) {
     } catch (const EDatabaseError& error) {
         // One message names the file once.
         std::string problem = error.Message();
-        const size_t named = problem.find(" of " + filters);
-        if (named != std::string::npos) problem.erase(named, 4 + filters.size());
+        const std::string named = " of " + PathInMessage(filters);
+        const size_t at = problem.find(named);
+        if (at != std::string::npos) problem.erase(at, named.size());
         throw EFileError(PathInMessage(filters) + ": " + problem);
     }
 

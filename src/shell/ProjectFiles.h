@@ -57,7 +57,9 @@ struct ProjectContent {
 // "Filters_Data.mdb" must hold table Filters with its eleven columns.
 // "Tickets.Txt" and "randomlines.txt" may be missing. Raises EFileError
 // naming the file and its first problem ("Cannot find file:  <path>" for a
-// missing project file or "Filters_Data.mdb"); nothing is changed in any case.
+// missing project file or "Filters_Data.mdb"; for a project file with lines
+// that do not read, each of them as DescribeUnreadableLines names them);
+// nothing is changed in any case.
 ProjectContent ReadProject(const std::string& projectFile);
 
 // Writes lines as a whole text file with CR LF line ends, in place of the old

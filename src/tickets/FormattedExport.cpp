@@ -14,15 +14,15 @@ namespace {
 // MaxLineBytes bytes.
 constexpr std::size_t MaxLineBytes = 24 + MaxTicketNumbers * 12;
 
-char* PutLine(char* out, std::span<const int> numbers, int64_t n, int format) {
-    if (format < 0 || format > 3) return out;
+char* PutLine(char* out, std::span<const int> numbers, int64_t n, TicketLineFormat format) {
+    if (format == TicketLineFormat::None) return out;
     char* const start = out;
-    if (format >= 2) {
+    if (format == TicketLineFormat::NumberedBlanks || format == TicketLineFormat::NumberedDashes) {
         out = PutDecimal(out, n, false);
         *out++ = '.';
         *out++ = ' ';
     }
-    const char separator = format % 2 == 0 ? ' ' : '-';
+    const char separator = format == TicketLineFormat::Blanks || format == TicketLineFormat::NumberedBlanks ? ' ' : '-';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) *out++ = separator;
         out = PutDecimal(out, numbers[i], true);
@@ -34,7 +34,7 @@ char* PutLine(char* out, std::span<const int> numbers, int64_t n, int format) {
 
 }  // namespace
 
-std::string FormattedTicketLine(std::span<const int> numbers, int64_t n, int format) {
+std::string FormattedTicketLine(std::span<const int> numbers, int64_t n, TicketLineFormat format) {
     std::string line(MaxLineBytes, '\0');
     line.resize(static_cast<std::size_t>(PutLine(line.data(), numbers, n, format) - line.data()));
     return line;
@@ -49,7 +49,7 @@ std::string FormattedExportTarget(const std::string& chosenPath) {
     return chosenPath + ".txt";
 }
 
-int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, int format) {
+int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, TicketLineFormat format) {
     const StoreFile store(storePath);
     if (store.GetState() == StoreFile::State::Failed) throw Exception(ReadFileError(storePath));
     AtomicFileWriter out(outputPath);

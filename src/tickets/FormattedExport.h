@@ -6,12 +6,13 @@
 #include <span>
 #include <string>
 
-// The formats by their list index; any other index gives empty lines.
-enum class TicketLineFormat { Blanks = 0, Dashes = 1, NumberedBlanks = 2, NumberedDashes = 3 };
+// The formats, valued by their index in the window's list; None (no format
+// chosen) gives empty lines.
+enum class TicketLineFormat { None = -1, Blanks = 0, Dashes = 1, NumberedBlanks = 2, NumberedDashes = 3 };
 
 // The line of one ticket: "03 17 22", "03-17-22", "1. 03 17 22" or "1. 03-17-22"
 // (n = 1), each number as two digits.
-std::string FormattedTicketLine(std::span<const int> numbers, int64_t n, int format);
+std::string FormattedTicketLine(std::span<const int> numbers, int64_t n, TicketLineFormat format);
 
 // The file the export writes for the name chosen in the save dialog: ".txt" is
 // added unless the name ends in ".Txt" or ".txt".
@@ -23,4 +24,4 @@ std::string FormattedExportTarget(const std::string& chosenPath);
 // missing or empty store gives an empty file; a store that cannot be opened
 // raises Exception "Read File Error: <path>" and writes nothing; write failures
 // raise EFileError with the old file left as it was. Returns the lines written.
-int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, int format);
+int64_t ExportFormattedTickets(const std::string& storePath, const std::string& outputPath, TicketLineFormat format);

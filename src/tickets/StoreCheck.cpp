@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 #include "tickets/StoreFile.h"
 #include "tickets/StoreScan.h"
 
@@ -54,11 +55,17 @@ std::string FindStoreProblem(const std::string& path) {
             ScanTickets(tail.data(), tail.data() + tail.size(), check);
         }
     } catch (const Exception& error) {
-        return "ticket " + IntToStr(tickets + 1) + ": " + error.Message();
+        std::string reason = error.Message();
+        if (reason.ends_with('.')) reason.pop_back();  // the message adds its own
+        return "ticket " + IntToStr(tickets + 1) + ": " + reason;
     }
     // Bytes without a single ticket (a ticket list of text lines, for one) are
     // no store; line ends alone are an empty one.
     if (problem.empty() && wholeTickets == 0 && !onlyLineEnds)
         return "the file holds no ticket; it is not a ticket store";
     return problem;
+}
+
+std::string StoreProblemMessage(const std::string& path, const std::string& problem) {
+    return PathInMessage(path) + ": " + problem + ".";
 }

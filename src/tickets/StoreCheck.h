@@ -17,4 +17,9 @@
 // "the file holds no ticket; it is not a ticket store",
 // "the file does not exist". Bytes after the last ticket end make no ticket,
 // but they are read by the same rules, as the ticket that follows the last.
+// A problem ends without a full stop.
 std::string FindStoreProblem(const std::string& path);
+
+// The line of a message that tells the problem of the file at path:
+// "<path>: <problem>.", the path through PathInMessage.
+std::string StoreProblemMessage(const std::string& path, const std::string& problem);

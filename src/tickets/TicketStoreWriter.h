@@ -11,7 +11,6 @@
 #include "tickets/TicketEncoding.h"
 #include "tickets/TicketFormat.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -40,16 +39,12 @@ public:
     // stands, then the store is replaced.
     void Commit(const StoreTail& tail);
 
-    int64_t TicketCount() const { return count_; }
-
 private:
     void Counted() {
-        ++count_;
         if (pages_.Count()) file_.Put('p');
     }
 
     StoreLock lock_;
     AtomicFileWriter file_;
     PageCounter pages_;
-    int64_t count_ = 0;
 };

@@ -1,14 +1,25 @@
 // Every message that quotes what the user typed or a file held shows it by one
 // rule: at most 40 characters, then "...", and each byte that does not print
 // written as \xNN. A message never carries a raw control byte (an escape
-// sequence would reach the terminal or the log) nor a text of any length.
+// sequence would reach the terminal or the log) nor a text of any length. A
+// filter's caption is shown whole, escaped by the same rule, and a path as the
+// file system names it (PathInMessage): no text can pass for a path.
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/ItemListEditing.h"
+#include "filters/engine/AdvancedFilter.h"
 #include "filters/engine/AdvancedMemoReaders.h"
+#include "filters/engine/CombinedFilters.h"
+#include "filters/engine/FilterRecordBuilder.h"
+#include "filters/engine/FilterRoute.h"
+#include "filters/engine/GroupFilters.h"
+#include "filters/engine/SimpleFilter.h"
 #include "generators/PastDrawings.h"
 #include "platform/db/Value.h"
+#include "platform/text/MessagePaths.h"
+#include "shell/ProjectFiles.h"
 #include "statistics/MeasureAnalyses.h"
+#include "support/ProgramFolder.h"
 #include "wheels/WheelOptions.h"
 #include "wheels/WheelWriters.h"
 
@@ -41,11 +52,27 @@ std::string MessageOf(const std::function<void()>& action) {
 TFilters_Structure record;
 const char* const WheelSlots[80] = {"01", "02", "03", "04", "05", "06"};
 
+// A caption that would pass for the mark of a path, were it not escaped.
+const std::string Forged = "Odd \x1bP3:abc";
+const std::string ForgedShown = "Odd \\x1BP3:abc";
+// A caption longer than forty characters, control bytes after it.
+const std::string LongCaption = "Even numbers counted over the last twenty drawings, bonus ball left out\x01\x1b";
+const std::string LongCaptionShown =
+    "Even numbers counted over the last twenty drawings, bonus ball left out\\x01\\x1B";
+
+TFilters_Structure CaptionRecord(const std::string& caption, int kind) {
+    TFilters_Structure filter;
+    filter.Caption = caption;
+    filter.FilterKind = kind;
+    return filter;
+}
+
 struct MessageCase {
     const char* name;
     std::function<void(const std::string& input)> action;
     std::string input;
     std::string message;
+    int paths = 0;  // paths the message names
 };
 
 TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
@@ -59,6 +86,40 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
     const auto selection = [](const std::string& text) { CheckWheelSelection({text}); };
     const auto wheelLine = [](const std::string& line) { CheckAbbreviatedWheel(3, WheelSlots, {line}, 6); };
     const auto drawing = [](const std::string& line) { LastDrawingsNumbers({line}, 0, 1); };
+    const auto emptyRow = [](const std::string& caption) {
+        FilterRowTexts row;
+        row.ConditionType = "1";
+        row.ConditionCaption = caption;
+        BuildFilterRecord(row, 6);
+    };
+    const auto route = [](const std::string& caption) { ChooseFilterRoute("3", caption, 25); };
+    const auto simpleKind = [](const std::string& caption) { SimpleFilter filter(CaptionRecord(caption, 99)); };
+    const auto advancedKind = [](const std::string& caption) { AdvancedFilter filter(CaptionRecord(caption, 40)); };
+    const auto groupItems = [](const std::string& caption) {
+        TFilters_Structure filter = CaptionRecord(caption, 25);
+        filter.ItemGroups = {{1, 2}};
+        PrepareNumberGroupsFilter(filter);
+    };
+    const auto combinedItems = [](const std::string& caption) {
+        TFilters_Structure filter = CaptionRecord(caption, 22);
+        filter.ItemCodes = {1};
+        PrepareCombinedFilter(filter);
+    };
+    const auto combinedCode = [](const std::string& caption) {
+        TFilters_Structure filter = CaptionRecord(caption, 22);
+        filter.ItemCodes = {99};
+        filter.ItemPositions = {{1}};
+        filter.ItemValues = {{1}};
+        PrepareCombinedFilter(filter);
+    };
+    // A project whose folder holds a "Tickets.Txt" that is no ticket store.
+    const TempProgramFolder folder;
+    const auto project = [&folder](const std::string& name) {
+        folder.WriteFile(name + ".prj", "[LotteryParam]\r\n");
+        folder.WriteFile(name + "/Tickets.Txt", "01 02 03\r\n");
+        ReadProject(folder.File(name + ".prj"));
+    };
+    const std::string noTicket = "/Tickets.Txt: the file holds no ticket; it is not a ticket store.";
     const std::string zeros(60, '0');
     const std::string xs(40, 'x');
     const MessageCase cases[] = {
@@ -97,14 +158,40 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
         {"long drawing line", drawing, "1/1/2020 " + Long,
          "Line 1 of the drawings file (\"1/1/2020 " + std::string(31, 'x') + "...\") cannot be read: '" + LongShown +
              "' is not a valid integer value"},
+        {"caption of an empty condition", emptyRow, Controls,
+         "Filter Name: [" + ControlsShown + "] condition is empty!"},
+        {"long caption of an empty condition", emptyRow, LongCaption,
+         "Filter Name: [" + LongCaptionShown + "] condition is empty!"},
+        {"caption of an unknown route", route, Forged, "Filter Name: [" + ForgedShown + "] unknown filter kind!"},
+        {"long caption of an unknown route", route, LongCaption,
+         "Filter Name: [" + LongCaptionShown + "] unknown filter kind!"},
+        {"caption of an unknown simple kind", simpleKind, Forged,
+         "Filter Name: [" + ForgedShown + "] unknown filter kind!"},
+        {"caption of an unknown advanced kind", advancedKind, Forged,
+         "Filter Name: [" + ForgedShown + "] unknown filter kind!"},
+        {"caption of unaligned groups", groupItems, Forged,
+         "Filter Name: [" + ForgedShown + "] items do not match their positions and values"},
+        {"caption of unaligned items", combinedItems, Controls,
+         "Filter Name: [" + ControlsShown + "] items do not match their positions and values"},
+        {"caption of an unknown item code", combinedCode, LongCaption,
+         "Filter Name: [" + LongCaptionShown + "] item code 99 is unknown"},
+        {"project folder of ASCII", project, "Plan", folder.File("Plan") + noTicket},
+        {"project folder of UTF-8", project, "Pr\xC3\xB8ject",
+         PathInMessage(folder.File("Pr\xC3\xB8ject/Tickets.Txt")) + noTicket.substr(noTicket.find(':')), 1},
     };
     for (const MessageCase& c : cases) {
         const std::string message = MessageOf([&] { c.action(c.input); });
         EXPECT_EQ(message, c.message) << c.name;
-        EXPECT_EQ(std::count_if(message.begin(), message.end(),
-                                [](char byte) { return static_cast<unsigned char>(byte) < 32 || byte == 127; }),
-                  0)
-            << c.name << ": raw control bytes";
+        // Read as the message box reads it: texts, and the paths behind their marks.
+        int paths = 0;
+        for (const MessagePiece& piece : SplitMessagePaths(message)) {
+            paths += piece.IsPath ? 1 : 0;
+            EXPECT_EQ(std::count_if(piece.Bytes.begin(), piece.Bytes.end(),
+                                    [](char byte) { return static_cast<unsigned char>(byte) < 32 || byte == 127; }),
+                      0)
+                << c.name << ": raw control bytes";
+        }
+        EXPECT_EQ(paths, c.paths) << c.name;
     }
 }
 

@@ -1,5 +1,5 @@
 // The lottery's files are read as they are; a line that does not read at all
-// is named once, with its file, its number and its text.
+// is named with its file, its number and its text, ten of them at most.
 #include "base/MainState.h"
 #include "shell/FileChecks.h"
 #include "support/ProgramFolder.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,21 +24,80 @@ TEST_F(FileChecksTest, DrawingsLinesWithControlBytesAreNamedByTheirListIndex) {
     EXPECT_EQ(CheckDrawingsFileLines(path), path + ": line 2 cannot be read: \"1/5/2014 04\\x00 05\"");
     EXPECT_EQ(CheckDrawingsFileLines(folder.File("Drawings/None.Txt")), "");
 
+    // Lines the default conditions passed over join those, each named once.
+    folder.WriteFile("Drawings/Test.Txt", "hello world\r\n1/2/2014 01\x01\r\nfoo bar baz\r\n1/5/2014 01 02\r\n");
+    EXPECT_EQ(CheckDrawingsFileLines(path, {0, 1, 2}), path + ": line 1 cannot be read: \"hello world\"\n" + path +
+                                                           ": line 2 cannot be read: \"1/2/2014 01\\x01\"\n" + path +
+                                                           ": line 3 cannot be read: \"foo bar baz\"");
+
     folder.WriteFile("Drawings/Test.Txt", RandomBytes(3000));
     const std::string report = CheckDrawingsFileLines(path);
     EXPECT_EQ(report.rfind(path + ": line ", 0), 0u) << report;
-    EXPECT_LE(report.size(), path.size() + 40 + 40 * 4 + 3) << "the line is quoted short";
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start <= report.size(); ++lines) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        EXPECT_LE(end - start, path.size() + 40 + 40 * 4 + 3) << "the line is quoted short";
+        start = end + 1;
+    }
+    EXPECT_LE(lines, MaxNamedLines + 1);
 }
 
 TEST_F(FileChecksTest, IniFilesOfRandomBytesOrWithoutSectionsAreNamed) {
     const std::string path = folder.File("Test/Current_Set.ini");
     folder.WriteFile("Test/Current_Set.ini", "Width=904\r\nHeight=641\r\n");
-    EXPECT_EQ(CheckIniFileLines(path), path + ": line 1 cannot be read: \"Width=904\"");
+    EXPECT_EQ(CheckIniFileLines(path),
+              path + ": line 1 cannot be read: \"Width=904\"\n" + path + ": line 2 cannot be read: \"Height=641\"");
     folder.WriteFile("Test/Current_Set.ini", RandomBytes(3000));
     EXPECT_EQ(CheckIniFileLines(path).rfind(path + ": line ", 0), 0u);
     folder.WriteFile("Test/Current_Set.ini", "[LotteryParam]\r\nWidth=904\r\n");
     EXPECT_EQ(CheckIniFileLines(path), "");
     EXPECT_EQ(CheckIniFileLines(folder.File("Test/None.ini")), "");
+}
+
+// Each report names every line that does not read, up to ten, then counts the
+// others.
+TEST_F(FileChecksTest, ReportsNameTenLinesThenCountTheRest) {
+    const std::string ini = folder.File("Test/Current_Set.ini");
+    const std::string drawings = folder.File("Drawings/Test.Txt");
+    const struct {
+        std::size_t lines;
+        std::string more;  // the last line of the report, after the lines named
+    } cases[] = {{1, ""}, {2, ""}, {10, ""}, {11, "... and 1 more line"}, {12, "... and 2 more lines"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string iniBytes = "[LotteryParam]\r\n";
+        std::string drawingBytes;
+        std::vector<std::string> drawingLines;
+        std::vector<std::size_t> passedOver;
+        std::string iniReport, drawingsReport, passedReport;
+        for (std::size_t i = 0; i < c.lines; ++i) {
+            const std::string n = std::to_string(i + 1);
+            iniBytes += "Key" + n + "=\x01\r\nGood" + n + "=1\r\n";
+            drawingLines.push_back("line " + n + " of text");
+            drawingLines.push_back("1/2/2014 01 02");
+            passedOver.push_back(2 * i);
+            if (i >= MaxNamedLines) continue;
+            const auto named = [&](const std::string& path, std::size_t index, const std::string& text) {
+                return (i == 0 ? "" : "\n") + path + ": line " + std::to_string(index + 1) + " cannot be read: \"" +
+                       text + "\"";
+            };
+            iniReport += named(ini, 2 * i + 1, "Key" + n + "=\\x01");
+            drawingsReport += named(drawings, 2 * i, "line " + n + " of text");
+        }
+        passedReport = drawingsReport;
+        if (!c.more.empty()) {
+            iniReport += "\n" + c.more;
+            drawingsReport += "\n" + c.more;
+            passedReport += "\n" + c.more;
+        }
+        for (const std::string& line : drawingLines) drawingBytes += line + "\r\n";
+        folder.WriteFile("Test/Current_Set.ini", iniBytes);
+        folder.WriteFile("Drawings/Test.Txt", drawingBytes);
+
+        EXPECT_EQ(CheckIniFileLines(ini), iniReport);
+        EXPECT_EQ(CheckDrawingsFileLines(drawings, passedOver), drawingsReport);
+        EXPECT_EQ(DescribePassedOverDrawings(drawings, drawingLines, passedOver, true).Lines, passedReport);
+    }
 }
 
 TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
@@ -47,9 +106,15 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
     DrawingsFile = folder.File("Drawings/Test.Txt");
     folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\n");
     folder.WriteFile("Test/Current_Set.ini", "\x01\x02\r\n\x03\r\n");
-    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01\x7F\r\n\x05\r\n");
-    EXPECT_EQ(CheckLotteryFiles(), LotteryPath + "Current_Set.ini: line 1 cannot be read: \"\\x01\\x02\"\n" +
-                                       DrawingsFile + ": line 1 cannot be read: \"1/2/2014 01\\x7F\"");
+    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01\x7F\r\n\x05\r\n1/5/2014 x\r\n");
+    const std::string ini = LotteryPath + "Current_Set.ini";
+    EXPECT_EQ(CheckLotteryFiles(), ini + ": line 1 cannot be read: \"\\x01\\x02\"\n" + ini +
+                                       ": line 2 cannot be read: \"\\x03\"\n" + DrawingsFile +
+                                       ": line 1 cannot be read: \"1/2/2014 01\\x7F\"\n" + DrawingsFile +
+                                       ": line 2 cannot be read: \"\\x05\"");
+    // A passed-over line already named for its control bytes is named once.
+    EXPECT_EQ(CheckLotteryFiles({1, 2}),
+              CheckLotteryFiles() + "\n" + DrawingsFile + ": line 3 cannot be read: \"1/5/2014 x\"");
     folder.WriteFile("Test/Current_Set.ini", "[LotteryParam]\r\n");
     folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01 02\r\n");
     EXPECT_EQ(CheckLotteryFiles(), "");
@@ -59,8 +124,8 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
 }
 
 // The drawing lines the default conditions passed over join the one warning:
-// the first of them named as a damaged line is, once, and what was built.
-TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarningOnce) {
+// each of them named as a damaged line is, and what was built.
+TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarning) {
     const std::string path = "/p/Drawings/Test.Txt";
     const std::vector<std::string> lines = {"1/2/2014 01 02", "1/5/2014 04\x01", "1/9/2014 5O 06", "1/9/2014 x"};
     const std::string header =
@@ -72,32 +137,24 @@ TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarningOnce) {
         "No line of the drawings file can be read as a drawing: the filter conditions stay as they were.";
     const std::string line2 = path + ": line 2 cannot be read: \"1/5/2014 04\\x01\"";
     const std::string line3 = path + ": line 3 cannot be read: \"1/9/2014 5O 06\"";
+    const std::string line4 = path + ": line 4 cannot be read: \"1/9/2014 x\"";
 
     const PassedOverDrawings one = DescribePassedOverDrawings(path, lines, {2}, true);
-    EXPECT_EQ(one.Line, line3);
+    EXPECT_EQ(one.Indices, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(one.Lines, line3);
     EXPECT_EQ(one.Summary, built);
-    const PassedOverDrawings two = DescribePassedOverDrawings(path, lines, {1, 2, 3}, false);
-    EXPECT_EQ(two.Line, line2);
-    EXPECT_EQ(two.Summary, none);
+    const PassedOverDrawings three = DescribePassedOverDrawings(path, lines, {1, 2, 3}, false);
+    EXPECT_EQ(three.Lines, line2 + "\n" + line3 + "\n" + line4);
+    EXPECT_EQ(three.Summary, none);
     EXPECT_EQ(DescribePassedOverDrawings(path, lines, {2, 3}, true).Summary,
               "The default conditions were measured on the drawings that can be read, passing over 2 lines of the "
               "drawings file.");
 
-    const struct {
-        const char* what;
-        std::string report;
-        std::optional<PassedOverDrawings> passed;
-        std::string message;
-    } cases[] = {
-        {"nothing to tell", "", std::nullopt, ""},
-        {"a damaged file only", line2, std::nullopt, header + line2},
-        {"a passed-over line only", "", one, header + line3 + "\n\n" + built},
-        {"both, each line once", "/p/a.ini: line 1 cannot be read: \"x\"", one,
-         header + "/p/a.ini: line 1 cannot be read: \"x\"\n" + line3 + "\n\n" + built},
-        {"the same line already named", "/p/a.ini: line 1 cannot be read: \"x\"\n" + line2, two,
-         header + "/p/a.ini: line 1 cannot be read: \"x\"\n" + line2 + "\n\n" + none},
-    };
-    for (const auto& c : cases) EXPECT_EQ(UnreadableLinesMessage(c.report, c.passed), c.message) << c.what;
+    EXPECT_EQ(UnreadableLinesMessage("", ""), "");
+    EXPECT_EQ(UnreadableLinesMessage(line2, ""), header + line2);
+    EXPECT_EQ(UnreadableLinesMessage(one.Lines, one.Summary), header + line3 + "\n\n" + built);
+    EXPECT_EQ(UnreadableLinesMessage(three.Lines, three.Summary),
+              header + line2 + "\n" + line3 + "\n" + line4 + "\n\n" + none);
 }
 
 }  // namespace

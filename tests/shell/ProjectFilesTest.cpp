@@ -124,6 +124,23 @@ void MakeDatabase(const std::string& path, const char* sql) {
 }
 
 TEST_F(ProjectSaveTest, ABadPartIsNamedWithItsFirstProblem) {
+    const std::string settings = folder.File("Plan.prj");
+    // A settings file of count lines with control bytes, and what names them.
+    const auto controlLines = [&](int count) {
+        std::string bytes = "[LotteryParam]\r\n";
+        std::string named;
+        for (int i = 1; i <= count; ++i) {
+            bytes += "Key" + std::to_string(i) + "=\x1B\r\n";
+            if (i <= 10)
+                named += (i == 1 ? "" : "\n" + settings + ": ") + "line " + std::to_string(i + 1) +
+                         " cannot be read: \"Key" + std::to_string(i) + "=\\x1B\"";
+        }
+        if (count > 10) named += "\n... and " + std::to_string(count - 10) + " more lines";
+        return std::make_pair(bytes, named);
+    };
+    const auto [twoLines, twoNamed] = controlLines(2);
+    const auto [tenLines, tenNamed] = controlLines(10);
+    const auto [twelveLines, twelveNamed] = controlLines(12);
     const struct {
         const char* name;
         std::function<void(const std::string& folder)> spoil;  // gets the project folder
@@ -134,14 +151,20 @@ TEST_F(ProjectSaveTest, ABadPartIsNamedWithItsFirstProblem) {
          "Plan/Tickets.Txt", ""},
         {"Tickets.Txt of HTML text",
          [](const std::string& f) { WriteBytes(f + "/Tickets.Txt", "<html>hello world</html>"); }, "Plan/Tickets.Txt",
-         "ticket 1: '<hml>hello' is not a valid integer value"},
+         "ticket 1: '<hml>hello' is not a valid integer value."},
         {"Tickets.Txt with a number 81", [](const std::string& f) { WriteBytes(f + "/Tickets.Txt", "01k81ktwp"); },
-         "Plan/Tickets.Txt", "ticket 1 holds the number 81; ticket numbers are 1 to 80"},
+         "Plan/Tickets.Txt", "ticket 1 holds the number 81; ticket numbers are 1 to 80."},
         {"a project file of random bytes", [](const std::string& f) { WriteBytes(f + ".prj", RandomBytes(3000)); },
          "Plan.prj", ""},
         {"a project file without a section line",
          [](const std::string& f) { WriteBytes(f + ".prj", "Width=904\r\nHeight=641\r\n"); }, "Plan.prj",
-         "line 1 cannot be read: \"Width=904\""},
+         "line 1 cannot be read: \"Width=904\"\n" + settings + ": line 2 cannot be read: \"Height=641\""},
+        {"two lines with control bytes", [&](const std::string& f) { WriteBytes(f + ".prj", twoLines); }, "Plan.prj",
+         twoNamed},
+        {"ten lines with control bytes", [&](const std::string& f) { WriteBytes(f + ".prj", tenLines); }, "Plan.prj",
+         tenNamed},
+        {"twelve lines with control bytes", [&](const std::string& f) { WriteBytes(f + ".prj", twelveLines); },
+         "Plan.prj", twelveNamed},
         {"an empty project file", [](const std::string& f) { WriteBytes(f + ".prj", ""); }, "Plan.prj",
          "the file holds no section line; it is not a project's settings file"},
         {"Filters_Data.mdb without table Filters",
@@ -158,7 +181,7 @@ TEST_F(ProjectSaveTest, ABadPartIsNamedWithItsFirstProblem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string project = folder.File("Plan.prj");
+        const std::string& project = settings;
         SaveProjectFiles(project, {"[LotteryParam]", "Width=900"});
         c.spoil(folder.File("Plan"));
         try {

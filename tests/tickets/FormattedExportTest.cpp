@@ -20,13 +20,13 @@ protected:
 
 TEST(FormattedTicketLine, TheFourFormats) {
     const std::vector<int> ticket = {3, 17, 22, 35, 41, 8};
-    EXPECT_EQ(FormattedTicketLine(ticket, 1, 0), "03 17 22 35 41 08");
-    EXPECT_EQ(FormattedTicketLine(ticket, 1, 1), "03-17-22-35-41-08");
-    EXPECT_EQ(FormattedTicketLine(ticket, 1, 2), "1. 03 17 22 35 41 08");
-    EXPECT_EQ(FormattedTicketLine(ticket, 1, 3), "1. 03-17-22-35-41-08");
-    EXPECT_EQ(FormattedTicketLine(ticket, 1, -1), "");
-    EXPECT_EQ(FormattedTicketLine({}, 12, 2), "12.");
-    EXPECT_EQ(FormattedTicketLine({}, 12, 0), "");
+    EXPECT_EQ(FormattedTicketLine(ticket, 1, TicketLineFormat::Blanks), "03 17 22 35 41 08");
+    EXPECT_EQ(FormattedTicketLine(ticket, 1, TicketLineFormat::Dashes), "03-17-22-35-41-08");
+    EXPECT_EQ(FormattedTicketLine(ticket, 1, TicketLineFormat::NumberedBlanks), "1. 03 17 22 35 41 08");
+    EXPECT_EQ(FormattedTicketLine(ticket, 1, TicketLineFormat::NumberedDashes), "1. 03-17-22-35-41-08");
+    EXPECT_EQ(FormattedTicketLine(ticket, 1, TicketLineFormat::None), "");
+    EXPECT_EQ(FormattedTicketLine({}, 12, TicketLineFormat::NumberedBlanks), "12.");
+    EXPECT_EQ(FormattedTicketLine({}, 12, TicketLineFormat::Blanks), "");
 }
 
 TEST(FormattedExportTarget, TxtIsAddedUnlessTheNameEndsInTxtOrTxt) {
@@ -43,33 +43,33 @@ TEST_F(FormattedExportTest, EveryTicketIsOneLineInStoreOrderFailedOnesToo) {
                                              {{3, 17, 22, 35, 41, 8}}, {{1, 2, 3, 4, 5, 6, 7}, true}, {{9, 10}}}));
     const std::string out = folder.File("out.txt");
     folder.WriteFile("out.txt", "old contents that are longer than the new ones, replaced without a question");
-    EXPECT_EQ(ExportFormattedTickets(Store(), out, 3), 3);
+    EXPECT_EQ(ExportFormattedTickets(Store(), out, TicketLineFormat::NumberedDashes), 3);
     EXPECT_EQ(folder.ReadFile("out.txt"), "1. 03-17-22-35-41-08\r\n2. 01-02-03-04-05-06-07\r\n3. 09-10\r\n");
 }
 
 TEST_F(FormattedExportTest, TheStoreIsReadAsItIsAtEachExport) {
     const std::string out = folder.File("out.txt");
     folder.WriteFile("Data/Tickets.Txt", Paged(std::vector<TestTicket>{{{1, 2}}}));
-    ExportFormattedTickets(Store(), out, 0);
+    ExportFormattedTickets(Store(), out, TicketLineFormat::Blanks);
     // A scratch copy from an earlier run plays no part.
     folder.WriteFile("Test/tmp.Txt", Paged(std::vector<TestTicket>{{{1, 2}}}));
     folder.WriteFile("Data/Tickets.Txt", Paged(std::vector<TestTicket>{{{5, 6}}, {{7, 8}}}));
-    ExportFormattedTickets(Store(), out, 0);
+    ExportFormattedTickets(Store(), out, TicketLineFormat::Blanks);
     EXPECT_EQ(folder.ReadFile("out.txt"), "05 06\r\n07 08\r\n");
 }
 
 TEST_F(FormattedExportTest, EmptyAndMissingStoresGiveAnEmptyFileAnUnreadableOneIsReported) {
     const std::string out = folder.File("out.txt");
-    EXPECT_EQ(ExportFormattedTickets(Store(), out, 0), 0);
+    EXPECT_EQ(ExportFormattedTickets(Store(), out, TicketLineFormat::Blanks), 0);
     EXPECT_EQ(folder.ReadFile("out.txt"), "");
     folder.WriteFile("Data/Tickets.Txt", "");
-    EXPECT_EQ(ExportFormattedTickets(Store(), out, 2), 0);
+    EXPECT_EQ(ExportFormattedTickets(Store(), out, TicketLineFormat::NumberedBlanks), 0);
     EXPECT_TRUE(folder.Exists("out.txt"));
 
     folder.WriteFile("out.txt", "keep");
     std::filesystem::remove(Store());
     std::filesystem::create_directory(Store());
-    EXPECT_THROW(ExportFormattedTickets(Store(), out, 0), Exception);
+    EXPECT_THROW(ExportFormattedTickets(Store(), out, TicketLineFormat::Blanks), Exception);
     EXPECT_EQ(folder.ReadFile("out.txt"), "keep");
 }
 
@@ -79,7 +79,8 @@ TEST_F(FormattedExportTest, AFailedWriteLeavesTheOldFile) {
     folder.WriteFile("out.txt", "keep");
     {
         FileSizeLimit limit(64 * 1024);
-        EXPECT_THROW(ExportFormattedTickets(Store(), folder.File("out.txt"), 2), EFileError);
+        EXPECT_THROW(ExportFormattedTickets(Store(), folder.File("out.txt"), TicketLineFormat::NumberedBlanks),
+                     EFileError);
     }
     EXPECT_EQ(folder.ReadFile("out.txt"), "keep");
 }

@@ -1,6 +1,7 @@
 // A file takes the store's place only when it reads by the store's reading
 // rules with every number from 1 to 80 and holds a ticket (or nothing but line
 // ends); the first problem is named.
+#include "platform/text/MessagePaths.h"
 #include "support/ProgramFolder.h"
 #include "support/RandomBytes.h"
 #include "tickets/StoreBytes.h"
@@ -57,6 +58,13 @@ TEST_F(StoreCheckTest, TheFirstProblemIsNamedWithItsTicket) {
         {"text after the last ticket", "01k02ktwpend of file", "ticket 2: 'end' is not a valid integer value"},
         {"a number 99 after the last ticket", "01k02ktwp99",
          "ticket 2 holds the number 99; ticket numbers are 1 to 80"},
+        {"a ticket of 81 numbers",
+         [] {
+             std::string bytes;
+             for (int i = 0; i < 81; ++i) bytes += "01k";
+             return bytes + "tw";
+         }(),
+         "ticket 1: The ticket store is damaged: a ticket holds more than 80 numbers"},
         // Bytes without a whole ticket (numbers ended by "w") are no store.
         {"a ticket list of text lines", "01 02 03 04 05 \r\n06 07 08 09 10 \r\n", NoTicket},
         {"a long ticket list of text lines", TextLines(252), NoTicket},
@@ -73,6 +81,14 @@ TEST_F(StoreCheckTest, TheFirstProblemIsNamedWithItsTicket) {
         else
             EXPECT_EQ(problem, c.problem) << c.name;
     }
+}
+
+// The message that names the file ends each problem with one full stop.
+TEST(StoreProblemMessage, NamesTheFileAndEndsWithAFullStop) {
+    EXPECT_EQ(StoreProblemMessage("/tmp/a.Tck", NoTicket), "/tmp/a.Tck: " + std::string(NoTicket) + ".");
+    const std::string folder = "/tmp/Pr\xC3\xB8ject/Tickets.Txt";
+    EXPECT_EQ(StoreProblemMessage(folder, "the file does not exist"),
+              PathInMessage(folder) + ": the file does not exist.");
 }
 
 TEST_F(StoreCheckTest, AFileThatCannotBeReadIsAProblem) {

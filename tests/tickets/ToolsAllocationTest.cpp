@@ -65,7 +65,9 @@ TEST_F(ToolsAllocationTest, CountingAllocatesNothingPerTicket) {
 
 TEST_F(ToolsAllocationTest, ExportAllocatesNothingPerTicket) {
     int64_t lines = 0;
-    ExpectFlat([&](const std::string& store) { lines += ExportFormattedTickets(store, folder.File("out.txt"), 3); });
+    ExpectFlat([&](const std::string& store) {
+        lines += ExportFormattedTickets(store, folder.File("out.txt"), TicketLineFormat::NumberedDashes);
+    });
     EXPECT_EQ(lines, 200 + 200 + 2000);
     // The last run's file: every ticket of the store of 2,000, numbered.
     const std::string written = folder.ReadFile("out.txt");

@@ -16,6 +16,7 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// where: "the main database", or a path as PathInMessage gives it.
 void CheckColumns(TADOQuery& query, const std::string& where) {
     if (query.FieldCount() != FilterSetColumns)
         throw EDatabaseError("Table Filters of " + where + " has " + std::to_string(query.FieldCount()) +
@@ -53,7 +54,7 @@ std::vector<FilterSetRow> ReadFilterSetRows(const std::string& path) {
     source.Close();
     source.SetSQL("select * from Filters");
     source.Open();
-    CheckColumns(source, path);
+    CheckColumns(source, PathInMessage(path));
     std::vector<FilterSetRow> rows;
     rows.reserve(static_cast<size_t>(source.RecordCount()));
     for (source.First(); !source.Eof(); source.Next()) {
@@ -100,7 +101,7 @@ void WriteFilterSetDatabase(const std::string& path) {
     target.Close();
     target.SetSQL("select * from Filters");
     target.Open();
-    CheckColumns(target, path);
+    CheckColumns(target, PathInMessage(path));
     FilterSetRow row(FilterSetColumns);
     for (source.First(); !source.Eof(); source.Next()) {
         for (int column = 0; column < FilterSetColumns; ++column)

@@ -1,6 +1,7 @@
 #include "filters/engine/AdvancedFilter.h"
 
 #include "filters/engine/FilterRoute.h"
+#include "platform/text/Convert.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::variant<CombinedFilter, GroupFilter, HistoryDrawingsIndex> Prepare(const TF
     case 38: return HistoryDrawingsIndex(record);
     default:
         if (AdvancedFilter::Serves(record.FilterKind)) return PrepareNumberGroupsFilter(record);
-        throw EFilterKindError("Filter Name: [" + record.Caption + "] unknown filter kind!");
+        throw EFilterKindError("Filter Name: [" + EscapeForMessage(record.Caption) + "] unknown filter kind!");
     }
 }
 

@@ -81,14 +81,15 @@ MeasureFn ItemMeasure(int kind, int code) {
 CombinedFilter PrepareCombinedFilter(const TFilters_Structure& record) {
     const std::size_t items = record.ItemCodes.size();
     if (record.ItemPositions.size() != items || record.ItemValues.size() != items)
-        throw Exception("Filter Name: [" + record.Caption + "] items do not match their positions and values");
+        throw Exception("Filter Name: [" + EscapeForMessage(record.Caption) +
+                        "] items do not match their positions and values");
     CombinedFilter filter;
     filter.Items.reserve(items);
     for (std::size_t i = 0; i < items; ++i) {
         const MeasureFn measure = ItemMeasure(record.FilterKind, record.ItemCodes[i]);
         if (measure == nullptr)
-            throw Exception("Filter Name: [" + record.Caption + "] item code " + IntToStr(record.ItemCodes[i]) +
-                            " is unknown");
+            throw Exception("Filter Name: [" + EscapeForMessage(record.Caption) + "] item code " +
+                            IntToStr(record.ItemCodes[i]) + " is unknown");
         filter.Items.push_back({measure, record.ItemPositions[i], LeadingPositionCount(record.ItemPositions[i]),
                                 AllowedValues(record.ItemValues[i])});
     }

@@ -9,7 +9,7 @@ namespace {
 std::string FieldText(TADOQuery& query, const char* name) { return query.FieldByName(name).AsString(); }
 
 [[noreturn]] void RefuseRow(const std::string& caption, const std::string& what) {
-    throw EFilterRowError("Filter Name: [" + caption + "] " + what);
+    throw EFilterRowError("Filter Name: [" + EscapeForMessage(caption) + "] " + what);
 }
 
 int FilterTypeOf(const std::string& conditionType) {

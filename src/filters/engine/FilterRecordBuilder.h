@@ -31,6 +31,8 @@ FilterRowTexts ReadFilterRow(TADOQuery& query);
 //   "Filter Name: [<caption>] condition is empty!"
 //   "Filter Name: [<caption>] condition formate error!"
 //   "Filter Name: [<caption>] positon formate error!"
+// where <caption> is the row's whole caption, its bytes that do not print
+// escaped (EscapeForMessage).
 class EFilterRowError : public Exception {
 public:
     using Exception::Exception;

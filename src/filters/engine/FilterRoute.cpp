@@ -2,11 +2,12 @@
 
 #include "filters/engine/AdvancedMemoReaders.h"
 #include "filters/engine/FilterKinds.h"
+#include "platform/text/Convert.h"
 
 namespace {
 
 [[noreturn]] void Refuse(const std::string& caption) {
-    throw EFilterKindError("Filter Name: [" + caption + "] unknown filter kind!");
+    throw EFilterKindError("Filter Name: [" + EscapeForMessage(caption) + "] unknown filter kind!");
 }
 
 FilterRoute TypeThreeRoute(const std::string& caption) {

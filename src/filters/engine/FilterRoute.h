@@ -8,7 +8,8 @@
 #include <string>
 
 // A row that no filter kind of the program can serve. Its text names the filter:
-// "Filter Name: [<caption>] unknown filter kind!".
+// "Filter Name: [<caption>] unknown filter kind!", the caption whole and escaped
+// by EscapeForMessage.
 class EFilterKindError : public Exception {
 public:
     using Exception::Exception;

@@ -2,6 +2,7 @@
 
 #include "filters/engine/LeadingPositions.h"
 #include "platform/Exceptions.h"
+#include "platform/text/Convert.h"
 
 #include <algorithm>
 
@@ -10,7 +11,8 @@ namespace {
 void CheckAligned(const TFilters_Structure& record, std::size_t items, bool positions, bool values) {
     if (record.ItemGroups.size() != items || (positions && record.ItemPositions.size() != items) ||
         (values && record.ItemValues.size() != items))
-        throw Exception("Filter Name: [" + record.Caption + "] items do not match their positions and values");
+        throw Exception("Filter Name: [" + EscapeForMessage(record.Caption) +
+                        "] items do not match their positions and values");
 }
 
 template <class Satisfied>

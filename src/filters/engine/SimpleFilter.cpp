@@ -7,6 +7,7 @@
 #include "filters/engine/PickedNumbers.h"
 #include "measures/MeasureKinds.h"
 #include "base/MainState.h"
+#include "platform/text/Convert.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ namespace {
 
 MeasureFn MeasureOfFilter(const TFilters_Structure& record) {
     if (FindSimplePredicate(record.FilterKind) == nullptr)
-        throw EFilterKindError("Filter Name: [" + record.Caption + "] unknown filter kind!");
+        throw EFilterKindError("Filter Name: [" + EscapeForMessage(record.Caption) + "] unknown filter kind!");
     return MeasureOfKind(record.FilterKind);
 }
 

@@ -26,15 +26,6 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-sqlite3_stmt* TryPrepare(sqlite3* handle, const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    return stmt;
-}
-
 void Bind(sqlite3* handle, sqlite3_stmt* stmt, int position, const TValue& value) {
     int rc = SQLITE_OK;
     switch (value.kind()) {

@@ -29,9 +29,6 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Prepares sql; nullptr (and no exception) when it does not compile.
-sqlite3_stmt* TryPrepare(sqlite3* handle, const std::string& sql);
-
 // Binds value at a 1-based position (texts keep their bytes).
 void Bind(sqlite3* handle, sqlite3_stmt* stmt, int position, const TValue& value);
 // The value of a result column of the current step.

@@ -2,6 +2,8 @@
 
 #include "platform/text/Convert.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -175,12 +177,14 @@ bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
     return !doomed.empty();
 }
 
-std::optional<IniDocument::UnreadableLine> IniDocument::FirstUnreadableLine() const {
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (HoldsControlBytes(lines_[i].text)) return UnreadableLine{i, lines_[i].text};
-    for (const Line& line : lines_)
-        if (line.kind == Kind::Section) return std::nullopt;
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind != Kind::Blank && lines_[i].kind != Kind::Comment) return UnreadableLine{i, lines_[i].text};
-    return std::nullopt;
+std::vector<IniDocument::UnreadableLine> IniDocument::UnreadableLines() const {
+    const bool sectioned =
+        std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return line.kind == Kind::Section; });
+    std::vector<UnreadableLine> unreadable;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (HoldsControlBytes(line.text) || (!sectioned && line.kind != Kind::Blank && line.kind != Kind::Comment))
+            unreadable.push_back(UnreadableLine{i, line.text});
+    }
+    return unreadable;
 }

@@ -21,15 +21,15 @@ public:
     std::vector<std::string> Keys(std::string_view section) const;
     std::vector<std::string> Sections() const;
 
-    // The first line that does not read at all: one that holds control bytes
-    // (HoldsControlBytes), or, when the file has no section line, its first
-    // line that is neither blank nor a comment. index is 0-based; nullopt when
-    // every line reads (an empty file included).
+    // The lines that do not read at all, in file order: those that hold
+    // control bytes (HoldsControlBytes), and, when the file has no section
+    // line, every line that is neither blank nor a comment. index is 0-based;
+    // empty when every line reads (an empty file included).
     struct UnreadableLine {
         size_t index = 0;
         std::string text;
     };
-    std::optional<UnreadableLine> FirstUnreadableLine() const;
+    std::vector<UnreadableLine> UnreadableLines() const;
 
     // Replaces the value of the key's line, or adds the key after the last key
     // line of the section, or appends the section at the end. Line breaks in

@@ -127,21 +127,38 @@ void AppendHexEscape(std::string& text, unsigned char byte) {
     text += Hex[byte & 15];
 }
 
+namespace {
+
+// Appends byte to a message's text: as it is when it prints in Windows-1252,
+// else as \xNN (controls, DEL and the five unassigned bytes).
+void AppendShown(std::string& text, char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsControlByte(byte) || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
+        AppendHexEscape(text, byte);
+    } else {
+        text += c;
+    }
+}
+
+}  // namespace
+
 std::string QuoteForMessage(std::string_view text) {
     constexpr std::size_t MaxShown = 40;
     std::string quoted;
     std::size_t shown = 0;
     for (const char c : text) {
         if (shown == MaxShown) return quoted + "...";
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsControlByte(byte) || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
-            AppendHexEscape(quoted, byte);
-        } else {
-            quoted += c;
-        }
+        AppendShown(quoted, c);
         ++shown;
     }
     return quoted;
+}
+
+std::string EscapeForMessage(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) AppendShown(shown, c);
+    return shown;
 }
 
 bool HoldsControlBytes(std::string_view line) {

@@ -47,6 +47,10 @@ void AppendHexEscape(std::string& text, unsigned char byte);
 // unassigned bytes) written as \xNN.
 std::string QuoteForMessage(std::string_view text);
 
+// A text that a message shows whole (a filter's caption): nothing cut, each
+// byte that does not print written as QuoteForMessage writes it.
+std::string EscapeForMessage(std::string_view text);
+
 // True when a line of text holds a byte that no text line holds: a control
 // byte other than TAB and CR (NUL included) or DEL. A file with such a line is
 // binary data, not text the program wrote.

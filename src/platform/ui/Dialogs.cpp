@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
 
@@ -180,7 +181,7 @@ bool OpenOnDesktop(QWidget* owner, const std::string& target, const std::string&
         return false;
     }
     if (Dialogs().OpenDocument(owner, target)) return true;
-    const std::string shown = DocumentUrl(target).isLocalFile() ? PathInMessage(target) : target;
+    const std::string shown = DocumentUrl(target).isLocalFile() ? PathInMessage(target) : EscapeForMessage(target);
     ShowMessage(owner, "The desktop could not open " + shown + ".\nNo program on this computer is set to open it.",
                 std::string("Error"), MsgIcon::Error);
     return false;

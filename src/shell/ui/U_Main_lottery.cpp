@@ -60,7 +60,7 @@ void TfrmMaim::TellPassedOverDrawings(const PassedOverDrawings& passed) {
         passedOverDrawingsFile_ = DrawingsFile;
         return;
     }
-    ShowMessage(this, UnreadableLinesMessage("", passed), "Warning", MsgIcon::Warning);
+    ShowMessage(this, UnreadableLinesMessage(passed.Lines, passed.Summary), "Warning", MsgIcon::Warning);
 }
 
 void TfrmMaim::ReportUnreadableFiles() {
@@ -69,7 +69,8 @@ void TfrmMaim::ReportUnreadableFiles() {
     // Kept for another lottery's file (a folder set up outside a start or a
     // change of lottery), it has nothing to say here.
     if (passedOverDrawingsFile_ != DrawingsFile) passed.reset();
-    const std::string report = UnreadableLinesMessage(CheckLotteryFiles(), passed);
+    const std::string report = passed ? UnreadableLinesMessage(CheckLotteryFiles(passed->Indices), passed->Summary)
+                                      : UnreadableLinesMessage(CheckLotteryFiles(), "");
     if (report.empty()) return;
     // The first-run question waits until this message is answered.
     const bool timing = Timer->isActive();

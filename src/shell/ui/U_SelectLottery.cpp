@@ -218,14 +218,16 @@ void TLotteryForm::DBGridEhFBaseCellClick() {
 }
 
 void TLotteryForm::BitBtnBuildClick() {
+    // The catalogue's own messages, titled as those of the new-lottery dialog.
     if (!HasRow()) {
-        ShowMessage(this, "There is no lottery row to save: choose a state that has lotteries.", "Tip");
+        ShowMessage(this, "There is no lottery row to save: choose a state that has lotteries.", "Tavelium",
+                    MsgIcon::None, MsgButtons::Ok);
         return;
     }
     const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(), RzComboBox1->Text()};
     const std::string problem = CheckCatalogueNumbers(numbers);
     if (!problem.empty()) {
-        ShowMessage(this, problem, "Tip");
+        ShowMessage(this, problem, "Tavelium", MsgIcon::None, MsgButtons::Ok);
         return;
     }
     const std::string name = ReadCatalogueRow(DataMod->QueLottery).Name;

@@ -145,8 +145,8 @@ void TfrmMaim::LoadTicketsFile1Click() {
         const std::string problem = FindStoreProblem(*source);
         if (!problem.empty()) {
             ShowMessage(this,
-                        "The tickets file cannot be loaded; the tickets were not changed.\n" + PathInMessage(*source) +
-                            ": " + problem,
+                        "The tickets file cannot be loaded; the tickets were not changed.\n" +
+                            StoreProblemMessage(*source, problem),
                         "Error", MsgIcon::Error);
             return;
         }

@@ -54,8 +54,10 @@ void TforexpForm::FormShow() {
 void TforexpForm::RzBitBtn2Click() {
     const std::optional<std::string> chosen = Dialogs().SaveFileName(this, "Txt File(*.txt)|*.txt", "");
     if (!chosen) return;
-    const int format =
-        RzListBox->currentItem() && RzListBox->currentItem()->isSelected() ? RzListBox->currentRow() : -1;
+    // The list holds the four formats in the order of their values.
+    const TicketLineFormat format = RzListBox->currentItem() && RzListBox->currentItem()->isSelected()
+                                        ? static_cast<TicketLineFormat>(RzListBox->currentRow())
+                                        : TicketLineFormat::None;
     ExportFormattedTickets(TicketsFile, FormattedExportTarget(*chosen), format);
 }
 

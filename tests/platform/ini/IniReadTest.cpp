@@ -165,31 +165,28 @@ TEST_F(IniReadTest, PointingAtAnotherFileReadsAndWritesThatFile) {
     EXPECT_EQ(folder.ReadFile("Lottery_Set.ini"), "[PlayLottery]\r\nName=Lotto\r\n");
 }
 
-TEST(IniDocumentLines, TheFirstLineThatDoesNotReadAtAllIsFound) {
+TEST(IniDocumentLines, EveryLineThatDoesNotReadAtAllIsFound) {
+    using Lines = std::vector<std::pair<size_t, std::string>>;
     const struct {
         const char* name;
         std::string bytes;
-        int index;  // -1: every line reads
-        std::string text;
+        Lines lines;  // index and text, in file order
     } cases[] = {
-        {"sections and keys", "[LotteryParam]\r\nWidth=904\r\n\tHeight = 641\r\n", -1, ""},
-        {"an empty file", "", -1, ""},
-        {"comments, blanks and odd lines in a section", "; saved\r\n\r\n[A]\r\nno key here\r\n", -1, ""},
-        {"a last line without its end", "[A]\r\nk=v\r", -1, ""},
-        {"a NUL byte", std::string("[A]\r\nk=v\0w\r\n", 12), 1, std::string("k=v\0w", 5)},
-        {"a control byte before the section", "\x1B[A]\r\n", 0, "\x1B[A]"},
-        {"no section line", "; note\r\n\r\nWidth=904\r\n", 2, "Width=904"},
-        {"HTML text", "<html>hello</html>\n", 0, "<html>hello</html>"},
+        {"sections and keys", "[LotteryParam]\r\nWidth=904\r\n\tHeight = 641\r\n", {}},
+        {"an empty file", "", {}},
+        {"comments, blanks and odd lines in a section", "; saved\r\n\r\n[A]\r\nno key here\r\n", {}},
+        {"a last line without its end", "[A]\r\nk=v\r", {}},
+        {"a NUL byte", std::string("[A]\r\nk=v\0w\r\n", 12), {{1, std::string("k=v\0w", 5)}}},
+        {"a control byte before the section", "\x1B[A]\r\n", {{0, "\x1B[A]"}}},
+        {"control bytes on several lines", "[A]\r\na=\x01\r\nb=2\r\n\x7F\r\n", {{1, "a=\x01"}, {3, "\x7F"}}},
+        {"no section line", "; note\r\n\r\nWidth=904\r\nHeight=641\r\n", {{2, "Width=904"}, {3, "Height=641"}}},
+        {"no section line, a control byte", "a\x02\r\n; note\r\nb\r\n", {{0, "a\x02"}, {2, "b"}}},
+        {"HTML text", "<html>hello</html>\n", {{0, "<html>hello</html>"}}},
     };
     for (const auto& c : cases) {
-        const auto bad = IniDocument(c.bytes).FirstUnreadableLine();
-        if (c.index < 0) {
-            EXPECT_FALSE(bad) << c.name;
-            continue;
-        }
-        ASSERT_TRUE(bad) << c.name;
-        EXPECT_EQ(bad->index, static_cast<size_t>(c.index)) << c.name;
-        EXPECT_EQ(bad->text, c.text) << c.name;
+        Lines found;
+        for (const auto& line : IniDocument(c.bytes).UnreadableLines()) found.emplace_back(line.index, line.text);
+        EXPECT_EQ(found, c.lines) << c.name;
     }
 }
 

@@ -153,6 +153,15 @@ TEST(QuoteForMessage, ShowsAtMostFortyCharactersAndEscapesWhatDoesNotPrint) {
     for (const auto& c : cases) EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.name;
 }
 
+TEST(EscapeForMessage, KeepsTheWholeTextAndEscapesAsQuoteForMessageDoes) {
+    for (const std::string& text : {std::string("Odd"), std::string("a\x01\tb\r\n\x7F\x81\x9D", 9),
+                                    std::string("\x80\xE9\xFF"), std::string("Odd \x1BP3:abc")})
+        EXPECT_EQ(EscapeForMessage(text), QuoteForMessage(text)) << text;
+    EXPECT_EQ(EscapeForMessage(std::string(41, 'x')), std::string(41, 'x'));
+    EXPECT_EQ(EscapeForMessage(std::string(100, 'x') + "\x1B\x8D"), std::string(100, 'x') + "\\x1B\\x8D");
+    EXPECT_EQ(EscapeForMessage(""), "");
+}
+
 TEST(QuoteForMessage, QuotesTheTextOfABadInteger) {
     try {
         StrToInt(std::string("\x1e\x1f") + std::string(300, '9'));

@@ -282,6 +282,9 @@ const std::vector<MessageCase>& MessageCases() {
         {"<b>bold</b> &amp; <a href=\"x\">link</a> &lt;",
          QStringLiteral("<b>bold</b> &amp; <a href=\"x\">link</a> &lt;")},
         {"line 2 \"" + QuoteForMessage("a\x01\x7F<i>") + "\"", QStringLiteral("line 2 \"a\\x01\\x7F<i>\"")},
+        // A caption that would pass for a path's mark stays text.
+        {"Filter Name: [" + EscapeForMessage("Odd \x1BP3:abc") + "] condition is empty!",
+         QStringLiteral("Filter Name: [Odd \\x1BP3:abc] condition is empty!")},
         {"Project has been saved to: " + PathInMessage("/tmp/my sets \xC3\xBC/Pr\xC3\xB8ject 1"),
          QString::fromUtf8("Project has been saved to: /tmp/my sets \xC3\xBC/Pr\xC3\xB8ject 1")},
         {"R\xE9sum\xE9 \x80: " + PathInMessage("/tmp/\xE5\xBD\xA9/<b>x</b>.Txt") + " (gone)",

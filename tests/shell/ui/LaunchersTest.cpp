@@ -146,6 +146,14 @@ TEST_F(LaunchersTest, ALaunchTheDesktopRefusesIsNamedInAnErrorBox) {
         EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
         EXPECT_NE(dialogs->Messages()[0].Text.find(c.named), std::string::npos) << dialogs->Messages()[0].Text;
     }
+    // A link read from the settings is named whole, its control bytes written out.
+    w.Websiteurl = "http://home.invalid/\x1B[2J";
+    dialogs->Clear();
+    w.VisitHomepage1->trigger();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(
+        dialogs->Messages()[0].Text,
+        "The desktop could not open http://home.invalid/\\x1B[2J.\nNo program on this computer is set to open it.");
 }
 
 TEST_F(LaunchersTest, EditorAndCalculatorStartTheFirstDesktopProgramFound) {

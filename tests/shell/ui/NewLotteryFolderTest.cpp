@@ -102,6 +102,7 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
         std::string earlierSettings;       // the folder as an earlier start left it; "" no folder
         std::string minimumNumber;         // the condition of "Minimum Number" afterwards
         std::vector<std::string> warning;  // parts of the one warning; none: no message
+        int named = 0;                     // drawing lines the warning names
     } cases[] = {
         {"a clean history", [] { return Bytes(PowerballLines()); }, "", "11-30", {}},
         {"a letter in one of the newest twenty lines",
@@ -111,13 +112,15 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
          "10-30",
          {drawings + ": line 28 cannot be read: \"8/1/2026 06 17 27 48 5O 05\"",
           "The default conditions were measured on the drawings that can be read, passing over 1 line of the "
-          "drawings file."}},
+          "drawings file."},
+         1},
         {"a JPEG picture",
          [&] { return folder.ReadFile("Brimvale.jpg"); },
          "",
          "kept",
-         {drawings + ": line 1 cannot be read: \"",
-          "No line of the drawings file can be read as a drawing: the filter conditions stay as they were."}},
+         {drawings + ": line 1 cannot be read: \"", " more lines\n\n",
+          "No line of the drawings file can be read as a drawing: the filter conditions stay as they were."},
+         10},
         {"a clean history after a start cut short", [] { return Bytes(PowerballLines()); }, cutShort, "kept", {}},
     };
     const std::string shippedChoice = folder.ReadFile("Lottery_Set.ini");
@@ -159,7 +162,7 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
                 EXPECT_EQ(message.Icon, MsgIcon::Warning) << where;
                 for (const std::string& part : c.warning)
                     EXPECT_NE(message.Text.find(part), std::string::npos) << where << ": " << message.Text;
-                EXPECT_EQ(Count(message.Text, drawings), 1) << where << ": " << message.Text;
+                EXPECT_EQ(Count(message.Text, drawings), c.named) << where << ": " << message.Text;
             }
 
             // Leaving keeps what the template gave.

@@ -250,7 +250,7 @@ TEST_F(ProjectsTest, AProjectStoreWithoutATicketIsRefusedUnlessItHoldsNothingBut
         EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
         EXPECT_EQ(dialogs->Messages()[0].Text, "The project cannot be loaded; nothing was changed.\n" +
                                                    folder.File("Plans/Dec/Tickets.Txt") +
-                                                   ": the file holds no ticket; it is not a ticket store");
+                                                   ": the file holds no ticket; it is not a ticket store.");
         EXPECT_EQ(Checked(4), "0");
         EXPECT_EQ(LotterySettings(), settings);
         EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);

@@ -241,6 +241,7 @@ TEST_F(SelectLotteryTest, SaveRefusesBonusBallsWithoutAHighestBonusNumberAndSuch
     });
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Text, "Bouns-From must be from 1 to 80 when Bouns is above 0.");
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Tavelium");  // as the new-lottery dialog titles it
     EXPECT_EQ(CurrentLotteryName, "Old Bonus");
     EXPECT_EQ(BonusBallCount, 2);
     TADOQuery row("row", &DataMod->daConnect);
@@ -393,6 +394,7 @@ TEST_F(NewLotteryTest, BonusBallsNeedAHighestBonusNumber) {
         }
         ASSERT_EQ(dialogs->Messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs->Messages()[0].Text, "Bouns-From must be from 1 to 80 when Bouns is above 0.");
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Tavelium") << c.name;
         EXPECT_EQ(Rows(), before) << c.name;
     }
 }

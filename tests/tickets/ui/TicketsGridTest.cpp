@@ -716,7 +716,7 @@ TEST_F(TicketsGridTest, ATicketsFileWithoutATicketIsRefusedUnlessItHoldsNothingB
         EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
         EXPECT_EQ(dialogs->Messages()[0].Text, "The tickets file cannot be loaded; the tickets were not changed.\n" +
                                                    folder.File("file.Tck") +
-                                                   ": the file holds no ticket; it is not a ticket store");
+                                                   ": the file holds no ticket; it is not a ticket store.");
         EXPECT_EQ(Store(), store);
         EXPECT_EQ(Totals(), "Total: 1 Pages. Total: 5 Tickets.");
         EXPECT_EQ(Rows(), rows);
