@@ -22,9 +22,14 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    // A text wider than its column is cut (and shows whole as its tooltip),
+    // never wrapped onto a second line within the row.
+    setWordWrap(false);
     // Only a width the user drags is kept as theirs: the grid's own changes
     // and a stretched last column's follow the data and the window.
     horizontalHeader()->viewport()->installEventFilter(this);
+    // Titles in another font take another width.
+    horizontalHeader()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (dragging_ && !applying_ && model_) userWidths_[model_->FieldName(column)] = width;
     });
@@ -67,6 +72,17 @@ void TDBGridEh::SetDataSource(TDataSource* source) {
 void TDBGridEh::SetColumnTitle(const std::string& fieldName, const std::string& title) {
     titles_[fieldName] = title;
     if (model_) model_->SetColumnTitle(fieldName, title);
+    if (!holdTitles_ || !model_) return;
+    // Only this column's width follows its title, unless a column fits the room
+    // the others leave.
+    const int column = model_->ColumnOfField(fieldName);
+    if (!fitField_.empty()) {
+        ApplyColumns();
+    } else if (column >= 0) {
+        applying_ = true;
+        ApplyColumn(column);
+        applying_ = false;
+    }
 }
 
 void TDBGridEh::SetColumnBold(const std::string& fieldName) {
@@ -85,6 +101,9 @@ bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) dragging_ = true;
         if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
     }
+    if (watched == horizontalHeader() && holdTitles_ &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        ApplyColumns();
     return QTableView::eventFilter(watched, event);
 }
 
@@ -111,6 +130,22 @@ void TDBGridEh::SetRowSelect(bool rowSelect) {
     setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
+void TDBGridEh::SetColumnsHoldTitles(bool hold) {
+    holdTitles_ = hold;
+    ApplyColumns();
+}
+
+void TDBGridEh::SetMeasuresEveryRow(bool every) {
+    everyRow_ = every;
+    ForgetTextWidths();
+    ApplyColumns();
+}
+
+int TDBGridEh::ColumnTextWidth(const std::string& fieldName) {
+    const int column = model_ ? model_->ColumnOfField(fieldName) : -1;
+    return column >= 0 && !isColumnHidden(column) ? TextWidth(column) : 0;
+}
+
 std::string TDBGridEh::SelectedField() const {
     return model_ ? model_->FieldName(currentIndex().column()) : std::string();
 }
@@ -122,21 +157,25 @@ void TDBGridEh::SetSelectedField(const std::string& fieldName) {
     if (column >= 0 && row < model_->rowCount()) setCurrentIndex(model_->index(row, column));
 }
 
+void TDBGridEh::ApplyColumn(int column) {
+    const std::string field = model_->FieldName(column);
+    const auto visible = visible_.find(field);
+    setColumnHidden(column, visible != visible_.end() && !visible->second);
+    if (isColumnHidden(column)) return;
+    const auto user = userWidths_.find(field);
+    const auto width = widths_.find(field);
+    if (user != userWidths_.end())
+        setColumnWidth(column, user->second);
+    else if (width != widths_.end())
+        setColumnWidth(column, std::max({width->second, TextWidth(column), TitleWidth(column)}));
+    else if (holdTitles_)
+        setColumnWidth(column, std::max(horizontalHeader()->defaultSectionSize(), TitleWidth(column)));
+}
+
 void TDBGridEh::ApplyColumns() {
     if (!model_) return;
     applying_ = true;
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        const std::string field = model_->FieldName(column);
-        const auto visible = visible_.find(field);
-        setColumnHidden(column, visible != visible_.end() && !visible->second);
-        if (isColumnHidden(column)) continue;
-        const auto user = userWidths_.find(field);
-        const auto width = widths_.find(field);
-        if (user != userWidths_.end())
-            setColumnWidth(column, user->second);
-        else if (width != widths_.end())
-            setColumnWidth(column, std::max(width->second, TextWidth(column)));
-    }
+    for (int column = 0; column < model_->columnCount(); ++column) ApplyColumn(column);
     const int fit = fitField_.empty() ? -1 : model_->ColumnOfField(fitField_);
     if (fit >= 0 && !isColumnHidden(fit) && !userWidths_.count(fitField_)) {
         const auto least = widths_.find(fitField_);
@@ -147,6 +186,11 @@ void TDBGridEh::ApplyColumns() {
 }
 
 void TDBGridEh::ForgetTextWidths() { textWidths_.clear(); }
+
+int TDBGridEh::TitleWidth(int column) const {
+    // The header measures a title in bold, as a highlighted section shows it.
+    return holdTitles_ ? horizontalHeader()->sectionSizeHint(column) : 0;
+}
 
 int TDBGridEh::TextWidth(int column) {
     const size_t columns = static_cast<size_t>(model_->columnCount());
@@ -162,7 +206,7 @@ std::vector<int> TDBGridEh::RowsToMeasure() const {
     auto add = [this, &rows](int row) {
         if (!isRowHidden(row)) rows.push_back(row);
     };
-    if (count <= MostRowsMeasured) {
+    if (everyRow_ || count <= MostRowsMeasured) {
         for (int row = 0; row < count; ++row) add(row);
         return rows;
     }

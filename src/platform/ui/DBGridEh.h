@@ -6,8 +6,10 @@
 //
 // A column fitted to its texts measures a bounded sample of its rows, not every
 // row: the rows on show and rows spread evenly over the whole table, the first
-// and the last among them. It measures once after each change of the rows; a
-// text wider than its column then shows whole as the cell's tooltip.
+// and the last among them (a small grid may measure every row). It measures
+// once after each change of the rows; a text wider than its column then shows
+// whole as the cell's tooltip. Every row is one line of text: a cell never
+// wraps its text.
 #include "platform/db/Query.h"
 #include "platform/ui/DataSetModel.h"
 
@@ -49,6 +51,16 @@ public:
     void SetCheckBoxField(const std::string& fieldName, TDataSetModel::CheckBoxUpdate update = nullptr);
     // Whole rows selected instead of single cells.
     void SetRowSelect(bool rowSelect);
+    // Every shown column at least as wide as its title (the title's text with
+    // the header's margins, and the sort indicator when shown), unless the
+    // user has set its width; the widths follow the titles and the title font.
+    void SetColumnsHoldTitles(bool hold);
+    // The columns fitted to their texts measure every row instead of a sample:
+    // for a grid whose rows are few enough to measure them all.
+    void SetMeasuresEveryRow(bool every);
+    // The width of the widest text of the column over the rows it measures
+    // (0 for a field the grid does not show).
+    int ColumnTextWidth(const std::string& fieldName);
 
     // The most rows a column's fit to its texts measures.
     static constexpr int MostRowsMeasured = 100;
@@ -76,8 +88,12 @@ protected:
 
 private:
     void ApplyColumns();
+    // The column's visibility and width as set, fitted and titled.
+    void ApplyColumn(int column);
     // The column's sizeHintForColumn, measured once after each change of the rows.
     int TextWidth(int column);
+    // The width the column's title needs; 0 unless the columns hold their titles.
+    int TitleWidth(int column) const;
     void ForgetTextWidths();
     std::vector<int> RowsToMeasure() const;
     int RoomForColumn(int column) const;
@@ -101,6 +117,8 @@ private:
     TDataSetModel::CheckBoxUpdate checkUpdate_;
     std::vector<int> textWidths_;  // by column; -1: not measured since the rows changed
     mutable Measures measures_;
+    bool holdTitles_ = false;
+    bool everyRow_ = false;
     bool following_ = false;  // the view is being moved to the dataset's cursor
     bool applying_ = false;   // the grid itself is setting the widths
     bool dragging_ = false;   // a mouse button is down on the column titles

@@ -15,6 +15,7 @@ TFixedColumns::TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), gri
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(grid->wordWrap());
     setSelectionMode(grid->selectionMode());
     setFrameShape(QFrame::NoFrame);
     setModel(grid->model());

@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -56,6 +57,10 @@ const char* const DefaultFontName = "MS Sans Serif";
 constexpr int PaleYellow = 14286847;
 constexpr int OrangeRed = 17919;
 constexpr int HitGreen = 0x8000;
+// The fields of table Validation that the grid sizes: the drawing's main
+// numbers, and those of them that were predicted.
+constexpr int ValidationNumbersField = 1;
+constexpr int ValidationCorrectField = 4;
 
 std::string SettingsPath() { return AppPath + "Current_Set.ini"; }
 std::string PicksPath() { return LotteryPath + "Num_Dis_Next.nxt"; }
@@ -333,6 +338,8 @@ void TPredictionForm::BindGrids() {
     }
     distributingDBGridEh->SetDataSource(&trendSource);
     validationDBGridEh->SetDataSource(&validationSource);
+    // One row per drawing of the range: few enough to fit the columns over them all.
+    validationDBGridEh->SetMeasuresEveryRow(true);
     DBGridEh1->SetDataSource(&tmpSource);
     distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
     distributingDBGridEh->SetColumnWidth("Drawing", 100);
@@ -698,6 +705,16 @@ void TPredictionForm::FitVerificationGrids() {
         const TDataSetModel* model = grid->Model();
         for (int column = 0; model && column < model->columnCount(); ++column)
             grid->SetColumnWidth(model->FieldName(column), grid->horizontalHeader()->sectionSizeHint(column));
+    }
+    // ... the correct numbers, some of a drawing's main numbers in their order,
+    // with room for all of them ...
+    if (const TDataSetModel* validation = validationDBGridEh->Model();
+        validation && validation->columnCount() > ValidationCorrectField) {
+        const std::string correct = validation->FieldName(ValidationCorrectField);
+        const int numbers = validationDBGridEh->ColumnTextWidth(validation->FieldName(ValidationNumbersField));
+        validationDBGridEh->SetColumnWidth(
+            correct,
+            std::max(validationDBGridEh->horizontalHeader()->sectionSizeHint(ValidationCorrectField), numbers));
     }
     // ... and the distribution grid as wide as its columns, the Validation grid
     // taking the rest: both show every column at the window's default size.

@@ -415,7 +415,12 @@ TDBGridEh* TstatisticForm::MakeGrid(QWidget* parent, const char* name, int page)
         grid->setFocus(Qt::MouseFocusReason);
         editPopupMenu->popup(grid->viewport()->mapToGlobal(at));
     });
-    if (page >= 0) grid->setItemDelegate(new TStatisticCellDelegate(page, grid));
+    if (page >= 0) {
+        grid->setItemDelegate(new TStatisticCellDelegate(page, grid));
+        // Whatever width a page gives a column, its title shows whole, on
+        // screen and so in print.
+        grid->SetColumnsHoldTitles(true);
+    }
     grids_.push_back(grid);
     looks_[grid] = GridLookState{};
     ApplyLook(grid);

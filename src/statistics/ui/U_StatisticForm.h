@@ -14,6 +14,7 @@
 #include "shell/GridExport.h"
 #include "statistics/AnalysisPage.h"
 #include "statistics/AnalysisTables.h"
+#include "statistics/GridLook.h"
 #include "statistics/ui/PrintDBGridEh.h"
 #include "statistics/ui/StatisticCellDelegate.h"
 #include "statistics/ui/StatisticChart.h"
@@ -131,7 +132,7 @@ public:
 
     TPrintDBGridEh PrintDBGridEh;
     // The font the grids' cells take on a colour change (the font box's choice).
-    std::string GridFontName = "MS Sans Serif";
+    std::string GridFontName = GridDesignFontName;
 
     // The window's own queries: the analysis table of the page on show, and
     // table tmp with the last column distribution.
@@ -212,11 +213,11 @@ private:
     void ResetTitleFonts(const std::vector<TDBGridEh*>& grids);
 
     struct GridLookState {
-        int CellSize = 9;
-        int TitleSize = 9;
-        std::string CellFont = "MS Sans Serif";
-        std::string TitleFont = "MS Sans Serif";
-        int Background = 14286847;
+        int CellSize = GridDesignFontSize;
+        int TitleSize = GridDesignFontSize;
+        std::string CellFont = GridDesignFontName;
+        std::string TitleFont = GridDesignFontName;
+        int Background = GridDesignBackground;
     };
     std::vector<TDBGridEh*> grids_;
     std::map<const TDBGridEh*, GridLookState> looks_;

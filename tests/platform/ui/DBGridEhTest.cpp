@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 
 #include <map>
@@ -102,6 +104,62 @@ TEST_F(DBGridEhTest, AShortTableFitsItsColumnToEveryRow) {
     grid.SetColumnWidth("Value", 20);
     EXPECT_GT(grid.columnWidth(0), TextWidth(Widest));
     EXPECT_EQ(grid.MeasureCounts().Rows, TDBGridEh::MostRowsMeasured);
+}
+
+// A grid told to measure every row fits a long table over all of it, and gives
+// a column the width of its widest text.
+TEST_F(DBGridEhTest, AGridThatMeasuresEveryRowFitsALongTableWhole) {
+    grid.resize(400, 300);
+    grid.show();
+    Fill(2000, {{1000, Widest}});
+    grid.SetDataSource(&source);
+    grid.SetMeasuresEveryRow(true);
+    grid.ResetMeasureCounts();
+    grid.SetColumnWidth("Value", 20);
+    EXPECT_GT(grid.columnWidth(0), TextWidth(Widest));
+    EXPECT_EQ(grid.MeasureCounts().Rows, 2000);
+    EXPECT_GE(grid.columnWidth(0), grid.ColumnTextWidth("Value"));
+    EXPECT_GT(grid.ColumnTextWidth("Value"), TextWidth(Widest));
+    EXPECT_FALSE(grid.wordWrap());  // a cut text never wraps onto a second line
+}
+
+// Columns that hold their titles widen to a longer title and to a larger title
+// font, narrow again to the least width for a short one, and keep a width the
+// user dragged.
+TEST_F(DBGridEhTest, ColumnsThatHoldTheirTitlesFollowTheTitlesAndTheirFont) {
+    Fill(3, {});
+    grid.SetDataSource(&source);
+    grid.SetColumnWidth("Value", 20);
+    grid.SetColumnsHoldTitles(true);
+    QHeaderView* header = grid.horizontalHeader();
+    auto titleWidth = [header](const std::string& title) {
+        QFont bold = header->font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title));
+    };
+    const std::string title = "A title much wider than a hundred pixels";
+    for (const char* field : {"Value", "Frequency"}) grid.SetColumnTitle(field, title);
+    EXPECT_GT(grid.columnWidth(0), titleWidth(title));
+    EXPECT_GT(grid.columnWidth(1), titleWidth(title));
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    header->setFont(larger);
+    EXPECT_GT(grid.columnWidth(0), titleWidth(title));
+    EXPECT_GT(grid.columnWidth(1), titleWidth(title));
+    grid.SetColumnTitle("Value", "V");
+    grid.SetColumnTitle("Frequency", "F");
+    EXPECT_LT(grid.columnWidth(0), titleWidth(title));
+    EXPECT_EQ(grid.columnWidth(1), header->defaultSectionSize());
+    // A width the user dragged stays, title or not.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    header->resizeSection(1, 60);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &release);
+    grid.SetColumnTitle("Frequency", title);
+    EXPECT_EQ(grid.columnWidth(1), 60);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ui/MainWindowFixture.h"
 #include "shell/ui/SaveGridToFile.h"
 
@@ -332,6 +333,60 @@ TEST_F(PredictionWindowTest, TheVerificationPageShowsBothGridsWholeAndMarksEachP
     EXPECT_EQ(w.comChart2->Points().size(), 110u);
     EXPECT_EQ(line->count(), static_cast<int>(w.comChart2->ShownPoints().size()));
     EXPECT_GT(line->count(), 0);
+}
+
+// Drawings of six numbers from 1 to 25 drawn by a fixed generator. Backtested
+// from drawing 11 with "Formula-1", one row alone (row 345) predicts ten
+// numbers, the most of any row, and lies between the rows a sample of 100 would
+// measure.
+std::string MixedDrawings(int count) {
+    std::string bytes;
+    unsigned seed = 143;
+    for (int d = 1; d <= count; ++d) {
+        bytes += "1/" + std::to_string(d) + "/2020";
+        std::vector<bool> taken(26, false);
+        for (int k = 0; k < 6;) {
+            seed = seed * 1103515245u + 12345u;
+            const int n = static_cast<int>((seed >> 16) % 25) + 1;
+            if (taken[static_cast<size_t>(n)]) continue;
+            taken[static_cast<size_t>(n)] = true;
+            bytes += (n < 10 ? " 0" : " ") + std::to_string(n);
+            ++k;
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// The Validation grid, fitted once the run is done, shows every text of every
+// row whole on one line (not only those of a sample of rows), and its Correct
+// column holds all main numbers of any drawing of the range.
+TEST_F(PredictionWindowTest, TheVerificationGridFitsEveryRowOnOneLine) {
+    UseTestLottery("From=25\r\nMatch=6\r\nBouns=0\r\n");
+    WriteDrawings(MixedDrawings(700));
+    Window().LoadCurrentLottery();
+    WriteSettings("DraingsIndex=10\r\nDraingsIndex2=699\r\n");
+    TPredictionForm& w = Open();
+    w.RzPageControl->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    TDBGridEh* grid = w.validationDBGridEh;
+    const GridTable shown = Shown(grid);
+    ASSERT_EQ(shown.Rows.size(), 690u);
+    ASSERT_EQ(shown.Titles.size(), 6u);
+    ASSERT_EQ(shown.Titles[4], "Correct");
+    ASSERT_EQ(shown.Rows[345][3], "10");
+    EXPECT_FALSE(grid->wordWrap());
+    std::vector<size_t> widest(6, 0);  // the row of each column's widest text
+    auto width = [grid](const std::string& text) { return CellWidthForText(grid, QString::fromStdString(text)); };
+    for (size_t row = 0; row < shown.Rows.size(); ++row)
+        for (size_t column = 0; column < 6; ++column)
+            if (width(shown.Rows[row][column]) > width(shown.Rows[widest[column]][column])) widest[column] = row;
+    for (size_t column = 0; column < 6; ++column) {
+        const std::string& text = shown.Rows[widest[column]][column];
+        EXPECT_LE(width(text), grid->columnWidth(static_cast<int>(column)))
+            << "column " << column << ", row " << widest[column] << ": " << text;
+    }
+    EXPECT_LE(width(shown.Rows[widest[1]][1]), grid->columnWidth(4)) << "the widest main numbers in Correct";
 }
 
 // A To list without a selection: the backtest runs to the last drawing, the

@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -499,33 +501,78 @@ TEST_F(StatisticFormTest, AOneInTheFocusedCellIsWrittenInWhiteOnTheGreenFocus) {
 
 // The focused cell of each page's analysis grid as its delegate draws it: light
 // sky blue on Base, green on the other pages that colour their values, and no
-// background of its own on the pages drawn without colouring.
+// background of its own on the pages drawn without colouring. Every page listed
+// has a grid, drawn by the statistics delegate.
 TEST_F(StatisticFormTest, TheFocusedCellTakesItsPagesFocusColour) {
     WriteDrawings(Drawings(25));
     TstatisticForm* w = Open(0);
     const QColor lightSkyBlue(166, 202, 240), green(0, 128, 0);
-    const std::optional<QColor> focus[] = {lightSkyBlue, std::nullopt, std::nullopt, green, green,       green,
-                                           green,        green,        green,        green, green,       green,
-                                           green,        std::nullopt, green,        green, std::nullopt};
-    for (int page = 0; page < 17; ++page) {
+    const std::optional<QColor> focus[] = {lightSkyBlue, std::nullopt, std::nullopt, green, green, green,
+                                           green,        green,        green,        green, green, green,
+                                           green,        std::nullopt, green,        green};
+    for (int page = 0; page < static_cast<int>(std::size(focus)); ++page) {
         SCOPED_TRACE(page);
         w->RzPageControl->setCurrentIndex(page);
         TDBGridEh* grid = w->AnalysisGrid(page);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(grid->model(), nullptr);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        ASSERT_GT(grid->model()->columnCount(), 2);
+        const QModelIndex cell = grid->model()->index(0, 2);
+        grid->setCurrentIndex(cell);
+        auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(cell));
+        ASSERT_NE(delegate, nullptr);
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        delegate->initStyleOption(&option, cell);
         std::optional<QColor> shown;
-        if (grid && grid->model() && grid->model()->rowCount() > 0 && grid->model()->columnCount() > 2) {
-            const QModelIndex cell = grid->model()->index(0, 2);
-            grid->setCurrentIndex(cell);
-            QStyleOptionViewItem option;
-            option.initFrom(grid);
-            if (auto* delegate = dynamic_cast<TStatisticCellDelegate*>(grid->itemDelegateForIndex(cell)))
-                delegate->initStyleOption(&option, cell);
-            if (option.backgroundBrush.style() != Qt::NoBrush) shown = option.backgroundBrush.color();
-        }
+        if (option.backgroundBrush.style() != Qt::NoBrush) shown = option.backgroundBrush.color();
         const auto name = [](const std::optional<QColor>& colour) {
             return colour ? FromQ(colour->name()) : std::string("no background");
         };
         EXPECT_EQ(name(shown), name(focus[page]));
     }
+}
+
+// Every column of every page's grids shows its whole title: the bold text of a
+// highlighted title between the header's margins. The titles stay whole when
+// "Zoom In" enlarges them and after "Undo", and whichever column is current.
+TEST_F(StatisticFormTest, EveryColumnIsAtLeastAsWideAsItsTitle) {
+    WriteDrawings(Drawings(25));
+    TstatisticForm* w = Open(0);
+    auto expectTitlesWhole = [](TDBGridEh* grid) {
+        const QHeaderView* header = grid->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int checked = 0;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column)) continue;
+            const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(grid->columnWidth(column), QFontMetrics(bold).horizontalAdvance(title) + margins)
+                << FromQ(grid->objectName()) << " \"" << FromQ(title) << "\"";
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << FromQ(grid->objectName());
+    };
+    for (int page = 0; page < NumberHitsPage; ++page) {
+        SCOPED_TRACE(page);
+        w->RzPageControl->setCurrentIndex(page);
+        ASSERT_NE(w->AnalysisGrid(page), nullptr);
+        expectTitlesWhole(w->AnalysisGrid(page));
+        if (TDBGridEh* distribution = w->DistributionGrid(page)) expectTitlesWhole(distribution);
+    }
+    w->RzPageControl->setCurrentIndex(BasePage);
+    TDBGridEh* base = w->comDBGridEh;
+    for (const char* title : {"Successive Groups", "Even Successive"}) {
+        int column = 0;
+        while (column < base->model()->columnCount() && Title(base, column) != title) ++column;
+        ASSERT_LT(column, base->model()->columnCount()) << title;
+    }
+    for (int i = 0; i < 2; ++i) w->BtnInsertRecord->click();
+    expectTitlesWhole(base);
+    w->BtnUndo->click();
+    expectTitlesWhole(base);
 }
 
 TEST_F(StatisticFormTest, ZoomUndoAndColourBoxActOnEveryGrid) {
@@ -631,10 +678,16 @@ TEST_F(StatisticFormTest, PrintKeepsTheColumnWidthsAndContinuesOnFurtherPages) {
     for (int c = 0; c < grid->model()->columnCount(); ++c) shownColumns += grid->isColumnHidden(c) ? 0 : 1;
     ASSERT_EQ(static_cast<int>(columns.size()), shownColumns);
     ASSERT_GT(columns.size(), 20u);
-    for (const TPrintDBGridEh::PrintedColumn& column : columns)
+    // and its title printed whole, in the cells' font, inside the column's
+    // two-pixel insets
+    const QFontMetricsF printedText(QFont(QStringLiteral("Arial"), grid->font().pointSize()), &printer);
+    for (const TPrintDBGridEh::PrintedColumn& column : columns) {
         EXPECT_GE(column.Width / printer.logicalDpiX(),
                   grid->columnWidth(column.Column) / static_cast<double>(grid->logicalDpiX()) - 1e-9)
             << column.Column;
+        EXPECT_LE(printedText.horizontalAdvance(ToQ(Title(grid, column.Column))), column.Width - 4)
+            << Title(grid, column.Column);
+    }
 
     // the bands of the first rows, side by side, hold every column
     const double pageWidth = printer.pageLayout().paintRectPixels(printer.resolution()).width();
