@@ -74,13 +74,13 @@ QString PlainToolTip(const QString& text) {
     // A line break of its own, so that blank lines at either end stay.
     escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     // One line for each of the text's lines, as a plain tooltip shows them,
-    // unless one would take most of the screen's width: then they wrap.
+    // unless one is wider than the screen: then they wrap.
     const QFontMetrics metrics(QToolTip::font());
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool wraps = screen && widest > screen->availableGeometry().width() * 3 / 4;
+    const bool wraps = screen && widest > screen->availableGeometry().width();
     return QLatin1String(wraps ? "<p style=\"white-space:pre-wrap\">" : "<p style=\"white-space:pre\">") + escaped +
            QLatin1String("</p>");
 }

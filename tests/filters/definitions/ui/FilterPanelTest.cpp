@@ -80,6 +80,14 @@ protected:
     }
     static std::string Hint(QWidget* widget) { return FromQ(ToolTipText(widget)); }
 
+    // What the mouse resting on a cell of grid shows.
+    static QString TooltipOver(TDBGridEh* grid, const QModelIndex& cell) {
+        const QPoint at = grid->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
+    }
+
     // The name column's width in grid.
     static int NameWidth(TDBGridEh* grid) {
         return grid->columnWidth(grid->Model()->ColumnOfField("Condition_Caption"));
@@ -226,8 +234,16 @@ TEST_F(FilterPanelTest, ALongNameIsCutAndTheMainWindowKeepsItsLeastWidth) {
         advanced->model()->match(advanced->model()->index(0, advanced->Model()->ColumnOfField("Condition_Caption")),
                                  Qt::DisplayRole, ToQ(longName), 1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_LT(advanced->columnWidth(found.front().column()), CellWidthForText(advanced, ToQ(longName)));
+    const QModelIndex cell = found.front();
+    EXPECT_LT(advanced->columnWidth(cell.column()), CellWidthForText(advanced, ToQ(longName)));
     EXPECT_EQ(advanced->textElideMode(), Qt::ElideRight);
+    // the whole name in the cell's tooltip, and in the status pane after a click
+    EXPECT_EQ(TooltipOver(advanced, cell), ToQ(longName));
+    advanced->setCurrentIndex(cell);
+    emit advanced->clicked(cell);
+    QApplication::processEvents();
+    EXPECT_EQ(W().RzFieldStatus->text(), ToQ("Filter Name: " + longName));
+    EXPECT_GE(W().RzFieldStatus->contentsRect().width(), W().RzFieldStatus->sizeHint().width());
     W().RzPageControl2->setCurrentWidget(W().TabSheet4);
     EXPECT_EQ(widths(), onBase);
     EXPECT_EQ(NameWidth(W().DBGridEhFBase), longBaseName);
@@ -487,13 +503,6 @@ TEST_F(FilterPanelTest, TooltipsAndTheStatusPaneShowAFilterNameLiterally) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(titles, &release);
-    // What the mouse resting on a cell shows.
-    const auto tooltipOver = [grid](const QModelIndex& cell) {
-        const QPoint at = grid->visualRect(cell).center();
-        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid->viewport(), &help);
-        return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
-    };
     for (const char* name : names) {
         SCOPED_TRACE(name);
         Set(2, "Condition_Caption", name);
@@ -505,9 +514,9 @@ TEST_F(FilterPanelTest, TooltipsAndTheStatusPaneShowAFilterNameLiterally) {
         const QString hint = ToQ(std::string("Filter Name: ") + name);
         EXPECT_EQ(ShownToolTip(grid->toolTip()), hint);
         EXPECT_EQ(ShownToolTip(W().DBGridEhAdv1->toolTip()), hint);
-        EXPECT_EQ(tooltipOver(cell), ToQ(name));
+        EXPECT_EQ(TooltipOver(grid, cell), ToQ(name));
         // a cell shown whole leaves the tooltip to the grid's hint
-        EXPECT_EQ(tooltipOver(grid->model()->index(1, grid->Model()->ColumnOfField("ID"))), hint);
+        EXPECT_EQ(TooltipOver(grid, grid->model()->index(1, grid->Model()->ColumnOfField("ID"))), hint);
 
         // the status pane follows the mouse onto the grid
         QEvent enter(QEvent::Enter);
