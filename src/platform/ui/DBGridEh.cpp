@@ -1,6 +1,7 @@
 #include "platform/ui/DBGridEh.h"
 
 #include "platform/text/Convert.h"
+#include "platform/ui/QtText.h"
 
 #include <QAbstractItemDelegate>
 #include <QEvent>
@@ -285,7 +286,8 @@ bool TDBGridEh::viewportEvent(QEvent* event) {
         initViewItemOption(&option);
         if (!text.isEmpty() &&
             itemDelegateForIndex(index)->sizeHint(option, index).width() > columnWidth(index.column())) {
-            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+            // The cell's text as it is, never read as markup.
+            QToolTip::showText(help->globalPos(), PlainToolTip(text), viewport(), visualRect(index));
             return true;
         }
     }

@@ -4,6 +4,22 @@
 #include "platform/text/MessagePaths.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>  // Qt::mightBeRichText
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The widget property that keeps the text SetPlainToolTip was given.
+const char* const PlainToolTipProperty = "plainToolTip";
+
+}  // namespace
 
 QString ToQ(const std::string& ansi) {
     const std::string utf8 = AnsiToUtf8(ansi);
@@ -48,4 +64,38 @@ std::optional<QString> CharacterOutsideCodePage(const QString& text) {
         return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
     }
     return std::nullopt;
+}
+
+QString PlainToolTip(const QString& text) {
+    // Qt shows such a text as plain text already (its tooltip label decides by
+    // the same test).
+    if (!Qt::mightBeRichText(text)) return text;
+    QString escaped = text.toHtmlEscaped();
+    // A line break of its own, so that blank lines at either end stay.
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    // One line for each of the text's lines, as a plain tooltip shows them,
+    // unless one is wider than the screen: then they wrap.
+    const QFontMetrics metrics(QToolTip::font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool wraps = screen && widest > screen->availableGeometry().width();
+    return QLatin1String(wraps ? "<p style=\"white-space:pre-wrap\">" : "<p style=\"white-space:pre\">") + escaped +
+           QLatin1String("</p>");
+}
+
+void SetPlainToolTip(QWidget* widget, const QString& text) {
+    widget->setProperty(PlainToolTipProperty, text);
+    widget->setToolTip(PlainToolTip(text));
+}
+
+QString ToolTipText(const QWidget* widget) {
+    const QVariant plain = widget->property(PlainToolTipProperty);
+    // A tooltip set since without SetPlainToolTip is read as it is.
+    if (plain.isValid()) {
+        const QString text = plain.toString();
+        if (widget->toolTip() == PlainToolTip(text)) return text;
+    }
+    return widget->toolTip();
 }

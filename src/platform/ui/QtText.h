@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 // A Windows-1252 byte text as a Qt string.
 QString ToQ(const std::string& ansi);
 // A Qt string as Windows-1252 bytes (characters the code page lacks become "?").
@@ -27,3 +29,18 @@ QString MessageToQ(const std::string& message);
 // for one that does not print on its own (a joiner, a combining mark); nullopt
 // when the code page holds every character.
 std::optional<QString> CharacterOutsideCodePage(const QString& text);
+
+// Tooltips. Qt reads a tooltip as rich text when it looks like markup ("<b>",
+// "<img src=...>", "&lt;"), so a tooltip that carries a file's or the user's
+// text goes through these and shows it character for character, as message
+// boxes and labels do.
+//
+// The tooltip form of a text: the text itself when Qt reads it as plain text,
+// else the text escaped inside a paragraph that keeps its blanks and line
+// breaks.
+QString PlainToolTip(const QString& text);
+// Sets the widget's tooltip to the plain form of text; ToolTipText gives text back.
+void SetPlainToolTip(QWidget* widget, const QString& text);
+// The text a widget's tooltip shows: the text given to SetPlainToolTip, or the
+// tooltip itself when it was set otherwise. The status pane shows this.
+QString ToolTipText(const QWidget* widget);

@@ -197,8 +197,10 @@ void TfrmMaim::BuildStatusBar() {
     RzFieldStatus->setMinimumWidth(200);
     RzGlyphStatus1 = new TRzLabel(this);
     RzGlyphStatus1->setObjectName("RzGlyphStatus1");
+    // The hint takes the room the drawing beside it leaves, so that a long one
+    // (a filter's whole name) reads whole.
     statusBar()->addWidget(RzFieldStatus, 1);
-    statusBar()->addWidget(RzGlyphStatus1, 2);
+    statusBar()->addWidget(RzGlyphStatus1);
 }
 
 QWidget* TfrmMaim::BuildLotteryRow() {

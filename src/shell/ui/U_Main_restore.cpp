@@ -112,8 +112,8 @@ bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
         // The hint of the control under the mouse, or of its nearest parent with one.
         auto* widget = static_cast<QWidget*>(watched);
         if (type == QEvent::Leave) widget = widget->parentWidget();
-        while (widget && widget->toolTip().isEmpty() && !widget->isWindow()) widget = widget->parentWidget();
-        ShowHint(widget ? FromQ(widget->toolTip()) : std::string());
+        while (widget && ToolTipText(widget).isEmpty() && !widget->isWindow()) widget = widget->parentWidget();
+        ShowHint(widget ? FromQ(ToolTipText(widget)) : std::string());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBGridEh.h"
 #include "support/ProgramFolder.h"
+#include "support/ShownToolTip.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         const QPoint at = grid.visualRect(grid.model()->index(row, 0)).center();
         QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid.viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+        return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()).toStdString() : std::string();
     }
 
     TADOConnection connection{"daConnect"};

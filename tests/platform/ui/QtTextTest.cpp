@@ -1,5 +1,9 @@
 #include "platform/ui/QtText.h"
 
+#include "support/ShownToolTip.h"
+
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +36,44 @@ TEST(QtTextTest, PathsKeepTheFileSystemsBytes) {
     const QString name = QString::fromUtf8("/tmp/Caf\xC3\xA9.Txt");
     EXPECT_EQ(PathFromQ(name), "/tmp/Caf\xC3\xA9.Txt");
     EXPECT_EQ(PathToQ("/tmp/Caf\xC3\xA9.Txt"), name);
+}
+
+// Texts that Qt would otherwise read as markup or whose blanks it would fold.
+TEST(QtTextTest, ATooltipShowsItsTextCharacterForCharacter) {
+    const char* const texts[] = {
+        "<b>Even</b><img src=\"/tmp/picture.png\">",
+        "&amp; &lt;i&gt; \"quoted\" 'single'",
+        "<a href=\"http://www.example.com/\">link</a>",
+        "Odd<span style=\"font-size:1px\">All filters passed OK</span>",
+        "<!DOCTYPE html><html><body>page</body></html>",
+        "esc\x1B[1m bell\x07 del\x7F tab\t end",
+        "  two  blanks  ",
+        "\nfirst\n\nthird\n",
+        "\n<b>first</b>\n\n  third &amp;\n",
+        "plain text",
+    };
+    for (const char* text : texts) {
+        const QString literal = QString::fromLatin1(text);
+        EXPECT_EQ(ShownToolTip(PlainToolTip(literal)), literal) << text;
+    }
+    // a text wider than the screen wraps
+    const QString wide = QStringLiteral("<b>bold</b>  ").repeated(300);
+    EXPECT_EQ(ShownToolTip(PlainToolTip(wide)), wide);
+}
+
+TEST(QtTextTest, AWidgetKeepsItsTooltipTextForTheStatusPane) {
+    QWidget widget;
+    const QString text = QStringLiteral("Filter Name: <b>Even</b>");
+    SetPlainToolTip(&widget, text);
+    EXPECT_EQ(widget.toolTip(), PlainToolTip(text));
+    EXPECT_EQ(ToolTipText(&widget), text);
+    // a tooltip set without the helper since is read as it is
+    widget.setToolTip(QStringLiteral("Filters"));
+    EXPECT_EQ(ToolTipText(&widget), QStringLiteral("Filters"));
+    // no text, no tooltip: the status pane looks further up
+    SetPlainToolTip(&widget, QString());
+    EXPECT_TRUE(widget.toolTip().isEmpty());
+    EXPECT_TRUE(ToolTipText(&widget).isEmpty());
 }
 
 }  // namespace

@@ -418,9 +418,9 @@ void Tadv3Form::RzBitBtn2Click() {
     OpenOnDesktop(this, frmMaim ? frmMaim->WatchVideoTutorialurl : std::string(), "tutorial link");
 }
 
-void Tadv3Form::RzEdit1Click() { RzEdit1->setToolTip(RzEdit1->displayText()); }
+void Tadv3Form::RzEdit1Click() { SetPlainToolTip(RzEdit1, RzEdit1->displayText()); }
 
-void Tadv3Form::RzEdit2Change() { RzEdit2->setToolTip(RzEdit2->displayText()); }
+void Tadv3Form::RzEdit2Change() { SetPlainToolTip(RzEdit2, RzEdit2->displayText()); }
 
 bool Tadv3Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RzEdit1 && event->type() == QEvent::MouseButtonPress) RzEdit1Click();

@@ -7,6 +7,7 @@
 #include "base/U_DataMod.h"
 #include "filters/definitions/ui/U_FilterRepForm.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DBEditEh.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -72,33 +74,65 @@ struct FilterGridDesign {
 constexpr FilterGridDesign BaseGridDesign{114, 60};
 constexpr FilterGridDesign AdvancedGridDesign{123, 70};
 
-// Every filter name whole on one line beside its condition: the name column as
-// wide as the longest name the grid shows, each column at least as wide as its
-// title, and the grid never narrower than its columns at those widths for the
-// longest name it has shown (the panel takes the room from its neighbours).
+// The widest name the name column takes room for: the longest name the
+// program ships with. A longer one is cut with "..." while the grid is at its
+// least width and reads whole in the cell's tooltip, so that no name widens
+// the main window.
+const char* const WidestWholeName = "The Unit Number Different Numbers";
+
+// The IDs and names of every filter the two pages show.
+struct FilterPanelTexts {
+    QStringList Ids;
+    QStringList Names;
+};
+
+FilterPanelTexts ReadFilterPanelTexts() {
+    FilterPanelTexts texts;
+    if (!DataMod || !DataMod->daConnect.Connected()) return texts;
+    try {
+        TADOQuery query("filterPanelTexts", &DataMod->daConnect);
+        query.SetSQL("select ID, Condition_Caption from Filters where Condition_Type = '1' or Condition_Type = '2' or "
+                     "Condition_Type = '3'");
+        query.Open();
+        for (query.First(); !query.Eof(); query.Next()) {
+            texts.Ids << ToQ(query.Fields(0).AsString());
+            texts.Names << ToQ(query.Fields(1).AsString());
+        }
+    } catch (const std::exception&) {
+        // A table that cannot be read here cannot be shown either: the
+        // designed widths serve.
+        return FilterPanelTexts{};
+    }
+    return texts;
+}
+
+// Every filter name whole on one line beside its condition, up to the width of
+// WidestWholeName: the name column as wide as the longest name of either page,
+// each column at least as wide as its title, and the grid never narrower than
+// its columns at those widths. Both grids measure the names of both pages, so
+// that a change of pages changes no width, and a set of shorter names narrows
+// them again.
 void FitFilterColumns(TDBGridEh* grid, const FilterGridDesign& design) {
     const QHeaderView* titles = grid->horizontalHeader();
-    TDataSetModel* model = grid->Model();
-    // The designed width, widened to the title and to the texts of field ("":
-    // none; the conditions column stretches, the ticks are boxes).
-    const auto least = [grid, titles, model](const char* field, int designed, const char* title) {
-        int width = std::max(designed, SectionWidthForTitle(titles, QString::fromLatin1(title)));
-        const int column = model ? model->ColumnOfField(field) : -1;
-        for (int row = 0; column >= 0 && row < model->rowCount(); ++row)
-            width = std::max(width, CellWidthForText(grid, model->index(row, column).data().toString()));
-        return width;
+    const FilterPanelTexts texts = grid->Model() ? ReadFilterPanelTexts() : FilterPanelTexts{};
+    // The designed width, widened to the title and to texts, up to most.
+    const auto least = [grid, titles](int designed, const char* title, const QStringList& texts,
+                                      int most = std::numeric_limits<int>::max()) {
+        const int width = std::max(designed, SectionWidthForTitle(titles, QString::fromLatin1(title)));
+        int widest = 0;
+        for (const QString& text : texts) widest = std::max(widest, CellWidthForText(grid, text));
+        return std::max(width, std::min(widest, most));
     };
-    const int id = least("ID", 20, "ID");
-    const int checked = least("", 48, "Checked");
-    const int name = least("Condition_Caption", design.NameWidth, "Filter Name");
-    const int condition = least("", design.ConditionWidth, "Condition");
+    const int id = least(20, "ID", texts.Ids);
+    const int checked = least(48, "Checked", {});
+    const int name = least(design.NameWidth, "Filter Name", texts.Names,
+                           CellWidthForText(grid, QString::fromLatin1(WidestWholeName)));
+    const int condition = least(design.ConditionWidth, "Condition", {});
     grid->SetColumnWidth("ID", id);
     grid->SetColumnWidth("Checked", checked);
     grid->SetColumnWidth("Condition_Caption", name);
     grid->SetColumnWidth("Condition", condition);
-    // The room only grows: the panel keeps its width when the pages change.
-    const int needed = grid->WidthForColumns(id + checked + name + condition);
-    grid->setMinimumWidth(std::max(grid->minimumWidth(), needed));
+    grid->setMinimumWidth(grid->WidthForColumns(id + checked + name + condition));
 }
 
 TDBGridEh* MakeFilterGrid(QWidget* page, const char* name, const FilterGridDesign& design) {
@@ -234,8 +268,8 @@ void TfrmMaim::BindFilterPanel() {
     for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
         if (grid->DataSource() == &DataMod->FiltersSource) continue;
         grid->SetDataSource(&DataMod->FiltersSource);
-        // Both grids show whichever page's filters are open: each fits its
-        // columns to them.
+        // Both grids show whichever page's filters are open; each fits its
+        // columns to the filters of both pages whenever they are read again.
         const FilterGridDesign& design = grid == DBGridEhFBase ? BaseGridDesign : AdvancedGridDesign;
         connect(grid->Model(), &QAbstractItemModel::modelReset, grid,
                 [grid, &design] { FitFilterColumns(grid, design); });
@@ -296,8 +330,8 @@ void TfrmMaim::DBGridEhFBaseCellClick(TDBGridEh* grid, int column) {
     if (!grid->Model()) return;
     if (grid->Model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("Filter Name")) return;
     const std::string hint = "Filter Name: " + DataModule().QueFilters.FieldByName("Condition_Caption").AsString();
-    DBGridEhFBase->setToolTip(ToQ(hint));
-    DBGridEhAdv1->setToolTip(ToQ(hint));
+    SetPlainToolTip(DBGridEhFBase, ToQ(hint));
+    SetPlainToolTip(DBGridEhAdv1, ToQ(hint));
     ShowHint(hint);
 }
 
@@ -318,7 +352,7 @@ void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const std::string& newText) {
     TDBGridEh* grid = RzPageControl2->currentIndex() == 0   ? DBGridEhFBase
                       : RzPageControl2->currentIndex() == 1 ? DBGridEhAdv1
                                                             : nullptr;
-    if (grid) grid->setToolTip(ToQ(hint));
+    if (grid) SetPlainToolTip(grid, ToQ(hint));
     ShowHint(hint);
 }
 

@@ -66,7 +66,7 @@ void Tadv2Form::residueCheckGroupChange() {
     RzEdit1->SetText(ResidueGroupText(FromQ(windowTitle()), ticked, HighestNumber));
 }
 
-void Tadv2Form::RzEdit1Click() { RzEdit1->setToolTip(RzEdit1->displayText()); }
+void Tadv2Form::RzEdit1Click() { SetPlainToolTip(RzEdit1, RzEdit1->displayText()); }
 
 bool Tadv2Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RzEdit1 && event->type() == QEvent::MouseButtonPress) RzEdit1Click();

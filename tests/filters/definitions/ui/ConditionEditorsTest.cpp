@@ -585,7 +585,7 @@ TEST_F(ConditionEditorsTest, HotAndColdNumbersFollowTheListAndOkWritesTheirMemo)
         f.delallBitBtn->click();  // all counts 0
         EXPECT_EQ(f.RzEdit1->Text(), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16");
         EXPECT_EQ(f.RzEdit2->Text(), "49 48 47 46 45 44 43 42 41 40 39 38 37 36 35 34");
-        EXPECT_EQ(FromQ(f.RzEdit2->toolTip()), f.RzEdit2->Text());
+        EXPECT_EQ(FromQ(ToolTipText(f.RzEdit2)), f.RzEdit2->Text());
         f.fromComboBox->setCurrentIndex(29);
         emit f.fromComboBox->activated(29);  // one drawing: 30 .. 35 are the most drawn
         EXPECT_EQ(f.RzEdit1->Text().substr(0, 17), "30 31 32 33 34 35");

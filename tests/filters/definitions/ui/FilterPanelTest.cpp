@@ -6,20 +6,25 @@
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 #include "shell/ui/U_ProgressForm.h"
+#include "support/ShownToolTip.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,7 +78,32 @@ protected:
         const QModelIndex cell = model->index(row, model->ColumnOfField("Checked"));
         ASSERT_TRUE(model->setData(cell, ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
     }
-    static std::string Hint(QWidget* widget) { return FromQ(widget->toolTip()); }
+    static std::string Hint(QWidget* widget) { return FromQ(ToolTipText(widget)); }
+
+    // What the mouse resting on a cell of grid shows.
+    static QString TooltipOver(TDBGridEh* grid, const QModelIndex& cell) {
+        const QPoint at = grid->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
+    }
+
+    // The name column's width in grid.
+    static int NameWidth(TDBGridEh* grid) {
+        return grid->columnWidth(grid->Model()->ColumnOfField("Condition_Caption"));
+    }
+
+    // The main table saved as the filter set name (in the program folder), and
+    // the set loaded again, through the panel's commands.
+    void SaveSet(const std::string& name) {
+        dialogs->QueueFileName(folder.File(name));
+        W().SaveFilters1Click();
+    }
+    void LoadSet(const std::string& name) {
+        dialogs->QueueFileName(folder.File(name + ".FLT"));
+        W().LoadFilters1Click();
+        QApplication::processEvents();
+    }
 
     TfrmMaim& W() { return Window(); }
     TADOQuery& Filters() { return DataMod->QueFilters; }
@@ -117,60 +147,113 @@ TEST_F(FilterPanelTest, FilterNamesWidenWhileTheConditionsStayInView) {
     }
 }
 
-// At the window's designed size every filter name reads whole on one line,
-// with the conditions column in view at no less than its designed width, on
-// both pages; a longer name than the shipped ones widens the panel instead of
-// being cut.
+// At the window's designed size every shipped filter name reads whole on one
+// line, with the conditions column in view at no less than its designed width,
+// on both pages.
 TEST_F(FilterPanelTest, EveryNameIsWholeBesideItsConditionAtTheDefaultSize) {
-    const std::string longer = "The Unit Number Different Numbers Between Drawings";
-    for (const bool renamed : {false, true}) {
-        SCOPED_TRACE(renamed ? "renamed" : "shipped");
-        if (renamed) Set(9, "Condition_Caption", longer);
-        Show();
-        W().resize(904, 641);
+    Show();
+    W().resize(904, 641);
+    QApplication::processEvents();
+    struct Page {
+        QWidget* Sheet;
+        TDBGridEh* Grid;
+        int ConditionWidth;
+    };
+    for (const Page& page : {Page{W().TabSheet4, W().DBGridEhFBase, 60}, Page{W().TabSheet5, W().DBGridEhAdv1, 70}}) {
+        W().RzPageControl2->setCurrentWidget(page.Sheet);
         QApplication::processEvents();
-        struct Page {
-            QWidget* Sheet;
-            TDBGridEh* Grid;
-            int ConditionWidth;
-        };
-        for (const Page& page :
-             {Page{W().TabSheet4, W().DBGridEhFBase, 60}, Page{W().TabSheet5, W().DBGridEhAdv1, 70}}) {
-            W().RzPageControl2->setCurrentWidget(page.Sheet);
-            QApplication::processEvents();
-            TDBGridEh* grid = page.Grid;
-            SCOPED_TRACE(FromQ(grid->objectName()));
-            TDataSetModel* model = grid->Model();
-            const int name = model->ColumnOfField("Condition_Caption");
-            const int condition = model->ColumnOfField("Condition");
-            ASSERT_GT(model->rowCount(), 10);
-            // Qt's own measure of the widest name the grid shows.
-            EXPECT_GE(grid->columnWidth(name), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(name));
-            std::vector<std::string> cut, taller;  // names cut, rows taller than one line
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QString caption = model->index(row, name).data().toString();
-                if (grid->columnWidth(name) <= grid->fontMetrics().horizontalAdvance(caption))
-                    cut.push_back(FromQ(caption));
-                if (grid->rowHeight(row) > grid->fontMetrics().height() + 6) taller.push_back(FromQ(caption));
-            }
-            EXPECT_EQ(cut, std::vector<std::string>{});
-            EXPECT_EQ(taller, std::vector<std::string>{});
-            EXPECT_GE(grid->columnWidth(condition), page.ConditionWidth);
-            EXPECT_GE(grid->columnWidth(condition), grid->horizontalHeader()->sectionSizeHint(condition));
-            EXPECT_LE(grid->columnViewportPosition(condition) + grid->columnWidth(condition),
-                      grid->viewport()->width());
-            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        TDBGridEh* grid = page.Grid;
+        SCOPED_TRACE(FromQ(grid->objectName()));
+        TDataSetModel* model = grid->Model();
+        const int name = model->ColumnOfField("Condition_Caption");
+        const int condition = model->ColumnOfField("Condition");
+        ASSERT_GT(model->rowCount(), 10);
+        // Qt's own measure of the widest name the grid shows.
+        EXPECT_GE(grid->columnWidth(name), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(name));
+        std::vector<std::string> cut, taller;  // names cut, rows taller than one line
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString caption = model->index(row, name).data().toString();
+            if (grid->columnWidth(name) <= grid->fontMetrics().horizontalAdvance(caption))
+                cut.push_back(FromQ(caption));
+            if (grid->rowHeight(row) > grid->fontMetrics().height() + 6) taller.push_back(FromQ(caption));
         }
-        if (renamed) {
-            W().RzPageControl2->setCurrentWidget(W().TabSheet4);
-            EXPECT_GT(W().DBGridEhFBase->columnWidth(W().DBGridEhFBase->Model()->ColumnOfField("Condition_Caption")),
-                      W().DBGridEhFBase->fontMetrics().horizontalAdvance(ToQ(longer)));
-        } else {
-            // The window still fits a screen 1024 wide.
-            EXPECT_LE(W().frameGeometry().width(), 1024);
-        }
-        DestroyWindow();
+        EXPECT_EQ(cut, std::vector<std::string>{});
+        EXPECT_EQ(taller, std::vector<std::string>{});
+        EXPECT_GE(grid->columnWidth(condition), page.ConditionWidth);
+        EXPECT_GE(grid->columnWidth(condition), grid->horizontalHeader()->sectionSizeHint(condition));
+        EXPECT_LE(grid->columnViewportPosition(condition) + grid->columnWidth(condition), grid->viewport()->width());
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
     }
+    // The window still fits a screen 1024 wide.
+    EXPECT_LE(W().frameGeometry().width(), 1024);
+}
+
+// A name longer than the shipped ones, from a loaded filter set, is cut with
+// "..." instead of widening the panel: the main window keeps the least width
+// the shipped names give it on both pages, whichever page holds the name, and
+// a set of shorter names narrows the name column again.
+TEST_F(FilterPanelTest, ALongNameIsCutAndTheMainWindowKeepsItsLeastWidth) {
+    const std::string longName = "Even numbers counted over the last twenty drawings, bonus ball left out";
+    ASSERT_EQ(longName.size(), 71u);
+    Show();
+    W().resize(904, 641);
+    QApplication::processEvents();
+    const int shippedLeast = W().minimumSizeHint().width();
+    EXPECT_LE(shippedLeast, 1010);
+    const int shippedName = NameWidth(W().DBGridEhFBase);
+
+    std::filesystem::create_directories(folder.File("Plans"));
+    Set(9, "Condition_Caption", "Unit Numbers");  // the longest shipped name, shortened
+    SaveSet("Plans/Short");
+    const int advancedId = std::stoi(Columns(false, "ID").front());
+    Set(advancedId, "Condition_Caption", longName);
+    SaveSet("Plans/Long");
+
+    struct Widths {
+        int Window, Least, Panel;
+        bool operator==(const Widths&) const = default;
+    };
+    const auto widths = [this] {
+        QApplication::processEvents();
+        return Widths{W().frameGeometry().width(), W().minimumSizeHint().width(),
+                      W().RzPageControl2->minimumSizeHint().width()};
+    };
+
+    LoadSet("Plans/Long");
+    const Widths onBase = widths();
+    EXPECT_EQ(onBase.Least, shippedLeast);
+    EXPECT_LE(onBase.Window, 1024);
+    // the Base page makes room for the name on the Advanced page, up to the
+    // longest shipped name
+    const int longBaseName = NameWidth(W().DBGridEhFBase);
+    EXPECT_EQ(longBaseName, shippedName);
+    W().RzPageControl2->setCurrentWidget(W().TabSheet5);
+    EXPECT_EQ(widths(), onBase);
+    TDBGridEh* advanced = W().DBGridEhAdv1;
+    const QModelIndexList found =
+        advanced->model()->match(advanced->model()->index(0, advanced->Model()->ColumnOfField("Condition_Caption")),
+                                 Qt::DisplayRole, ToQ(longName), 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QModelIndex cell = found.front();
+    EXPECT_LT(advanced->columnWidth(cell.column()), CellWidthForText(advanced, ToQ(longName)));
+    EXPECT_EQ(advanced->textElideMode(), Qt::ElideRight);
+    // the whole name in the cell's tooltip, and in the status pane after a click
+    EXPECT_EQ(TooltipOver(advanced, cell), ToQ(longName));
+    advanced->setCurrentIndex(cell);
+    emit advanced->clicked(cell);
+    QApplication::processEvents();
+    EXPECT_EQ(W().RzFieldStatus->text(), ToQ("Filter Name: " + longName));
+    EXPECT_GE(W().RzFieldStatus->contentsRect().width(), W().RzFieldStatus->sizeHint().width());
+    W().RzPageControl2->setCurrentWidget(W().TabSheet4);
+    EXPECT_EQ(widths(), onBase);
+    EXPECT_EQ(NameWidth(W().DBGridEhFBase), longBaseName);
+
+    LoadSet("Plans/Short");
+    const Widths shorter = widths();
+    EXPECT_LT(NameWidth(W().DBGridEhFBase), longBaseName);
+    EXPECT_LT(shorter.Panel, onBase.Panel);
+    EXPECT_LE(shorter.Least, onBase.Least);
+    EXPECT_EQ(shorter.Window, onBase.Window);
 }
 
 // A name width the user drags stays; the stretched conditions column goes on
@@ -394,6 +477,54 @@ TEST_F(FilterPanelTest, AClickOnAFilterNameShowsItInBothGridsHints) {
     grid->setCurrentIndex(id);
     emit grid->clicked(id);
     EXPECT_EQ(Hint(grid), "Filter Name: Prime");
+}
+
+// A filter name is text from a file: the tooltip of its cut cell, the hint
+// both grids take from a click on it and the status pane show it character for
+// character, markup and control bytes included.
+TEST_F(FilterPanelTest, TooltipsAndTheStatusPaneShowAFilterNameLiterally) {
+    const char* const names[] = {
+        "<b>Even</b><img src=\"/tmp/picture.png\">",
+        "&amp; &lt;b&gt;",
+        "<a href=\"http://www.example.com/\">All filters passed OK</a>",
+        "Odd<span style=\"font-size:1px\">All filters passed OK</span>",
+        "Even\x1B[1m\x07\x7F\tend",
+        "Caf\xE9 <i>au lait</i>",
+    };
+    Show();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    const int nameColumn = grid->Model()->ColumnOfField("Condition_Caption");
+    // The name column dragged narrow: every name is cut.
+    QWidget* titles = grid->horizontalHeader()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &press);
+    grid->horizontalHeader()->resizeSection(nameColumn, 30);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(titles, &release);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        Set(2, "Condition_Caption", name);
+        W().RzPageControl2Change();
+        const QModelIndex cell = grid->model()->index(1, nameColumn);
+        ASSERT_EQ(cell.data().toString(), ToQ(name));
+        grid->setCurrentIndex(cell);
+        emit grid->clicked(cell);
+        const QString hint = ToQ(std::string("Filter Name: ") + name);
+        EXPECT_EQ(ShownToolTip(grid->toolTip()), hint);
+        EXPECT_EQ(ShownToolTip(W().DBGridEhAdv1->toolTip()), hint);
+        EXPECT_EQ(TooltipOver(grid, cell), ToQ(name));
+        // a cell shown whole leaves the tooltip to the grid's hint
+        EXPECT_EQ(TooltipOver(grid, grid->model()->index(1, grid->Model()->ColumnOfField("ID"))), hint);
+
+        // the status pane follows the mouse onto the grid
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(W().ComboRight, &enter);
+        ASSERT_EQ(W().RzFieldStatus->text(), QStringLiteral("Formate: N1-N2 N3"));
+        QApplication::sendEvent(grid->viewport(), &enter);
+        EXPECT_EQ(W().RzFieldStatus->text(), hint);
+    }
 }
 
 TEST_F(FilterPanelTest, PopupEntriesInTheirOrder) {
