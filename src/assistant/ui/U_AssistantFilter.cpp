@@ -3,6 +3,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "measures/ui/U_statistic.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
@@ -20,6 +21,7 @@
 #include <QAbstractAxis>
 #include <QAbstractSeries>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QImage>
@@ -417,7 +419,19 @@ void TassistantfilterForm::BtnSaveClick() {
         QPainter painter(&image);
         chart.render(&painter);
     }
-    if (!image.save(PathToQ(name), "BMP")) throw EFileError("Cannot write " + PathInMessage(name));
+    // Written by its bytes: the name may hold a folder the program named in
+    // Windows-1252, which Qt's own file access cannot reach.
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        throw EFileError("Cannot write " + PathInMessage(name));
+    try {
+        AtomicFileWriter file(name);
+        file.Write(bitmap.constData(), static_cast<size_t>(bitmap.size()));
+        file.Commit();
+    } catch (const EFileError&) {
+        throw EFileError("Cannot write " + PathInMessage(name));
+    }
 }
 
 void TassistantfilterForm::BtnPrintClick() {

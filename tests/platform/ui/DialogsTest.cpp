@@ -87,7 +87,7 @@ TEST(ScriptedDialogsTest, FileDialogsGetQueuedNamesThenCancel) {
     ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(files[0].Kind, TScriptedDialogs::FileDialogKind::Open);
     EXPECT_EQ(files[0].Filter, filter);
-    EXPECT_EQ(files[0].InitialDir, "/tmp");
+    EXPECT_EQ(files[0].InitialPath, QString("/tmp"));
     EXPECT_EQ(files[1].Kind, TScriptedDialogs::FileDialogKind::Save);
     EXPECT_EQ(files[2].Filter, "Project (*.prj)|*.prj");
 }

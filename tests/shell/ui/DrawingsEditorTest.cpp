@@ -216,7 +216,7 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
     EXPECT_TRUE(dialogs->Messages().empty());  // out.Txt does not exist yet
     EXPECT_EQ(folder.ReadFile("out.Txt"), ThreeDrawings());
     EXPECT_EQ(folder.ReadFile("out"), "typed name, never written");
-    EXPECT_EQ(dialogs->FileDialogs()[0].InitialDir, folder.File("Drawings/Test.Txt"));
+    EXPECT_EQ(dialogs->FileDialogs()[0].InitialPath, QString::fromStdString(folder.File("Drawings/Test.Txt")));
 
     folder.WriteFile("out.Txt", "older export");
     dialogs->QueueFileName(typed);
