@@ -170,6 +170,27 @@ DialogStart StartOf(const QString& initialPath) {
     return {initialPath, QString()};
 }
 
+// The desktop's dialog. Its Open refuses a name that names no file; a name
+// that reads as a file the program made in Windows-1252, which the dialog
+// cannot see, names that file all the same.
+class TDesktopFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 && !QFileInfo::exists(files.front())) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 std::optional<std::string> TDialogs::OpenFileName(QWidget* owner, const std::string& filter,
@@ -215,12 +236,9 @@ int TQtDialogs::ExecModal(QDialog& dialog) { return dialog.exec(); }
 std::optional<QString> TQtDialogs::ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
                                                   const QString& initialPath, const std::string& title) {
     const DialogStart start = StartOf(initialPath);
-    QFileDialog dialog(owner, ToQ(title), start.Folder, QtFileFilter(filter));
+    TDesktopFileDialog dialog(owner, ToQ(title), start.Folder, QtFileFilter(filter));
     dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // A file in a folder the dialog cannot list is opened by the name typed
-    // after that folder's; the command says so when there is no such file.
-    dialog.setFileMode(kind == FileDialogKind::Open && start.Name.isEmpty() ? QFileDialog::ExistingFile
-                                                                            : QFileDialog::AnyFile);
+    dialog.setFileMode(kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The save commands ask before replacing a file themselves.
     if (kind == FileDialogKind::Save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!start.Name.isEmpty()) dialog.selectFile(start.Name);

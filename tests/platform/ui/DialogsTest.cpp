@@ -428,7 +428,8 @@ namespace {
 struct ShownFileDialog {
     bool Seen = false;
     QString Folder;
-    QString Name;  // the name box
+    QString Name;     // the name box
+    QString Refusal;  // the dialog's message when it refused the name
 };
 
 // Opens the desktop's file dialog on proposed, reads it once it is up and
@@ -439,18 +440,29 @@ std::optional<std::string> UseDesktopFileDialog(TDialogs::FileDialogKind kind, c
     QTimer look;
     look.setInterval(10);
     QObject::connect(&look, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            if (!dialog || !dialog->isVisible()) continue;
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            if (!name) continue;
-            shown.Seen = true;
-            shown.Folder = dialog->directory().absolutePath();
-            shown.Name = name->text();
-            name->setText(typed(shown.Name));
-            static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                // The dialog refused the name: the refusal is recorded, the dialog cancelled.
+                shown.Refusal = box->text();
+                box->done(0);
+                return;
+            }
+            if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
+        }
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name) return;
+        if (shown.Seen) {
+            dialog->reject();
             return;
         }
+        shown.Seen = true;
+        shown.Folder = dialog->directory().absolutePath();
+        shown.Name = name->text();
+        name->setText(typed(shown.Name));
+        // As the Save or Open button does, after this look: a refusal's box is
+        // then seen by the next.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
     });
     look.start();
     TQtDialogs desktop;
@@ -468,11 +480,13 @@ std::optional<std::string> UseDesktopFileDialog(TDialogs::FileDialogKind kind, c
 TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
     const ProgramMadeNames names;
     const QString folderShown = LotteryShown + "/";
+    WriteBytes(names.Root() + "/" + Lottery + "/set1.Ffl", "1 2\r\n");
     for (const auto kind : {TDialogs::FileDialogKind::Save, TDialogs::FileDialogKind::Open}) {
         ShownFileDialog shown;
         const auto chosen = UseDesktopFileDialog(
             kind, names.Root() + "/" + Lottery + "/", [](const QString& name) { return name + "set1.Ffl"; }, shown);
         ASSERT_TRUE(shown.Seen);
+        EXPECT_EQ(shown.Refusal.toStdString(), "");
         EXPECT_EQ(shown.Folder, names.RootShown());
         EXPECT_EQ(shown.Name, folderShown);
         EXPECT_EQ(chosen, names.Root() + "/" + Lottery + "/set1.Ffl");
@@ -486,4 +500,13 @@ TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
     EXPECT_EQ(shown.Folder, names.RootShown() + "/Drawings");
     EXPECT_EQ(shown.Name, LotteryShown + "540.Txt");
     EXPECT_EQ(chosen, drawings);
+
+    // Opened by its characters, typed from nowhere in particular.
+    ShownFileDialog typed;
+    const auto opened = UseDesktopFileDialog(
+        TDialogs::FileDialogKind::Open, "",
+        [&](const QString&) { return names.RootShown() + "/Drawings/" + LotteryShown + "540.Txt"; }, typed);
+    ASSERT_TRUE(typed.Seen);
+    EXPECT_EQ(typed.Refusal.toStdString(), "");
+    EXPECT_EQ(opened, drawings);
 }
