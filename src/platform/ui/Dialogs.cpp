@@ -170,9 +170,10 @@ DialogStart StartOf(const QString& initialPath) {
     return {initialPath, QString()};
 }
 
-// The desktop's dialog. Its Open refuses a name that names no file; a name
-// that reads as a file the program made in Windows-1252, which the dialog
-// cannot see, names that file all the same.
+// The desktop's dialog. Its Open refuses a name that names no file, as Qt's
+// own check does; a name that reads as a file the program made in
+// Windows-1252, which the dialog cannot list, names that file all the same
+// (Qt's check would refuse it and keep the Open button disabled).
 class TDesktopFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -180,10 +181,13 @@ public:
 protected:
     void accept() override {
         const QStringList files = selectedFiles();
-        if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 && !QFileInfo::exists(files.front())) {
+        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo(files.front()).isDir()) {
             std::error_code error;
-            if (std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
-                QDialog::accept();
+            if (!std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("%1\nFile not found.\nPlease verify the "
+                                        "correct file name was given.")
+                                         .arg(QFileInfo(files.front()).fileName()));
                 return;
             }
         }
@@ -238,7 +242,8 @@ std::optional<QString> TQtDialogs::ShowFileDialog(FileDialogKind kind, QWidget* 
     const DialogStart start = StartOf(initialPath);
     TDesktopFileDialog dialog(owner, ToQ(title), start.Folder, QtFileFilter(filter));
     dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Open checks for the file itself (above).
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The save commands ask before replacing a file themselves.
     if (kind == FileDialogKind::Save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!start.Name.isEmpty()) dialog.selectFile(start.Name);

@@ -509,4 +509,12 @@ TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
     ASSERT_TRUE(typed.Seen);
     EXPECT_EQ(typed.Refusal.toStdString(), "");
     EXPECT_EQ(opened, drawings);
+
+    // A name that names no file is refused, as the dialog's own check does.
+    ShownFileDialog missing;
+    EXPECT_EQ(UseDesktopFileDialog(
+                  TDialogs::FileDialogKind::Open, "",
+                  [&](const QString&) { return names.RootShown() + "/Drawings/" + LotteryShown + "541.Txt"; }, missing),
+              std::nullopt);
+    EXPECT_TRUE(missing.Refusal.contains("File not found")) << missing.Refusal.toStdString();
 }
