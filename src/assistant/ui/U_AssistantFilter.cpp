@@ -3,6 +3,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "measures/ui/U_statistic.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
@@ -20,6 +21,7 @@
 #include <QAbstractAxis>
 #include <QAbstractSeries>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QImage>
@@ -97,6 +99,23 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Filters Assistant"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
+    // From the top down.
+    QWidget* toolBar = BuildToolBar();
+    QWidget* rangePanel = BuildRangePanel();
+    QWidget* body = BuildBody();
+    QWidget* bottomPanel = BuildBottomPanel();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(toolBar);
+    layout->addWidget(rangePanel);
+    layout->addWidget(body, 1);
+    layout->addWidget(bottomPanel);
+    resize(1040, 640);
+
+    ConnectEvents();
+}
+
+QWidget* TassistantfilterForm::BuildToolBar() {
     auto* ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName("ToolBar1");
     auto* bar = new QHBoxLayout(ToolBar1);
@@ -117,7 +136,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     BtnHelp = AddToolButton(ToolBar1, bar, "BtnHelp", "Help");
     BtnExit = AddToolButton(ToolBar1, bar, "BtnExit", "Exit");
     bar->addStretch();
+    return ToolBar1;
+}
 
+QWidget* TassistantfilterForm::BuildRangePanel() {
     auto* RangePanel = new QWidget(this);
     RangePanel->setObjectName("RangePanel");
     auto* range = new QHBoxLayout(RangePanel);
@@ -144,7 +166,22 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     seposCheckList->setFixedHeight(52);
     seposCheckList->setMinimumWidth(380);
     range->addWidget(seposCheckList, 1);
+    return RangePanel;
+}
 
+QWidget* TassistantfilterForm::BuildBody() {
+    QWidget* grids = BuildGrids();
+    QWidget* charts = BuildCharts();
+    auto* body = new QSplitter(Qt::Horizontal, this);
+    body->setObjectName("BodySplitter");
+    body->addWidget(grids);
+    body->addWidget(charts);
+    body->setStretchFactor(1, 1);
+    body->setSizes({370, 660});
+    return body;
+}
+
+QWidget* TassistantfilterForm::BuildGrids() {
     DBGridEhdrawings = new TDBGridEh(this);
     DBGridEhdrawings->setObjectName("DBGridEhdrawings");
     DBGridEhFBase = new TDBGridEh(this);
@@ -154,7 +191,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     grids->addWidget(DBGridEhdrawings);
     grids->addWidget(DBGridEhFBase);
     grids->setMinimumWidth(330);
+    return grids;
+}
 
+QWidget* TassistantfilterForm::BuildCharts() {
     auto* ChartPanel = new QWidget(this);
     ChartPanel->setObjectName("ChartPanel");
     Chart = new TChart(TChart::SeriesKind::Bar, ChartPanel);
@@ -178,14 +218,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     charts->addWidget(Chart);
     charts->addWidget(Chart2);
     Chart2->hide();
+    return ChartPanel;
+}
 
-    auto* body = new QSplitter(Qt::Horizontal, this);
-    body->setObjectName("BodySplitter");
-    body->addWidget(grids);
-    body->addWidget(ChartPanel);
-    body->setStretchFactor(1, 1);
-    body->setSizes({370, 660});
-
+QWidget* TassistantfilterForm::BuildBottomPanel() {
     auto* BottomPanel = new QWidget(this);
     BottomPanel->setObjectName("BottomPanel");
     auto* bottom = new QHBoxLayout(BottomPanel);
@@ -205,15 +241,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : QDialog(owner) {
     BitBtnCnacel->setToolTip(QStringLiteral("Close"));
     bottom->addWidget(BitBtnCnacel);
     for (TRzBitBtn* button : {BitBtnOkDefault, BitBtnCnacel}) button->setAutoDefault(false);
+    return BottomPanel;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(RangePanel);
-    layout->addWidget(body, 1);
-    layout->addWidget(BottomPanel);
-    resize(1040, 640);
-
+void TassistantfilterForm::ConnectEvents() {
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
     connect(toComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
     connect(seposCheckList, &TRzCheckList::ItemClicked, this, Guarded([this] { seposCheckListChange(); }));
@@ -417,7 +448,19 @@ void TassistantfilterForm::BtnSaveClick() {
         QPainter painter(&image);
         chart.render(&painter);
     }
-    if (!image.save(PathToQ(name), "BMP")) throw EFileError("Cannot write " + PathInMessage(name));
+    // Written by its bytes: the name may hold a folder the program named in
+    // Windows-1252, which Qt's own file access cannot reach.
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        throw EFileError("Cannot write " + PathInMessage(name));
+    try {
+        AtomicFileWriter file(name);
+        file.Write(bitmap.constData(), static_cast<size_t>(bitmap.size()));
+        file.Commit();
+    } catch (const EFileError&) {
+        throw EFileError("Cannot write " + PathInMessage(name));
+    }
 }
 
 void TassistantfilterForm::BtnPrintClick() {

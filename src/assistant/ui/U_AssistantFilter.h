@@ -77,6 +77,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the window from the top down, each returning its panel.
+    QWidget* BuildToolBar();
+    QWidget* BuildRangePanel();  // From, To, the count and the positions
+    QWidget* BuildBody();        // the grids beside the charts
+    QWidget* BuildGrids();
+    QWidget* BuildCharts();
+    QWidget* BuildBottomPanel();  // the proposed value and the buttons
+    void ConnectEvents();
+
     // What the advanced filter editor the window was opened from shows, for the
     // kinds that chart it; nullopt when no such editor is open.
     std::optional<EditorReading> ReadOpenEditor() const;

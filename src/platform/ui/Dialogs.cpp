@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/text/Ansi.h"
 #include "platform/text/Convert.h"
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
@@ -12,6 +13,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
+
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -78,7 +82,139 @@ QUrl DocumentUrl(const std::string& target) {
     return QUrl::fromLocalFile(QFileInfo(PathToQ(target)).absoluteFilePath());
 }
 
+// The names of a path between its slashes, in order.
+std::vector<std::string_view> PathNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+bool IsAscii(std::string_view name) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The name a typed name stands for in folder: the typed bytes when they name
+// an entry or when no other entry reads the same; else the one entry that
+// reads as typed (a name the program made in Windows-1252, which the dialog
+// cannot list), so that no second file with the same look is made beside it.
+std::string EntryNamed(const std::string& folder, const std::string& typed) {
+    const std::string inside = folder.empty() ? std::string(".") : folder;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(inside) / typed, error)) return typed;
+    std::string found;
+    int matches = 0;
+    for (std::filesystem::directory_iterator entry(inside, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name != typed && FileNameToUtf8(name) == typed) {
+            found = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : typed;
+}
+
+// The dialog's answer in the file system's encoding. The leading folders and
+// the name the user kept from the proposed path are the program's own bytes
+// for them; what the user typed or chose besides is written as typed.
+std::string PathFromDialog(const std::string& proposed, const QString& shown, const QString& answer) {
+    if (answer == shown) return proposed;
+    const std::string typed = PathFromQ(answer);
+    const std::vector<std::string_view> proposedNames = PathNames(proposed);
+    const std::vector<std::string_view> typedNames = PathNames(typed);
+    const bool absolute = typed.starts_with('/');
+    bool kept = absolute == proposed.starts_with('/');
+    std::string path = absolute ? "/" : "";
+    for (size_t i = 0; i < typedNames.size(); ++i) {
+        std::string name(typedNames[i]);
+        kept = kept && i < proposedNames.size() && FileNameToUtf8(proposedNames[i]) == name;
+        if (kept)
+            name = proposedNames[i];
+        else if (!IsAscii(name))
+            name = EntryNamed(path, name);
+        if (!path.empty() && !path.ends_with('/')) path += '/';
+        path += name;
+    }
+    if (kept && typedNames.size() == proposedNames.size()) return proposed;
+    if (typed.ends_with('/') && !path.ends_with('/')) path += '/';
+    return path;
+}
+
+// Where the desktop's dialog starts. It lists and enters only names that are
+// valid in the file system's encoding, so a folder the program named in
+// Windows-1252 is out of its reach: it then starts in the nearest folder it
+// reaches, with the rest of the proposed path in its name box for the user to
+// keep or type after.
+struct DialogStart {
+    QString Folder;
+    QString Name;
+};
+
+DialogStart StartOf(const QString& initialPath) {
+    if (initialPath.isEmpty() || QFileInfo::exists(initialPath)) return {initialPath, QString()};
+    // A trailing slash belongs to the proposed folder's name.
+    qsizetype slash = initialPath.lastIndexOf('/', initialPath.size() - 2);
+    while (slash >= 0) {
+        const QString folder = slash == 0 ? QStringLiteral("/") : initialPath.left(slash);
+        if (QFileInfo(folder).isDir()) return {folder, initialPath.mid(slash + 1)};
+        if (slash == 0) break;
+        slash = initialPath.lastIndexOf('/', slash - 1);
+    }
+    return {initialPath, QString()};
+}
+
+// The desktop's dialog. Its Open refuses a name that names no file, as Qt's
+// own check does; a name that reads as a file the program made in
+// Windows-1252, which the dialog cannot list, names that file all the same
+// (Qt's check would refuse it and keep the Open button disabled).
+class TDesktopFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("%1\nFile not found.\nPlease verify the "
+                                        "correct file name was given.")
+                                         .arg(QFileInfo(files.front()).fileName()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
+
+std::optional<std::string> TDialogs::OpenFileName(QWidget* owner, const std::string& filter,
+                                                  const std::string& initialPath, const std::string& title) {
+    return FileName(FileDialogKind::Open, owner, filter, initialPath, title);
+}
+
+std::optional<std::string> TDialogs::SaveFileName(QWidget* owner, const std::string& filter,
+                                                  const std::string& initialPath, const std::string& title) {
+    return FileName(FileDialogKind::Save, owner, filter, initialPath, title);
+}
+
+std::optional<std::string> TDialogs::FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                              const std::string& initialPath, const std::string& title) {
+    const QString shown = FileNameToQ(initialPath);
+    const std::optional<QString> answer = ShowFileDialog(kind, owner, filter, shown, title);
+    if (!answer || answer->isEmpty()) return std::nullopt;
+    return PathFromDialog(initialPath, shown, *answer);
+}
 
 MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
                             MsgButtons buttons) {
@@ -102,20 +238,20 @@ MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const 
 
 int TQtDialogs::ExecModal(QDialog& dialog) { return dialog.exec(); }
 
-std::optional<std::string> TQtDialogs::OpenFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir, const std::string& title) {
-    const QString name = QFileDialog::getOpenFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter));
-    if (name.isEmpty()) return std::nullopt;
-    return PathFromQ(name);
-}
-
-std::optional<std::string> TQtDialogs::SaveFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir, const std::string& title) {
+std::optional<QString> TQtDialogs::ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                                  const QString& initialPath, const std::string& title) {
+    const DialogStart start = StartOf(initialPath);
+    TDesktopFileDialog dialog(owner, ToQ(title), start.Folder, QtFileFilter(filter));
+    dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open checks for the file itself (above).
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The save commands ask before replacing a file themselves.
-    const QString name = QFileDialog::getSaveFileName(owner, ToQ(title), PathToQ(initialDir), QtFileFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty()) return std::nullopt;
-    return PathFromQ(name);
+    if (kind == FileDialogKind::Save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!start.Name.isEmpty()) dialog.selectFile(start.Name);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return files.front();
 }
 
 bool TQtDialogs::OpenDocument(QWidget*, const std::string& target) {

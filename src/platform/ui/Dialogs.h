@@ -34,13 +34,18 @@ public:
     virtual int ExecModal(QDialog& dialog) = 0;
 
     // File dialogs. filter is in the Windows form "Text files (*.txt)|*.txt|All
-    // (*.*)|*.*"; title is the dialog's caption ("" for the desktop's own); the
-    // answer is the chosen path in the file system's encoding, nullopt when
-    // the user cancels.
-    virtual std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir, const std::string& title = "") = 0;
-    virtual std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter,
-                                                    const std::string& initialDir, const std::string& title = "") = 0;
+    // (*.*)|*.*"; title is the dialog's caption ("" for the desktop's own);
+    // initialPath is the proposed file or folder ("" for none), in the bytes
+    // the program has for it. The dialog shows that path as its characters, as
+    // a message does (a lottery's folder and drawings file are named in
+    // Windows-1252); the answer is in the file system's encoding, with the
+    // proposed part the user kept mapped back to the program's own bytes, so
+    // that a proposed name accepted unchanged names the same file. nullopt
+    // when the user cancels.
+    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
+                                            const std::string& title = "");
+    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
+                                            const std::string& title = "");
 
     // Opens a document, a folder, a web link ("http://...", "www...") or an e-mail
     // link ("mailto:...") with the desktop's program for it.
@@ -48,25 +53,33 @@ public:
     // Starts a program without waiting for it.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
 
+    enum class FileDialogKind { Open, Save };
+
 protected:
     virtual MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                                      MsgButtons buttons) = 0;
+    // The file dialog in the characters the user reads: initialPath as shown,
+    // the answer as the dialog gives it back (nullopt or "" when cancelled).
+    virtual std::optional<QString> ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                                  const QString& initialPath, const std::string& title) = 0;
+
+private:
+    std::optional<std::string> FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                        const std::string& initialPath, const std::string& title);
 };
 
 // The desktop's own dialogs.
 class TQtDialogs : public TDialogs {
 public:
     int ExecModal(QDialog& dialog) override;
-    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
-                                            const std::string& title) override;
-    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
-                                            const std::string& title) override;
     bool OpenDocument(QWidget* owner, const std::string& target) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 
 protected:
     MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                              MsgButtons buttons) override;
+    std::optional<QString> ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                          const QString& initialPath, const std::string& title) override;
 };
 
 // The installed seam; the desktop's dialogs unless a stand-in is installed.

@@ -40,16 +40,16 @@ std::string PathFromQ(const QString& path) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+QString FileNameToQ(const std::string& path) {
+    const std::string utf8 = FileNameToUtf8(path);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 QString MessageToQ(const std::string& message) {
     QString text;
     for (const MessagePiece& piece : SplitMessagePaths(message)) {
         const std::string bytes(piece.Bytes);
-        if (piece.IsPath) {
-            const std::string utf8 = FileNameToUtf8(bytes);
-            text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        } else {
-            text += ToQ(bytes);
-        }
+        text += piece.IsPath ? FileNameToQ(bytes) : ToQ(bytes);
     }
     return text;
 }

@@ -19,9 +19,15 @@ std::string FromQ(const QString& text);
 QString PathToQ(const std::string& path);
 std::string PathFromQ(const QString& path);
 
+// A path as the user reads it: each valid UTF-8 sequence as it is (the file
+// system's encoding), each other byte as its Windows-1252 character (the
+// program names a lottery's folder and files after its Windows-1252 name), so
+// that it never shows a replacement character (FileNameToUtf8).
+QString FileNameToQ(const std::string& path);
+
 // A message text: Windows-1252 text with the paths PathInMessage set into it,
 // each piece converted with its own routine (a path's bytes with
-// FileNameToUtf8).
+// FileNameToQ).
 QString MessageToQ(const std::string& message);
 
 // The first character of text that Windows-1252 has no byte for, as a message

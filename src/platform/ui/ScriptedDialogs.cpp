@@ -36,7 +36,7 @@ MsgAnswer DefaultButton(MsgButtons buttons) {
 void TScriptedDialogs::Clear() {
     messageAnswers_.clear();
     modalHandlers_.clear();
-    fileNames_.clear();
+    fileAnswers_.clear();
     messages_.clear();
     modals_.clear();
     fileDialogs_.clear();
@@ -78,26 +78,24 @@ int TScriptedDialogs::ExecModal(QDialog& dialog) {
     return result;
 }
 
-std::optional<std::string> TScriptedDialogs::FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
-                                                      const std::string& initialDir, const std::string& title) {
-    FileRequest request{kind, owner, filter, initialDir, title, std::nullopt};
-    if (!fileNames_.empty()) {
-        request.Answer = fileNames_.front();
-        fileNames_.pop_front();
+void TScriptedDialogs::QueueFileName(std::optional<std::string> path) {
+    QueueFileAnswer([path = std::move(path)](const QString&) -> std::optional<QString> {
+        if (!path) return std::nullopt;
+        return PathToQ(*path);
+    });
+}
+
+std::optional<QString> TScriptedDialogs::ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                                        const QString& initialPath, const std::string& title) {
+    FileRequest request{kind, owner, filter, initialPath, title, std::nullopt};
+    if (!fileAnswers_.empty()) {
+        const std::function<std::optional<QString>(const QString&)> handler = std::move(fileAnswers_.front());
+        fileAnswers_.pop_front();
+        request.Answer = handler(initialPath);
     }
     requests_.push_back({Request::RequestKind::File, fileDialogs_.size()});
     fileDialogs_.push_back(request);
     return request.Answer;
-}
-
-std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget* owner, const std::string& filter,
-                                                          const std::string& initialDir, const std::string& title) {
-    return FileName(FileDialogKind::Open, owner, filter, initialDir, title);
-}
-
-std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* owner, const std::string& filter,
-                                                          const std::string& initialDir, const std::string& title) {
-    return FileName(FileDialogKind::Save, owner, filter, initialDir, title);
 }
 
 bool TScriptedDialogs::OpenDocument(QWidget*, const std::string& target) {

@@ -5,6 +5,7 @@
 // Answers when a queue is empty: a message box gets its default button (Ok or Yes;
 // No where No is the default),
 // a modal dialog is rejected without being shown, a file dialog is cancelled.
+// File dialogs go through the seam's own path mapping, as the desktop's do.
 // Opening documents and starting programs succeed without doing anything.
 #include "platform/ui/Dialogs.h"
 
@@ -29,14 +30,13 @@ public:
         std::string Title;
         int Result = 0;
     };
-    enum class FileDialogKind { Open, Save };
     struct FileRequest {
         FileDialogKind Kind = FileDialogKind::Open;
         QWidget* Owner = nullptr;
-        std::string Filter;  // as the window gave it, in the Windows form
-        std::string InitialDir;
+        std::string Filter;   // as the window gave it, in the Windows form
+        QString InitialPath;  // the proposed file or folder as the user reads it
         std::string Title;
-        std::optional<std::string> Answer;
+        std::optional<QString> Answer;  // as the dialog gave it back
     };
     struct ProgramRequest {
         std::string Program;
@@ -56,7 +56,14 @@ public:
     // The handler gets the dialog, shown but not blocking, and returns its result;
     // it may fill controls and click buttons, as a user would.
     void QueueModal(std::function<int(QDialog&)> handler) { modalHandlers_.push_back(std::move(handler)); }
-    void QueueFileName(std::optional<std::string> path) { fileNames_.push_back(std::move(path)); }
+    // A file dialog's answer: a path in the file system's encoding, as the user
+    // would type it, or nullopt for Cancel.
+    void QueueFileName(std::optional<std::string> path);
+    // The handler gets the proposed path as the dialog shows it and returns the
+    // answer (the proposed path itself to accept it unchanged).
+    void QueueFileAnswer(std::function<std::optional<QString>(const QString&)> handler) {
+        fileAnswers_.push_back(std::move(handler));
+    }
     // The result of later OpenDocument and StartProgram calls.
     void SetDesktopResult(bool result) { desktopResult_ = result; }
 
@@ -76,24 +83,19 @@ public:
     void Clear();
 
     int ExecModal(QDialog& dialog) override;
-    std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
-                                            const std::string& title) override;
-    std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialDir,
-                                            const std::string& title) override;
     bool OpenDocument(QWidget* owner, const std::string& target) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
 
 protected:
     MsgAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                              MsgButtons buttons) override;
+    std::optional<QString> ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
+                                          const QString& initialPath, const std::string& title) override;
 
 private:
-    std::optional<std::string> FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
-                                        const std::string& initialDir, const std::string& title);
-
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
-    std::deque<std::optional<std::string>> fileNames_;
+    std::deque<std::function<std::optional<QString>(const QString&)>> fileAnswers_;
     bool desktopResult_ = true;
 
     std::vector<MessageRequest> messages_;

@@ -52,7 +52,7 @@ void SaveGridToFile(TDBGridEh* grid, bool saveAll, int kind) {
     const std::string target = GridExportTarget(*chosen, kind);
     std::error_code error;
     if (std::filesystem::exists(target, error)) {
-        const QString question = QStringLiteral("File") + QChar(0xFF1A) + PathToQ(target) +
+        const QString question = QStringLiteral("File") + QChar(0xFF1A) + FileNameToQ(target) +
                                  QStringLiteral("Exists Replace ") + QChar(0xFF1F);
         if (Dialogs().Message(nullptr, question, QStringLiteral("Tip!"), MsgIcon::Warning, MsgButtons::YesNo) !=
             MsgAnswer::Yes)

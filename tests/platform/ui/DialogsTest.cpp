@@ -2,7 +2,9 @@
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +12,19 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <stdlib.h>
 #include <vector>
 
 namespace {
@@ -87,7 +94,7 @@ TEST(ScriptedDialogsTest, FileDialogsGetQueuedNamesThenCancel) {
     ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(files[0].Kind, TScriptedDialogs::FileDialogKind::Open);
     EXPECT_EQ(files[0].Filter, filter);
-    EXPECT_EQ(files[0].InitialDir, "/tmp");
+    EXPECT_EQ(files[0].InitialPath, QString("/tmp"));
     EXPECT_EQ(files[1].Kind, TScriptedDialogs::FileDialogKind::Save);
     EXPECT_EQ(files[2].Filter, "Project (*.prj)|*.prj");
 }
@@ -317,4 +324,200 @@ TEST(ScriptedDialogsTest, GetsTheTextAsTheBoxShowsIt) {
     ASSERT_EQ(dialogs->Messages().size(), MessageCases().size());
     for (std::size_t i = 0; i < MessageCases().size(); ++i)
         EXPECT_EQ(dialogs->Messages()[i].QText, MessageCases()[i].Shown);
+}
+
+namespace {
+
+// A lottery named "Lotería Ñandú €": the program names its folder and drawings
+// file with the name's Windows-1252 bytes.
+const std::string Lottery = "Loter\xED"
+                            "a \xD1"
+                            "and\xFA \x80";
+const QString LotteryShown = QString::fromUtf8("Loter\xC3\xAD"
+                                               "a \xC3\x91"
+                                               "and\xC3\xBA \xE2\x82\xAC");
+
+// A folder with the lottery's folder and its drawings file beside a folder of
+// other files. Qt's own file access cannot reach those names: the folder is
+// made and removed by its bytes.
+class ProgramMadeNames {
+public:
+    ProgramMadeNames() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavelium-names-XXXXXX").string();
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        std::filesystem::create_directories(root_ + "/" + Lottery);
+        std::filesystem::create_directories(root_ + "/Other");
+        WriteBytes(root_ + "/Drawings/" + Lottery + "540.Txt", "1/2/2014 01 02 03 04 05\r\n");
+    }
+    ~ProgramMadeNames() {
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    ProgramMadeNames(const ProgramMadeNames&) = delete;
+    ProgramMadeNames& operator=(const ProgramMadeNames&) = delete;
+    const std::string& Root() const { return root_; }
+    QString RootShown() const { return QString::fromStdString(root_); }
+
+private:
+    std::string root_;
+};
+
+struct FileDialogCase {
+    const char* What;
+    std::string Proposed;  // relative to the folder, "" for none
+    QString Shown;         // the proposed path as the dialog shows it, relative to the folder
+    // What the user leaves in the name box, given what the dialog showed.
+    std::function<QString(const QString& shown, const QString& root)> Answer;
+    std::string Expected;  // relative to the folder
+};
+
+}  // namespace
+
+// The dialog shows a path the program made as its characters; what the user
+// keeps of it names the program's own file or folder, what the user types is
+// written as typed, and a typed name that reads as a program-made one names it.
+TEST(FileDialogPathsTest, ShowsProgramMadeNamesAndMapsTheAnswerBack) {
+    const ProgramMadeNames names;
+    const std::string drawings = "Drawings/" + Lottery + "540.Txt";
+    const QString drawingsShown = "Drawings/" + LotteryShown + "540.Txt";
+    const auto keep = [](const QString& shown, const QString&) { return shown; };
+    const std::vector<FileDialogCase> cases = {
+        {"the proposed name kept", drawings, drawingsShown, keep, drawings},
+        {"a name typed in the proposed folder", drawings, drawingsShown,
+         [](const QString&, const QString& root) { return root + QString::fromUtf8("/Drawings/Mine \xC3\x91.Txt"); },
+         "Drawings/Mine \xC3\x91.Txt"},
+        {"the proposed name in another folder", drawings, drawingsShown,
+         [&](const QString&, const QString& root) { return root + "/Other/" + LotteryShown + "540.Txt"; },
+         "Other/Loter\xC3\xAD"
+         "a \xC3\x91"
+         "and\xC3\xBA \xE2\x82\xAC"
+         "540.Txt"},
+        {"the proposed folder kept", Lottery + "/", LotteryShown + "/", keep, Lottery + "/"},
+        {"a name typed in the proposed folder of the lottery", Lottery + "/", LotteryShown + "/",
+         [](const QString& shown, const QString&) { return shown + "set1"; }, Lottery + "/set1"},
+        {"a new folder inside the lottery's", Lottery + "/", LotteryShown + "/",
+         [](const QString& shown, const QString&) { return shown + QString::fromUtf8("A\xC3\xB1o/set1"); },
+         Lottery + "/A\xC3\xB1o/set1"},
+        {"the program's file typed by its name", "", QString(),
+         [&](const QString&, const QString& root) { return root + "/" + drawingsShown; }, drawings},
+        {"the lottery's folder typed by its name", "", QString(),
+         [&](const QString&, const QString& root) { return root + "/" + LotteryShown + "/set1"; }, Lottery + "/set1"},
+    };
+    for (const FileDialogCase& c : cases) {
+        TScriptedDialogsScope dialogs;
+        const std::string proposed = c.Proposed.empty() ? "" : names.Root() + "/" + c.Proposed;
+        for (int i = 0; i < 2; ++i)
+            dialogs->QueueFileAnswer([&](const QString& shown) { return c.Answer(shown, names.RootShown()); });
+        const std::optional<std::string> saved = Dialogs().SaveFileName(nullptr, "Text file (*.Txt)|*.Txt", proposed);
+        const std::optional<std::string> opened = Dialogs().OpenFileName(nullptr, "Text file (*.Txt)|*.Txt", proposed);
+        EXPECT_EQ(saved, names.Root() + "/" + c.Expected) << c.What;
+        EXPECT_EQ(opened, saved) << c.What;
+        ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
+        const QString shown = dialogs->FileDialogs()[0].InitialPath;
+        EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << c.What;
+        EXPECT_EQ(shown, c.Shown.isEmpty() ? QString() : names.RootShown() + "/" + c.Shown) << c.What;
+    }
+
+    // An empty answer is a cancel.
+    TScriptedDialogsScope dialogs;
+    dialogs->QueueFileAnswer([](const QString&) { return QString(); });
+    EXPECT_EQ(Dialogs().SaveFileName(nullptr, "", names.Root() + "/" + drawings), std::nullopt);
+}
+
+namespace {
+
+// What the desktop's file dialog showed while it was open.
+struct ShownFileDialog {
+    bool Seen = false;
+    QString Folder;
+    QString Name;     // the name box
+    QString Refusal;  // the dialog's message when it refused the name
+};
+
+// Opens the desktop's file dialog on proposed, reads it once it is up and
+// accepts it with the name box's text turned by typed.
+std::optional<std::string> UseDesktopFileDialog(TDialogs::FileDialogKind kind, const std::string& proposed,
+                                                const std::function<QString(const QString&)>& typed,
+                                                ShownFileDialog& shown) {
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                // The dialog refused the name: the refusal is recorded, the dialog cancelled.
+                shown.Refusal = box->text();
+                box->done(0);
+                return;
+            }
+            if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
+        }
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name) return;
+        if (shown.Seen) {
+            dialog->reject();
+            return;
+        }
+        shown.Seen = true;
+        shown.Folder = dialog->directory().absolutePath();
+        shown.Name = name->text();
+        name->setText(typed(shown.Name));
+        // As the Save or Open button does, after this look: a refusal's box is
+        // then seen by the next.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+    });
+    look.start();
+    TQtDialogs desktop;
+    const std::string filter = "Filter file(*.Ffl)|*.Ffl";
+    return kind == TDialogs::FileDialogKind::Save ? desktop.SaveFileName(nullptr, filter, proposed)
+                                                  : desktop.OpenFileName(nullptr, filter, proposed);
+}
+
+}  // namespace
+
+// The desktop's dialog cannot list or enter a folder named in Windows-1252: it
+// starts in the folder above, the lottery's folder in its name box, and what the
+// user types after it lands in the lottery's folder. A program-made file in a
+// folder it can list is proposed by its characters.
+TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
+    const ProgramMadeNames names;
+    const QString folderShown = LotteryShown + "/";
+    WriteBytes(names.Root() + "/" + Lottery + "/set1.Ffl", "1 2\r\n");
+    for (const auto kind : {TDialogs::FileDialogKind::Save, TDialogs::FileDialogKind::Open}) {
+        ShownFileDialog shown;
+        const auto chosen = UseDesktopFileDialog(
+            kind, names.Root() + "/" + Lottery + "/", [](const QString& name) { return name + "set1.Ffl"; }, shown);
+        ASSERT_TRUE(shown.Seen);
+        EXPECT_EQ(shown.Refusal.toStdString(), "");
+        EXPECT_EQ(shown.Folder, names.RootShown());
+        EXPECT_EQ(shown.Name, folderShown);
+        EXPECT_EQ(chosen, names.Root() + "/" + Lottery + "/set1.Ffl");
+    }
+
+    ShownFileDialog shown;
+    const std::string drawings = names.Root() + "/Drawings/" + Lottery + "540.Txt";
+    const auto chosen = UseDesktopFileDialog(
+        TDialogs::FileDialogKind::Save, drawings, [](const QString& name) { return name; }, shown);
+    ASSERT_TRUE(shown.Seen);
+    EXPECT_EQ(shown.Folder, names.RootShown() + "/Drawings");
+    EXPECT_EQ(shown.Name, LotteryShown + "540.Txt");
+    EXPECT_EQ(chosen, drawings);
+
+    // Opened by its characters, typed from nowhere in particular.
+    ShownFileDialog typed;
+    const auto opened = UseDesktopFileDialog(
+        TDialogs::FileDialogKind::Open, "",
+        [&](const QString&) { return names.RootShown() + "/Drawings/" + LotteryShown + "540.Txt"; }, typed);
+    ASSERT_TRUE(typed.Seen);
+    EXPECT_EQ(typed.Refusal.toStdString(), "");
+    EXPECT_EQ(opened, drawings);
+
+    // A name that names no file is refused, as the dialog's own check does.
+    ShownFileDialog missing;
+    EXPECT_EQ(UseDesktopFileDialog(
+                  TDialogs::FileDialogKind::Open, "",
+                  [&](const QString&) { return names.RootShown() + "/Drawings/" + LotteryShown + "541.Txt"; }, missing),
+              std::nullopt);
+    EXPECT_TRUE(missing.Refusal.contains("File not found")) << missing.Refusal.toStdString();
 }

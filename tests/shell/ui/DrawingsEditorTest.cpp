@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
     EXPECT_TRUE(dialogs->Messages().empty());  // out.Txt does not exist yet
     EXPECT_EQ(folder.ReadFile("out.Txt"), ThreeDrawings());
     EXPECT_EQ(folder.ReadFile("out"), "typed name, never written");
-    EXPECT_EQ(dialogs->FileDialogs()[0].InitialDir, folder.File("Drawings/Test.Txt"));
+    EXPECT_EQ(dialogs->FileDialogs()[0].InitialPath, QString::fromStdString(folder.File("Drawings/Test.Txt")));
 
     folder.WriteFile("out.Txt", "older export");
     dialogs->QueueFileName(typed);
@@ -230,6 +231,61 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
     dialogs->QueueAnswer(MsgAnswer::Yes);
     Editor().RzBitBtn5->click();
     EXPECT_EQ(folder.ReadFile("out.Txt"), ThreeDrawings());
+}
+
+// The drawings file of a lottery named "Lotería Ñandú €" is named with the
+// name's Windows-1252 bytes. The save dialog proposes it by its characters;
+// kept unchanged it is the drawings file itself, which Export asks about and
+// leaves as the one file of that look; a name typed is written as typed.
+TEST_F(DrawingsEditorTest, ExportProposesAWindows1252NameAsItsCharactersAndKeepsItsFile) {
+    const std::string name = "Loter\xED"
+                             "a \xD1"
+                             "and\xFA \x80";
+    const QString shownName = QString::fromUtf8("Loter\xC3\xAD"
+                                                "a \xC3\x91"
+                                                "and\xC3\xBA \xE2\x82\xAC");
+    folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + name + "\r\nLotteryFile=" + name +
+                                            "640.Txt\r\nFrom=40\r\nMatch=6\r\nBouns=0\r\n");
+    folder.WriteFile("Drawings/" + name + "640.Txt", ThreeDrawings());
+    Window().LoadCurrentLottery();
+    ASSERT_EQ(DrawingsFile, folder.File("Drawings/" + name + "640.Txt"));
+    const auto drawingsFolder = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.File("Drawings")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = drawingsFolder();
+
+    const auto keep = [](const QString& shown) { return shown; };
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        dialogs->Clear();
+        dialogs->QueueFileAnswer(keep);
+        dialogs->QueueAnswer(answer);
+        Editor().RzBitBtn5->click();
+        ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+        const QString shown = dialogs->FileDialogs()[0].InitialPath;
+        EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(shown, QString::fromStdString(folder.File("Drawings/")) + shownName + "640.Txt");
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Text, "The file already exist, replace? ");
+        EXPECT_EQ(drawingsFolder(), before);
+        EXPECT_EQ(folder.ReadFile("Drawings/" + name + "640.Txt"), ThreeDrawings());
+    }
+
+    // A name typed beside it, with characters of its own.
+    dialogs->Clear();
+    dialogs->QueueFileAnswer([&](const QString&) {
+        return QString::fromStdString(folder.File("Drawings/")) + shownName + QString::fromUtf8(" \xC3\xA9t\xC3\xA9");
+    });
+    Editor().RzBitBtn5->click();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(folder.ReadFile("Drawings/Loter\xC3\xAD"
+                              "a \xC3\x91"
+                              "and\xC3\xBA \xE2\x82\xAC \xC3\xA9t\xC3\xA9.Txt"),
+              ThreeDrawings());
+    EXPECT_EQ(drawingsFolder().size(), before.size() + 1);
 }
 
 TEST_F(DrawingsEditorTest, ImportReplacesTheFileAndTheList) {

@@ -53,7 +53,19 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     RzPageControl1->addTab(TabSheet1, QStringLiteral("Advanced Filters"));
+    // In the order of the controls on the page, then the row under it.
+    BuildPositions();
+    BuildItemControls();
+    BuildListButtons();
+    BuildItemList();
+    BuildBottomRow();
+    BuildPopupMenus();
+    ConnectEvents();
+    LayOutPage();
+    LayOutWindow();
+}
 
+void TItemListEditorForm::BuildPositions() {
     Label3 = Label("Filtering Contain Positions:", "Label3", TabSheet1);
     seposCheckList = new TRzCheckList(TabSheet1);
     seposCheckList->setObjectName("seposCheckList");
@@ -62,7 +74,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() * 2 + 18);
     selallBitBtn = NewBitBtn(TabSheet1, "selallBitBtn", "Sel All");
     clearBitBtn = NewBitBtn(TabSheet1, "clearBitBtn", "Clear");
+}
 
+void TItemListEditorForm::BuildItemControls() {
     numberLabel = Label("Numbers:", "numberLabel", TabSheet1);
     RzEdit1 = new TRzEdit(TabSheet1);
     RzEdit1->setObjectName("RzEdit1");
@@ -77,13 +91,17 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     SetBold(fconditionEdit);
     assitBtn = NewBitBtn(TabSheet1, "assitBtn", "Assistant(&A)");
     assitBtn->setToolTip("Open Assistant");
+}
 
+void TItemListEditorForm::BuildListButtons() {
     addBitBtn = NewBitBtn(TabSheet1, "addBitBtn", "Add =>");
     repBitBtn = NewBitBtn(TabSheet1, "repBitBtn", "Replace >=");
     delBitBtn = NewBitBtn(TabSheet1, "delBitBtn", "Delete <=");
     delallBitBtn = NewBitBtn(TabSheet1, "delallBitBtn", "Del All");
     editBitBtn = NewBitBtn(TabSheet1, "editBitBtn", "Edit");
+}
 
+void TItemListEditorForm::BuildItemList() {
     Label2 = Label("Conditions:", "Label2", TabSheet1);
     Label2->SetFontColor(clNavy);
     conListBox = new QListWidget(TabSheet1);
@@ -91,7 +109,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     SetBold(conListBox);
     totalLabel = Label("Total: 0", "totalLabel", TabSheet1);
     totalLabel->SetFontColor(clNavy);
+}
 
+void TItemListEditorForm::BuildBottomRow() {
     RzBitBtn2 = NewBitBtn(this, "RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
     CheckRight = new TRzCheckBox(std::string("Logical Condition:"), this);
@@ -108,7 +128,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     loadBitBtn = NewBitBtn(this, "loadBitBtn", "Load");
     BitBtnOk = NewBitBtn(this, "BitBtnOk", "Ok(&O)");
     BitBtnCnacel = NewBitBtn(this, "BitBtnCnacel", "Closel(&C)");
+}
 
+void TItemListEditorForm::BuildPopupMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     DeleteSelected1 = PopupMenu1->addAction(QStringLiteral("Delete Selected"));
@@ -119,7 +141,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     Edit1->setObjectName("Edit1");
     conditionsPopupMenu = new QMenu(this);
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
+}
 
+void TItemListEditorForm::ConnectEvents() {
     // Every command shows what it raises in the error box.
     const auto command = [this](void (TItemListEditorForm::*handler)()) {
         return [this, handler] { RunShowingException([this, handler] { (this->*handler)(); }); };
@@ -147,7 +171,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnCnacelClick);
     connect(saveBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::saveBitBtnClick));
     connect(loadBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::loadBitBtnClick));
+}
 
+void TItemListEditorForm::LayOutPage() {
     // Left: positions and the item's controls; middle: the list commands;
     // right: the items.
     auto* positionButtons = new QHBoxLayout;
@@ -187,7 +213,9 @@ TItemListEditorForm::TItemListEditorForm(QWidget* owner, bool twin) : QDialog(ow
     page->addLayout(left, 5);
     page->addLayout(middle);
     page->addLayout(right, 4);
+}
 
+void TItemListEditorForm::LayOutWindow() {
     BottomLayout = new QHBoxLayout;
     BottomLayout->addWidget(RzBitBtn2);
     BottomLayout->addSpacing(8);

@@ -119,6 +119,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the window, built in this order by the constructor.
+    void BuildPositions();     // the positions and their buttons
+    void BuildItemControls();  // the numbers and the condition of an item
+    void BuildListButtons();   // the list commands
+    void BuildItemList();      // the items and their count
+    void BuildBottomRow();     // the row under the page
+    void BuildPopupMenus();    // the list's and the condition's popups
+    void ConnectEvents();
+    void LayOutPage();
+    void LayOutWindow();
+
     // The selected item; none while nothing is selected.
     QListWidgetItem* SelectedItem() const;
     void ShowTotal();

@@ -64,8 +64,21 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     RzPageControl1 = Named(new QTabWidget(this), "RzPageControl1");
     TabSheet1 = Named(new QWidget, "TabSheet1");
     RzPageControl1->addTab(TabSheet1, QStringLiteral("Advanced Filters"));
-    QWidget* page = TabSheet1;
+    // In the order of the controls on the page, then the row under it.
+    BuildRangeList(TabSheet1);
+    BuildPositionLists(TabSheet1);
+    BuildHotColdControls(TabSheet1);
+    BuildListButtons(TabSheet1);
+    BuildBottomButtons();
+    BuildPopupMenu();
+    ConnectEvents();
+    LayOutPage(TabSheet1);
+    LayOutWindow();
 
+    fromComboBox->setFocus();
+}
+
+void Tadv3Form::BuildRangeList(QWidget* page) {
     Label1 = Label(page, "From:", "Label1");
     fromComboBox = Named(new TRzComboBox(page), "fromComboBox");
     Label4 = Label(page, "To:", "Label4");
@@ -83,7 +96,9 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     conListBox->setUniformItemSizes(true);
     totalLabel = Label(page, "Total: 0", "totalLabel");
     totalLabel->setToolTip("Lottery Name");
+}
 
+void Tadv3Form::BuildPositionLists(QWidget* page) {
     Label3 = Label(page, "Filtering Contain Positions:", "Label3");
     seposCheckList = Named(new TRzCheckList(page), "seposCheckList");
     rejectLabel = Label(page, "Reject following lines which match:", "rejectLabel");
@@ -91,7 +106,9 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     boldLabel.setBold(true);
     rejectLabel->setFont(boldLabel);
     matchCheckList = Named(new TRzCheckList(page), "matchCheckList");
+}
 
+void Tadv3Form::BuildHotColdControls(QWidget* page) {
     Label6 = Label(page, "Hot Numbers:", "Label6");
     RzEdit1 = Named(new TRzEdit(page), "RzEdit1");
     tjLabel = Label(page, "Condition:", "tjLabel");
@@ -101,30 +118,39 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     tjLabel2 = Label(page, "Condition:", "tjLabel2");
     fconditionEdit2 = Named(new TRzEdit(page), "fconditionEdit2");
     StatisticBitBtn = NewBitBtn(page, "StatisticBitBtn", "Statistic");
+    // Shown by the hot-cold mode only.
     for (QWidget* hidden : std::initializer_list<QWidget*>{Label6, RzEdit1, tjLabel, fconditionEdit, Label7, RzEdit2,
                                                            tjLabel2, fconditionEdit2, StatisticBitBtn})
         hidden->hide();
     RzEdit1->installEventFilter(this);
+}
 
+void Tadv3Form::BuildListButtons(QWidget* page) {
     selallBitBtn = NewBitBtn(page, "selallBitBtn", "Sel All");
     clearBitBtn = NewBitBtn(page, "clearBitBtn", "Clear");
     delallBitBtn = NewBitBtn(page, "delallBitBtn", "Del All");
     delBitBtn = NewBitBtn(page, "delBitBtn", "Delete <=");
     editBitBtn = NewBitBtn(page, "editBitBtn", "Edit");
+}
 
+void Tadv3Form::BuildBottomButtons() {
     RzBitBtn2 = NewBitBtn(this, "RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
     saveBitBtn = NewBitBtn(this, "saveBitBtn", "Save");
     loadBitBtn = NewBitBtn(this, "loadBitBtn", "Load");
     BitBtnOk = NewBitBtn(this, "BitBtnOk", "Ok(&O)");
     BitBtnCnacel = NewBitBtn(this, "BitBtnCnacel", "Closel(&C)");
+}
 
+void Tadv3Form::BuildPopupMenu() {
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     DeleteSelected1 = Named(PopupMenu1->addAction(QStringLiteral("Delete Selected")), "DeleteSelected1");
     DeleteAll1 = Named(PopupMenu1->addAction(QStringLiteral("Delete All")), "DeleteAll1");
     Edit1 = Named(PopupMenu1->addAction(QStringLiteral("Edit")), "Edit1");
     PopUpOnRightClick(conListBox, PopupMenu1);
+}
 
+void Tadv3Form::ConnectEvents() {
     // Changes made by the program run no handler: the combo boxes answer the
     // user's choice only, the positions list the user's ticks only.
     // The To box runs the range handler too.
@@ -146,7 +172,9 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
     connect(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
     connect(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
+}
 
+void Tadv3Form::LayOutPage(QWidget* page) {
     // Left: the range and its drawings; right: positions, match counts or the
     // hot and cold numbers, and the list commands.
     auto* range = new QHBoxLayout;
@@ -197,7 +225,9 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     auto* pageLayout = new QHBoxLayout(page);
     pageLayout->addLayout(left, 1);
     pageLayout->addLayout(right, 1);
+}
 
+void Tadv3Form::LayOutWindow() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(RzBitBtn2);
     bottom->addStretch();
@@ -210,8 +240,6 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     layout->addWidget(RzPageControl1, 1);
     layout->addLayout(bottom);
     resize(std::max(548, sizeHint().width()), std::max(365, sizeHint().height()));
-
-    fromComboBox->setFocus();
 }
 
 bool Tadv3Form::HistoryMode() const { return windowTitle() == QLatin1String(HistoryCaption); }

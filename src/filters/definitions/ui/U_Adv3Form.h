@@ -107,6 +107,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the window, built in this order by the constructor.
+    void BuildRangeList(QWidget* page);        // From, To, the drawings list and its count
+    void BuildPositionLists(QWidget* page);    // the positions and the match counts
+    void BuildHotColdControls(QWidget* page);  // the hot and cold numbers (hidden)
+    void BuildListButtons(QWidget* page);      // the position and list commands
+    void BuildBottomButtons();                 // the row under the page
+    void BuildPopupMenu();                     // the list's popup
+    void ConnectEvents();
+    void LayOutPage(QWidget* page);
+    void LayOutWindow();
+
     bool HotColdShown() const;
     std::string SettingsSection() const;
     void ReadSettings(int drawings);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -483,6 +484,36 @@ TEST_F(ItemListEditorsTest, SaveAndLoadRestoreTheSameMemoAndEitherEditorLoadsThe
         f.loadBitBtn->click();
         EXPECT_EQ(Items(f), (std::vector<std::string>{"Odd[1 2 ][2-3]", "Even[1 2 ][1]"}));
     });
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// The lottery's folder, named with the Windows-1252 bytes of "Lotería Ñandú €",
+// is proposed by its characters; a name typed after it saves into that folder
+// and loads from it.
+TEST_F(ItemListEditorsTest, FileDialogsStartInTheLotterysFolderByItsCharacters) {
+    Open();
+    LotteryPath = folder.File("Loter\xED"
+                              "a \xD1"
+                              "and\xFA \x80/");
+    std::filesystem::create_directories(LotteryPath);
+    const QString shown = QString::fromStdString(folder.Path()) + QString::fromUtf8("Loter\xC3\xAD"
+                                                                                    "a \xC3\x91"
+                                                                                    "and\xC3\xBA \xE2\x82\xAC/");
+    Set(RowOf(22), "Condition_Memo", "Odd[1 2 ][2-3]|$0OR");
+    Set(RowOf(22), "IncludePos", "1 2");
+    dialogs->QueueFileAnswer([](const QString& proposed) { return proposed + "set1"; });
+    dialogs->QueueFileAnswer([](const QString& proposed) { return proposed + "set1.Ffl"; });
+    Edit1(22, [&](Tadv1Form& f) {
+        f.saveBitBtn->click();
+        f.clearBitBtnClick();
+        f.delallBitBtn->click();
+        f.loadBitBtn->click();
+        EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, true, false, false, false}));
+        EXPECT_EQ(Items(f), std::vector<std::string>{"Odd[1 2 ][2-3]"});
+    });
+    ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
+    for (const auto& request : dialogs->FileDialogs()) EXPECT_EQ(request.InitialPath, shown);
+    EXPECT_EQ(ReadBytes(LotteryPath + "set1.Ffl"), "1 2\r\n0OR\r\nOdd[1 2 ][2-3]\r\n");
     EXPECT_TRUE(dialogs->Messages().empty());
 }
 
