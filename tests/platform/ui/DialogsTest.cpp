@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/AccentedLotteryName.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -328,14 +329,8 @@ TEST(ScriptedDialogsTest, GetsTheTextAsTheBoxShowsIt) {
 
 namespace {
 
-// A lottery named "Lotería Ñandú €": the program names its folder and drawings
-// file with the name's Windows-1252 bytes.
-const std::string Lottery = "Loter\xED"
-                            "a \xD1"
-                            "and\xFA \x80";
-const QString LotteryShown = QString::fromUtf8("Loter\xC3\xAD"
-                                               "a \xC3\x91"
-                                               "and\xC3\xBA \xE2\x82\xAC");
+const std::string& Lottery = AccentedLotteryName;
+const QString LotteryShown = AccentedLotteryNameShown();
 
 // A folder with the lottery's folder and its drawings file beside a folder of
 // other files. Qt's own file access cannot reach those names: the folder is

@@ -3,6 +3,7 @@
 #include "platform/ui/QtText.h"
 #include "shell/ui/U_AddInsert.h"
 #include "shell/ui/U_EditDrawings.h"
+#include "support/AccentedLotteryName.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -238,12 +239,8 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
 // kept unchanged it is the drawings file itself, which Export asks about and
 // leaves as the one file of that look; a name typed is written as typed.
 TEST_F(DrawingsEditorTest, ExportProposesAWindows1252NameAsItsCharactersAndKeepsItsFile) {
-    const std::string name = "Loter\xED"
-                             "a \xD1"
-                             "and\xFA \x80";
-    const QString shownName = QString::fromUtf8("Loter\xC3\xAD"
-                                                "a \xC3\x91"
-                                                "and\xC3\xBA \xE2\x82\xAC");
+    const std::string& name = AccentedLotteryName;
+    const QString shownName = AccentedLotteryNameShown();
     folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + name + "\r\nLotteryFile=" + name +
                                             "640.Txt\r\nFrom=40\r\nMatch=6\r\nBouns=0\r\n");
     folder.WriteFile("Drawings/" + name + "640.Txt", ThreeDrawings());

@@ -13,6 +13,7 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/QtText.h"
+#include "support/AccentedLotteryName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -492,13 +493,9 @@ TEST_F(ItemListEditorsTest, SaveAndLoadRestoreTheSameMemoAndEitherEditorLoadsThe
 // and loads from it.
 TEST_F(ItemListEditorsTest, FileDialogsStartInTheLotterysFolderByItsCharacters) {
     Open();
-    LotteryPath = folder.File("Loter\xED"
-                              "a \xD1"
-                              "and\xFA \x80/");
+    LotteryPath = folder.File(AccentedLotteryName + "/");
     std::filesystem::create_directories(LotteryPath);
-    const QString shown = QString::fromStdString(folder.Path()) + QString::fromUtf8("Loter\xC3\xAD"
-                                                                                    "a \xC3\x91"
-                                                                                    "and\xC3\xBA \xE2\x82\xAC/");
+    const QString shown = QString::fromStdString(folder.Path()) + AccentedLotteryNameShown() + "/";
     Set(RowOf(22), "Condition_Memo", "Odd[1 2 ][2-3]|$0OR");
     Set(RowOf(22), "IncludePos", "1 2");
     dialogs->QueueFileAnswer([](const QString& proposed) { return proposed + "set1"; });
