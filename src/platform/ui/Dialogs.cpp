@@ -185,10 +185,13 @@ protected:
         if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo(files.front()).isDir()) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
-                QMessageBox::warning(this, windowTitle(),
-                                     tr("%1\nFile not found.\nPlease verify the "
-                                        "correct file name was given.")
-                                         .arg(QFileInfo(files.front()).fileName()));
+                // The name is what the user typed: shown as plain text, as every box is.
+                QMessageBox box(QMessageBox::Warning, windowTitle(),
+                                tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                    .arg(QFileInfo(files.front()).fileName()),
+                                QMessageBox::Ok, this);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
                 return;
             }
         }

@@ -442,7 +442,8 @@ std::optional<std::string> UseDesktopFileDialog(TDialogs::FileDialogKind kind, c
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                 // The dialog refused the name: the refusal is recorded, the dialog cancelled.
-                shown.Refusal = box->text();
+                // It quotes what the user typed, so it must be plain text.
+                shown.Refusal = box->textFormat() == Qt::PlainText ? box->text() : "(markup) " + box->text();
                 box->done(0);
                 return;
             }
@@ -515,4 +516,5 @@ TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
                   [&](const QString&) { return names.RootShown() + "/Drawings/" + LotteryShown + "541.Txt"; }, missing),
               std::nullopt);
     EXPECT_TRUE(missing.Refusal.contains("File not found")) << missing.Refusal.toStdString();
+    EXPECT_FALSE(missing.Refusal.startsWith("(markup)")) << missing.Refusal.toStdString();
 }
