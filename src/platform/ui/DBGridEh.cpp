@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -323,4 +324,109 @@ void TDBGridEh::MoveDataSet(const QModelIndex& current) {
 
 int TDBGridEh::WidthForColumns(int columns) const {
     return columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2 * frameWidth();
+}
+
+void TDBGridEh::SetKeptColumns(int count) {
+    kept_ = std::max(0, count);
+    updateGeometries();
+}
+
+int TDBGridEh::KeptWidth() const {
+    if (!model_ || horizontalScrollMode() != QAbstractItemView::ScrollPerItem) return 0;
+    int width = 0;
+    for (int column = 0; column < std::min(kept_, model_->columnCount()); ++column)
+        if (!isColumnHidden(column)) width += columnWidth(column);
+    return width < viewport()->width() ? width : 0;
+}
+
+std::vector<int> TDBGridEh::ScrolledColumns() const {
+    std::vector<int> columns;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; model_ && visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (column >= kept_ && !isColumnHidden(column)) columns.push_back(column);
+    }
+    return columns;
+}
+
+void TDBGridEh::FollowHorizontalScroll() {
+    QHeaderView* header = horizontalHeader();
+    const int before = header->offset();
+    const QScrollBar* bar = horizontalScrollBar();
+    if (KeptWidth() > 0) {
+        // At position v the v-th scrolled column starts where the kept ones end.
+        const std::vector<int> scrolled = ScrolledColumns();
+        int offset = 0;
+        for (int i = 0; i < std::min(bar->value(), static_cast<int>(scrolled.size())); ++i)
+            offset += columnWidth(scrolled[static_cast<size_t>(i)]);
+        header->setOffset(offset);
+    } else if (bar->maximum() > 0 && bar->value() == bar->maximum()) {
+        header->setOffsetToLastSection();
+    } else {
+        header->setOffsetToSectionPosition(bar->value());
+    }
+    if (header->offset() != before) viewport()->update();
+}
+
+void TDBGridEh::scrollContentsBy(int dx, int dy) {
+    if (kept_ == 0 || dx == 0) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    QTableView::scrollContentsBy(0, dy);
+    FollowHorizontalScroll();
+}
+
+void TDBGridEh::updateGeometries() {
+    QTableView::updateGeometries();
+    const int keptWidth = KeptWidth();
+    if (keptWidth > 0) {
+        // As many steps as leave the last columns wholly in the room right of
+        // the kept ones.
+        const std::vector<int> scrolled = ScrolledColumns();
+        const int room = viewport()->width() - keptWidth;
+        int fit = 0;
+        for (int i = static_cast<int>(scrolled.size()) - 1, width = 0; i >= 0; --i) {
+            width += columnWidth(scrolled[static_cast<size_t>(i)]);
+            if (width > room) break;
+            ++fit;
+        }
+        fit = std::max(fit, 1);
+        horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(scrolled.size()) - fit));
+        horizontalScrollBar()->setPageStep(fit);
+    }
+    if (kept_ > 0) FollowHorizontalScroll();
+}
+
+void TDBGridEh::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int keptWidth = KeptWidth();
+    if (keptWidth == 0 || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    // The view scrolls the rows; the columns it would scroll to take no
+    // account of the kept ones.
+    QScrollBar* bar = horizontalScrollBar();
+    const int value = bar->value();
+    QTableView::scrollTo(index, hint);
+    const std::vector<int> scrolled = ScrolledColumns();
+    const auto at = std::find(scrolled.begin(), scrolled.end(), index.column());
+    if (at == scrolled.end()) {  // a kept column shows at any position
+        bar->setValue(value);
+        return;
+    }
+    const int target = static_cast<int>(at - scrolled.begin());
+    if (target <= value) {
+        bar->setValue(target);
+        return;
+    }
+    // The first position from which the columns up to the cell's fit beside
+    // the kept ones, unless they fit already.
+    const int room = viewport()->width() - keptWidth;
+    int first = target + 1;
+    for (int width = 0; first > value; --first) {
+        width += columnWidth(scrolled[static_cast<size_t>(first - 1)]);
+        if (width > room) break;
+    }
+    bar->setValue(std::min(first, target));
 }

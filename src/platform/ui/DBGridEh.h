@@ -78,6 +78,19 @@ public:
     std::string SelectedField() const;
     void SetSelectedField(const std::string& fieldName);
 
+    // The first count columns are kept at the left edge while the others
+    // scroll sideways, as a view laid over them shows them (0: every column
+    // scrolls). Scrolled by one column at a time, the grid then places the
+    // first column scrolled in at the kept columns' right edge, none partly
+    // under them, and the last column scrolls wholly into view beside them.
+    // Kept columns that leave no room beside them scroll with the others.
+    void SetKeptColumns(int count);
+    // The width of the kept columns; 0 when none are kept or they leave no
+    // room beside them.
+    int KeptWidth() const;
+    // Beside kept columns, a cell is scrolled into the room right of them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     // The width of the widest text of the column's sample of rows.
     int sizeHintForColumn(int column) const override;
@@ -85,6 +98,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void ApplyColumns();
@@ -100,6 +115,10 @@ private:
     void FollowDataSet(int row);
     void MoveDataSet(const QModelIndex& current);
     int FirstVisibleColumn() const;
+    // The shown columns right of the kept ones, in the order shown.
+    std::vector<int> ScrolledColumns() const;
+    // Places the columns at the horizontal scroll bar's position.
+    void FollowHorizontalScroll();
 
     struct NoCase {
         bool operator()(const std::string& a, const std::string& b) const;
@@ -122,4 +141,5 @@ private:
     bool following_ = false;  // the view is being moved to the dataset's cursor
     bool applying_ = false;   // the grid itself is setting the widths
     bool dragging_ = false;   // a mouse button is down on the column titles
+    int kept_ = 0;            // columns kept at the left edge
 };

@@ -28,6 +28,8 @@ TFixedColumns::TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), gri
     connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
     connect(this, &QAbstractItemView::clicked, grid, &QAbstractItemView::clicked);
     grid->installEventFilter(this);
+    // The grid scrolls its other columns in right of these.
+    grid->SetKeptColumns(count);
     Follow();
     show();
 }

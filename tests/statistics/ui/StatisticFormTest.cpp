@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -754,6 +755,72 @@ TEST_F(StatisticFormTest, AnalysisGridsKeepTheirFirstColumnsInPlace) {
     w->SwitchItems[0]->trigger();
     EXPECT_EQ(fixedColumns(w->comDBGridEh), (std::vector<int>{0, 1}));
     EXPECT_TRUE(fixedColumns(w->DBGridEh1).empty());  // distribution grids scroll whole
+}
+
+// Scrolled sideways one column at a time, an analysis grid starts the columns
+// it scrolls in right of the kept ones, as frozen panes do: none lies partly
+// under them, and the last one scrolls wholly into view. Clicks and the current
+// cell follow the columns where they show.
+TEST_F(StatisticFormTest, ColumnsScrolledInStartRightOfTheKeptOnes) {
+    WriteDrawings(Drawings(25));
+    struct Case {
+        int Page;
+        TDBGridEh* TstatisticForm::*Grid;
+        int Kept;
+    };
+    for (const Case& c : {Case{0, &TstatisticForm::comDBGridEh, 2}, Case{3, &TstatisticForm::hotcoldDBGridEh, 2},
+                          Case{13, &TstatisticForm::appearDBGridEh, 1}}) {
+        SCOPED_TRACE(c.Page);
+        TstatisticForm* w = Open(c.Page);
+        w->resize(800, 600);
+        QCoreApplication::processEvents();
+        TDBGridEh* grid = w->*(c.Grid);
+        auto* fixed = grid->findChild<QTableView*>(grid->objectName() + QStringLiteral("Fixed"));
+        ASSERT_NE(fixed, nullptr);
+        ASSERT_TRUE(fixed->isVisible());
+        int keptWidth = 0;
+        for (int column = 0; column < c.Kept; ++column) keptWidth += grid->columnWidth(column);
+        EXPECT_EQ(fixed->width(), keptWidth);
+        std::vector<int> scrolled;  // the shown columns right of the kept ones
+        for (int column = c.Kept; column < grid->model()->columnCount(); ++column)
+            if (!grid->isColumnHidden(column)) scrolled.push_back(column);
+        const int last = scrolled.back();
+        const int room = grid->viewport()->width();
+        QScrollBar* bar = grid->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);  // the columns do not all fit
+        for (int value = 0; value <= bar->maximum(); ++value) {
+            SCOPED_TRACE(value);
+            bar->setValue(value);
+            ASSERT_LT(static_cast<size_t>(value), scrolled.size());
+            const int first = scrolled[static_cast<size_t>(value)];
+            EXPECT_EQ(grid->columnViewportPosition(first), keptWidth);
+            EXPECT_EQ(grid->visualRect(grid->model()->index(0, first)).left(), keptWidth);
+            EXPECT_EQ(grid->horizontalHeader()->sectionViewportPosition(first), keptWidth);
+            EXPECT_EQ(fixed->geometry().right() + 1, grid->viewport()->x() + grid->columnViewportPosition(first));
+            // A click just right of the kept columns lands on the first column scrolled in.
+            const QPoint right(keptWidth + 2, grid->rowViewportPosition(0) + 2);
+            EXPECT_EQ(grid->indexAt(right), grid->model()->index(0, first));
+        }
+        // At the end the last column shows whole, and the position before it
+        // did not.
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), room);
+        bar->setValue(bar->maximum() - 1);
+        EXPECT_GT(grid->columnViewportPosition(last) + grid->columnWidth(last), room);
+
+        // The current cell moved to the last column scrolls it wholly into view,
+        // to the first scrolled column back to the start; a kept column's cell
+        // leaves the position.
+        bar->setValue(0);
+        grid->setCurrentIndex(grid->model()->index(1, last));
+        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), room);
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        EXPECT_EQ(bar->value(), bar->maximum());
+        grid->setCurrentIndex(grid->model()->index(1, scrolled[1]));
+        EXPECT_EQ(bar->value(), 1);
+        EXPECT_EQ(grid->columnViewportPosition(scrolled[1]), keptWidth);
+        CloseStatisticForm();
+    }
 }
 
 TEST_F(StatisticFormTest, HelpOpensTheManual) {
