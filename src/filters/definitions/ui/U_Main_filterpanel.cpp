@@ -91,12 +91,11 @@ FilterPanelTexts ReadFilterPanelTexts() {
     if (!DataMod || !DataMod->daConnect.Connected()) return texts;
     try {
         TADOQuery query("filterPanelTexts", &DataMod->daConnect);
-        query.SetSQL("select ID, Condition_Caption from Filters where Condition_Type = '1' or Condition_Type = '2' or "
-                     "Condition_Type = '3'");
+        query.SetSQL(AllFiltersSql);
         query.Open();
         for (query.First(); !query.Eof(); query.Next()) {
-            texts.Ids << ToQ(query.Fields(0).AsString());
-            texts.Names << ToQ(query.Fields(1).AsString());
+            texts.Ids << ToQ(query.FieldByName("ID").AsString());
+            texts.Names << ToQ(query.FieldByName("Condition_Caption").AsString());
         }
     } catch (const std::exception&) {
         // A table that cannot be read here cannot be shown either: the
