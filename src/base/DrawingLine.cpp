@@ -55,6 +55,16 @@ std::string DrawingSize(const LotteryShape& lottery) {
     return size;
 }
 
+// "" when number lies in the range of position index (from 0); otherwise the
+// problem, naming the number by text.
+std::string RangeProblemAt(int number, const std::string& text, std::size_t index, const LotteryShape& lottery) {
+    const bool bonusBall = lottery.BonusBallCount > 0;
+    const bool main = index < static_cast<std::size_t>(lottery.BallsPerDrawing);
+    const int highest = main || !bonusBall ? lottery.HighestNumber : lottery.HighestBonusNumber;
+    if (number >= 1 && number <= highest) return {};
+    return (main || !bonusBall ? "the number " : "the bonus number ") + text + " is not " + RangeText(highest);
+}
+
 }  // namespace
 
 LotteryShape CurrentLotteryShape() { return {HighestNumber, BallsPerDrawing, BonusBallCount, HighestBonusNumber}; }
@@ -115,14 +125,16 @@ CheckedDrawing CheckDrawingLine(std::string_view rawLine, const LotteryShape& lo
     }
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const int value = drawing.Numbers[i];
+        // The editor names a number out of its place's range with that range,
+        // however far out it is, as the user typed it.
+        if (rules == DrawingRules::Editor) {
+            drawing.Problem = RangeProblemAt(value, QuoteForMessage(tokens[i]), i, lottery);
+            if (!drawing.Problem.empty()) return drawing;
+        }
         if (value < 1 || value > MaxListedNumbers) {
             drawing.Problem = "the number " + QuoteForMessage(tokens[i]) + " is not " + RangeText(MaxListedNumbers);
             return drawing;
         }
-    }
-    if (rules == DrawingRules::Editor) {
-        drawing.Problem = NumberRangeProblem(drawing.Numbers.data(), drawing.Numbers.size(), lottery);
-        if (!drawing.Problem.empty()) return drawing;
     }
     std::set<int> seen;
     for (int i = 0; i < lottery.BallsPerDrawing; ++i) {
@@ -151,12 +163,7 @@ std::string NumberRangeProblem(const int* numbers, std::size_t count, const Lott
 
 std::string NumberRangeProblemAt(int number, std::size_t index, const LotteryShape& lottery) {
     if (lottery.BallsPerDrawing <= 0 || lottery.HighestNumber <= 0) return "no lottery is loaded";
-    const bool bonusBall = lottery.BonusBallCount > 0;
-    const bool main = index < static_cast<std::size_t>(lottery.BallsPerDrawing);
-    const int highest = main || !bonusBall ? lottery.HighestNumber : lottery.HighestBonusNumber;
-    if (number >= 1 && number <= highest) return {};
-    if (main || !bonusBall) return "the number " + IntToStr(number) + " is not " + RangeText(highest);
-    return "the bonus number " + IntToStr(number) + " is not " + RangeText(highest);
+    return RangeProblemAt(number, IntToStr(number), index, lottery);
 }
 
 std::string RangeText(int highest) { return "from 1 to " + IntToStr(highest); }

@@ -27,8 +27,9 @@ enum class DrawingRules {
     // change of the game's rules.
     History,
     // A line typed into the drawings editor: runs of blanks separate once, and
-    // the main numbers are also from 1 to HighestNumber, the bonus numbers from
-    // 1 to HighestBonusNumber.
+    // the main numbers are from 1 to HighestNumber, the bonus numbers from 1 to
+    // HighestBonusNumber; a number out of its place's range is named with that
+    // range (0 and numbers above 80 included), as typed.
     Editor,
 };
 
@@ -41,11 +42,11 @@ struct CheckedDrawing {
 // Checks a drawing line (edge blanks ignored): a date written month/day/year
 // (a day of the calendar; one or two digits for month and day, four for the
 // year), a blank, then exactly BallsPerDrawing + BonusBallCount numbers in
-// decimal digits, each from 1 to 80, the first BallsPerDrawing of them
-// different (a bonus number may repeat a main number); with the editor's
-// rules also within the lottery's ranges (NumberRangeProblem). Problem names
-// the first fault found, in lower case without a full stop, quoting the bad
-// text with QuoteForMessage.
+// decimal digits, each from 1 to 80 (with the editor's rules each within its
+// place's range first, as NumberRangeProblem takes the ranges), the first
+// BallsPerDrawing of them different (a bonus number may repeat a main
+// number). Problem names the first fault found, in lower case without a full
+// stop, quoting the bad text with QuoteForMessage.
 CheckedDrawing CheckDrawingLine(std::string_view line, const LotteryShape& lottery, DrawingRules rules);
 
 // A checked drawing as the file stores it: the date, a blank and the numbers

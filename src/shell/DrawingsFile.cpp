@@ -53,6 +53,8 @@ std::string DrawingsExportTarget(const std::string& chosen) {
     return base + ".Txt";
 }
 
+const char* const TooLargeDrawingsProblem = "it is larger than 64 MiB, far more than a drawings file holds";
+
 std::string DrawingsDownloadPath(const std::string& drawingsFile) {
     const std::string name = std::filesystem::path(drawingsFile).filename().string();
     std::string cleaned;

@@ -3,6 +3,7 @@
 // read whole, checked, shown and written back whole with CR LF line ends.
 #include "base/DrawingLine.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ std::string DrawingsExportTarget(const std::string& chosen);
 // The path of a drawings download: "/download2/drawingsdownload/" and the file
 // name part of the drawings file without its blanks and "-" characters.
 std::string DrawingsDownloadPath(const std::string& drawingsFile);
+
+// The most a drawings file may hold (an import, a download's answer), and
+// what is said of a file or an answer past it.
+constexpr std::size_t MaxDrawingsFileBytes = std::size_t(64) << 20;
+extern const char* const TooLargeDrawingsProblem;  // "it is larger than 64 MiB, ..."
 
 // A whole drawings file (an import or a download) checked line by line with
 // CheckDrawingLine's history rules: its lines (empty lines at the end dropped)

@@ -4,6 +4,7 @@
 // sequence would reach the terminal or the log) nor a text of any length. A
 // filter's caption is shown whole, escaped by the same rule, and a path as the
 // file system names it (PathInMessage): no text can pass for a path.
+#include "base/DrawingLine.h"
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/ItemListEditing.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,13 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
     const auto selection = [](const std::string& text) { CheckWheelSelection({text}); };
     const auto wheelLine = [](const std::string& line) { CheckAbbreviatedWheel(3, WheelSlots, {line}, 6); };
     const auto drawing = [](const std::string& line) { LastDrawingsNumbers({line}, 0, 1); };
+    // A drawing line checked by the editor's rules (5 of 69 and a bonus number of 1 to 26) or a file's.
+    const auto drawingLine = [](const std::string& line, DrawingRules rules) {
+        const std::string problem = CheckDrawingLine(line, LotteryShape{69, 5, 1, 26}, rules).Problem;
+        if (!problem.empty()) throw std::runtime_error(problem);
+    };
+    const auto typedDrawing = [&](const std::string& line) { drawingLine(line, DrawingRules::Editor); };
+    const auto fileDrawing = [&](const std::string& line) { drawingLine(line, DrawingRules::History); };
     const auto emptyRow = [](const std::string& caption) {
         FilterRowTexts row;
         row.ConditionType = "1";
@@ -158,6 +167,14 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
         {"long drawing line", drawing, "1/1/2020 " + Long,
          "Line 1 of the drawings file (\"1/1/2020 " + std::string(31, 'x') + "...\") cannot be read: '" + LongShown +
              "' is not a valid integer value"},
+        {"typed main number", typedDrawing, "1/2/2014 01 02 03 04 " + zeros + "99 05",
+         "the number " + std::string(40, '0') + "... is not from 1 to 69"},
+        {"typed bonus number", typedDrawing, "1/2/2014 01 02 03 04 05 " + zeros + "99",
+         "the bonus number " + std::string(40, '0') + "... is not from 1 to 26"},
+        {"typed bonus number of three digits", typedDrawing, "1/2/2014 01 02 03 04 05 099",
+         "the bonus number 099 is not from 1 to 26"},
+        {"drawing number of a file", fileDrawing, "1/2/2014 01 02 03 04 05 " + zeros + "99",
+         "the number " + std::string(40, '0') + "... is not from 1 to 80"},
         {"caption of an empty condition", emptyRow, Controls,
          "Filter Name: [" + ControlsShown + "] condition is empty!"},
         {"long caption of an empty condition", emptyRow, LongCaption,

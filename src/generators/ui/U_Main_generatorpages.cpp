@@ -370,6 +370,12 @@ const char* const BonusMaxSection = "bounsComboBox";
 void SetItemIndex(TRzComboBox* combo, int index) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
+
+// An index past the list (earlier builds listed the main numbers, up to 68
+// for Powerball) chooses the largest bonus number.
+void SetBonusMaxIndex(TRzComboBox* combo, int index) {
+    SetItemIndex(combo, index >= combo->count() ? combo->count() - 1 : index);
+}
 }  // namespace
 
 void TfrmMaim::RestoreGeneratorPages() {
@@ -381,7 +387,7 @@ void TfrmMaim::RestoreGeneratorPages() {
     bounRzCheckBox->setChecked(ini.ReadBool(BoxSection, "bounposCheckBox", false));
     ranbouRzCheckBox->setChecked(ini.ReadBool(BoxSection, "ranbouCheckBox", false));
     SetItemIndex(randomRzComboBox, ini.ReadInteger(RandomCountSection, "ranComboBox", 0));
-    SetItemIndex(bounmaxRzComboBox, ini.ReadInteger(BonusMaxSection, "bounmaxComboBox", 0));
+    SetBonusMaxIndex(bounmaxRzComboBox, ini.ReadInteger(BonusMaxSection, "bounmaxComboBox", 0));
     // The rows and the caption follow the restored page, texts and boxes.
     GenRzPageControlChange();
 }

@@ -25,13 +25,20 @@ TupdateForm* updateForm = nullptr;
 
 namespace {
 
-constexpr size_t MaxBody = size_t(64) << 20;
+// The answer's body as it comes, up to the most a drawings file holds.
+struct BodySink {
+    std::string& Body;
+    bool TooLarge = false;
+};
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
+    auto* sink = static_cast<BodySink*>(user);
     const size_t bytes = size * count;
-    if (body->size() + bytes > MaxBody) return 0;  // ends the transfer
-    body->append(data, bytes);
+    if (sink->Body.size() + bytes > MaxDrawingsFileBytes) {
+        sink->TooLarge = true;
+        return 0;  // ends the transfer
+    }
+    sink->Body.append(data, bytes);
     return bytes;
 }
 
@@ -93,15 +100,18 @@ DownloadResult HttpGet(const std::string& url, long timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBody));
+    // An announced size past the limit ends the transfer before the body.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxDrawingsFileBytes));
+    BodySink sink{result.Body};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.Body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.Status = status;
+    result.TooLarge = sink.TooLarge || code == CURLE_FILESIZE_EXCEEDED;
     if (code == CURLE_OK) {
         result.Connected = true;
     } else {
@@ -208,13 +218,18 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     }
-    if (answer.Status < 200 || answer.Status >= 300 || !answer.Error.empty()) {
+    const bool found = answer.Status >= 200 && answer.Status < 300;
+    if (!found || (!answer.Error.empty() && !answer.TooLarge)) {
         ShowMessage(this, "Can't find the drawing file, please contact the developer.", "File Error",
                     MsgIcon::Information);
         close();
         return;
     }
-    const DrawingsText downloaded = CheckDrawingsText(SplitTextLines(answer.Body), CurrentLotteryShape());
+    DrawingsText downloaded;
+    if (answer.TooLarge)
+        downloaded.Problem = TooLargeDrawingsProblem;
+    else
+        downloaded = CheckDrawingsText(SplitTextLines(answer.Body), CurrentLotteryShape());
     if (!downloaded.Problem.empty()) {
         ShowMessage(this,
                     "The server's answer is not a drawings file of this lottery: " + downloaded.Problem +

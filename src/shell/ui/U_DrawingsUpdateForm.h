@@ -17,11 +17,12 @@ struct DownloadResult {
     bool Connected = false;  // the server answered
     long Status = 0;         // HTTP status of the answer
     std::string Body;
-    std::string Error;  // what went wrong, for the user
+    std::string Error;      // what went wrong, for the user
+    bool TooLarge = false;  // the body passed 64 MiB, or its announced size did
 };
 
 // GET of url with libcurl: blocking, only http and https, at most 64 MiB of
-// body. The connection and the whole answer must each come within
+// body (a longer answer, announced or not, ends as TooLarge with an Error). The connection and the whole answer must each come within
 // timeoutSeconds; a time-out after the connection was made leaves Connected
 // true.
 DownloadResult HttpGet(const std::string& url, long timeoutSeconds);

@@ -276,11 +276,10 @@ void TDrawingsForm::RzBitBtn6Click() {
     DrawingsText imported;
     try {
         // A file this large is no drawings file; it is not read into memory.
-        constexpr std::uintmax_t MaxDrawingsFileBytes = std::uintmax_t(64) << 20;
         std::error_code sizeError;
         const std::uintmax_t size = std::filesystem::file_size(*chosen, sizeError);
         if (!sizeError && size > MaxDrawingsFileBytes)
-            imported.Problem = "it is larger than 64 MiB, far more than a drawings file holds";
+            imported.Problem = TooLargeDrawingsProblem;
         else
             imported = CheckDrawingsText(ReadTextLines(*chosen), CurrentLotteryShape());
     } catch (const std::exception& error) {

@@ -196,7 +196,7 @@ public:
     TRzButton* RzButton85;           // "Generate"
     TRzCheckBox* ranbouRzCheckBox;   // "Bouns"
     TLabel* bounmaxLabel;            // "Bouns Max:"
-    TRzComboBox* bounmaxRzComboBox;  // 1 ... HighestNumber
+    TRzComboBox* bounmaxRzComboBox;  // 1 ... HighestBonusNumber
     // Standard page: the "Pick" menu of past-drawing numbers, and the hidden
     // "Hits" button.
     TRzButton* pickRzMenuButton;  // "Pick": drops down PopupMenu4

@@ -208,7 +208,10 @@ void TfrmMaim::BtnOpenClick() {
     }
     RzPageControl2Change();
     RestoreRandomLines();
-    ShowMessage(this, "Project has been open from: " + PathInMessage(*chosen), "Tip!", MsgIcon::Information);
+    std::string loaded = "Project has been open from: " + PathInMessage(*chosen);
+    // A folder without its copy of the store loads the rest: the store shown is not the project's.
+    if (!project.HasTickets) loaded += "\n\nThe project holds no Tickets.Txt; the ticket store was left as it was.";
+    ShowMessage(this, loaded, "Tip!", MsgIcon::Information);
 }
 
 // ----- Filter-set files ----------------------------------------------------------

@@ -263,10 +263,11 @@ void UpdateSelectionSummary(TfrmMaim& window) {
     MarkSummaryStart(window.MemInfo);
     window.GenRzPageControlChange();
     if (BonusBallCount > 0) {
-        // The Random page's "Bouns Max:" list, once that page has it.
+        // The Random page's "Bouns Max:" list, once that page has it: the
+        // lottery's bonus numbers, the largest chosen.
         if (auto* bonusMax = window.findChild<TRzComboBox*>("bounmaxRzComboBox")) {
             bonusMax->clear();
-            for (int number = 1; number <= HighestNumber; ++number) bonusMax->addItem(QString::number(number));
+            for (int number = 1; number <= HighestBonusNumber; ++number) bonusMax->addItem(QString::number(number));
             bonusMax->setCurrentIndex(bonusMax->count() - 1);
         }
     }

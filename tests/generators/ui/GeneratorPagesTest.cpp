@@ -270,7 +270,7 @@ TEST_F(GeneratorPagesTest, GenerateDrawsTheLinesAndARandomBuildConvertsTheFile) 
     Window().randomRzComboBox->setCurrentIndex(1);  // "5"
     Window().ranbouRzCheckBox->setChecked(true);
     EXPECT_FALSE(Window().bounmaxRzComboBox->isHidden());
-    Window().bounmaxRzComboBox->setCurrentIndex(38);  // "39"
+    Window().bounmaxRzComboBox->setCurrentIndex(12);  // "13"
     Window().RzButton85->click();
     const Texts lines = ListLines();
     ASSERT_EQ(lines.size(), 5u);
@@ -310,16 +310,65 @@ TEST_F(GeneratorPagesTest, AGenerateThatCannotDrawKeepsTheFileAndClearEmptiesIt)
     EXPECT_EQ(folder.ReadFile("randomlines.txt"), "");
 }
 
-TEST_F(GeneratorPagesTest, BounsMaxOffersTheMainRangeAfterEveryRefresh) {
+TEST_F(GeneratorPagesTest, BounsMaxOffersTheBonusRangeAfterEveryRefresh) {
+    // Main numbers 1 to 55, the bonus number 1 to 20.
     UseTestLottery("From=55\r\nMatch=5\r\nBouns=1\r\nBounsCount=20\r\n");
     Window().LoadCurrentLottery();
     Refresh();
     TRzComboBox* bonusMax = Window().bounmaxRzComboBox;
-    EXPECT_EQ(bonusMax->count(), 55);
-    EXPECT_EQ(bonusMax->Text(), "55");
-    bonusMax->setCurrentIndex(38);
+    ASSERT_EQ(bonusMax->count(), 20);
+    for (int i = 0; i < bonusMax->count(); ++i) EXPECT_EQ(FromQ(bonusMax->itemText(i)), std::to_string(i + 1));
+    EXPECT_EQ(bonusMax->Text(), "20");
+    bonusMax->setCurrentIndex(12);
     Button(4)->click();
-    EXPECT_EQ(bonusMax->Text(), "55");
+    EXPECT_EQ(bonusMax->Text(), "20");
+
+    // Every line drawn with the largest choice keeps its bonus number in range.
+    Window().GenRzPageControl->setCurrentIndex(2);
+    Window().ranbouRzCheckBox->setChecked(true);
+    Window().randomRzComboBox->setCurrentIndex(Window().randomRzComboBox->count() - 1);
+    Window().RzButton85->click();
+    const Texts lines = ListLines();
+    ASSERT_EQ(lines.size(), 1000u);
+    for (const std::string& line : lines) {
+        ASSERT_EQ(line.size(), 18u) << line;
+        const int bonus = std::stoi(line.substr(15, 2));
+        EXPECT_TRUE(bonus >= 1 && bonus <= 20) << line;
+    }
+}
+
+TEST_F(GeneratorPagesTest, AStoredBounsMaxPastTheBonusRangeChoosesTheLargest) {
+    UseTestLottery("From=55\r\nMatch=5\r\nBouns=1\r\nBounsCount=20\r\n");
+    WriteDrawings(ThreeDrawings());
+    const struct {
+        int Stored;
+        std::string Shown;
+    } cases[] = {
+        {68, "20"},                                // an earlier build's last item of 1 to 55 (or 1 to 69)
+        {20, "20"},                                // one past the list
+        {19, "20"}, {5, "6"}, {0, "1"}, {-1, ""},  // no item, as before
+    };
+    for (const auto& c : cases) {
+        WriteLotterySettings("SelectedNumbers=\r\n[bounCheckBox]\r\nranbouCheckBox=1\r\n[bounsComboBox]\r\n"
+                             "bounmaxComboBox=" +
+                             std::to_string(c.Stored) + "\r\n");
+        Window().FormShow();
+        EXPECT_EQ(Window().bounmaxRzComboBox->count(), 20) << c.Stored;
+        EXPECT_EQ(Window().bounmaxRzComboBox->Text(), c.Shown) << c.Stored;
+        EXPECT_EQ(Window().bounmaxRzComboBox->currentIndex(), c.Shown.empty() ? -1 : std::stoi(c.Shown) - 1)
+            << c.Stored;
+    }
+
+    // A project saved by an earlier build brings its index back the same way.
+    dialogs->QueueFileName(folder.File("Plan"));
+    Window().BtnSaveClick();
+    folder.WriteFile("Plan.prj", "[LotteryParam]\r\nSelectedNumbers=\r\n[bounsComboBox]\r\nbounmaxComboBox=68\r\n");
+    Window().bounmaxRzComboBox->setCurrentIndex(3);
+    dialogs->QueueFileName(folder.File("Plan.prj"));
+    Window().BtnOpenClick();
+    EXPECT_EQ(dialogs->Messages().back().Text.rfind("Project has been open from: ", 0), 0u)
+        << dialogs->Messages().back().Text;
+    EXPECT_EQ(Window().bounmaxRzComboBox->Text(), "20");
 }
 
 TEST_F(GeneratorPagesTest, ClearEmptiesEveryPositionAndTheCopyTakesTheSelection) {
@@ -348,7 +397,7 @@ TEST_F(GeneratorPagesTest, ThePagesComeBackAfterARestart) {
         w.bounRzCheckBox->setChecked(true);
         w.ranbouRzCheckBox->setChecked(true);
         w.randomRzComboBox->setCurrentIndex(8);
-        w.bounmaxRzComboBox->setCurrentIndex(20);
+        w.bounmaxRzComboBox->setCurrentIndex(12);
         w.randomRzListBox->addItem("01 02 03 04 05 06 ");
         w.SaveCurrentSettings();
         DestroyWindow();
@@ -366,7 +415,7 @@ TEST_F(GeneratorPagesTest, ThePagesComeBackAfterARestart) {
     EXPECT_TRUE(w.ranbouRzCheckBox->isChecked());
     EXPECT_FALSE(w.bounmaxRzComboBox->isHidden());
     EXPECT_EQ(w.randomRzComboBox->Text(), "1000");
-    EXPECT_EQ(w.bounmaxRzComboBox->Text(), "21");
+    EXPECT_EQ(w.bounmaxRzComboBox->Text(), "13");
     EXPECT_EQ(ListLines(), (Texts{"01 02 03 04 05 06 "}));
 
     // An empty list leaves the file as it was.

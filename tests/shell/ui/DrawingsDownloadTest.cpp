@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -28,6 +29,7 @@ public:
     struct Answer {
         int Status = 200;
         std::string Body;
+        bool AnnouncesLength = true;  // false: no Content-Length, the body ends with the connection
     };
 
     LocalHttpServer() {
@@ -54,7 +56,7 @@ public:
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
     void Set(const std::string& path, Answer answer) {
         std::lock_guard<std::mutex> lock(mutex_);
-        answers_[path] = std::move(answer);
+        answers_[path] = std::make_shared<const Answer>(std::move(answer));
     }
     std::vector<std::string> Requests() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -75,17 +77,20 @@ private:
             }
             const size_t start = request.find(' ') + 1;
             const std::string path = request.substr(start, request.find(' ', start) - start);
-            Answer answer{404, "<html><body>Not Found</body></html>"};
+            // Shared, not copied: an answer may be larger than 64 MiB.
+            auto answer = std::make_shared<const Answer>(Answer{404, "<html><body>Not Found</body></html>"});
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 requests_.push_back(request.substr(0, request.find("\r\n\r\n")));
                 if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
             }
-            const std::string reply =
-                "HTTP/1.1 " + std::to_string(answer.Status) + (answer.Status == 200 ? " OK" : " Not Found") +
-                "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.Body.size()) +
-                "\r\nConnection: close\r\n\r\n" + answer.Body;
-            ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            const std::string head =
+                "HTTP/1.1 " + std::to_string(answer->Status) + (answer->Status == 200 ? " OK" : " Not Found") +
+                "\r\nContent-Type: text/plain" +
+                (answer->AnnouncesLength ? "\r\nContent-Length: " + std::to_string(answer->Body.size()) : "") +
+                "\r\nConnection: close\r\n\r\n";
+            if (::send(client, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size()))
+                ::send(client, answer->Body.data(), answer->Body.size(), MSG_NOSIGNAL);
             ::close(client);
         }
     }
@@ -95,7 +100,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread thread_;
     std::mutex mutex_;
-    std::map<std::string, Answer> answers_;
+    std::map<std::string, std::shared_ptr<const Answer>> answers_;
     std::vector<std::string> requests_;
 };
 
@@ -266,6 +271,36 @@ TEST_F(DrawingsDownloadTest, AnythingButADrawingsFileIsReportedAndChangesNothing
         EXPECT_EQ(Drawings(), OldDrawings) << c.body;
         EXPECT_EQ(Window().ComboDrawndata->count(), 2);
     }
+}
+
+TEST_F(DrawingsDownloadTest, AnAnswerPastSixtyFourMiBIsNamedAsTooLargeAnnouncedOrNot) {
+    const std::string tooLarge =
+        "The server's answer is not a drawings file of this lottery: it is larger than 64 MiB, far more than a "
+        "drawings file holds.\n\nThe drawings were not changed.";
+    // The size is checked first: were the text checked, line 1 would be named.
+    const std::string limit(size_t(64) << 20, 'x');
+    const auto refused = [&](const char* name, LocalHttpServer::Answer answer, const std::string& text) {
+        SCOPED_TRACE(name);
+        dialogs->Clear();
+        server.Set(Path, std::move(answer));
+        Download();
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "File Error");
+        EXPECT_EQ(dialogs->Messages()[0].Text, text);
+        EXPECT_EQ(Drawings(), OldDrawings);
+        EXPECT_EQ(Window().ComboDrawndata->count(), 2);
+    };
+    refused("one byte past the limit, announced", {200, limit + "x", true}, tooLarge);
+    refused("one byte past the limit, not announced", {200, limit + "x", false}, tooLarge);
+    // At the limit the answer is read and checked as a drawings file.
+    const std::string cut = std::string(40, 'x') + "...";
+    refused("at the limit", {200, limit, false},
+            "The server's answer is not a drawings file of this lottery: line 1 \"" + cut +
+                "\": the line must begin with the date written month/day/year (for example 3/18/2014), not \"" + cut +
+                "\".\n\nThe drawings were not changed.");
+    // A failed request stays one, however long its page.
+    refused("a long page of a missing file", {404, limit + "x", true},
+            "Can't find the drawing file, please contact the developer.");
 }
 
 TEST_F(DrawingsDownloadTest, AServerThatRefusesTheConnectionIsAConnectError) {

@@ -101,7 +101,9 @@ TEST_F(DrawingsEditorTest, AddAndModifyRefuseWhatIsNoDrawingOfTheLotteryAndNameT
         {"01 01 03 04 05 06", "the main number 01 is drawn twice"},
         {"01 02 03 04 05", "it holds 5 numbers"},
         {"01 02 03 04 05 06 07", "it holds 7 numbers"},
-        {"0 2 3 4 5 6", "the number 0 is not from 1 to 80"},
+        {"0 2 3 4 5 6", "the number 0 is not from 1 to 49"},
+        {"01 02 03 04 05 81", "the number 81 is not from 1 to 49"},
+        {"01 02 03 04 05 099", "the number 099 is not from 1 to 49"},
         {"01 o2 03 04 05 06", "\"o2\" is not a number"},
     };
     for (const auto& [numbers, problem] : typed) {
@@ -149,6 +151,21 @@ TEST_F(DrawingsEditorTest, ABonusNumberFollowsItsOwnRangeAndMayRepeatAMainNumber
     Editor().RzBitBtn2->click();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Text, "The drawing cannot be stored: the bonus number 27 is not from 1 to 26.");
+    // However far out, a number is named with its place's range.
+    const std::pair<std::string, std::string> typed[] = {
+        {"01 02 03 04 05 99", "the bonus number 99 is not from 1 to 26"},
+        {"01 02 03 04 05 00", "the bonus number 00 is not from 1 to 26"},
+        {"01 02 03 04 99 05", "the number 99 is not from 1 to 69"},
+        {"0 02 03 04 05 06", "the number 0 is not from 1 to 69"},
+    };
+    for (const auto& [numbers, problem] : typed) {
+        dialogs->Clear();
+        QueueDrawing(QDate(2017, 11, 7), numbers);
+        Editor().RzBitBtn2->click();
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << numbers;
+        EXPECT_EQ(dialogs->Messages()[0].Text, "The drawing cannot be stored: " + problem + ".");
+    }
+    EXPECT_EQ(File(), "11/3/2017 10 22 42 61 69 03\r\n");
     QueueDrawing(QDate(2017, 11, 7), "01 54 60 68 69 01");
     Editor().RzBitBtn2->click();
     EXPECT_EQ(File(), "11/3/2017 10 22 42 61 69 03\r\n11/7/2017 01 54 60 68 69 01\r\n");

@@ -290,19 +290,51 @@ TEST_F(ProjectsTest, ADotInAFolderNamePlaysNoPartInProjectAndFilterSetNames) {
     EXPECT_EQ(dialogs->Messages().back().Text, "Project has been open from: " + folder.File("Plans/a.prjx/May.prj"));
 }
 
-TEST_F(ProjectsTest, AProjectWithoutItsStoreLoadsTheRestAndKeepsTheStore) {
-    SetChecked(4, "1");
-    SaveProject(folder.File("Plans/Oct.prj"));
-    std::filesystem::remove(folder.File("Plans/Oct/Tickets.Txt"));
-    SetChecked(4, "0");
-    WriteStore(30);
+TEST_F(ProjectsTest, AProjectWithoutItsStoreLoadsTheRestKeepsTheStoreAndSaysSo) {
+    const std::string note = "\n\nThe project holds no Tickets.Txt; the ticket store was left as it was.";
+    for (const bool storeThere : {true, false}) {
+        SCOPED_TRACE(storeThere ? "a store of 30 tickets" : "no store");
+        folder.WriteFile("randomlines.txt", "01 02 03 04 05 06 \r\n");
+        SetChecked(4, "1");
+        Window().resize(880, 630);
+        SaveProject(folder.File("Plans/Oct.prj"));
+        std::filesystem::remove(folder.File("Plans/Oct/Tickets.Txt"));
+        SetChecked(4, "0");
+        folder.WriteFile("randomlines.txt", "");
+        WriteLotterySettings("Width=700\r\nHeight=500\r\n");
+        if (storeThere) {
+            WriteStore(30);
+        } else {
+            std::filesystem::remove(TicketsFile);
+        }
+        Window().RefreshTicketsView();
+        const std::string store = storeThere ? ReadBytes(TicketsFile) : std::string();
+        dialogs->Clear();
+
+        LoadProject(folder.File("Plans/Oct.prj"));
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip!");
+        EXPECT_EQ(dialogs->Messages()[0].Icon, MsgIcon::Information);
+        EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been open from: " + folder.File("Plans/Oct.prj") + note);
+        // The settings, the filters and the random lines are the project's.
+        EXPECT_EQ(Checked(4), "1");
+        EXPECT_EQ(TIniFile(LotteryPath + "Current_Set.ini").ReadInteger("LotteryParam", "Width", 0), 880);
+        EXPECT_EQ(folder.ReadFile("randomlines.txt"), "01 02 03 04 05 06 \r\n");
+        // The store is as it was, byte for byte, and nothing was made in its place.
+        EXPECT_EQ(folder.Exists("Data/Tickets.Txt"), storeThere);
+        if (storeThere) {
+            EXPECT_EQ(ReadBytes(TicketsFile), store);
+        }
+        EXPECT_FALSE(folder.Exists("Plans/Oct/Tickets.Txt"));
+        EXPECT_EQ(Window().LabelTotal->Caption(), storeThere ? "Total: 30 Tickets." : "Total: 0 Tickets.");
+    }
+
+    // With its store the same project says nothing more.
+    SaveProject(folder.File("Plans/Nov.prj"));
     dialogs->Clear();
-    LoadProject(folder.File("Plans/Oct.prj"));
+    LoadProject(folder.File("Plans/Nov.prj"));
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been open from: " + folder.File("Plans/Oct.prj"));
-    EXPECT_EQ(Checked(4), "1");
-    EXPECT_EQ(ReadBytes(TicketsFile).size(), 30u * 17 + 1);
-    EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 30 Tickets.");
+    EXPECT_EQ(dialogs->Messages()[0].Text, "Project has been open from: " + folder.File("Plans/Nov.prj"));
 }
 
 }  // namespace
