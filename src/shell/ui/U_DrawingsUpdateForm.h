@@ -22,9 +22,9 @@ struct DownloadResult {
 };
 
 // GET of url with libcurl: blocking, only http and https, at most 64 MiB of
-// body (a longer answer, announced or not, ends as TooLarge with an Error). The connection and the whole answer must each come within
-// timeoutSeconds; a time-out after the connection was made leaves Connected
-// true.
+// body (a longer answer, announced or not, ends as TooLarge with an Error).
+// The connection and the whole answer must each come within timeoutSeconds; a
+// time-out after the connection was made leaves Connected true.
 DownloadResult HttpGet(const std::string& url, long timeoutSeconds);
 
 class TupdateForm : public QDialog {
