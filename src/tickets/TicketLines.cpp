@@ -34,9 +34,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError(message);
 }
 
+// The text without the blanks and control bytes that Trim takes off its ends,
+// without a copy.
+std::string_view Trimmed(std::string_view text) {
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
+    while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // The numbers of one line; returns how many were put in numbers.
 int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbers) {
-    const std::string line = Trim(rawLine);
+    const std::string_view line = Trimmed(rawLine);
     int count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -45,7 +54,7 @@ int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbe
             continue;
         }
         std::size_t tokenEnd = line.find(' ', i);
-        if (tokenEnd == std::string::npos) tokenEnd = line.size();
+        if (tokenEnd == std::string_view::npos) tokenEnd = line.size();
         const std::string_view token(line.data() + i, tokenEnd - i);
         bool digits = true;
         for (const char c : token) digits = digits && IsDigit(c);
