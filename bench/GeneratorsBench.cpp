@@ -42,7 +42,7 @@ int RunGeneratorsBench() {
     WarmPageCache(folder, PositionLines * 40);
     // With a progress told each whole per cent, as the build command's dialog is.
     int told = 0;
-    PercentProgress progress(PositionBuildWork(lists), [&](int) { ++told; });
+    PercentProgress progress = PositionBuildProgress(lists, [&](int) { ++told; });
     auto start = Clock::now();
     WritePositionLines(lists, lines, &progress);
     const double linesSeconds = SecondsSince(start);

@@ -3,8 +3,20 @@
 #include <utility>
 
 PercentProgress::PercentProgress(uint64_t total, OnPercent onPercent)
-    : total_(total), onPercent_(std::move(onPercent)) {
-    if (onPercent_) next_ = total_ / 100 + (total_ % 100 != 0 ? 1 : 0);  // the units of 1 %
+    : PercentProgress({Part{total, 1}}, std::move(onPercent)) {}
+
+PercentProgress::PercentProgress(std::initializer_list<Part> parts, OnPercent onPercent)
+    : onPercent_(std::move(onPercent)) {
+    for (auto part = parts.end(); part != parts.begin();) {
+        --part;
+        total_ += part->Units * part->Weight;
+        weights_.push_back(part->Weight);
+    }
+    if (!weights_.empty()) {
+        weight_ = weights_.back();
+        weights_.pop_back();
+    }
+    if (onPercent_) next_ = total_ / 100 + (total_ % 100 != 0 ? 1 : 0);  // 1 %
     if (next_ == 0) next_ = 1;
 }
 
@@ -21,7 +33,11 @@ void PercentProgress::Tell(uint64_t done) {
 
 void PercentProgress::EndPart(uint64_t done) {
     Reached(done);
-    base_ += done;
+    base_ += done * weight_;
+    if (!weights_.empty()) {
+        weight_ = weights_.back();
+        weights_.pop_back();
+    }
 }
 
 void PercentProgress::Finish() {

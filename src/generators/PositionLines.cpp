@@ -9,6 +9,8 @@
 #include "platform/text/Quantities.h"
 #include "tickets/TicketFormat.h"
 
+#include <utility>
+
 namespace {
 
 std::string PositionName(int position) { return "Position " + IntToStr(position); }
@@ -167,8 +169,10 @@ void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::s
     told.EndPart(written);
 }
 
-uint64_t PositionBuildWork(const std::vector<std::vector<int>>& lists) {
-    return 2 * PositionBuildSizeOf(lists).LinesFileBytes;
+PercentProgress PositionBuildProgress(const std::vector<std::vector<int>>& lists,
+                                      PercentProgress::OnPercent onPercent) {
+    const uint64_t lines = PositionBuildSizeOf(lists).LinesFileBytes;
+    return PercentProgress({{lines, 1}, {lines, 2}}, std::move(onPercent));
 }
 
 bool RemovePositionLinesLeftover(const std::string& folder) {

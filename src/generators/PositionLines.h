@@ -82,10 +82,11 @@ std::string CheckPositionBuild(const std::vector<std::vector<int>>& lists, const
 void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path,
                         PercentProgress* progress = nullptr);
 
-// The work of a build for its progress bar: the lines file's bytes, written
-// (WritePositionLines) and then read into the store (ConvertLinesToTickets,
-// which writes about as many), so that both halves of the build weigh alike.
-uint64_t PositionBuildWork(const std::vector<std::vector<int>>& lists);
+// The progress of a build of the lists, told to onPercent: the lines file's
+// bytes written (WritePositionLines), then the same bytes read into the store
+// (ConvertLinesToTickets), which weigh double, as the store writes about as
+// many bytes again.
+PercentProgress PositionBuildProgress(const std::vector<std::vector<int>>& lists, PercentProgress::OnPercent onPercent);
 
 // Removes the temporary copy of the lines file that a killed build left in the
 // folder (folder + "poslinesfile.txt.tmp"), unless a build holds it now.

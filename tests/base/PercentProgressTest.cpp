@@ -62,6 +62,20 @@ TEST(PercentProgress, EveryPerCentOfUnitByUnitWorkIsToldInOrder) {
     }
 }
 
+TEST(PercentProgress, APartOfDoubleWeightTakesTwiceItsShareOfTheBar) {
+    std::vector<int> told;
+    PercentProgress progress({{100, 1}, {100, 2}}, [&](int percent) { told.push_back(percent); });
+    progress.Reached(50);
+    progress.EndPart(100);
+    EXPECT_EQ(told, (std::vector<int>{16, 33}));
+    progress.Reached(50);
+    EXPECT_EQ(progress.Percent(), 66);
+    for (uint64_t done = 51; done <= 100; ++done) progress.Reached(done);
+    std::vector<int> expected{16, 33, 66};  // then each per cent, a unit being 2/3 of one
+    for (int percent = 67; percent <= 100; ++percent) expected.push_back(percent);
+    EXPECT_EQ(told, expected);
+}
+
 TEST(PercentProgress, WorkThatNobodyWatchesTellsNothing) {
     PercentProgress progress;
     progress.Reached(5);

@@ -252,17 +252,17 @@ TEST_F(PositionBuildCheck, ADiskThatCannotHoldBothFilesRefusesNamingTheSpaceNeed
 }
 
 // The build as the build command runs it: the lines file, then the store, on
-// one progress whose work is PositionBuildWork.
-TEST(PositionBuildProgress, TellsRisingWholePerCentsHalfForTheLinesAndEndsAt100) {
+// one progress.
+TEST(PositionBuildProgress, TellsRisingWholePerCentsAThirdForTheLinesAndEndsAt100) {
     struct ProgressCase {
         std::vector<std::size_t> Sizes;
         int AfterLines;     // the per cent told when the lines file is written
         bool EveryPerCent;  // each of 1 to 100 told (no line is 1 % of the work)
     };
     const ProgressCase cases[] = {
-        {{10, 10, 10}, 50, true},  // 1,000 lines
-        {{4, 1, 67}, 50, true},    // 268 lines
-        {{2, 1}, 50, false},       // 2 lines: 25 and 50, then 75 and 100
+        {{10, 10, 10}, 33, true},  // 1,000 lines
+        {{4, 1, 67}, 33, true},    // 268 lines
+        {{2, 1}, 33, false},       // 2 lines
         {{3}, 0, false},           // one list: an empty file and an empty store
         {{3, 0}, 0, false},        // an empty list: the same
     };
@@ -271,7 +271,7 @@ TEST(PositionBuildProgress, TellsRisingWholePerCentsHalfForTheLinesAndEndsAt100)
         TempProgramFolder folder;
         const auto lists = ListsOfSizes(c.Sizes);
         std::vector<int> told;
-        PercentProgress progress(PositionBuildWork(lists), [&](int percent) { told.push_back(percent); });
+        PercentProgress progress = PositionBuildProgress(lists, [&](int percent) { told.push_back(percent); });
         WritePositionLines(lists, folder.File("poslinesfile.txt"), &progress);
         EXPECT_EQ(progress.Percent(), c.AfterLines);
         ConvertLinesToTickets(folder.File("poslinesfile.txt"), folder.File("Data/Tickets.Txt"), nullptr, &progress);

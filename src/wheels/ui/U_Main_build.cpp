@@ -192,7 +192,7 @@ void TfrmMaim::BitBtnBuildClick() {
         // when the build ends or fails.
         write([&] {
             TProgressDialogScope dialog(this);
-            PercentProgress progress(PositionBuildWork(lists), ShowBuildProgress(dialog));
+            PercentProgress progress = PositionBuildProgress(lists, ShowBuildProgress(dialog));
             ConvertLinesToTickets(GeneratePositionLines(lists, &progress), TicketsFile, nullptr, &progress);
             progress.Finish();
         });

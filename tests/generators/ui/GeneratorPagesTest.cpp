@@ -202,7 +202,7 @@ TEST_F(GeneratorPagesTest, APositionBuildStepsTheProgressDialogAtEachWholePerCen
     EXPECT_EQ(small.Painted.front(), 0);
     EXPECT_EQ(small.Painted.back(), 100);
     EXPECT_TRUE(std::is_sorted(small.Painted.begin(), small.Painted.end()));
-    EXPECT_EQ(std::count(small.Painted.begin(), small.Painted.end(), 50), 1) << "the lines file is half the work";
+    EXPECT_EQ(std::count(small.Painted.begin(), small.Painted.end(), 33), 1) << "the lines file is a third of the work";
     EXPECT_TRUE(small.Dialog.isNull());
 }
 
