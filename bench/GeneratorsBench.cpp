@@ -1,9 +1,11 @@
 // The Position page's build on 6 positions of 14 numbers (7,529,536 lines):
-// the lines file, then the store converted from it; the Random page's
-// "Generate" of 1,000 lines; the two pickers over 5,000 drawings.
+// the lines file, then the store converted from it, both telling their
+// progress; the Random page's "Generate" of 1,000 lines; the two pickers over
+// 5,000 drawings.
 #include "BenchSupport.h"
 #include "Benches.h"
 
+#include "base/PercentProgress.h"
 #include "base/Random.h"
 #include "base/TextFileLines.h"
 #include "generators/PastDrawings.h"
@@ -38,13 +40,17 @@ int RunGeneratorsBench() {
         lists.push_back(list);
     }
     WarmPageCache(folder, PositionLines * 40);
+    // With a progress told each whole per cent, as the build command's dialog is.
+    int told = 0;
+    PercentProgress progress = PositionBuildProgress(lists, [&](int) { ++told; });
     auto start = Clock::now();
-    WritePositionLines(lists, lines);
+    WritePositionLines(lists, lines, &progress);
     const double linesSeconds = SecondsSince(start);
     start = Clock::now();
-    ConvertLinesToTickets(lines, store);
+    ConvertLinesToTickets(lines, store, nullptr, &progress);
     const double convertSeconds = SecondsSince(start);
     Check(CountTickets(store) == PositionLines, "tickets of the position build");
+    Check(told == 100, "every per cent of the position build told");
     std::printf("position_lines_s: %.3f\n", linesSeconds);
     std::printf("position_convert_s: %.3f\n", convertSeconds);
     std::printf("position_build_s: %.3f\n", linesSeconds + convertSeconds);

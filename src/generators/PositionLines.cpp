@@ -9,6 +9,8 @@
 #include "platform/text/Quantities.h"
 #include "tickets/TicketFormat.h"
 
+#include <utility>
+
 namespace {
 
 std::string PositionName(int position) { return "Position " + IntToStr(position); }
@@ -121,9 +123,13 @@ std::string CheckPositionBuild(const std::vector<std::vector<int>>& lists, const
            DiskSizeText(size.StoreBytes) + " for " + store.Named + ".\n\nGenerate them?";
 }
 
-void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path) {
+void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path,
+                        PercentProgress* progress) {
+    PercentProgress unwatched;
+    PercentProgress& told = progress ? *progress : unwatched;
     AtomicFileWriter file(path);
     const std::size_t n = lists.size();
+    uint64_t written = 0;
     if (PositionLineCount(lists) > 0) {
         // The line as bytes, kept between lines: only the positions that moved
         // are written anew.
@@ -139,6 +145,8 @@ void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::s
         for (std::size_t list = 0; list < n; ++list) put(list);
         for (;;) {
             file.Write(line.data(), line.size());
+            written += line.size();
+            told.Reached(written);
             // Odometer step: the last list moves fastest.
             std::size_t list = n;
             while (list > 0) {
@@ -151,10 +159,22 @@ void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::s
                 put(list);
                 if (list == 0) {
                     file.Commit();
+                    told.EndPart(written);
                     return;
                 }
             }
         }
     }
     file.Commit();
+    told.EndPart(written);
+}
+
+PercentProgress PositionBuildProgress(const std::vector<std::vector<int>>& lists,
+                                      PercentProgress::OnPercent onPercent) {
+    const uint64_t lines = PositionBuildSizeOf(lists).LinesFileBytes;
+    return PercentProgress({{lines, 1}, {lines, 2}}, std::move(onPercent));
+}
+
+bool RemovePositionLinesLeftover(const std::string& folder) {
+    return AtomicFileWriter::RemoveLeftover(folder + PositionLinesFileName);
 }

@@ -2,6 +2,7 @@
 // The Position page's lines: one number from each position's list, every
 // combination, written to "poslinesfile.txt" one line each.
 #include "base/DrawingLine.h"
+#include "base/PercentProgress.h"
 #include "platform/DiskSpace.h"
 
 #include <cstdint>
@@ -75,5 +76,19 @@ std::string CheckPositionBuild(const std::vector<std::vector<int>>& lists, const
 // each line ended by CR LF. Fewer than two lists, or an empty list, give an
 // empty file. Streams the lines through a buffer; the file takes the place of
 // the old one only when all of it was written, and a failure raises EFileError
-// with the old file as it was.
-void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path);
+// with the old file as it was. While it writes, the temporary file beside path
+// is held (see AtomicFileWriter), so that a start-up clean-up leaves it alone.
+// The bytes written are one part of progress, when given.
+void WritePositionLines(const std::vector<std::vector<int>>& lists, const std::string& path,
+                        PercentProgress* progress = nullptr);
+
+// The progress of a build of the lists, told to onPercent: the lines file's
+// bytes written (WritePositionLines), then the same bytes read into the store
+// (ConvertLinesToTickets), which weigh double, as the store writes about as
+// many bytes again.
+PercentProgress PositionBuildProgress(const std::vector<std::vector<int>>& lists, PercentProgress::OnPercent onPercent);
+
+// Removes the temporary copy of the lines file that a killed build left in the
+// folder (folder + "poslinesfile.txt.tmp"), unless a build holds it now.
+// Never throws; true when it was removed.
+bool RemovePositionLinesLeftover(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "tickets/TicketLines.h"
 
 #include "base/DrawingLine.h"
+#include "base/PercentProgress.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
 #include "platform/AtomicFileWriter.h"
@@ -33,9 +34,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError(message);
 }
 
+// The text without the blanks and control bytes that Trim takes off its ends,
+// without a copy.
+std::string_view Trimmed(std::string_view text) {
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
+    while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // The numbers of one line; returns how many were put in numbers.
 int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbers) {
-    const std::string line = Trim(rawLine);
+    const std::string_view line = Trimmed(rawLine);
     int count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -44,7 +54,7 @@ int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbe
             continue;
         }
         std::size_t tokenEnd = line.find(' ', i);
-        if (tokenEnd == std::string::npos) tokenEnd = line.size();
+        if (tokenEnd == std::string_view::npos) tokenEnd = line.size();
         const std::string_view token(line.data() + i, tokenEnd - i);
         bool digits = true;
         for (const char c : token) digits = digits && IsDigit(c);
@@ -62,35 +72,44 @@ int ReadLineNumbers(std::size_t lineNumber, std::string_view rawLine, int* numbe
 }
 
 // Calls onLine for every line of the file; lines end at CR LF, LF or CR, and
-// the end of the last line makes no further line.
+// the end of the last line makes no further line. The bytes read up to each
+// line end are reported to progress.
 template <class OnLine>
-void ForEachLine(const StoreFile& file, OnLine&& onLine) {
+void ForEachLine(const StoreFile& file, PercentProgress& progress, OnLine&& onLine) {
     std::string line;
     bool afterCR = false;
     std::size_t lineNumber = 0;
-    ReadStoreBlocks(file, [&](const char* bytes, std::size_t size, uint64_t) {
+    uint64_t read = 0;
+    ReadStoreBlocks(file, [&](const char* bytes, std::size_t size, uint64_t offset) {
         for (std::size_t i = 0; i < size; ++i) {
             const char c = bytes[i];
             if (c == '\n' && afterCR) {
                 afterCR = false;
+                progress.Reached(offset + i + 1);
                 continue;
             }
             afterCR = c == '\r';
             if (c == '\r' || c == '\n') {
                 onLine(++lineNumber, line);
                 line.clear();
+                progress.Reached(offset + i + 1);
             } else {
                 if (line.size() == MaxLineBytes) RefuseLine(lineNumber + 1, line, "the line is too long");
                 line += c;
             }
         }
+        read = offset + size;
     });
     if (!line.empty()) onLine(++lineNumber, line);
+    progress.EndPart(read);
 }
 
 }  // namespace
 
-void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath, const LotteryShape* lottery) {
+void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath, const LotteryShape* lottery,
+                           PercentProgress* progress) {
+    PercentProgress unwatched;
+    PercentProgress& told = progress ? *progress : unwatched;
     const StoreFile source(sourcePath);
     if (source.GetState() == StoreFile::State::Missing || source.GetState() == StoreFile::State::Failed)
         throw EFileError("Cannot open file \"" + PathInMessage(sourcePath) + "\". " + std::strerror(source.Error()));
@@ -98,7 +117,7 @@ void ConvertLinesToTickets(const std::string& sourcePath, const std::string& sto
     TicketStoreWriter writer(storePath);
     if (source.IsOpen()) {
         int numbers[MaxTicketNumbers];
-        ForEachLine(source, [&](std::size_t lineNumber, const std::string& line) {
+        ForEachLine(source, told, [&](std::size_t lineNumber, const std::string& line) {
             const int count = ReadLineNumbers(lineNumber, line, numbers);
             if (lottery) {
                 const std::string problem = NumberRangeProblem(numbers, static_cast<std::size_t>(count), *lottery);
@@ -108,6 +127,7 @@ void ConvertLinesToTickets(const std::string& sourcePath, const std::string& sto
         });
     }
     writer.Commit();
+    if (!source.IsOpen()) told.EndPart(0);
 }
 
 void ExportTicketsToText(const std::string& storePath, const std::string& outputPath) {

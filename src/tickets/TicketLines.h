@@ -4,6 +4,7 @@
 #include <string>
 
 struct LotteryShape;
+class PercentProgress;
 
 // Replaces the store at storePath by one ticket (status passed) per line of the
 // line file at sourcePath, in order; an empty line gives a ticket without
@@ -14,9 +15,10 @@ struct LotteryShape;
 // EConvertError naming the line, and a source that cannot be read raises EFileError; in both cases the
 // store stays as it was. Write failures raise EFileError, store unchanged.
 // With a lottery, a line whose numbers NumberRangeProblem refuses raises
-// EConvertError naming the line as well, and nothing is loaded.
+// EConvertError naming the line as well, and nothing is loaded. The bytes of
+// the line file read so far are one part of progress, when given.
 void ConvertLinesToTickets(const std::string& sourcePath, const std::string& storePath,
-                           const LotteryShape* lottery = nullptr);
+                           const LotteryShape* lottery = nullptr, PercentProgress* progress = nullptr);
 
 // Writes every ticket of the store at storePath as one line of the file at
 // outputPath: each number as two digits and a blank, then CR LF. A missing,

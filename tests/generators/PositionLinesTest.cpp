@@ -251,6 +251,44 @@ TEST_F(PositionBuildCheck, ADiskThatCannotHoldBothFilesRefusesNamingTheSpaceNeed
               "The positions give more than 2,147,483,647 lines, more than the ticket store can count." + fewer);
 }
 
+// The build as the build command runs it: the lines file, then the store, on
+// one progress.
+TEST(PositionBuildProgress, TellsRisingWholePerCentsAThirdForTheLinesAndEndsAt100) {
+    struct ProgressCase {
+        std::vector<std::size_t> Sizes;
+        int AfterLines;     // the per cent told when the lines file is written
+        bool EveryPerCent;  // each of 1 to 100 told (no line is 1 % of the work)
+    };
+    const ProgressCase cases[] = {
+        {{10, 10, 10}, 33, true},  // 1,000 lines
+        {{4, 1, 67}, 33, true},    // 268 lines
+        {{2, 1}, 33, false},       // 2 lines
+        {{3}, 0, false},           // one list: an empty file and an empty store
+        {{3, 0}, 0, false},        // an empty list: the same
+    };
+    for (const ProgressCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Sizes.size()) + " lists, the first of " + std::to_string(c.Sizes[0]));
+        TempProgramFolder folder;
+        const auto lists = ListsOfSizes(c.Sizes);
+        std::vector<int> told;
+        PercentProgress progress = PositionBuildProgress(lists, [&](int percent) { told.push_back(percent); });
+        WritePositionLines(lists, folder.File("poslinesfile.txt"), &progress);
+        EXPECT_EQ(progress.Percent(), c.AfterLines);
+        ConvertLinesToTickets(folder.File("poslinesfile.txt"), folder.File("Data/Tickets.Txt"), nullptr, &progress);
+        progress.Finish();
+
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), 100);
+        EXPECT_GT(told.front(), 0);
+        for (std::size_t i = 1; i < told.size(); ++i) EXPECT_LT(told[i - 1], told[i]) << "at " << i;
+        if (c.EveryPerCent) {
+            EXPECT_EQ(told.size(), 100u);
+        }
+        // Progress changes nothing that is written.
+        EXPECT_EQ(folder.ReadFile("Data/Tickets.Txt").size(), PositionBuildSizeOf(lists).StoreBytes);
+    }
+}
+
 TEST(PositionLinesWriting, AFileThatCannotBeWrittenIsReported) {
     TempProgramFolder folder;
     folder.WriteFile("poslinesfile.txt/old", "x");  // a folder where the file should be

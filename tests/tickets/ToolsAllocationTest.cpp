@@ -3,11 +3,14 @@
 // allocations.
 #include "support/AllocationCount.h"
 #include "support/ProgramFolder.h"
+#include "base/PercentProgress.h"
 #include "tickets/CheckWinnings.h"
 #include "tickets/CombinationStats.h"
 #include "tickets/FormattedExport.h"
 #include "tickets/StoreCheck.h"
 #include "tickets/StoreBytes.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketStore.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,30 @@ TEST_F(ToolsAllocationTest, ExportAllocatesNothingPerTicket) {
 
 TEST_F(ToolsAllocationTest, CheckingAFileAsAStoreAllocatesNothingPerTicket) {
     ExpectFlat([](const std::string& store) { EXPECT_EQ(FindStoreProblem(store), ""); });
+}
+
+// The Position build converts hundreds of millions of lines with its progress
+// told: lines of seven numbers, longer than a short text holds in place.
+TEST_F(ToolsAllocationTest, ConvertingLinesAllocatesNothingPerLine) {
+    const auto allocationsFor = [&](int count) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) {
+            const int last = i % 70 + 10;
+            lines += "01 02 03 04 05 06 " + std::to_string(last) + " \r\n";
+        }
+        folder.WriteFile("poslinesfile.txt", lines);
+        int told = 0;
+        PercentProgress progress(lines.size(), [&](int) { ++told; });
+        const long before = AllocationCount();
+        ConvertLinesToTickets(folder.File("poslinesfile.txt"), folder.File("Data/Tickets.Txt"), nullptr, &progress);
+        const long allocations = AllocationCount() - before;
+        EXPECT_EQ(told, 100) << count;
+        EXPECT_EQ(CountTickets(folder.File("Data/Tickets.Txt")), count);
+        return allocations;
+    };
+    allocationsFor(200);  // a first run may find things to set up
+    const long small = allocationsFor(200);
+    EXPECT_EQ(allocationsFor(2000), small);
 }
 
 }  // namespace

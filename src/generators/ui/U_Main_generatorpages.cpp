@@ -306,9 +306,9 @@ std::string TfrmMaim::CheckPositionLines(const std::vector<std::vector<int>>& li
     return CheckPositionBuild(lists, AppPath + PositionLinesFileName, TicketsFile, SpaceOfFolder);
 }
 
-std::string TfrmMaim::GeneratePositionLines(const std::vector<std::vector<int>>& lists) {
+std::string TfrmMaim::GeneratePositionLines(const std::vector<std::vector<int>>& lists, PercentProgress* progress) {
     const std::string name = AppPath + PositionLinesFileName;
-    WritePositionLines(lists, name);
+    WritePositionLines(lists, name, progress);
     return name;
 }
 

@@ -42,6 +42,7 @@ class QToolButton;
 class QVBoxLayout;
 class TDBEditEh;
 class TDBGridEh;
+class PercentProgress;
 
 class TfrmMaim : public QMainWindow {
     Q_OBJECT
@@ -633,8 +634,9 @@ private:
     // store can count or than the disk can hold; returns the question to ask
     // for a build that large, else "" (CheckPositionBuild).
     std::string CheckPositionLines(const std::vector<std::vector<int>>& lists);
-    // Writes the lines of the lists to "poslinesfile.txt" and returns its name.
-    std::string GeneratePositionLines(const std::vector<std::vector<int>>& lists);
+    // Writes the lines of the lists to "poslinesfile.txt" and returns its name;
+    // the bytes written are a part of progress, when given.
+    std::string GeneratePositionLines(const std::vector<std::vector<int>>& lists, PercentProgress* progress = nullptr);
     // The Position and Random pages' controls, the "Pick" menu and the "Copy
     // Selected Numbers" item.
     void BuildGeneratorPages();

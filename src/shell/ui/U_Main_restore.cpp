@@ -12,6 +12,7 @@
 #include "shell/ProgramFiles.h"
 #include "base/TextFileLines.h"
 #include "base/U_DataMod.h"
+#include "generators/PositionLines.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -46,6 +47,9 @@ void TfrmMaim::FormShow() {
         DBGridEhTickets->SetDataSource(&DataMod->TicketsSource);
 
     LoadCurrentLottery();
+    // What a Position build killed part way left in the program folder goes,
+    // unless a build in another window holds it.
+    RemovePositionLinesLeftover(AppPath);
     // Column widths the user set last for the lottery that was shown.
     for (TDBGridEh* grid : {DBGridEhTickets, DBGridEhFBase, DBGridEhAdv1}) grid->ForgetUserWidths();
 

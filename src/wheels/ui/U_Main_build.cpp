@@ -3,12 +3,15 @@
 #include "shell/ui/U_Main.h"
 
 #include "base/MainState.h"
+#include "base/PercentProgress.h"
 #include "base/U_DataMod.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/Dialogs.h"
 #include "base/TextFileLines.h"
+#include "generators/PositionLines.h"
+#include "shell/ui/U_ProgressForm.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketsView.h"
 #include "wheels/U_buildtickets.h"
@@ -43,6 +46,20 @@ bool Checked(TfrmMaim& window, const std::function<void()>& check) {
         return false;
     }
     return true;
+}
+
+// The progress dialog of a build, its bar from 0 to 100, shown and painted:
+// progress steps it at each whole per cent of the work.
+PercentProgress::OnPercent ShowBuildProgress(TProgressDialogScope& dialog) {
+    TprogresForm* const shown = &*dialog;
+    shown->ProgressBar->setRange(0, 100);
+    shown->ProgressBar->setValue(0);
+    shown->ShowNow();
+    shown->Label->repaint();
+    return [shown](int percent) {
+        shown->ProgressBar->setValue(percent);
+        shown->ProgressBar->repaint();
+    };
 }
 
 }  // namespace
@@ -164,10 +181,21 @@ void TfrmMaim::BitBtnBuildClick() {
                 question = CheckPositionLines(lists);
             }))
             return;
-        if (!question.empty() &&
-            ShowMessage(this, question, "Tip!", MsgIcon::Warning, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
-            return;
-        write([&] { ConvertLinesToTickets(GeneratePositionLines(lists), TicketsFile); });
+        if (!question.empty()) {
+            if (ShowMessage(this, question, "Tip!", MsgIcon::Warning, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+                return;
+            // Where the question stood the window is drawn anew: the build
+            // holds the interface thread, and nothing else would draw it.
+            repaint();
+        }
+        // The lines file, then the store, under the progress dialog; it is gone
+        // when the build ends or fails.
+        write([&] {
+            TProgressDialogScope dialog(this);
+            PercentProgress progress = PositionBuildProgress(lists, ShowBuildProgress(dialog));
+            ConvertLinesToTickets(GeneratePositionLines(lists, &progress), TicketsFile, nullptr, &progress);
+            progress.Finish();
+        });
         report("Total: ");
         break;
     }

@@ -8,6 +8,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/QtText.h"
+#include "shell/ui/U_ProgressForm.h"
 #include "support/ScriptedRandom.h"
 #include "tickets/TicketsView.h"
 #include "wheels/ui/SelectionSummary.h"
@@ -18,8 +19,11 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -66,6 +70,45 @@ protected:
 
 private:
     std::string oldStore_;
+};
+
+// What the progress dialog of a build showed: how often it appeared, its bar's
+// range and each value its bar was painted with (a value painted again is
+// counted once); also how many message boxes had been asked when the main
+// window was last painted before the dialog appeared.
+class BuildProgressWatch : public QObject {
+public:
+    BuildProgressWatch(TfrmMaim& window, TScriptedDialogs& dialogs) : window_(window), dialogs_(dialogs) {
+        qApp->installEventFilter(this);
+    }
+    ~BuildProgressWatch() override { qApp->removeEventFilter(this); }
+    int Shown = 0;
+    QPointer<TprogresForm> Dialog;
+    int Minimum = -1;
+    int Maximum = -1;
+    std::vector<int> Painted;
+    int MessagesAtWindowPaint = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* dialog = qobject_cast<TprogresForm*>(watched); dialog && event->type() == QEvent::Show) {
+            ++Shown;
+            Dialog = dialog;
+        }
+        if (watched == &window_ && event->type() == QEvent::Paint && Shown == 0)
+            MessagesAtWindowPaint = static_cast<int>(dialogs_.Messages().size());
+        auto* bar = qobject_cast<QProgressBar*>(watched);
+        if (bar && event->type() == QEvent::Paint && qobject_cast<TprogresForm*>(bar->window())) {
+            Minimum = bar->minimum();
+            Maximum = bar->maximum();
+            if (Painted.empty() || Painted.back() != bar->value()) Painted.push_back(bar->value());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TfrmMaim& window_;
+    TScriptedDialogs& dialogs_;
 };
 
 TEST_F(GeneratorPagesTest, TheRowsFollowTheLotteryAndTheBonusBox) {
@@ -129,6 +172,38 @@ TEST_F(GeneratorPagesTest, APositionBuildWritesEveryLineAndTheStore) {
     SetPositions({"01 02 ", "03 ", "10", "04 ", "06 ", "09 "});
     Window().BitBtnBuild->click();
     EXPECT_EQ(Store(), "01k03k10k04k06k09ktw02k03k10k04k06k09ktwp");
+}
+
+TEST_F(GeneratorPagesTest, APositionBuildStepsTheProgressDialogAtEachWholePerCent) {
+    LoadLottery(5, 1);
+    Refresh();
+    Window().GenRzPageControl->setCurrentIndex(1);
+    SetPositions({"1-10", "11-20", "21-30", "31-35", "36"});  // 5,000 lines
+    BuildProgressWatch watch(Window(), *dialogs);
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(StoreTickets(), 5000);
+    EXPECT_EQ(MessageTexts(), (Texts{"Total Generates: 5000 lines!\nYou can use filters to further optimize!"}));
+
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_EQ(watch.Minimum, 0);
+    EXPECT_EQ(watch.Maximum, 100);
+    std::vector<int> every;  // no line is 1 % of the work: each per cent shows
+    for (int percent = 0; percent <= 100; ++percent) every.push_back(percent);
+    EXPECT_EQ(watch.Painted, every);
+    EXPECT_TRUE(watch.Dialog.isNull()) << "the dialog is gone after the build";
+
+    // A build of two lines shows it too, its bar still rising to 100.
+    BuildProgressWatch small(Window(), *dialogs);
+    SetPositions({"1-2", "11", "21", "31", "36"});
+    Window().BitBtnBuild->click();
+    EXPECT_EQ(StoreTickets(), 2);
+    EXPECT_EQ(small.Shown, 1);
+    ASSERT_GE(small.Painted.size(), 3u);
+    EXPECT_EQ(small.Painted.front(), 0);
+    EXPECT_EQ(small.Painted.back(), 100);
+    EXPECT_TRUE(std::is_sorted(small.Painted.begin(), small.Painted.end()));
+    EXPECT_EQ(std::count(small.Painted.begin(), small.Painted.end(), 33), 1) << "the lines file is a third of the work";
+    EXPECT_TRUE(small.Dialog.isNull());
 }
 
 TEST_F(GeneratorPagesTest, APositionBuildRefusesBeforeTheStoreOrTableIsTouched) {
@@ -226,6 +301,25 @@ TEST_F(LargePositionBuildTest, AsksFirstAndNoWritesNothing) {
     EXPECT_EQ(question.Caption, "Tip!");
     EXPECT_EQ(question.Icon, MsgIcon::Warning);
     EXPECT_EQ(question.Buttons, MsgButtons::YesNoDefaultNo);
+    ExpectNothingWritten();
+}
+
+TEST_F(LargePositionBuildTest, AYesDrawsTheWindowAgainBeforeTheFirstLineIsWritten) {
+    DiskHas(uint64_t(1) << 40);
+    Window().show();  // the restore sets the page and the positions anew
+    QApplication::processEvents();
+    Window().GenRzPageControl->setCurrentIndex(1);
+    SetPositions({"1-49", "1-49", "1-49", "1-49", "1-49"});
+    dialogs->Clear();
+    dialogs->QueueAnswer(MsgAnswer::Yes);
+    BuildProgressWatch watch(Window(), *dialogs);
+    // The tripwire keeps the lines file's temporary copy from being made: the
+    // build fails before its first line.
+    EXPECT_ANY_THROW(Window().BitBtnBuildClick());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(watch.MessagesAtWindowPaint, 1) << "painted after the question, before the dialog";
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_TRUE(watch.Dialog.isNull()) << "the dialog is gone when the build fails";
     ExpectNothingWritten();
 }
 

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "base/TextFileLines.h"
@@ -255,6 +256,26 @@ TEST_F(RestoreTest, ShowingTheWindowRunsTheRestore) {
     EXPECT_EQ(Window().ComboDrawndata->count(), 3);
     EXPECT_TRUE(DataMod->QueTickets.Active());
     EXPECT_TRUE(DataMod->QueFilters.Active());
+}
+
+TEST_F(RestoreTest, TheLinesFileCopyOfAKilledPositionBuildGoesAtStartButNotOneABuildHolds) {
+    // What a Position build killed part way leaves beside the lines file.
+    folder.WriteFile("poslinesfile.txt", "01 02 \r\n");
+    folder.WriteFile("poslinesfile.txt.tmp", "03 04 \r\n05 0");
+    Window().show();
+    EXPECT_FALSE(folder.Exists("poslinesfile.txt.tmp"));
+    EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "01 02 \r\n");
+
+    // The copy a build in another window is writing stays, and that build
+    // ends as it would have.
+    DestroyWindow();
+    AtomicFileWriter building(folder.File("poslinesfile.txt"));
+    building.Write("07 08 \r\n", 8);
+    Window().show();
+    EXPECT_TRUE(folder.Exists("poslinesfile.txt.tmp"));
+    building.Commit();
+    EXPECT_EQ(folder.ReadFile("poslinesfile.txt"), "07 08 \r\n");
+    EXPECT_FALSE(folder.Exists("poslinesfile.txt.tmp"));
 }
 
 TEST_F(RestoreTest, TheConstructorSetsTheStartValues) {
