@@ -405,6 +405,7 @@ TEST_F(NewLotteryTest, BadInputIsRefusedWithAMessageAndAddsNoRow) {
         {"Powerball", "40", "5", "Lottery Name already exist!"},
         {"North/South", "40", "5", "cannot contain"},
         {"Lotto?", "40", "5", "cannot contain"},
+        {std::string(130, '\xE9'), "40", "5", "A lottery name is too long to name its folder and drawings file."},
         {"Big Match", "40", "45", "Match cannot be greater than From"},
         {"Typed From", "4o", "5", "From"},
     };
