@@ -4,6 +4,7 @@ std::string AppPath;
 std::string TicketsFile;
 std::string CurrentLotteryName;
 std::string LotteryPath;
+std::string LotteryFile;
 std::string DrawingsFile;
 int HighestNumber = 0;
 int BallsPerDrawing = 0;

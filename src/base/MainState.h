@@ -9,7 +9,10 @@
 extern std::string AppPath;      // program folder, trailing "/"
 extern std::string TicketsFile;  // AppPath + "Data/Tickets.Txt"
 extern std::string CurrentLotteryName;
+// The lottery's folder and drawings file carry the names' UTF-8 forms
+// (shell/LotteryFileNames.h).
 extern std::string LotteryPath;   // AppPath + CurrentLotteryName + "/"
+extern std::string LotteryFile;   // the drawings file's name as stored (Windows-1252)
 extern std::string DrawingsFile;  // AppPath + "Drawings/" + LotteryFile
 extern int HighestNumber;
 extern int BallsPerDrawing;

@@ -23,3 +23,9 @@ std::string ProgramFileFolder() {
 }
 
 void SetProgramFolder(const std::string& folder) { Override() = folder.empty() ? std::string() : WithSlash(folder); }
+
+std::string ProgramFileName() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.filename().string();
+}

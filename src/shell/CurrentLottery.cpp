@@ -1,5 +1,7 @@
 #include "shell/CurrentLottery.h"
 
+#include "shell/LotteryFileNames.h"
+
 #include "platform/Exceptions.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
@@ -21,13 +23,17 @@ void ReadCurrentLottery(TIniFile& ini) {
     TicketsFile = AppPath + "Data/Tickets.Txt";
     ini.SetPath(AppPath + "Lottery_Set.ini");
     CurrentLotteryName = ini.ReadString(Section, "LotteryName", "Powerball-PB553");
-    LotteryPath = AppPath + CurrentLotteryName + "/";
     HighestNumber = ini.ReadInteger(Section, "From", 55);
     BallsPerDrawing = ini.ReadInteger(Section, "Match", 5);
     BonusBallCount = ini.ReadInteger(Section, "Bouns", 1);
     HighestBonusNumber = ini.ReadInteger(Section, "BounsCount", 39);
     BonusBallName = ini.ReadString(Section, "BounsName", "Poweball");
-    DrawingsFile = AppPath + "Drawings/" + ini.ReadString(Section, "LotteryFile", "PowerballPB553.Txt");
+    LotteryFile = ini.ReadString(Section, "LotteryFile", "PowerballPB553.Txt");
+    // The folder and the drawings file an earlier build named with the texts'
+    // bytes get their names on disk now.
+    RenameLotteryEntries(AppPath, CurrentLotteryName, LotteryFile);
+    LotteryPath = LotteryFolderPath(AppPath, CurrentLotteryName);
+    DrawingsFile = LotteryDrawingsPath(AppPath, LotteryFile);
 }
 
 bool CreateLotteryFolder() {

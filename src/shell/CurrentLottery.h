@@ -9,8 +9,11 @@ class TIniFile;
 
 // Sets AppPath and TicketsFile, points ini at AppPath + "Lottery_Set.ini" and
 // reads [PlayLottery] into CurrentLotteryName, LotteryPath, HighestNumber,
-// BallsPerDrawing, BonusBallCount, HighestBonusNumber, BonusBallName and
-// DrawingsFile; missing keys read their defaults (the lottery "Powerball-PB553").
+// BallsPerDrawing, BonusBallCount, HighestBonusNumber, BonusBallName,
+// LotteryFile and DrawingsFile; missing keys read their defaults (the lottery
+// "Powerball-PB553"). The lottery's folder and drawings file carry the names'
+// UTF-8 forms: one an earlier build named with the Windows-1252 bytes is
+// renamed first, and used as it is when it cannot be (shell/LotteryFileNames.h).
 void ReadCurrentLottery(TIniFile& ini);
 
 // Creates the folder LotteryPath when it is missing; true when it was created.

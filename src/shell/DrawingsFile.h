@@ -34,7 +34,8 @@ std::string RefusedDrawingMessage(const std::string& problem);
 std::string DrawingsExportTarget(const std::string& chosen);
 
 // The path of a drawings download: "/download2/drawingsdownload/" and the file
-// name part of the drawings file without its blanks and "-" characters.
+// name part of the drawings file's name without its blanks and "-" characters.
+// The name is the stored Windows-1252 text (LotteryFile), not the name on disk.
 std::string DrawingsDownloadPath(const std::string& drawingsFile);
 
 // The most a drawings file may hold (an import, a download's answer), and

@@ -2,7 +2,9 @@
 
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "platform/text/Convert.h"
+#include "shell/LotteryFileNames.h"
 
 namespace {
 
@@ -112,7 +114,7 @@ void SaveCatalogueNumbers(TADOQuery& edit, const std::string& name, const Catalo
     edit.Post();
 }
 
-std::string CheckLotteryName(const std::string& name) {
+std::string CheckLotteryName(const std::string& name, const std::string& match, const std::string& from) {
     const std::string trimmed = Trim(name);
     if (trimmed.empty()) return "Lottery Name is empty!";
     if (trimmed == "." || trimmed == ".." || trimmed.back() == '.')
@@ -123,6 +125,10 @@ std::string CheckLotteryName(const std::string& name) {
             return "A lottery name cannot contain any of \\ / : * ? \" < > | or control characters: "
                    "it names the lottery's folder and drawings file.";
     }
+    // An accented letter takes two bytes on disk, the euro sign three.
+    if (NameOnDisk(trimmed).size() > LongestNameOnDisk ||
+        NameOnDisk(NewLotteryFileName(trimmed, match, from)).size() > LongestNameOnDisk)
+        return "A lottery name is too long to name its folder and drawings file.";
     return {};
 }
 
@@ -138,6 +144,67 @@ bool LotteryNameExists(TADOQuery& edit, const std::string& name) {
 
 std::string NewLotteryFileName(const std::string& name, const std::string& match, const std::string& from) {
     return name + match + from + ".Txt";
+}
+
+std::string NewLotteryFileName(const std::string& name, const CatalogueNumbers& numbers) {
+    return NewLotteryFileName(name, Trim(numbers.Match), Trim(numbers.From));
+}
+
+std::optional<std::string> LotteryOfDrawingsFile(TADOQuery& edit, const std::string& file) {
+    edit.Close();
+    edit.SetSQL("select Lottery_Name from lottery where Lottery_File = :File");
+    edit.SetParam(":File", file);
+    edit.Open();
+    std::optional<std::string> owner;
+    if (!edit.IsEmpty()) owner = edit.Fields(0).AsString();
+    edit.Close();
+    return owner;
+}
+
+const std::vector<std::string>& ProgramFolderNames() {
+    static const std::vector<std::string> names = [] {
+        const std::vector<std::string> entries{
+            "Data",
+            "Drawings",
+            "Formula",
+            ProgramExecutableName,
+            "Manual.html",
+            "Brimvale.jpg",
+            "read2.ini",
+            "Current_Set.ini",
+            "Lottery_Set.ini",
+            "Print_Set.ini",
+            "randomlines.txt",
+            "poslinesfile.txt",
+            "tmp.tmp",
+            "tmp.Txt",
+            "update.exe",
+        };
+        // Each is also written through a temporary file of its name and ".tmp".
+        std::vector<std::string> all = entries;
+        for (const std::string& entry : entries) all.push_back(entry + ".tmp");
+        return all;
+    }();
+    return names;
+}
+
+bool IsProgramFolderName(const std::string& name) {
+    const std::string folder = NameOnDisk(Trim(name));
+    for (const std::string& entry : ProgramFolderNames())
+        if (SameText(folder, entry)) return true;
+    // The running program's own file, whatever it was renamed to.
+    if (const std::string executable = ProgramFileName(); !executable.empty() && SameText(folder, executable))
+        return true;
+    // An ini file is replaced through a temporary file of its name, ".~",
+    // the writer's process number and counter, and ".tmp".
+    for (const char* ini : {"Lottery_Set.ini", "Current_Set.ini", "Print_Set.ini"}) {
+        const std::string prefix = LowerCase(std::string(ini) + ".~");
+        const std::string lowered = LowerCase(folder);
+        if (lowered.size() > prefix.size() + 4 && lowered.compare(0, prefix.size(), prefix) == 0 &&
+            lowered.compare(lowered.size() - 4, 4, ".tmp") == 0)
+            return true;
+    }
+    return false;
 }
 
 void AppendLottery(TADOQuery& edit, const std::string& group, const std::string& state, const std::string& name,
@@ -159,7 +226,7 @@ void AppendLottery(TADOQuery& edit, const std::string& group, const std::string&
         edit.Fields(3).SetAsInteger(from);
         edit.Fields(4).SetAsInteger(match);
         edit.Fields(5).SetAsInteger(bouns);
-        edit.Fields(6).SetAsString(NewLotteryFileName(name, Trim(numbers.Match), Trim(numbers.From)));
+        edit.Fields(6).SetAsString(NewLotteryFileName(name, numbers));
         if (hasPbMax) edit.FieldByName("PB_Max").SetAsInteger(pbMax);
         edit.Post();
     } catch (...) {

@@ -58,9 +58,11 @@ std::string CheckCatalogueNumbers(const CatalogueNumbers& numbers, bool allowEmp
 // written then.
 void SaveCatalogueNumbers(TADOQuery& edit, const std::string& name, const CatalogueNumbers& numbers);
 
-// "" when name (trimmed) can be a lottery name: not empty, and usable as the
-// name of the lottery's folder and of its drawings file; otherwise the message.
-std::string CheckLotteryName(const std::string& name);
+// "" when name (trimmed) can be a lottery name: not empty, at most 200
+// characters, and usable as the name of the lottery's folder and of its
+// drawings file (NewLotteryFileName of the name, match and from), each of
+// whose names on disk fits the file system; otherwise the message.
+std::string CheckLotteryName(const std::string& name, const std::string& match, const std::string& from);
 
 // True when a row of that name (compared as the database compares) exists.
 bool LotteryNameExists(TADOQuery& edit, const std::string& name);
@@ -68,6 +70,21 @@ bool LotteryNameExists(TADOQuery& edit, const std::string& name);
 // The drawings file of a new lottery: name, Match, From, ".Txt"
 // ("Daily Pick", "5", "39" give "Daily Pick539.Txt").
 std::string NewLotteryFileName(const std::string& name, const std::string& match, const std::string& from);
+// The same of a name and the number texts as a new row stores them (trimmed).
+std::string NewLotteryFileName(const std::string& name, const CatalogueNumbers& numbers);
+
+// The name of a lottery of the catalogue whose drawings file is file (compared
+// as the database compares); nullopt when none has it.
+std::optional<std::string> LotteryOfDrawingsFile(TADOQuery& edit, const std::string& file);
+
+// The files and folders the program ships or writes in its own folder; a
+// lottery of one of these names would take it for its own folder.
+const std::vector<std::string>& ProgramFolderNames();
+
+// True when the folder of a lottery of that name (its name on disk) is one of
+// ProgramFolderNames(), the executable's file or a temporary file the program
+// writes beside its ini files, ASCII letter case ignored.
+bool IsProgramFolderName(const std::string& name);
 
 // Appends a row to table lottery (Des left empty). Numbers are given as texts
 // and stored as whole numbers (raising EConvertError otherwise); an empty

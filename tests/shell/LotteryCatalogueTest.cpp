@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -170,9 +171,83 @@ TEST_F(LotteryCatalogueTest, NamesThatCannotNameAFolderAreRefused) {
         {std::string(201, 'a'), false},
     };
     for (const auto& [name, accepted] : cases)
-        EXPECT_EQ(CheckLotteryName(name).empty(), accepted) << "[" << name << "]";
-    EXPECT_EQ(CheckLotteryName("  "), "Lottery Name is empty!");
+        EXPECT_EQ(CheckLotteryName(name, "5", "39").empty(), accepted) << "[" << name << "]";
+    EXPECT_EQ(CheckLotteryName("  ", "5", "39"), "Lottery Name is empty!");
     EXPECT_EQ(NewLotteryFileName("Daily Pick", "5", "39"), "Daily Pick539.Txt");
+    EXPECT_EQ(NewLotteryFileName("Daily Pick", CatalogueNumbers{" 39 ", " 5", "0", "0"}), "Daily Pick539.Txt");
+}
+
+// The folder and the drawings file carry the name's UTF-8 form, where an
+// accented letter takes two bytes and the euro sign three: each must fit the
+// 255 bytes of a file name, beside the rule of 200 characters.
+TEST_F(LotteryCatalogueTest, ANameWhoseFilesWouldNotFitOnDiskIsRefused) {
+    const std::string tooLong = "A lottery name is too long to name its folder and drawings file.";
+    struct Case {
+        const char* What;
+        std::string Name, Match, From;
+        std::string Problem;
+    };
+    const std::string euros84(84, '\x80');  // 252 bytes on disk
+    const Case cases[] = {
+        {"200 ASCII letters", std::string(200, 'a'), "5", "39", ""},
+        {"200 ASCII letters, a long file", std::string(200, 'a'), "15", "80", ""},
+        {"the file at 255 bytes", std::string(123, '\xE9') + "xy", "5", "39", ""},  // 246 + 2 + 7
+        {"the file one byte over", std::string(123, '\xE9') + "xyz", "5", "39", tooLong},
+        {"the file over by its numbers", std::string(123, '\xE9') + "xy", "15", "39", tooLong},
+        {"the folder at 255 bytes, its file over", euros84 + "abc", "5", "39", tooLong},
+        {"128 accented letters", std::string(128, '\xF1'), "5", "39", tooLong},
+        {"a short accented name",
+         "Loter\xED"
+         "a \xD1"
+         "and\xFA \x80",
+         "5", "39", ""},
+        {"201 letters stay refused by count", std::string(201, 'a'), "5", "39",
+         "A lottery name can have at most 200 characters."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckLotteryName(c.Name, c.Match, c.From), c.Problem) << c.What;
+}
+
+// A new lottery never takes a drawings file of the catalogue, nor a name the
+// program uses in its own folder (letter case aside).
+TEST_F(LotteryCatalogueTest, DrawingsFilesAndTheProgramsOwnNamesAreFound) {
+    EXPECT_EQ(LotteryOfDrawingsFile(module.QueLotteryEdit, "Lotto649.Txt"), "Lotto 6-49");
+    EXPECT_EQ(LotteryOfDrawingsFile(module.QueLotteryEdit, "Powerball.Txt"), "Powerball");
+    EXPECT_EQ(LotteryOfDrawingsFile(module.QueLotteryEdit, "Lotto 649.Txt"), std::nullopt);
+    EXPECT_FALSE(module.QueLotteryEdit.Active());
+
+    const std::pair<std::string, bool> names[] = {
+        {"Data", true},
+        {"data", true},
+        {" DRAWINGS ", true},
+        {"Formula", true},
+        {"tavelium", true},
+        {"Manual.html", true},
+        {"brimvale.JPG", true},
+        {"read2.ini", true},
+        {"Current_Set.ini", true},
+        {"Lottery_Set.ini", true},
+        {"Print_Set.ini", true},
+        {"randomlines.txt", true},
+        {"PosLinesFile.txt", true},
+        {"tmp.tmp", true},
+        {"tmp.Txt", true},
+        {"update.exe", true},
+        {"Data.tmp", true},
+        {"poslinesfile.txt.tmp", true},
+        {"Lottery_Set.ini.~4711-2.tmp", true},
+        {"Data2", false},
+        {"Powerball", false},
+        {"Manual", false},
+        {"tmp", false},
+        {"Dat\xE1", false},
+        {"Lottery_Set.ini.~4711-2", false},
+    };
+    for (const auto& [name, taken] : names) EXPECT_EQ(IsProgramFolderName(name), taken) << name;
+    // Every entry the program folder ships is one of them.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(IsProgramFolderName(name)) << name;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// A lottery named "Lotería Ñandú €": the program names its folder and its
-// drawings file with the name's Windows-1252 bytes, and a window shows the
-// name by its characters.
+// A lottery named "Lotería Ñandú €": the catalogue and the ini files keep the
+// name's Windows-1252 bytes, its folder and drawings file on disk carry its
+// UTF-8 form (earlier builds named them with the bytes), and a window shows
+// the name by its characters.
 #include <QString>
 
 #include <string>
@@ -10,8 +11,8 @@ inline const std::string AccentedLotteryName = "Loter\xED"
                                                "a \xD1"
                                                "and\xFA \x80";
 
-inline QString AccentedLotteryNameShown() {
-    return QString::fromUtf8("Loter\xC3\xAD"
-                             "a \xC3\x91"
-                             "and\xC3\xBA \xE2\x82\xAC");
-}
+inline const std::string AccentedLotteryNameOnDisk = "Loter\xC3\xAD"
+                                                     "a \xC3\x91"
+                                                     "and\xC3\xBA \xE2\x82\xAC";
+
+inline QString AccentedLotteryNameShown() { return QString::fromStdString(AccentedLotteryNameOnDisk); }

@@ -448,8 +448,8 @@ void TassistantfilterForm::BtnSaveClick() {
         QPainter painter(&image);
         chart.render(&painter);
     }
-    // Written by its bytes: the name may hold a folder the program named in
-    // Windows-1252, which Qt's own file access cannot reach.
+    // Written by its bytes: the name may hold a folder an earlier build named
+    // in Windows-1252, which Qt's own file access cannot reach.
     QByteArray bitmap;
     QBuffer buffer(&bitmap);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))

@@ -16,6 +16,7 @@ std::string Utf8ToAnsi(std::string_view utf8);
 
 // A file name's bytes as UTF-8 text for showing: each valid UTF-8 sequence as
 // it is (the file system's encoding), each other byte as its Windows-1252
-// character (the program names a lottery's files after the lottery's name, a
-// Windows-1252 text).
+// character (a lottery's folder or drawings file that an earlier build named
+// with the lottery's Windows-1252 bytes and that could not be renamed, or a
+// file from another system).
 std::string FileNameToUtf8(std::string_view name);

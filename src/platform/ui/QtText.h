@@ -20,8 +20,8 @@ QString PathToQ(const std::string& path);
 std::string PathFromQ(const QString& path);
 
 // A path as the user reads it: each valid UTF-8 sequence as it is (the file
-// system's encoding), each other byte as its Windows-1252 character (the
-// program names a lottery's folder and files after its Windows-1252 name), so
+// system's encoding), each other byte as its Windows-1252 character (earlier
+// builds named a lottery's folder and files with its Windows-1252 bytes), so
 // that it never shows a replacement character (FileNameToUtf8).
 QString FileNameToQ(const std::string& path);
 

@@ -203,7 +203,8 @@ void TupdateForm::RzBitBtn1Click() {
 
 void TupdateForm::Timer1Timer() {
     Timer1->stop();
-    const std::string url = RzComboBox->Text() + EscapePath(DrawingsDownloadPath(DrawingsFile));
+    // The request names the file as the catalogue stores it, whatever its name on disk.
+    const std::string url = RzComboBox->Text() + EscapePath(DrawingsDownloadPath(LotteryFile));
     std::vector<std::string> linesBefore;
     try {
         linesBefore = LoadDrawingsLines(DrawingsFile);

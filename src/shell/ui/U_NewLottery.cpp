@@ -111,13 +111,13 @@ void TNewLotteryForm::RzBitBtn2Click() {
         return;
     }
     const std::string name = Trim(FromQ(typed));
-    const std::string nameProblem = CheckLotteryName(name);
+    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(), RzComboBox1->Text()};
+    const std::string nameProblem = CheckLotteryName(name, Trim(numbers.Match), Trim(numbers.From));
     if (!nameProblem.empty()) {
         Tell(this, nameProblem);
         Edit1->setFocus();
         return;
     }
-    const CatalogueNumbers numbers{RzComboBox2->Text(), RzComboBox3->Text(), RzComboBox4->Text(), RzComboBox1->Text()};
     const std::string numbersProblem = CheckCatalogueNumbers(numbers, true);
     if (!numbersProblem.empty()) {
         Tell(this, numbersProblem);
@@ -130,6 +130,21 @@ void TNewLotteryForm::RzBitBtn2Click() {
     if (!DataMod) throw EDatabaseError("The data module does not exist");
     if (LotteryNameExists(DataMod->QueLotteryEdit, name)) {
         Tell(this, "Lottery Name already exist!");
+        Edit1->setFocus();
+        return;
+    }
+    // Two lotteries never share a drawings file, and no lottery takes a file
+    // or folder of the program's own for its folder.
+    const std::string file = NewLotteryFileName(name, numbers);
+    if (const std::optional<std::string> owner = LotteryOfDrawingsFile(DataMod->QueLotteryEdit, file)) {
+        Tell(this, "The drawings file " + QuoteForMessage(file) + " already belongs to the lottery " +
+                       QuoteForMessage(*owner) + ".");
+        Edit1->setFocus();
+        return;
+    }
+    if (IsProgramFolderName(name)) {
+        Tell(this,
+             "A lottery cannot be named " + QuoteForMessage(name) + ": the program uses that name in its folder.");
         Edit1->setFocus();
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/LotteryCatalogue.h"
+#include "shell/LotteryFileNames.h"
 #include "base/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_NewLottery.h"
@@ -280,7 +281,7 @@ void TLotteryForm::RzBitBtn2Click() {
 
     if (frmMaim) {
         frmMaim->LoadCurrentLottery();
-        const std::string filterSet = AppPath + row.Name + "/Filters_Data.mdb";
+        const std::string filterSet = LotteryFolderPath(AppPath, row.Name) + "Filters_Data.mdb";
         if (FileExists(filterSet))
             frmMaim->LoadFilterSet(filterSet);
         else

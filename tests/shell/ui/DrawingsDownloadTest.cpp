@@ -3,6 +3,7 @@
 #include "base/TextFileLines.h"
 #include "platform/ini/IniFile.h"
 #include "shell/ui/U_DrawingsUpdateForm.h"
+#include "support/AccentedLotteryName.h"
 
 #include <QTimer>
 
@@ -151,6 +152,26 @@ TEST_F(DrawingsDownloadTest, ADrawingsFileReplacesTheOldOneAndTheAddedDrawingsAr
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].rfind("GET " + Path + " HTTP/1.1", 0), 0u) << requests[0];
     EXPECT_NE(requests[0].find("User-Agent: Mozilla/3.0 (compatible; Indy Library)"), std::string::npos);
+}
+
+// The request names the drawings file as the catalogue stores it, byte by
+// byte; the answer goes to the file on disk, which carries the name's
+// characters.
+TEST_F(DrawingsDownloadTest, AnAccentedLotteryAsksForItsStoredFileNameAndWritesTheFileOnDisk) {
+    folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + AccentedLotteryName + "\r\nLotteryFile=" +
+                                            AccentedLotteryName + "-539.Txt\r\nFrom=39\r\nMatch=5\r\nBouns=0\r\n");
+    Window().LoadCurrentLottery();
+    const std::string onDisk = "Drawings/" + AccentedLotteryNameOnDisk + "-539.Txt";
+    ASSERT_EQ(DrawingsFile, folder.File(onDisk));
+    const std::string path = "/download2/drawingsdownload/Loter%EDa%D1and%FA%80539.Txt";
+    server.Set(path, {200, "1/2/2014 01 02 03 04 05\n"});
+    Download();
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("GET " + path + " HTTP/1.1", 0), 0u) << requests[0];
+    EXPECT_EQ(folder.ReadFile(onDisk), "1/2/2014 01 02 03 04 05\r\n");
+    EXPECT_FALSE(folder.Exists("Drawings/" + AccentedLotteryName + "-539.Txt"));
+    EXPECT_EQ(Window().ComboDrawndata->count(), 1);
 }
 
 TEST_F(DrawingsDownloadTest, AFileThatLacksLocalDrawingsIsAskedForAndTheListFollowsTheFile) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -251,18 +252,21 @@ TEST_F(DrawingsEditorTest, ExportAsksBeforeReplacingTheFileItWrites) {
     EXPECT_EQ(folder.ReadFile("out.Txt"), ThreeDrawings());
 }
 
-// The drawings file of a lottery named "Lotería Ñandú €" is named with the
-// name's Windows-1252 bytes. The save dialog proposes it by its characters;
-// kept unchanged it is the drawings file itself, which Export asks about and
-// leaves as the one file of that look; a name typed is written as typed.
-TEST_F(DrawingsEditorTest, ExportProposesAWindows1252NameAsItsCharactersAndKeepsItsFile) {
+// The drawings file of a lottery named "Lotería Ñandú €" carries the name's
+// characters; one an earlier build named with its Windows-1252 bytes takes
+// them when the lottery is loaded. The save dialog proposes it; kept unchanged
+// or typed without ".Txt" it is the drawings file itself, which Export asks
+// about and leaves as the one file of that name; a name typed is written as
+// typed.
+TEST_F(DrawingsEditorTest, ExportProposesTheDrawingsFileOfAnAccentedLotteryAndKeepsItsFile) {
     const std::string& name = AccentedLotteryName;
+    const std::string& onDisk = AccentedLotteryNameOnDisk;
     const QString shownName = AccentedLotteryNameShown();
     folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + name + "\r\nLotteryFile=" + name +
                                             "640.Txt\r\nFrom=40\r\nMatch=6\r\nBouns=0\r\n");
     folder.WriteFile("Drawings/" + name + "640.Txt", ThreeDrawings());
     Window().LoadCurrentLottery();
-    ASSERT_EQ(DrawingsFile, folder.File("Drawings/" + name + "640.Txt"));
+    ASSERT_EQ(DrawingsFile, folder.File("Drawings/" + onDisk + "640.Txt"));
     const auto drawingsFolder = [&] {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.File("Drawings")))
@@ -271,21 +275,28 @@ TEST_F(DrawingsEditorTest, ExportProposesAWindows1252NameAsItsCharactersAndKeeps
         return names;
     };
     const std::vector<std::string> before = drawingsFolder();
+    EXPECT_EQ(std::count(before.begin(), before.end(), onDisk + "640.Txt"), 1);
+    EXPECT_EQ(std::count(before.begin(), before.end(), name + "640.Txt"), 0);
 
-    const auto keep = [](const QString& shown) { return shown; };
-    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-        dialogs->Clear();
-        dialogs->QueueFileAnswer(keep);
-        dialogs->QueueAnswer(answer);
-        Editor().RzBitBtn5->click();
-        ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
-        const QString shown = dialogs->FileDialogs()[0].InitialPath;
-        EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
-        EXPECT_EQ(shown, QString::fromStdString(folder.File("Drawings/")) + shownName + "640.Txt");
-        ASSERT_EQ(dialogs->Messages().size(), 1u);
-        EXPECT_EQ(dialogs->Messages()[0].Text, "The file already exist, replace? ");
-        EXPECT_EQ(drawingsFolder(), before);
-        EXPECT_EQ(folder.ReadFile("Drawings/" + name + "640.Txt"), ThreeDrawings());
+    const std::function<QString(const QString&)> answers[] = {
+        [](const QString& shown) { return shown; },
+        [](const QString& shown) { return shown.chopped(4); },  // without ".Txt"
+    };
+    for (const auto& answerName : answers) {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            dialogs->Clear();
+            dialogs->QueueFileAnswer(answerName);
+            dialogs->QueueAnswer(answer);
+            Editor().RzBitBtn5->click();
+            ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+            const QString shown = dialogs->FileDialogs()[0].InitialPath;
+            EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
+            EXPECT_EQ(shown, QString::fromStdString(folder.File("Drawings/")) + shownName + "640.Txt");
+            ASSERT_EQ(dialogs->Messages().size(), 1u);
+            EXPECT_EQ(dialogs->Messages()[0].Text, "The file already exist, replace? ");
+            EXPECT_EQ(drawingsFolder(), before);
+            EXPECT_EQ(folder.ReadFile("Drawings/" + onDisk + "640.Txt"), ThreeDrawings());
+        }
     }
 
     // A name typed beside it, with characters of its own.
@@ -295,10 +306,7 @@ TEST_F(DrawingsEditorTest, ExportProposesAWindows1252NameAsItsCharactersAndKeeps
     });
     Editor().RzBitBtn5->click();
     EXPECT_TRUE(dialogs->Messages().empty());
-    EXPECT_EQ(folder.ReadFile("Drawings/Loter\xC3\xAD"
-                              "a \xC3\x91"
-                              "and\xC3\xBA \xE2\x82\xAC \xC3\xA9t\xC3\xA9.Txt"),
-              ThreeDrawings());
+    EXPECT_EQ(folder.ReadFile("Drawings/" + onDisk + " \xC3\xA9t\xC3\xA9.Txt"), ThreeDrawings());
     EXPECT_EQ(drawingsFolder().size(), before.size() + 1);
 }
 

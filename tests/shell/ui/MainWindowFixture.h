@@ -46,6 +46,7 @@ protected:
         TicketsFile.clear();
         CurrentLotteryName.clear();
         LotteryPath.clear();
+        LotteryFile.clear();
         DrawingsFile.clear();
         HighestNumber = BallsPerDrawing = BonusBallCount = HighestBonusNumber = 0;
         BonusBallName.clear();

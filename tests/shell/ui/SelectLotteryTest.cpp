@@ -7,6 +7,7 @@
 #include "shell/LotteryCatalogue.h"
 #include "shell/ui/U_NewLottery.h"
 #include "shell/ui/U_SelectLottery.h"
+#include "support/AccentedLotteryName.h"
 
 #include <QApplication>
 #include <QFont>
@@ -224,6 +225,58 @@ TEST_F(SelectLotteryTest, OkSwitchesTheLotteryWithItsWindowStateAndFilterSet) {
     EXPECT_EQ(check.Fields(0).AsString(), "1");
 }
 
+// A lottery named with accents keeps its folder and drawings file under the
+// name's characters; a pair an earlier build named with the Windows-1252
+// bytes takes those names when Ok chooses the lottery, and Ok finds its saved
+// filter set there.
+TEST_F(SelectLotteryTest, OkFindsTheFolderAndFilterSetOfAnAccentedLotteryByItsCharacters) {
+    const std::string& name = AccentedLotteryName;
+    const std::string& onDisk = AccentedLotteryNameOnDisk;
+    AppendLottery(DataMod->QueLotteryEdit, "United States", "Arizona", name, {"40", "5", "0", "0"});
+    DataMod->QueLotteryEdit.Close();
+    folder.WriteFile("Drawings/" + onDisk + "540.Txt", "1/2/2014 01 02 03 04 05\r\n1/5/2014 06 07 08 09 10\r\n");
+    TfrmMaim& w = Window();
+    w.FormShow();
+    const auto choose = [&](const std::string& state, const std::string& row) {
+        RunCatalogue([&](TLotteryForm& form) {
+            form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(ToQ(state)));
+            form.ComboBoxStateChange();
+            ChooseRow(form, row);
+            form.RzBitBtn2->click();
+        });
+    };
+    const auto checked = [] {
+        TADOQuery row("row", &DataMod->daConnect);
+        row.SetSQL("select Checked from Filters where ID = 4");
+        row.Open();
+        return row.Fields(0).AsString();
+    };
+
+    choose("Arizona", name);
+    ASSERT_EQ(CurrentLotteryName, name);
+    EXPECT_EQ(LotteryPath, folder.File(onDisk + "/"));
+    EXPECT_EQ(w.ComboDrawndata->count(), 2);
+    DataMod->daConnect.Execute("update Filters set Checked = '1' where ID = 4");
+    choose("Multi-State", "Powerball");
+    EXPECT_EQ(ReadBytes(folder.File("Lottery_Set.ini")).find(onDisk), std::string::npos);
+    EXPECT_TRUE(folder.Exists(onDisk + "/Filters_Data.mdb"));
+    EXPECT_FALSE(folder.Exists(name));
+    EXPECT_EQ(checked(), "0");
+
+    // The pair as an earlier build named it.
+    std::filesystem::rename(folder.File(onDisk), folder.File(name));
+    std::filesystem::rename(folder.File("Drawings/" + onDisk + "540.Txt"), folder.File("Drawings/" + name + "540.Txt"));
+    choose("Arizona", name);
+    EXPECT_EQ(LotteryPath, folder.File(onDisk + "/"));
+    EXPECT_TRUE(folder.Exists(onDisk + "/Filters_Data.mdb"));
+    EXPECT_TRUE(folder.Exists("Drawings/" + onDisk + "540.Txt"));
+    EXPECT_FALSE(folder.Exists(name));
+    EXPECT_FALSE(folder.Exists("Drawings/" + name + "540.Txt"));
+    EXPECT_EQ(w.ComboDrawndata->count(), 2);
+    EXPECT_EQ(checked(), "1");  // the saved filter set, not reset positions
+    EXPECT_EQ(TIniFile(folder.File("Lottery_Set.ini")).ReadString("PlayLottery", "LotteryFile", ""), name + "540.Txt");
+}
+
 TEST_F(SelectLotteryTest, SaveRefusesBonusBallsWithoutAHighestBonusNumberAndSuchRowsStaySelectable) {
     // A row stored before the check: two bonus balls, no highest bonus number.
     AppendLottery(DataMod->QueLotteryEdit, "United States", "Multi-State", "Old Bonus", {"49", "6", "2", ""});
@@ -352,6 +405,7 @@ TEST_F(NewLotteryTest, BadInputIsRefusedWithAMessageAndAddsNoRow) {
         {"Powerball", "40", "5", "Lottery Name already exist!"},
         {"North/South", "40", "5", "cannot contain"},
         {"Lotto?", "40", "5", "cannot contain"},
+        {std::string(130, '\xE9'), "40", "5", "A lottery name is too long to name its folder and drawings file."},
         {"Big Match", "40", "45", "Match cannot be greater than From"},
         {"Typed From", "4o", "5", "From"},
     };
@@ -439,6 +493,57 @@ TEST_F(NewLotteryTest, ACharacterTheFilesCannotStoreIsNamedAndNothingIsAdded) {
         EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages()[0].Text;
         EXPECT_EQ(Stored(stored).File, stored + "540.Txt");
     }
+}
+
+// A new lottery whose drawings file another lottery has, or whose folder
+// would be one of the program's own, is refused; the dialog stays open.
+TEST_F(NewLotteryTest, ATakenDrawingsFileOrAProgramFolderNameIsRefused) {
+    AppendLottery(DataMod->QueLotteryEdit, "United States", "Arizona", "A1", {"20", "2", "0", "0"});
+    const auto fileTaken = [](const std::string& file, const std::string& owner) {
+        return "The drawings file " + file + " already belongs to the lottery " + owner + ".";
+    };
+    const auto programName = [](const std::string& name) {
+        return "A lottery cannot be named " + name + ": the program uses that name in its folder.";
+    };
+    struct Case {
+        std::string Name, Match, From;
+        std::string Message;  // "" when the lottery is added
+    };
+    const Case cases[] = {
+        {"A", "12", "20", fileTaken("A1220.Txt", "A1")},
+        {"Lotto", "6", "49", fileTaken("Lotto649.Txt", "Lotto 6-49")},
+        {"  Lotto  ", " 6 ", "49", fileTaken("Lotto649.Txt", "Lotto 6-49")},
+        {"Data", "5", "40", programName("Data")},
+        {"FORMULA", "5", "40", programName("FORMULA")},
+        {"drawings", "5", "40", programName("drawings")},
+        {"Manual.html", "5", "40", programName("Manual.html")},
+        {"randomlines.txt", "5", "40", programName("randomlines.txt")},
+        {"poslinesfile.txt.tmp", "5", "40", programName("poslinesfile.txt.tmp")},
+        {"tavelium", "5", "40", programName("tavelium")},
+        {"Lotto", "6", "48", ""},
+        {"A", "2", "20", ""},
+        {"Data Pick", "5", "40", ""},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        const int before = Rows();
+        form->setResult(QDialog::Rejected);
+        form->Edit1->SetText(c.Name);
+        form->RzComboBox2->SetText(c.From);
+        form->RzComboBox3->SetText(c.Match);
+        form->RzBitBtn2Click();
+        if (c.Message.empty()) {
+            EXPECT_TRUE(dialogs->Messages().empty()) << c.Name;
+            EXPECT_EQ(Rows(), before + 1) << c.Name;
+            EXPECT_EQ(form->result(), QDialog::Accepted) << c.Name;
+            continue;
+        }
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.Name;
+        EXPECT_EQ(dialogs->Messages()[0].Text, c.Message);
+        EXPECT_EQ(Rows(), before) << c.Name;
+        EXPECT_NE(form->result(), QDialog::Accepted) << c.Name;
+    }
+    EXPECT_EQ(Stored("Lotto").File, "Lotto648.Txt");
 }
 
 TEST_F(NewLotteryTest, PickingFromSelectsTheSameBounsFrom) {

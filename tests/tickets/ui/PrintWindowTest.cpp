@@ -3,8 +3,12 @@
 #include "tickets/ui/TicketToolsFixture.h"
 #include "tickets/ui/U_PrintForm.h"
 
+#include "platform/ui/QtText.h"
+#include "support/AccentedLotteryName.h"
+
 #include <QAction>
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 
@@ -94,6 +98,34 @@ TEST_F(PrintWindowTest, PreviewLaysOutTheStoreAndCloseRemovesTheFilesAndKeepsThe
     EXPECT_EQ(again.ComboBox1->currentText(), "2");
     EXPECT_FALSE(again.CheckBox4->isChecked());
     EXPECT_EQ(again.RzEdit1->Text(), Today());  // the stored title is replaced by today
+}
+
+// The layout of a lottery named with accents lies in the folder that carries
+// the name's characters: the desktop is given a path it can open, and a
+// failure names it by those characters.
+TEST_F(PrintWindowTest, PreviewOfAnAccentedLotteryOpensItsLayoutByTheNamesCharacters) {
+    folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + AccentedLotteryName + "\r\nLotteryFile=" +
+                                            AccentedLotteryName + "649.Txt\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\n");
+    Window().LoadCurrentLottery();
+    PutTickets({{{1, 5, 12, 23, 34, 45}}});
+    TprintForm& w = Open();
+    w.RzBitBtn1->click();
+
+    ASSERT_EQ(dialogs->Documents().size(), 1u);
+    const std::string layout = dialogs->Documents()[0];
+    EXPECT_EQ(layout, folder.File(AccentedLotteryNameOnDisk + "/Tickets_Print.Txt"));
+    EXPECT_TRUE(folder.Exists(AccentedLotteryNameOnDisk + "/Tickets_Print.Txt"));
+    // What the desktop seam hands on: the same file, found by Qt's own access.
+    EXPECT_FALSE(PathToQ(layout).contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(QFileInfo(PathToQ(layout)).isFile());
+    EXPECT_TRUE(dialogs->Messages().empty());
+
+    dialogs->SetDesktopResult(false);
+    w.RzBitBtn1->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].QText, QStringLiteral("No program opens the file ") + PathToQ(layout));
+    form_->close();
+    EXPECT_FALSE(folder.Exists(AccentedLotteryNameOnDisk + "/Tickets_Print.Txt"));
 }
 
 TEST_F(PrintWindowTest, PrintNeedsAPrinter) {
