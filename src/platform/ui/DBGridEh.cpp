@@ -1,6 +1,7 @@
 #include "platform/ui/DBGridEh.h"
 
 #include "platform/text/Convert.h"
+#include "platform/ui/GridCellDelegate.h"
 #include "platform/ui/QtText.h"
 
 #include <QAbstractItemDelegate>
@@ -27,6 +28,7 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent) {
     // A text wider than its column is cut (and shows whole as its tooltip),
     // never wrapped onto a second line within the row.
     setWordWrap(false);
+    setItemDelegate(new TGridCellDelegate(this));
     // Only a width the user drags is kept as theirs: the grid's own changes
     // and a stretched last column's follow the data and the window.
     horizontalHeader()->viewport()->installEventFilter(this);
@@ -285,8 +287,9 @@ bool TDBGridEh::viewportEvent(QEvent* event) {
         const QString text = index.isValid() ? index.data().toString() : QString();
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        if (!text.isEmpty() &&
-            itemDelegateForIndex(index)->sizeHint(option, index).width() > columnWidth(index.column())) {
+        // A rule is no value: cut, it still reads as a rule.
+        if (!text.isEmpty() && !IsRuleText(text) &&
+            itemDelegateForIndex(index)->sizeHint(option, index).width() > ShownColumnWidth(index.column())) {
             // The cell's text as it is, never read as markup.
             QToolTip::showText(help->globalPos(), PlainToolTip(text), viewport(), visualRect(index));
             return true;
@@ -337,6 +340,14 @@ int TDBGridEh::KeptWidth() const {
     for (int column = 0; column < std::min(kept_, model_->columnCount()); ++column)
         if (!isColumnHidden(column)) width += columnWidth(column);
     return width < viewport()->width() ? width : 0;
+}
+
+int TDBGridEh::ShownColumnWidth(int column) const {
+    const int width = columnWidth(column);
+    const int keptWidth = KeptWidth();
+    if (keptWidth == 0 || column < kept_ || isColumnHidden(column)) return width;
+    if (width <= viewport()->width() - keptWidth) return width;
+    return std::clamp(viewport()->width() - columnViewportPosition(column), 0, width);
 }
 
 std::vector<int> TDBGridEh::ScrolledColumns() const {

@@ -9,7 +9,8 @@
 // and the last among them (a small grid may measure every row). It measures
 // once after each change of the rows; a text wider than its column then shows
 // whole as the cell's tooltip. Every row is one line of text: a cell never
-// wraps its text.
+// wraps its text. The cells are drawn by a TGridCellDelegate (a rule cell is
+// not cut with an ellipsis, nor given a tooltip).
 #include "platform/db/Query.h"
 #include "platform/ui/DataSetModel.h"
 
@@ -88,6 +89,11 @@ public:
     // The width of the kept columns; 0 when none are kept or they leave no
     // room beside them.
     int KeptWidth() const;
+    // The width of the column's part its texts show in: the column's width,
+    // but for a column wider than the room right of the kept columns, the part
+    // up to the view's right edge, where its texts are cut with an ellipsis
+    // (and show whole as the cell's tooltip).
+    int ShownColumnWidth(int column) const;
     // Beside kept columns, a cell is scrolled into the room right of them.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

@@ -192,13 +192,14 @@ void TfrmMaim::BuildToolBar() {
 }
 
 void TfrmMaim::BuildStatusBar() {
-    RzFieldStatus = new TRzLabel(this);
+    RzFieldStatus = new TRzFieldStatus(this);
     RzFieldStatus->setObjectName("RzFieldStatus");
     RzFieldStatus->setMinimumWidth(200);
     RzGlyphStatus1 = new TRzLabel(this);
     RzGlyphStatus1->setObjectName("RzGlyphStatus1");
     // The hint takes the room the drawing beside it leaves, so that a long one
-    // (a filter's whole name) reads whole.
+    // (a filter's whole name) reads whole where it fits; the window's size
+    // never follows it.
     statusBar()->addWidget(RzFieldStatus, 1);
     statusBar()->addWidget(RzGlyphStatus1);
 }

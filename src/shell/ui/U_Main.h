@@ -21,6 +21,7 @@
 #include "generators/BonusCombinations.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldStatus.h"
 #include "shell/FileChecks.h"
 
 #include <QMainWindow>
@@ -98,8 +99,8 @@ public:
     QToolButton* BtnVideo;        // "Video"
     QToolButton* BtnExit;         // "Exit"
 
-    TRzLabel* RzFieldStatus;   // hints and the program name
-    TRzLabel* RzGlyphStatus1;  // the drawing chosen in the drawings list
+    TRzFieldStatus* RzFieldStatus;  // hints and the program name, on one line
+    TRzLabel* RzGlyphStatus1;       // the drawing chosen in the drawings list
 
     // One-shot first-run timer (1000 ms, started with the window).
     QTimer* Timer;

@@ -15,8 +15,10 @@
 #include "generators/PositionLines.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -115,6 +117,16 @@ bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
     if ((type == QEvent::Enter || type == QEvent::Leave) && watched->isWidgetType()) {
         // The hint of the control under the mouse, or of its nearest parent with one.
         auto* widget = static_cast<QWidget*>(watched);
+        // The status bar shows the hints: the mouse moved onto it leaves the
+        // hint shown (the pane's tooltip holds what the pane cuts of it),
+        // unless a pane has a hint of its own.
+        QStatusBar* bar = statusBar();
+        if (widget == bar || bar->isAncestorOf(widget)) {
+            if (type == QEvent::Enter && !ToolTipText(widget).isEmpty()) ShowHint(FromQ(ToolTipText(widget)));
+            return QMainWindow::eventFilter(watched, event);
+        }
+        if (type == QEvent::Leave && bar->isVisible() && bar->rect().contains(bar->mapFromGlobal(QCursor::pos())))
+            return QMainWindow::eventFilter(watched, event);
         if (type == QEvent::Leave) widget = widget->parentWidget();
         while (widget && ToolTipText(widget).isEmpty() && !widget->isWindow()) widget = widget->parentWidget();
         ShowHint(widget ? FromQ(ToolTipText(widget)) : std::string());

@@ -9,10 +9,10 @@
 #include <optional>
 
 TStatisticCellDelegate::TStatisticCellDelegate(int page, QAbstractItemView* view)
-    : QStyledItemDelegate(view), page_(page), view_(view) {}
+    : TGridCellDelegate(view), page_(page), view_(view) {}
 
 void TStatisticCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-    QStyledItemDelegate::initStyleOption(option, index);
+    TGridCellDelegate::initStyleOption(option, index);
     const std::optional<int> colour =
         CellFontColor(page_, index.column(), FromQ(index.data(Qt::DisplayRole).toString()));
     if (colour) option->palette.setColor(QPalette::Text, ColorFromColorRef(*colour));

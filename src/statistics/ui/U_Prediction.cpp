@@ -11,6 +11,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/DataSetModel.h"
+#include "platform/ui/GridCellDelegate.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -35,7 +36,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,13 +66,13 @@ std::string SettingsPath() { return AppPath + "Current_Set.ini"; }
 std::string PicksPath() { return LotteryPath + "Num_Dis_Next.nxt"; }
 
 // Paints the trend grid's cells as the window says.
-class TrendCellDelegate : public QStyledItemDelegate {
+class TrendCellDelegate : public TGridCellDelegate {
 public:
-    TrendCellDelegate(const TPredictionForm* form, QObject* parent) : QStyledItemDelegate(parent), form_(form) {}
+    TrendCellDelegate(const TPredictionForm* form, QObject* parent) : TGridCellDelegate(parent), form_(form) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
+        TGridCellDelegate::initStyleOption(option, index);
         form_->distributingDBGridEhDrawColumnCell(index, *option);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridCellDelegate.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
@@ -37,13 +37,13 @@ namespace {
 const char* const OptionsSection = "Multi-Number Combination of Stat";
 
 // Paints the grid's cells as the window says.
-class StatCellDelegate : public QStyledItemDelegate {
+class StatCellDelegate : public TGridCellDelegate {
 public:
-    StatCellDelegate(const TnumstatForm* form, QObject* parent) : QStyledItemDelegate(parent), form_(form) {}
+    StatCellDelegate(const TnumstatForm* form, QObject* parent) : TGridCellDelegate(parent), form_(form) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
+        TGridCellDelegate::initStyleOption(option, index);
         form_->nsDBGridEhDrawColumnCell(index, *option);
     }
 

@@ -10,11 +10,14 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "statistics/GridLook.h"
 #include "statistics/GridPrintPages.h"
+#include "support/DrawnTexts.h"
 #include "support/ProgramFolder.h"
+#include "support/ShownToolTip.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -819,6 +823,86 @@ TEST_F(StatisticFormTest, ColumnsScrolledInStartRightOfTheKeptOnes) {
         grid->setCurrentIndex(grid->model()->index(1, scrolled[1]));
         EXPECT_EQ(bar->value(), 1);
         EXPECT_EQ(grid->columnViewportPosition(scrolled[1]), keptWidth);
+        CloseStatisticForm();
+    }
+}
+
+// What the mouse resting on the part of a cell that shows brings up ("" when
+// nothing).
+QString TooltipOver(TDBGridEh* grid, const QModelIndex& cell) {
+    const QPoint at = (grid->visualRect(cell) & grid->viewport()->rect()).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
+}
+
+// A list column wider than the room right of the kept columns can never be
+// scrolled wholly into view: its cells are cut with an ellipsis at the room's
+// edge, so that the end of what shows says the list goes on, and each shows
+// whole as its tooltip. The kept columns stay, and a list that fits shows whole.
+TEST_F(StatisticFormTest, AListWiderThanTheRoomBesideTheKeptColumnsIsCutAtTheRoomsEdge) {
+    WriteDrawings(Drawings(25));
+    struct Case {
+        int Page;
+        TDBGridEh* TstatisticForm::*Grid;
+        std::vector<std::string> Lists;  // titles of the columns wider than the room
+    };
+    for (const Case& c : {Case{3, &TstatisticForm::hotcoldDBGridEh, {"Hot", "Cold", "Middle"}},
+                          Case{13, &TstatisticForm::appearDBGridEh, {"Never"}}}) {
+        SCOPED_TRACE(c.Page);
+        TstatisticForm* w = Open(c.Page);
+        w->resize(800, 600);
+        QCoreApplication::processEvents();
+        TDBGridEh* grid = w->*(c.Grid);
+        QTableView* kept = grid->findChild<QTableView*>(grid->objectName() + QStringLiteral("Fixed"));
+        ASSERT_NE(kept, nullptr);
+        std::vector<int> scrolled;  // the shown columns right of the kept ones
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (!grid->isColumnHidden(column) && !(kept->isVisible() && !kept->isColumnHidden(column)))
+                scrolled.push_back(column);
+        const int edge = grid->viewport()->width();
+        for (const std::string& title : c.Lists) {
+            SCOPED_TRACE(title);
+            const auto at = std::find_if(scrolled.begin(), scrolled.end(),
+                                         [&](int column) { return Title(grid, column) == title; });
+            ASSERT_NE(at, scrolled.end());
+            const int column = *at;
+            // The column scrolled in as far as it goes: first right of the kept ones.
+            grid->horizontalScrollBar()->setValue(static_cast<int>(at - scrolled.begin()));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(kept->isVisible());
+            const int room = edge - kept->width();
+            ASSERT_EQ(grid->columnViewportPosition(column), kept->width());
+            ASSERT_GT(grid->columnWidth(column), room);
+            int cut = 0, whole = 0;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                if (grid->rowViewportPosition(row) + grid->rowHeight(row) > grid->viewport()->height()) break;
+                SCOPED_TRACE(row);
+                const QModelIndex cell = grid->model()->index(row, column);
+                const QString text = cell.data().toString();
+                const QString drawn = DrawnTextIn(grid->viewport(), grid->visualRect(cell));
+                const int left = grid->columnViewportPosition(column);
+                const int end = left + grid->fontMetrics().horizontalAdvance(drawn);
+                // Whole or cut, what is drawn ends within the room.
+                EXPECT_LE(end, edge) << FromQ(drawn);
+                if (drawn == text) {
+                    ++whole;
+                    continue;
+                }
+                ++cut;
+                ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << FromQ(drawn);
+                EXPECT_TRUE(text.startsWith(drawn.chopped(1))) << FromQ(drawn);
+                // The ellipsis is at the room's edge: the next number of the
+                // list would not fit in front of it.
+                EXPECT_GT(end + grid->fontMetrics().horizontalAdvance(text.mid(drawn.size() - 1, 3)) + 10, edge);
+                EXPECT_EQ(FromQ(TooltipOver(grid, cell)), FromQ(text));
+            }
+            EXPECT_GT(cut, 0);
+            EXPECT_GT(cut + whole, 5);
+            // The kept columns draw whole beside it.
+            EXPECT_EQ(FromQ(DrawnTextIn(kept->viewport(), kept->visualRect(kept->model()->index(0, 0)))),
+                      FromQ(kept->model()->index(0, 0).data().toString()));
+        }
         CloseStatisticForm();
     }
 }

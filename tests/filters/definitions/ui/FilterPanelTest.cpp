@@ -2,6 +2,7 @@
 // tick column and its count, the condition edit, the commands of PopupMenu2 and
 // the default conditions they generate.
 #include "platform/db/Query.h"
+#include "platform/text/Convert.h"
 #include "filters/definitions/ui/FiltersTableFixture.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
@@ -12,12 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -518,13 +522,103 @@ TEST_F(FilterPanelTest, TooltipsAndTheStatusPaneShowAFilterNameLiterally) {
         // a cell shown whole leaves the tooltip to the grid's hint
         EXPECT_EQ(TooltipOver(grid, grid->model()->index(1, grid->Model()->ColumnOfField("ID"))), hint);
 
-        // the status pane follows the mouse onto the grid
+        // the status pane follows the mouse onto the grid; it shows control
+        // bytes as messages write them
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(W().ComboRight, &enter);
         ASSERT_EQ(W().RzFieldStatus->text(), QStringLiteral("Formate: N1-N2 N3"));
         QApplication::sendEvent(grid->viewport(), &enter);
-        EXPECT_EQ(W().RzFieldStatus->text(), hint);
+        EXPECT_EQ(W().RzFieldStatus->Caption(), FromQ(hint));
+        EXPECT_EQ(W().RzFieldStatus->text(), ToQ(EscapeForMessage(FromQ(hint))));
     }
+}
+
+// The status pane is one line whatever the hint: a filter name's line breaks
+// and tabs show as messages write control bytes, a hint wider than the pane is
+// cut with an ellipsis and shows whole as the pane's tooltip, and the window
+// keeps its size hint after hint. The mouse moved onto the pane leaves the
+// hint there, and a wider window shows more of a cut hint.
+TEST_F(FilterPanelTest, TheStatusPaneShowsAFilterNameOnOneLineAndTheWindowKeepsItsSize) {
+    std::string tall = "Tall";
+    for (int line = 1; line <= 30; ++line) tall += "\r\nline" + std::to_string(line);
+    std::string longName = "A long caption:";
+    for (int i = 0; longName.size() < 120; ++i) longName += " " + std::to_string(i);
+    longName.resize(120);
+    struct Case {
+        std::string Name;
+        std::string Shown;  // the pane's line, or its start when the pane cuts it
+        bool Cut;
+    };
+    const Case cases[] = {
+        {tall, "Filter Name: Tall\\x0D\\x0Aline1\\x0D\\x0Aline2\\x0D\\x0Aline3", true},
+        {"Two\r\nsecond line", "Filter Name: Two\\x0D\\x0Asecond line", false},
+        {"Tab\there", "Filter Name: Tab\\x09here", false},
+        {"Ends with a break\n", "Filter Name: Ends with a break\\x0A", false},
+        {longName, "Filter Name: " + longName.substr(0, 40), true},
+        {"Odd", "Filter Name: Odd", false},
+    };
+    Show();
+    TRzFieldStatus* pane = W().RzFieldStatus;
+    QApplication::processEvents();
+    const QSize window = W().size();
+    const int leastHeight = W().minimumSizeHint().height();
+    const int paneHeight = pane->height();
+    const QPoint away = QCursor::pos();
+    TDBGridEh* grid = W().DBGridEhFBase;
+    const int nameColumn = grid->Model()->ColumnOfField("Condition_Caption");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        Set(2, "Condition_Caption", c.Name);
+        W().RzPageControl2Change();
+        const QModelIndex cell = grid->model()->index(1, nameColumn);
+        grid->setCurrentIndex(cell);
+        emit grid->clicked(cell);
+        QApplication::processEvents();
+        EXPECT_EQ(pane->height(), paneHeight);
+        EXPECT_EQ(W().size(), window);
+        EXPECT_EQ(W().minimumSizeHint().height(), leastHeight);
+        const std::string hint = "Filter Name: " + c.Name;
+        EXPECT_EQ(pane->Caption(), hint);
+        const QString shown = pane->text();
+        EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")))) << FromQ(shown);
+        EXPECT_LE(pane->fontMetrics().horizontalAdvance(shown), pane->contentsRect().width());
+        if (c.Cut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << FromQ(shown);
+            EXPECT_TRUE(shown.startsWith(ToQ(c.Shown))) << FromQ(shown);
+            EXPECT_TRUE(ToQ(EscapeForMessage(hint)).startsWith(shown.chopped(1))) << FromQ(shown);
+            EXPECT_EQ(ToolTipText(pane), ToQ(hint));
+            EXPECT_EQ(ShownToolTip(pane->toolTip()), ToQ(hint));
+        } else {
+            EXPECT_EQ(FromQ(shown), c.Shown);
+            EXPECT_EQ(ToolTipText(pane), QString());
+        }
+
+        // The mouse off the grid onto the status bar and the pane: the hint
+        // stays for the user to read.
+        QCursor::setPos(pane->mapToGlobal(pane->rect().center()));
+        QEvent leave(QEvent::Leave), enter(QEvent::Enter);
+        for (QWidget* left = grid->viewport(); left != &W(); left = left->parentWidget())
+            QApplication::sendEvent(left, &leave);
+        QApplication::sendEvent(W().statusBar(), &enter);
+        QApplication::sendEvent(pane, &enter);
+        EXPECT_EQ(pane->Caption(), hint);
+        EXPECT_EQ(pane->text(), shown);
+        QCursor::setPos(away);
+        QApplication::processEvents();
+    }
+
+    // The long name once more, in a window wide enough for it.
+    Set(2, "Condition_Caption", longName);
+    W().RzPageControl2Change();
+    grid->setCurrentIndex(grid->model()->index(1, nameColumn));
+    emit grid->clicked(grid->model()->index(1, nameColumn));
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->text().endsWith(QChar(0x2026)));
+    W().resize(window.width() + pane->fontMetrics().horizontalAdvance(ToQ(longName)), window.height());
+    QApplication::processEvents();
+    EXPECT_EQ(pane->text(), ToQ("Filter Name: " + longName));
+    EXPECT_EQ(ToolTipText(pane), QString());
+    EXPECT_EQ(pane->height(), paneHeight);
 }
 
 TEST_F(FilterPanelTest, PopupEntriesInTheirOrder) {

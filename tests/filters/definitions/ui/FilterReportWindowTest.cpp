@@ -1,18 +1,24 @@
 // The "Filters Report" window: table FilterReport in its grid on every show,
 // and the grid saved as text, Excel and HTML through the save dialog.
 #include "filters/definitions/ui/U_FilterRepForm.h"
+#include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
 #include "shell/ui/SaveGridToFile.h"
+#include "support/DrawnTexts.h"
+#include "support/ShownToolTip.h"
 #include "support/XlsReading.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +104,49 @@ TEST_F(FilterReportWindowTest, TheMenuEntryShowsTheWindowWithoutWaitingAndOnlyOn
     WriteReport({{"1", "Even", "2"}});
     Window().FiltersReport1->trigger();  // already open: brought forward, not read again
     EXPECT_EQ(Shown(), (Rows{{"1", "Odd", "4"}, {"", "Total Faild", "6"}}));
+}
+
+// The separator row a filtering run writes reads as a rule however narrow its
+// cells: drawn whole up to the cell's edge, without an ellipsis, and with no
+// tooltip of its own, while a value the column cuts (a long filter name) ends
+// with an ellipsis and shows whole as its tooltip.
+TEST_F(FilterReportWindowTest, TheSeparatorRowFillsItsCellsWithoutAnEllipsis) {
+    TFilters_Structure named = NewFilterRecord("Even numbers counted over the last twenty drawings", 1, 2, "1");
+    named.Hits = 3;
+    WriteFilterReport(DataMod->filterrepQuery, FilterReportRows({named}, 10, 3));
+    Report().show();
+    QCoreApplication::processEvents();
+    TDBGridEh* grid = Report().DBGridEhFBase;
+    const auto tooltip = [grid](const QModelIndex& cell) {
+        const QPoint at = grid->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
+    };
+    struct Cell {
+        int Row, Column;
+        bool Rule;
+    };
+    for (const Cell& c : {Cell{1, 0, true}, Cell{1, 1, true}, Cell{1, 2, true}, Cell{0, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.Row) + "," + std::to_string(c.Column));
+        const QModelIndex cell = grid->model()->index(c.Row, c.Column);
+        const QString text = cell.data().toString();
+        ASSERT_EQ(text.count(QLatin1Char('=')) == text.size(), c.Rule);
+        const QString drawn = DrawnTextIn(grid->viewport(), grid->visualRect(cell));
+        if (c.Rule) {
+            EXPECT_EQ(FromQ(drawn), FromQ(text));
+            // the grid's own hint, not the rule
+            EXPECT_EQ(FromQ(tooltip(cell)), "Filters");
+        } else {
+            ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << FromQ(drawn);
+            EXPECT_TRUE(text.startsWith(drawn.chopped(1)));
+            EXPECT_EQ(FromQ(tooltip(cell)), FromQ(text));
+        }
+    }
+    // the rules are wider than their cells: each is cut at the cell's edge
+    for (int column = 1; column <= 2; ++column)
+        EXPECT_GT(grid->fontMetrics().horizontalAdvance(grid->model()->index(1, column).data().toString()),
+                  grid->columnWidth(column));
 }
 
 TEST_F(FilterReportWindowTest, TheThreeSaveItemsWriteTheWholeGrid) {
