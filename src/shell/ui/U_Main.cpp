@@ -192,7 +192,7 @@ void TfrmMaim::BuildToolBar() {
 }
 
 void TfrmMaim::BuildStatusBar() {
-    RzFieldStatus = new TRzFieldStatus(this);
+    RzFieldStatus = new TOneLineLabel(this);
     RzFieldStatus->setObjectName("RzFieldStatus");
     RzFieldStatus->setMinimumWidth(200);
     RzGlyphStatus1 = new TRzLabel(this);
@@ -209,7 +209,10 @@ QWidget* TfrmMaim::BuildLotteryRow() {
     row->setObjectName("LotteryRow");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 2, 0);
-    LabelLotteryName = new TLabel("Lottery  Name: ", row);
+    // A long lottery name is cut in the room left of the drawing list; it
+    // never widens the window.
+    LabelLotteryName = new TOneLineLabel(row);
+    LabelLotteryName->SetCaption("Lottery  Name: ");
     LabelLotteryName->setObjectName("LabelLotteryName");
     QFont bold = LabelLotteryName->font();
     bold.setBold(true);
@@ -228,8 +231,7 @@ QWidget* TfrmMaim::BuildLotteryRow() {
     // Only the user's choice runs the change handler; code that sets the index
     // runs it itself where it must.
     connect(ComboDrawndata, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
-    layout->addWidget(LabelLotteryName);
-    layout->addStretch(1);
+    layout->addWidget(LabelLotteryName, 1);
     layout->addWidget(LabelLastDrawing);
     layout->addWidget(ComboDrawndata);
     return row;

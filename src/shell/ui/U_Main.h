@@ -21,7 +21,7 @@
 #include "generators/BonusCombinations.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FieldStatus.h"
+#include "platform/ui/OneLineLabel.h"
 #include "shell/FileChecks.h"
 
 #include <QMainWindow>
@@ -99,14 +99,14 @@ public:
     QToolButton* BtnVideo;        // "Video"
     QToolButton* BtnExit;         // "Exit"
 
-    TRzFieldStatus* RzFieldStatus;  // hints and the program name, on one line
-    TRzLabel* RzGlyphStatus1;       // the drawing chosen in the drawings list
+    TOneLineLabel* RzFieldStatus;  // hints and the program name, on one line
+    TRzLabel* RzGlyphStatus1;      // the drawing chosen in the drawings list
 
     // One-shot first-run timer (1000 ms, started with the window).
     QTimer* Timer;
 
     // ===== Current lottery and drawings list ===============================
-    TLabel* LabelLotteryName;
+    TOneLineLabel* LabelLotteryName;
     TLabel* LabelLastDrawing;     // "Last Drawing:"
     TRzComboBox* ComboDrawndata;  // one item per line of the drawings file
 

@@ -5,6 +5,8 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,6 +103,35 @@ TEST_F(CurrentLotteryTest, BonusControlsFollowTheBonusBalls) {
     UseTestLottery("Bouns=2\r\nBounsName=Lucky Star\r\n");
     Window().LoadCurrentLottery();
     EXPECT_EQ(Window().bounsLabel->Caption(), "Lucky Star:");
+}
+
+// A lottery's name may be 200 characters long: the window keeps its size and
+// cuts the name, whole in the label's tooltip.
+TEST_F(CurrentLotteryTest, ALongLotteryNameIsCutAndTheWindowKeepsItsSize) {
+    const auto useLottery = [&](const std::string& name) {
+        folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + name + "\r\nLotteryFile=Test.Txt\r\n");
+        Window().LoadCurrentLottery();
+        QApplication::processEvents();
+    };
+    Window().show();
+    useLottery("Short");
+    // The window's first layouts settle over a few rounds of events.
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    const QSize window = Window().size();
+    const int leastWidth = Window().minimumSizeHint().width();
+    TOneLineLabel* label = Window().LabelLotteryName;
+    EXPECT_EQ(label->text(), QStringLiteral("Lottery  Name: Short"));
+    EXPECT_EQ(ToolTipText(label), QString());
+
+    const std::string name(200, 'N');
+    useLottery(name);
+    EXPECT_EQ(Window().size(), window);
+    EXPECT_EQ(Window().minimumSizeHint().width(), leastWidth);
+    EXPECT_EQ(label->Caption(), "Lottery  Name: " + name);
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Lottery  Name: NNN")));
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(ToolTipText(label), ToQ("Lottery  Name: " + name));
 }
 
 TEST_F(CurrentLotteryTest, ThreeDrawingsFillTheListAndTheLastOneIsChosen) {

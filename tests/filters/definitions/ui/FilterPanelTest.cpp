@@ -558,7 +558,7 @@ TEST_F(FilterPanelTest, TheStatusPaneShowsAFilterNameOnOneLineAndTheWindowKeepsI
         {"Odd", "Filter Name: Odd", false},
     };
     Show();
-    TRzFieldStatus* pane = W().RzFieldStatus;
+    TOneLineLabel* pane = W().RzFieldStatus;
     QApplication::processEvents();
     const QSize window = W().size();
     const int leastHeight = W().minimumSizeHint().height();

@@ -1,4 +1,4 @@
-#include "platform/ui/FieldStatus.h"
+#include "platform/ui/OneLineLabel.h"
 
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
@@ -9,31 +9,31 @@
 
 #include <algorithm>
 
-TRzFieldStatus::TRzFieldStatus(QWidget* parent) : QLabel(parent) {
+TOneLineLabel::TOneLineLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     // The layout gives the pane the room beside the others; its text takes no part.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void TRzFieldStatus::SetCaption(const std::string& caption) {
+void TOneLineLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowCaption();
 }
 
-QSize TRzFieldStatus::sizeHint() const {
+QSize TOneLineLabel::sizeHint() const {
     const QMargins margins = contentsMargins();
     return {std::max(minimumWidth(), 0), fontMetrics().height() + 2 * margin() + margins.top() + margins.bottom()};
 }
 
-QSize TRzFieldStatus::minimumSizeHint() const { return sizeHint(); }
+QSize TOneLineLabel::minimumSizeHint() const { return sizeHint(); }
 
-void TRzFieldStatus::resizeEvent(QResizeEvent* event) {
+void TOneLineLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     if (event->size().width() != event->oldSize().width()) ShowCaption();
 }
 
-void TRzFieldStatus::changeEvent(QEvent* event) {
+void TOneLineLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         updateGeometry();
@@ -41,7 +41,7 @@ void TRzFieldStatus::changeEvent(QEvent* event) {
     }
 }
 
-void TRzFieldStatus::ShowCaption() {
+void TOneLineLabel::ShowCaption() {
     const QString line = ToQ(EscapeForMessage(caption_));
     const int room = contentsRect().width() - 2 * margin();
     const QString shown = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0));

@@ -1,17 +1,17 @@
 #pragma once
-// A status bar pane that shows one line whatever its text: control bytes (line
-// breaks, tabs) as messages write them, a text wider than the pane cut with an
-// ellipsis at the right and shown whole as the pane's tooltip. The pane asks
-// for no room for its text, so that a long or many-lined hint never changes
-// the size of the window that holds it.
+// A label that shows one line whatever its text (the status bar's hint pane,
+// the lottery's name): control bytes (line breaks, tabs) as messages write
+// them, a text wider than the label cut with an ellipsis at the right and shown
+// whole as its tooltip. The label asks for no room for its text, so that a long
+// or many-lined text never changes the size of the window that holds it.
 #include <QLabel>
 
 #include <string>
 
-class TRzFieldStatus : public QLabel {
+class TOneLineLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TRzFieldStatus(QWidget* parent = nullptr);
+    explicit TOneLineLabel(QWidget* parent = nullptr);
     // The whole text, as given (text() is what the pane shows of it).
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
