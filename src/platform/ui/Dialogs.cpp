@@ -5,15 +5,29 @@
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStringList>
+#include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -61,6 +75,169 @@ MsgAnswer AnswerOf(int button, MsgButtons buttons) {
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
     return MsgAnswer::Cancel;
 }
+
+// The room a label leaves its text in its contents: less its margin and the
+// indent before its text.
+QRect TextRoom(const QLabel& label, const QRect& contents) {
+    const int margin = label.margin();
+    return contents.adjusted(margin + std::max(label.indent(), 0), margin, -margin, -margin);
+}
+
+// The width of the widest word of a text the box wraps at its blanks.
+int WidestWord(const QString& text, const QFontMetrics& metrics) {
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u'\t' && text[i] != u'\n') continue;
+        if (i > start) widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
+        start = i + 1;
+    }
+    return widest;
+}
+
+// The text of a box that does not fit the screen, shown in a scroll area:
+// plain text wrapped at its blanks, and a word too wide for the label wrapped
+// anywhere in it (Qt's own label lets such a word run past its edge). The
+// label holds and shows the message as it is.
+class TMessageText : public QLabel {
+public:
+    TMessageText(const QString& text, const QLabel& like) : QLabel(text) {
+        setObjectName(QStringLiteral("messageText"));
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(like.alignment());
+        setContentsMargins(like.contentsMargins());
+        setIndent(like.indent());
+        setMargin(like.margin());
+        // The box copies the message whole (Ctrl+C).
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+
+    int heightForWidth(int width) const override {
+        const QRect room = TextRoom(*this, QRect(0, 0, width, QWIDGETSIZE_MAX).marginsRemoved(contentsMargins()));
+        const int margins = contentsMargins().top() + contentsMargins().bottom() + 2 * margin();
+        return fontMetrics().boundingRect(room, Wrapping, text()).height() + margins;
+    }
+    // As narrow as a letter and as tall as a line: the scroll area gives it
+    // the width it has and the height its text takes in that width.
+    QSize minimumSizeHint() const override {
+        const QMargins margins = contentsMargins();
+        return {margins.left() + margins.right() + 2 * margin() + std::max(indent(), 0) +
+                    fontMetrics().horizontalAdvance(u'W'),
+                margins.top() + margins.bottom() + 2 * margin() + fontMetrics().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        style()->drawItemText(&painter, TextRoom(*this, contentsRect()),
+                              Wrapping | (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, palette(),
+                              isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    static constexpr int Wrapping = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+};
+
+// The desktop's message box, kept within the screen: a text too tall for the
+// screen scrolls between the icon and the buttons, which stay in view; a word
+// too wide for the box wraps on screen. A box that fits is Qt's own, as it
+// is. Ctrl+C copies the message as it is.
+class TMessageBox : public QMessageBox {
+public:
+    TMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner)
+        : QMessageBox(icon, caption, text, buttons, owner), owner_(owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Qt sizes the box for its text and places it.
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || fitted_) return;
+        fitted_ = true;
+        if (FitScreen()) adjustPosition(parentWidget());
+    }
+
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box anew for its own label on every layout request.
+        if (!fittedSize_.isEmpty() && size() != fittedSize_) setFixedSize(fittedSize_);
+        return handled;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    // The room the box has: the available area of its owner's screen, or of
+    // the primary screen, less its window frame (or the owner's, while the
+    // box's own is not known yet).
+    QSize Room() const {
+        QWidget* window = owner_ ? owner_->window() : nullptr;
+        QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        QSize room = screen ? screen->availableGeometry().size() : QSize(640, 480);
+        QSize frame = frameGeometry().size() - size();
+        if (window && window->isVisible()) frame = frame.expandedTo(window->frameGeometry().size() - window->size());
+        return room - frame;
+    }
+
+    // Whether the box had to change to fit.
+    bool FitScreen() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !label || grid->indexOf(label) < 0) return false;
+        const QSize room = Room();
+        const QSize natural = size();
+        // The layout lays the label out in the size Qt chose.
+        grid->setGeometry(QRect(QPoint(0, 0), natural));
+        if (natural.width() <= room.width() && natural.height() <= room.height() &&
+            WidestWord(text(), label->fontMetrics()) <= TextRoom(*label, label->contentsRect()).width())
+            return false;
+
+        // The icon's column and the margins beside the text; the buttons and
+        // the margins below it.
+        const int side = natural.width() - label->width();
+        const int rest = natural.height() - label->height();
+
+        // The text is shown in a scroll area in the place of Qt's label, which
+        // keeps the text hidden.
+        auto* shown = new TMessageText(text(), *label);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("messageScrollArea"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(shown);
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(label);
+        label->hide();
+        grid->addWidget(scroll, row, column, rowSpan, columnSpan);
+
+        int width = std::min(natural.width(), room.width());
+        int textHeight = shown->heightForWidth(width - side);
+        if (rest + textHeight > room.height()) {
+            // The scroll bar takes its room beside the text.
+            const int bar = scroll->verticalScrollBar()->sizeHint().width();
+            width = std::min(natural.width() + bar, room.width());
+            textHeight = shown->heightForWidth(width - side - bar);
+        }
+        scroll->setMinimumHeight(std::min(textHeight, std::max(room.height() - rest, 0)));
+        grid->activate();
+        fittedSize_ = QSize(width, std::min(std::max(rest + textHeight, grid->minimumSize().height()), room.height()));
+        setFixedSize(fittedSize_);
+        return true;
+    }
+
+    QWidget* owner_;
+    bool fitted_ = false;
+    QSize fittedSize_;  // the size that fits, once the text scrolls or wraps
+};
 
 QStringList Split(const std::string& text, char separator) {
     QStringList parts;
@@ -231,7 +408,7 @@ MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& 
 
 MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                                      MsgButtons buttons) {
-    QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
+    TMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
     // A message often quotes a file, a server's answer or what the user typed:
     // it is shown character for character, never read as markup.
     box.setTextFormat(Qt::PlainText);

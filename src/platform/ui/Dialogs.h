@@ -24,7 +24,12 @@ public:
     // A message box owned by owner (may be null). The std::string texts are
     // Windows-1252 bytes, with any file path set in by PathInMessage; the
     // QString form serves texts with characters outside that code page
-    // (full-width punctuation). The box shows the text as plain text.
+    // (full-width punctuation). The box shows the text as plain text, and is
+    // never larger than the available area of its owner's screen (or of the
+    // primary screen): a text too tall for it scrolls between the icon and
+    // the buttons, which stay in view, and a word too wide for the box wraps
+    // on screen. The text itself, which the box copies (Ctrl+C), is the
+    // message as given.
     MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
                       MsgButtons buttons);
     MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons);

@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/AccentedLotteryName.h"
+#include "support/DesktopMessageBox.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <stdlib.h>
 #include <vector>
@@ -242,6 +245,7 @@ struct ShownBox {
     QString Text;
     Qt::TextFormat LabelFormat = Qt::AutoText;
     QString LabelText;
+    bool Rearranged = false;
 };
 
 // Shows the text in the desktop's box, reads the box once it is up and presses
@@ -261,6 +265,7 @@ ShownBox ShowOnTheDesktop(const std::string& text) {
                 shown.LabelFormat = label->textFormat();
                 shown.LabelText = label->text();
             }
+            shown.Rearranged = box->findChild<QScrollArea*>() != nullptr;
             box->button(QMessageBox::Ok)->click();
             return;
         }
@@ -315,6 +320,90 @@ TEST(DesktopDialogsTest, AMessageBoxShowsItsTextAsPlainText) {
         EXPECT_EQ(shown.Text, c.Shown);
         EXPECT_EQ(shown.LabelFormat, Qt::PlainText) << c.Shown.toStdString();
         EXPECT_EQ(shown.LabelText, c.Shown);
+        // A message that fits is Qt's own box, as it is.
+        EXPECT_FALSE(shown.Rearranged) << c.Shown.toStdString();
+    }
+}
+
+namespace {
+
+// More lines than any screen holds, each wrapping: the shape of the start-up
+// warning over damaged files.
+QString TallText() {
+    QString text =
+        QStringLiteral("Some files of this lottery hold lines that cannot be read; they are read as they are:");
+    for (int line = 1; line <= 80; ++line)
+        text += QStringLiteral("\n/tmp/program folder/Drawings/Powerball.Txt: line %1 cannot be read: "
+                               "\"bad\\x01line %1 of the file with some words\"")
+                    .arg(line);
+    return text + QStringLiteral("\n... and 2 more lines");
+}
+
+// A caption of 150 letters without a blank, wider than any box.
+QString LongWordText() {
+    return QStringLiteral("Filter Name: [") + QString(QStringLiteral("Abcdefghij")).repeated(15) +
+           QStringLiteral("] condition is empty!");
+}
+
+}  // namespace
+
+// A box never outgrows the screen: a text too tall scrolls between the icon and
+// the buttons, a word too wide wraps; the buttons stay in view and answer as
+// they do in any box, and the box holds and copies the message as it is.
+TEST(DesktopDialogsTest, AMessageBoxKeepsWithinTheScreenAndCopiesTheMessageAsItIs) {
+    struct Case {
+        const char* What;
+        QString Text;
+        MsgButtons Buttons;
+        QMessageBox::StandardButton Default;  // NoButton: the box sets none, as Qt's own
+        MsgAnswer Answer;
+        bool Rearranged;  // the text shown in a scroll area of the box's own
+    };
+    const QString both = TallText() + "\n" + LongWordText();
+    const Case cases[] = {
+        {"a tall text", TallText(), MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a tall question", TallText(), MsgButtons::YesNoDefaultNo, QMessageBox::No, MsgAnswer::No, true},
+        {"a long word", LongWordText(), MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a long word in a tall text", both, MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a short text", QStringLiteral("Total Generates: 252 lines!"), MsgButtons::Ok, QMessageBox::NoButton,
+         MsgAnswer::Ok, false},
+    };
+    for (QWidget* owner : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(new QWidget)}) {
+        std::unique_ptr<QWidget> owned(owner);
+        if (owner) {
+            owner->resize(400, 300);
+            owner->show();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (owner ? " with an owner" : " without an owner"));
+            QString copied;
+            MsgAnswer answer = MsgAnswer::Cancel;
+            const bool seen = ShowInDesktopBox(
+                owner, c.Text, c.Buttons,
+                [&](QMessageBox& box) {
+                    ExpectWithinScreen(box, owner);
+                    EXPECT_EQ(box.windowTitle(), QStringLiteral("Warning"));
+                    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+                    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                    EXPECT_EQ(box.text(), c.Text);
+                    EXPECT_EQ(box.defaultButton(),
+                              c.Default == QMessageBox::NoButton ? nullptr : box.button(c.Default));
+                    EXPECT_EQ(box.findChild<QScrollArea*>() != nullptr, c.Rearranged);
+                    // As wide as Qt makes a box for a long text, whatever it does since.
+                    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+                    if (c.Rearranged) {
+                        EXPECT_GE(box.width(), std::min(area.width() / 2, 500));
+                    }
+                    if (QLabel* shown = ShownTextLabel(box)) {
+                        EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+                    }
+                    copied = CopiedText(box);
+                },
+                &answer);
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(answer, c.Answer);
+            EXPECT_EQ(copied, c.Text);
+        }
     }
 }
 
