@@ -325,6 +325,17 @@ std::string PathFromDialog(const std::string& proposed, const QString& shown, co
     return path;
 }
 
+// Whether a path a file dialog answered names a folder rather than a file:
+// it ends in "/" (a proposed folder kept as it is, or a folder typed), its
+// last name is "." or "..", or a folder of that name is there.
+bool NamesFolder(const std::string& path) {
+    if (path.empty() || path.ends_with('/')) return true;
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    if (name == "." || name == "..") return true;
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 // Where the desktop's dialog starts. It lists and enters only names that are
 // valid in the file system's encoding, so a folder the program named in
 // Windows-1252 is out of its reach: it then starts in the nearest folder it
@@ -348,10 +359,13 @@ DialogStart StartOf(const QString& initialPath) {
     return {initialPath, QString()};
 }
 
-// The desktop's dialog. Its Open refuses a name that names no file, as Qt's
-// own check does; a name that reads as a file the program made in
-// Windows-1252, which the dialog cannot list, names that file all the same
-// (Qt's check would refuse it and keep the Open button disabled).
+// The desktop's dialog. A name that names a folder is no file name: a folder
+// the dialog can list it enters, as Qt's own does; any other (a folder the
+// program named in Windows-1252, which the dialog cannot list, or a name
+// ending in "/") it refuses, and stays open. Its Open refuses a name that
+// names no file, as Qt's own check does; a name that reads as a file the
+// program made in Windows-1252 names that file all the same (Qt's check
+// would refuse it and keep the Open button disabled).
 class TDesktopFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -359,20 +373,28 @@ public:
 protected:
     void accept() override {
         const QStringList files = selectedFiles();
-        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+        if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+            const QString name = QFileInfo(QDir::cleanPath(files.front())).fileName();
+            const std::string path = PathFromDialog("", QString(), files.front());
+            if (NamesFolder(path)) {
+                Refuse(tr("%1\nis a folder, not a file.\nPlease type the name of a file.").arg(name));
+                return;
+            }
             std::error_code error;
-            if (!std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
-                // The name is what the user typed: shown as plain text, as every box is.
-                QMessageBox box(QMessageBox::Warning, windowTitle(),
-                                tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                    .arg(QFileInfo(files.front()).fileName()),
-                                QMessageBox::Ok, this);
-                box.setTextFormat(Qt::PlainText);
-                box.exec();
+            if (acceptMode() == QFileDialog::AcceptOpen && !std::filesystem::is_regular_file(path, error)) {
+                Refuse(tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
                 return;
             }
         }
         QFileDialog::accept();
+    }
+
+private:
+    // The name is what the user typed: shown as plain text, as every box is.
+    void Refuse(const QString& text) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 };
 
@@ -390,10 +412,17 @@ std::optional<std::string> TDialogs::SaveFileName(QWidget* owner, const std::str
 
 std::optional<std::string> TDialogs::FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
                                               const std::string& initialPath, const std::string& title) {
-    const QString shown = FileNameToQ(initialPath);
-    const std::optional<QString> answer = ShowFileDialog(kind, owner, filter, shown, title);
-    if (!answer || answer->isEmpty()) return std::nullopt;
-    return PathFromDialog(initialPath, shown, *answer);
+    std::string proposed = initialPath;
+    while (true) {
+        const QString shown = FileNameToQ(proposed);
+        const std::optional<QString> answer = ShowFileDialog(kind, owner, filter, shown, title);
+        if (!answer || answer->isEmpty()) return std::nullopt;
+        std::string path = PathFromDialog(proposed, shown, *answer);
+        if (!NamesFolder(path)) return path;
+        // A folder is no file name: the dialog asks again, in that folder.
+        if (!path.ends_with('/')) path += '/';
+        proposed = path;
+    }
 }
 
 MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,

@@ -47,6 +47,12 @@ public:
     // proposed part the user kept mapped back to the program's own bytes, so
     // that a proposed name accepted unchanged names the same file. nullopt
     // when the user cancels.
+    //
+    // The answer always names a file, never a folder: an answer that names a
+    // folder (the proposed folder kept unchanged, an answer ending in "/", or
+    // a folder that is there) is no file name, and the dialog asks again, in
+    // that folder, until it gets a file name or is cancelled. So a caller
+    // never adds an extension to a folder's path.
     std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
                                             const std::string& title = "");
     std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
@@ -65,6 +71,7 @@ protected:
                                      MsgButtons buttons) = 0;
     // The file dialog in the characters the user reads: initialPath as shown,
     // the answer as the dialog gives it back (nullopt or "" when cancelled).
+    // It may give back a folder; the seam then asks again (above).
     virtual std::optional<QString> ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
                                                   const QString& initialPath, const std::string& title) = 0;
 
