@@ -25,9 +25,12 @@
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 
@@ -83,16 +86,25 @@ QRect TextRoom(const QLabel& label, const QRect& contents) {
     return contents.adjusted(margin + std::max(label.indent(), 0), margin, -margin, -margin);
 }
 
-// The width of the widest word of a text the box wraps at its blanks.
-int WidestWord(const QString& text, const QFontMetrics& metrics) {
-    int widest = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != u' ' && text[i] != u'\t' && text[i] != u'\n') continue;
-        if (i > start) widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
-        start = i + 1;
+// Whether a line of the label's text runs past its edge: Qt's label wraps
+// at word boundaries only, so a word wider than the label is cut there.
+bool RunsPastEdge(const QLabel& label) {
+    const int width = TextRoom(label, label.contentsRect()).width();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font(), &label);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool past = false;
+        for (QTextLine line = layout.createLine(); line.isValid() && !past; line = layout.createLine()) {
+            line.setLineWidth(width);
+            past = line.naturalTextWidth() > width;
+        }
+        layout.endLayout();
+        if (past) return true;
     }
-    return widest;
+    return false;
 }
 
 // The text of a box that does not fit the screen, shown in a scroll area:
@@ -104,6 +116,7 @@ public:
     TMessageText(const QString& text, const QLabel& like) : QLabel(text) {
         setObjectName(QStringLiteral("messageText"));
         setTextFormat(Qt::PlainText);
+        // Its height then follows its width, in the scroll area too.
         setWordWrap(true);
         setAlignment(like.alignment());
         setContentsMargins(like.contentsMargins());
@@ -116,7 +129,7 @@ public:
     int heightForWidth(int width) const override {
         const QRect room = TextRoom(*this, QRect(0, 0, width, QWIDGETSIZE_MAX).marginsRemoved(contentsMargins()));
         const int margins = contentsMargins().top() + contentsMargins().bottom() + 2 * margin();
-        return fontMetrics().boundingRect(room, Wrapping, text()).height() + margins;
+        return LayOut(room.width(), nullptr, QPointF()) + margins;
     }
     // As narrow as a letter and as tall as a line: the scroll area gives it
     // the width it has and the height its text takes in that width.
@@ -130,13 +143,33 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        style()->drawItemText(&painter, TextRoom(*this, contentsRect()),
-                              Wrapping | (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, palette(),
-                              isEnabled(), text(), foregroundRole());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        const QRect room = TextRoom(*this, contentsRect());
+        LayOut(room.width(), &painter, room.topLeft());
     }
 
 private:
-    static constexpr int Wrapping = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+    // Lays the text out in lines width wide, each paragraph wrapped at its
+    // blanks and anywhere in a word wider than a line; draws it at origin
+    // when painter is given. Returns the height it takes.
+    int LayOut(int width, QPainter* painter, QPointF origin) const {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        qreal height = 0;
+        for (const QString& paragraph : text().split(u'\n')) {
+            QTextLayout layout(paragraph, font(), this);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, height));
+                height += line.height();
+            }
+            layout.endLayout();
+            if (painter) layout.draw(painter, origin);
+        }
+        return static_cast<int>(std::ceil(height));
+    }
 };
 
 // The desktop's message box, kept within the screen: a text too tall for the
@@ -195,9 +228,7 @@ private:
         const QSize natural = size();
         // The layout lays the label out in the size Qt chose.
         grid->setGeometry(QRect(QPoint(0, 0), natural));
-        if (natural.width() <= room.width() && natural.height() <= room.height() &&
-            WidestWord(text(), label->fontMetrics()) <= TextRoom(*label, label->contentsRect()).width())
-            return false;
+        if (natural.width() <= room.width() && natural.height() <= room.height() && !RunsPastEdge(*label)) return false;
 
         // The icon's column and the margins beside the text; the buttons and
         // the margins below it.
