@@ -5,15 +5,32 @@
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 
@@ -61,6 +78,197 @@ MsgAnswer AnswerOf(int button, MsgButtons buttons) {
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
     return MsgAnswer::Cancel;
 }
+
+// The room a label leaves its text in its contents: less its margin and the
+// indent before its text.
+QRect TextRoom(const QLabel& label, const QRect& contents) {
+    const int margin = label.margin();
+    return contents.adjusted(margin + std::max(label.indent(), 0), margin, -margin, -margin);
+}
+
+// Whether a line of the label's text runs past its edge: Qt's label wraps
+// at word boundaries only, so a word wider than the label is cut there.
+bool RunsPastEdge(const QLabel& label) {
+    const int width = TextRoom(label, label.contentsRect()).width();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font(), &label);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool past = false;
+        for (QTextLine line = layout.createLine(); line.isValid() && !past; line = layout.createLine()) {
+            line.setLineWidth(width);
+            past = line.naturalTextWidth() > width;
+        }
+        layout.endLayout();
+        if (past) return true;
+    }
+    return false;
+}
+
+// The text of a box that does not fit the screen, shown in a scroll area:
+// plain text wrapped at its blanks, and a word too wide for the label wrapped
+// anywhere in it (Qt's own label lets such a word run past its edge). The
+// label holds and shows the message as it is.
+class TMessageText : public QLabel {
+public:
+    TMessageText(const QString& text, const QLabel& like) : QLabel(text) {
+        setObjectName(QStringLiteral("messageText"));
+        setTextFormat(Qt::PlainText);
+        // Its height then follows its width, in the scroll area too.
+        setWordWrap(true);
+        setAlignment(like.alignment());
+        setContentsMargins(like.contentsMargins());
+        setIndent(like.indent());
+        setMargin(like.margin());
+        // The box copies the message whole (Ctrl+C).
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+
+    int heightForWidth(int width) const override {
+        const QRect room = TextRoom(*this, QRect(0, 0, width, QWIDGETSIZE_MAX).marginsRemoved(contentsMargins()));
+        const int margins = contentsMargins().top() + contentsMargins().bottom() + 2 * margin();
+        return LayOut(room.width(), nullptr, QPointF()) + margins;
+    }
+    // As narrow as a letter and as tall as a line: the scroll area gives it
+    // the width it has and the height its text takes in that width.
+    QSize minimumSizeHint() const override {
+        const QMargins margins = contentsMargins();
+        return {margins.left() + margins.right() + 2 * margin() + std::max(indent(), 0) +
+                    fontMetrics().horizontalAdvance(u'W'),
+                margins.top() + margins.bottom() + 2 * margin() + fontMetrics().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        const QRect room = TextRoom(*this, contentsRect());
+        LayOut(room.width(), &painter, room.topLeft());
+    }
+
+private:
+    // Lays the text out in lines width wide, each paragraph wrapped at its
+    // blanks and anywhere in a word wider than a line; draws it at origin
+    // when painter is given. Returns the height it takes.
+    int LayOut(int width, QPainter* painter, QPointF origin) const {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        qreal height = 0;
+        for (const QString& paragraph : text().split(u'\n')) {
+            QTextLayout layout(paragraph, font(), this);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, height));
+                height += line.height();
+            }
+            layout.endLayout();
+            if (painter) layout.draw(painter, origin);
+        }
+        return static_cast<int>(std::ceil(height));
+    }
+};
+
+// The desktop's message box, kept within the screen: a text too tall for the
+// screen scrolls between the icon and the buttons, which stay in view; a word
+// too wide for the box wraps on screen. A box that fits is Qt's own, as it
+// is. Ctrl+C copies the message as it is.
+class TMessageBox : public QMessageBox {
+public:
+    TMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner)
+        : QMessageBox(icon, caption, text, buttons, owner), owner_(owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Qt sizes the box for its text and places it.
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || fitted_) return;
+        fitted_ = true;
+        if (FitScreen()) adjustPosition(parentWidget());
+    }
+
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box anew for its own label on every layout request.
+        if (!fittedSize_.isEmpty() && size() != fittedSize_) setFixedSize(fittedSize_);
+        return handled;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    // The room the box has: the available area of its owner's screen, or of
+    // the primary screen, less its window frame (or the owner's, while the
+    // box's own is not known yet).
+    QSize Room() const {
+        QWidget* window = owner_ ? owner_->window() : nullptr;
+        QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        QSize room = screen ? screen->availableGeometry().size() : QSize(640, 480);
+        QSize frame = frameGeometry().size() - size();
+        if (window && window->isVisible()) frame = frame.expandedTo(window->frameGeometry().size() - window->size());
+        return room - frame;
+    }
+
+    // Whether the box had to change to fit.
+    bool FitScreen() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !label || grid->indexOf(label) < 0) return false;
+        const QSize room = Room();
+        const QSize natural = size();
+        // The layout lays the label out in the size Qt chose.
+        grid->setGeometry(QRect(QPoint(0, 0), natural));
+        if (natural.width() <= room.width() && natural.height() <= room.height() && !RunsPastEdge(*label)) return false;
+
+        // The icon's column and the margins beside the text; the buttons and
+        // the margins below it.
+        const int side = natural.width() - label->width();
+        const int rest = natural.height() - label->height();
+
+        // The text is shown in a scroll area in the place of Qt's label, which
+        // keeps the text hidden.
+        auto* shown = new TMessageText(text(), *label);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("messageScrollArea"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(shown);
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(label);
+        label->hide();
+        grid->addWidget(scroll, row, column, rowSpan, columnSpan);
+
+        int width = std::min(natural.width(), room.width());
+        int textHeight = shown->heightForWidth(width - side);
+        if (rest + textHeight > room.height()) {
+            // The scroll bar takes its room beside the text.
+            const int bar = scroll->verticalScrollBar()->sizeHint().width();
+            width = std::min(natural.width() + bar, room.width());
+            textHeight = shown->heightForWidth(width - side - bar);
+        }
+        scroll->setMinimumHeight(std::min(textHeight, std::max(room.height() - rest, 0)));
+        grid->activate();
+        fittedSize_ = QSize(width, std::min(std::max(rest + textHeight, grid->minimumSize().height()), room.height()));
+        setFixedSize(fittedSize_);
+        return true;
+    }
+
+    QWidget* owner_;
+    bool fitted_ = false;
+    QSize fittedSize_;  // the size that fits, once the text scrolls or wraps
+};
 
 QStringList Split(const std::string& text, char separator) {
     QStringList parts;
@@ -148,6 +356,17 @@ std::string PathFromDialog(const std::string& proposed, const QString& shown, co
     return path;
 }
 
+// Whether a path a file dialog answered names a folder rather than a file:
+// it ends in "/" (a proposed folder kept as it is, or a folder typed), its
+// last name is "." or "..", or a folder of that name is there.
+bool NamesFolder(const std::string& path) {
+    if (path.empty() || path.ends_with('/')) return true;
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    if (name == "." || name == "..") return true;
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 // Where the desktop's dialog starts. It lists and enters only names that are
 // valid in the file system's encoding, so a folder the program named in
 // Windows-1252 is out of its reach: it then starts in the nearest folder it
@@ -171,10 +390,13 @@ DialogStart StartOf(const QString& initialPath) {
     return {initialPath, QString()};
 }
 
-// The desktop's dialog. Its Open refuses a name that names no file, as Qt's
-// own check does; a name that reads as a file the program made in
-// Windows-1252, which the dialog cannot list, names that file all the same
-// (Qt's check would refuse it and keep the Open button disabled).
+// The desktop's dialog. A name that names a folder is no file name: a folder
+// the dialog can list it enters, as Qt's own does; any other (a folder the
+// program named in Windows-1252, which the dialog cannot list, or a name
+// ending in "/") it refuses, and stays open. Its Open refuses a name that
+// names no file, as Qt's own check does; a name that reads as a file the
+// program made in Windows-1252 names that file all the same (Qt's check
+// would refuse it and keep the Open button disabled).
 class TDesktopFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -182,20 +404,28 @@ public:
 protected:
     void accept() override {
         const QStringList files = selectedFiles();
-        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+        if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+            const QString name = QFileInfo(QDir::cleanPath(files.front())).fileName();
+            const std::string path = PathFromDialog("", QString(), files.front());
+            if (NamesFolder(path)) {
+                Refuse(tr("%1\nis a folder, not a file.\nPlease type the name of a file.").arg(name));
+                return;
+            }
             std::error_code error;
-            if (!std::filesystem::is_regular_file(PathFromDialog("", QString(), files.front()), error)) {
-                // The name is what the user typed: shown as plain text, as every box is.
-                QMessageBox box(QMessageBox::Warning, windowTitle(),
-                                tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                    .arg(QFileInfo(files.front()).fileName()),
-                                QMessageBox::Ok, this);
-                box.setTextFormat(Qt::PlainText);
-                box.exec();
+            if (acceptMode() == QFileDialog::AcceptOpen && !std::filesystem::is_regular_file(path, error)) {
+                Refuse(tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name));
                 return;
             }
         }
         QFileDialog::accept();
+    }
+
+private:
+    // The name is what the user typed: shown as plain text, as every box is.
+    void Refuse(const QString& text) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 };
 
@@ -213,10 +443,17 @@ std::optional<std::string> TDialogs::SaveFileName(QWidget* owner, const std::str
 
 std::optional<std::string> TDialogs::FileName(FileDialogKind kind, QWidget* owner, const std::string& filter,
                                               const std::string& initialPath, const std::string& title) {
-    const QString shown = FileNameToQ(initialPath);
-    const std::optional<QString> answer = ShowFileDialog(kind, owner, filter, shown, title);
-    if (!answer || answer->isEmpty()) return std::nullopt;
-    return PathFromDialog(initialPath, shown, *answer);
+    std::string proposed = initialPath;
+    while (true) {
+        const QString shown = FileNameToQ(proposed);
+        const std::optional<QString> answer = ShowFileDialog(kind, owner, filter, shown, title);
+        if (!answer || answer->isEmpty()) return std::nullopt;
+        std::string path = PathFromDialog(proposed, shown, *answer);
+        if (!NamesFolder(path)) return path;
+        // A folder is no file name: the dialog asks again, in that folder.
+        if (!path.ends_with('/')) path += '/';
+        proposed = path;
+    }
 }
 
 MsgAnswer TDialogs::Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
@@ -231,7 +468,7 @@ MsgAnswer TDialogs::Message(QWidget* owner, const QString& text, const QString& 
 
 MsgAnswer TQtDialogs::ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                                      MsgButtons buttons) {
-    QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
+    TMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons), owner);
     // A message often quotes a file, a server's answer or what the user typed:
     // it is shown character for character, never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -24,7 +24,12 @@ public:
     // A message box owned by owner (may be null). The std::string texts are
     // Windows-1252 bytes, with any file path set in by PathInMessage; the
     // QString form serves texts with characters outside that code page
-    // (full-width punctuation). The box shows the text as plain text.
+    // (full-width punctuation). The box shows the text as plain text, and is
+    // never larger than the available area of its owner's screen (or of the
+    // primary screen): a text too tall for it scrolls between the icon and
+    // the buttons, which stay in view, and a word too wide for the box wraps
+    // on screen. The text itself, which the box copies (Ctrl+C), is the
+    // message as given.
     MsgAnswer Message(QWidget* owner, const std::string& text, const std::string& caption, MsgIcon icon,
                       MsgButtons buttons);
     MsgAnswer Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons);
@@ -42,6 +47,12 @@ public:
     // proposed part the user kept mapped back to the program's own bytes, so
     // that a proposed name accepted unchanged names the same file. nullopt
     // when the user cancels.
+    //
+    // The answer always names a file, never a folder: an answer that names a
+    // folder (the proposed folder kept unchanged, an answer ending in "/", or
+    // a folder that is there) is no file name, and the dialog asks again, in
+    // that folder, until it gets a file name or is cancelled. So a caller
+    // never adds an extension to a folder's path.
     std::optional<std::string> OpenFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
                                             const std::string& title = "");
     std::optional<std::string> SaveFileName(QWidget* owner, const std::string& filter, const std::string& initialPath,
@@ -60,6 +71,7 @@ protected:
                                      MsgButtons buttons) = 0;
     // The file dialog in the characters the user reads: initialPath as shown,
     // the answer as the dialog gives it back (nullopt or "" when cancelled).
+    // It may give back a folder; the seam then asks again (above).
     virtual std::optional<QString> ShowFileDialog(FileDialogKind kind, QWidget* owner, const std::string& filter,
                                                   const QString& initialPath, const std::string& title) = 0;
 

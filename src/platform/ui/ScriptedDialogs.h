@@ -5,7 +5,9 @@
 // Answers when a queue is empty: a message box gets its default button (Ok or Yes;
 // No where No is the default),
 // a modal dialog is rejected without being shown, a file dialog is cancelled.
-// File dialogs go through the seam's own path mapping, as the desktop's do.
+// File dialogs go through the seam's own path mapping, as the desktop's do:
+// an answer that names a folder is no file name, and the seam asks again (the
+// next queued answer, or a cancel when none is left).
 // Opening documents and starting programs succeed without doing anything.
 #include "platform/ui/Dialogs.h"
 

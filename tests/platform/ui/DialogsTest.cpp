@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/AccentedLotteryName.h"
+#include "support/DesktopMessageBox.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <stdlib.h>
 #include <vector>
@@ -242,6 +245,7 @@ struct ShownBox {
     QString Text;
     Qt::TextFormat LabelFormat = Qt::AutoText;
     QString LabelText;
+    bool Rearranged = false;
 };
 
 // Shows the text in the desktop's box, reads the box once it is up and presses
@@ -261,6 +265,7 @@ ShownBox ShowOnTheDesktop(const std::string& text) {
                 shown.LabelFormat = label->textFormat();
                 shown.LabelText = label->text();
             }
+            shown.Rearranged = box->findChild<QScrollArea*>() != nullptr;
             box->button(QMessageBox::Ok)->click();
             return;
         }
@@ -315,6 +320,90 @@ TEST(DesktopDialogsTest, AMessageBoxShowsItsTextAsPlainText) {
         EXPECT_EQ(shown.Text, c.Shown);
         EXPECT_EQ(shown.LabelFormat, Qt::PlainText) << c.Shown.toStdString();
         EXPECT_EQ(shown.LabelText, c.Shown);
+        // A message that fits is Qt's own box, as it is.
+        EXPECT_FALSE(shown.Rearranged) << c.Shown.toStdString();
+    }
+}
+
+namespace {
+
+// More lines than any screen holds, each wrapping: the shape of the start-up
+// warning over damaged files.
+QString TallText() {
+    QString text =
+        QStringLiteral("Some files of this lottery hold lines that cannot be read; they are read as they are:");
+    for (int line = 1; line <= 80; ++line)
+        text += QStringLiteral("\n/tmp/program folder/Drawings/Powerball.Txt: line %1 cannot be read: "
+                               "\"bad\\x01line %1 of the file with some words\"")
+                    .arg(line);
+    return text + QStringLiteral("\n... and 2 more lines");
+}
+
+// A caption of 150 letters without a blank, wider than any box.
+QString LongWordText() {
+    return QStringLiteral("Filter Name: [") + QString(QStringLiteral("Abcdefghij")).repeated(15) +
+           QStringLiteral("] condition is empty!");
+}
+
+}  // namespace
+
+// A box never outgrows the screen: a text too tall scrolls between the icon and
+// the buttons, a word too wide wraps; the buttons stay in view and answer as
+// they do in any box, and the box holds and copies the message as it is.
+TEST(DesktopDialogsTest, AMessageBoxKeepsWithinTheScreenAndCopiesTheMessageAsItIs) {
+    struct Case {
+        const char* What;
+        QString Text;
+        MsgButtons Buttons;
+        QMessageBox::StandardButton Default;  // NoButton: the box sets none, as Qt's own
+        MsgAnswer Answer;
+        bool Rearranged;  // the text shown in a scroll area of the box's own
+    };
+    const QString both = TallText() + "\n" + LongWordText();
+    const Case cases[] = {
+        {"a tall text", TallText(), MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a tall question", TallText(), MsgButtons::YesNoDefaultNo, QMessageBox::No, MsgAnswer::No, true},
+        {"a long word", LongWordText(), MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a long word in a tall text", both, MsgButtons::Ok, QMessageBox::NoButton, MsgAnswer::Ok, true},
+        {"a short text", QStringLiteral("Total Generates: 252 lines!"), MsgButtons::Ok, QMessageBox::NoButton,
+         MsgAnswer::Ok, false},
+    };
+    for (QWidget* owner : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(new QWidget)}) {
+        std::unique_ptr<QWidget> owned(owner);
+        if (owner) {
+            owner->resize(400, 300);
+            owner->show();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (owner ? " with an owner" : " without an owner"));
+            QString copied;
+            MsgAnswer answer = MsgAnswer::Cancel;
+            const bool seen = ShowInDesktopBox(
+                owner, c.Text, c.Buttons,
+                [&](QMessageBox& box) {
+                    ExpectWithinScreen(box, owner);
+                    EXPECT_EQ(box.windowTitle(), QStringLiteral("Warning"));
+                    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+                    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                    EXPECT_EQ(box.text(), c.Text);
+                    EXPECT_EQ(box.defaultButton(),
+                              c.Default == QMessageBox::NoButton ? nullptr : box.button(c.Default));
+                    EXPECT_EQ(box.findChild<QScrollArea*>() != nullptr, c.Rearranged);
+                    // As wide as Qt makes a box for a long text, whatever it does since.
+                    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+                    if (c.Rearranged) {
+                        EXPECT_GE(box.width(), std::min(area.width() / 2, 500));
+                    }
+                    if (QLabel* shown = ShownTextLabel(box)) {
+                        EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+                    }
+                    copied = CopiedText(box);
+                },
+                &answer);
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(answer, c.Answer);
+            EXPECT_EQ(copied, c.Text);
+        }
     }
 }
 
@@ -388,7 +477,6 @@ TEST(FileDialogPathsTest, ShowsProgramMadeNamesAndMapsTheAnswerBack) {
          "a \xC3\x91"
          "and\xC3\xBA \xE2\x82\xAC"
          "540.Txt"},
-        {"the proposed folder kept", Lottery + "/", LotteryShown + "/", keep, Lottery + "/"},
         {"a name typed in the proposed folder of the lottery", Lottery + "/", LotteryShown + "/",
          [](const QString& shown, const QString&) { return shown + "set1"; }, Lottery + "/set1"},
         {"a new folder inside the lottery's", Lottery + "/", LotteryShown + "/",
@@ -420,6 +508,60 @@ TEST(FileDialogPathsTest, ShowsProgramMadeNamesAndMapsTheAnswerBack) {
     EXPECT_EQ(Dialogs().SaveFileName(nullptr, "", names.Root() + "/" + drawings), std::nullopt);
 }
 
+// An answer that names a folder is no file name: the dialog asks again, in
+// that folder, and a caller gets the file name typed there, or nothing when
+// the user cancels. A caller never gets a folder to add ".Ffl" to.
+TEST(FileDialogPathsTest, AFolderIsNoFileNameAndTheDialogAsksAgainInIt) {
+    const ProgramMadeNames names;
+    struct Case {
+        const char* What;
+        std::string Proposed;  // relative to the folder
+        std::function<QString(const QString& shown, const QString& root)> Answer;
+        std::string AskedAgainIn;  // relative to the folder
+    };
+    const std::vector<Case> cases = {
+        {"the proposed folder of the lottery kept", Lottery + "/",
+         [](const QString& shown, const QString&) { return shown; }, Lottery + "/"},
+        {"the proposed folder kept", "Other/", [](const QString& shown, const QString&) { return shown; }, "Other/"},
+        {"a new folder typed, ending in a slash", Lottery + "/",
+         [](const QString& shown, const QString&) { return shown + QString::fromUtf8("A\xC3\xB1o/"); },
+         Lottery + "/A\xC3\xB1o/"},
+        {"a folder that is there typed", Lottery + "/",
+         [](const QString&, const QString& root) { return root + "/Other"; }, "Other/"},
+        {"the lottery's folder typed by its name", "Other/",
+         [](const QString&, const QString& root) { return root + "/" + LotteryShown; }, Lottery + "/"},
+        {"a folder's parent typed", "Other/", [](const QString&, const QString& root) { return root + "/Other/.."; },
+         "Other/../"},
+    };
+    for (const Case& c : cases) {
+        for (const auto kind : {TDialogs::FileDialogKind::Save, TDialogs::FileDialogKind::Open}) {
+            SCOPED_TRACE(std::string(c.What) + (kind == TDialogs::FileDialogKind::Save ? " (Save)" : " (Open)"));
+            const auto ask = [&](const std::string& proposed) {
+                return kind == TDialogs::FileDialogKind::Save
+                           ? Dialogs().SaveFileName(nullptr, "Filter file(*.Ffl)|*.Ffl", proposed)
+                           : Dialogs().OpenFileName(nullptr, "Filter file(*.Ffl)|*.Ffl", proposed);
+            };
+            const auto answer = [&](const QString& shown) { return c.Answer(shown, names.RootShown()); };
+            const std::string asked = names.Root() + "/" + c.AskedAgainIn;
+
+            // Asked again, then a name typed.
+            TScriptedDialogsScope dialogs;
+            dialogs->QueueFileAnswer(answer);
+            dialogs->QueueFileAnswer([](const QString& shown) { return shown + "set1"; });
+            EXPECT_EQ(ask(names.Root() + "/" + c.Proposed), asked + "set1");
+            ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
+            EXPECT_EQ(dialogs->FileDialogs()[1].InitialPath, FileNameToQ(asked));
+            EXPECT_EQ(dialogs->FileDialogs()[1].Kind, kind);
+
+            // Asked again, then cancelled.
+            dialogs->Clear();
+            dialogs->QueueFileAnswer(answer);
+            EXPECT_EQ(ask(names.Root() + "/" + c.Proposed), std::nullopt);
+            EXPECT_EQ(dialogs->FileDialogs().size(), 2u);
+        }
+    }
+}
+
 namespace {
 
 // What the desktop's file dialog showed while it was open.
@@ -428,6 +570,8 @@ struct ShownFileDialog {
     QString Folder;
     QString Name;     // the name box
     QString Refusal;  // the dialog's message when it refused the name
+    bool StayedOpen = false;
+    QString FolderAfter;  // the folder it showed when it stayed open
 };
 
 // Opens the desktop's file dialog on proposed, reads it once it is up and
@@ -452,6 +596,8 @@ std::optional<std::string> UseDesktopFileDialog(TDialogs::FileDialogKind kind, c
         auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!name) return;
         if (shown.Seen) {
+            shown.StayedOpen = true;
+            shown.FolderAfter = dialog->directory().absolutePath();
             dialog->reject();
             return;
         }
@@ -517,4 +663,44 @@ TEST(DesktopDialogsTest, AFileDialogProposesProgramMadeNamesAsTheirCharacters) {
               std::nullopt);
     EXPECT_TRUE(missing.Refusal.contains("File not found")) << missing.Refusal.toStdString();
     EXPECT_FALSE(missing.Refusal.startsWith("(markup)")) << missing.Refusal.toStdString();
+}
+
+// The desktop's dialog takes no folder for a file: one it can list it enters,
+// as Qt's own does; one it cannot (the lottery's folder named in Windows-1252,
+// proposed in its name box) or a name ending in "/" it refuses, and stays open.
+TEST(DesktopDialogsTest, AFileDialogStaysOpenOnAFolder) {
+    const ProgramMadeNames names;
+    struct Case {
+        const char* What;
+        std::string Proposed;
+        std::function<QString(const QString& name)> Typed;
+        QString Refusal;      // "" for none
+        QString FolderAfter;  // relative to the folder
+    };
+    const std::vector<Case> cases = {
+        {"the proposed folder of the lottery kept", names.Root() + "/" + Lottery + "/",
+         [](const QString& name) { return name; }, LotteryShown + "\nis a folder, not a file.", ""},
+        {"a new folder typed, ending in a slash", names.Root() + "/",
+         [](const QString&) { return QStringLiteral("New/"); }, "New\nis a folder, not a file.", ""},
+        {"a folder it lists typed", names.Root() + "/", [](const QString&) { return QStringLiteral("Other"); }, "",
+         "/Other"},
+    };
+    for (const Case& c : cases) {
+        for (const auto kind : {TDialogs::FileDialogKind::Save, TDialogs::FileDialogKind::Open}) {
+            SCOPED_TRACE(std::string(c.What) + (kind == TDialogs::FileDialogKind::Save ? " (Save)" : " (Open)"));
+            ShownFileDialog shown;
+            EXPECT_EQ(UseDesktopFileDialog(kind, c.Proposed, c.Typed, shown), std::nullopt);
+            ASSERT_TRUE(shown.Seen);
+            EXPECT_TRUE(shown.StayedOpen);
+            if (c.Refusal.isEmpty()) {
+                EXPECT_EQ(shown.Refusal, QString());
+            } else {
+                EXPECT_TRUE(shown.Refusal.startsWith(c.Refusal)) << shown.Refusal.toStdString();
+            }
+            EXPECT_EQ(shown.FolderAfter, names.RootShown() + c.FolderAfter);
+        }
+    }
+    // Nothing was made beside the folders.
+    EXPECT_FALSE(std::filesystem::exists(names.Root() + "/" + Lottery + "/.Ffl"));
+    EXPECT_FALSE(std::filesystem::exists(names.Root() + "/New"));
 }

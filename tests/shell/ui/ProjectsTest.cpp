@@ -127,7 +127,7 @@ TEST_F(ProjectsTest, SavingOverAProjectAsksAndAFailedCopyIsNoSuccess) {
     // The store cannot be copied into the project folder: reported, no success.
     std::filesystem::create_directories(folder.File("Plans/Aug/Tickets.Txt.tmp"));
     dialogs->Clear();
-    SaveProject(folder.File("Plans/Aug"));
+    SaveProject(folder.File("Plans/Aug.prj"));
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
     EXPECT_EQ(dialogs->Messages()[0].Text.find("Project has been saved"), std::string::npos);

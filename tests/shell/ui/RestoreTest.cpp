@@ -2,8 +2,10 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/ui/DBGridEh.h"
+#include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
 #include "base/TextFileLines.h"
+#include "support/DesktopMessageBox.h"
 #include "support/RandomBytes.h"
 
 #include <QApplication>
@@ -334,6 +336,39 @@ TEST_F(RestoreTest, DamagedLotteryFilesAreNamedInOneMessageAtStartAndReadWhole) 
     Window().show();
     QApplication::processEvents();
     EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// The start-up warning over three damaged files, more than ten bad lines in
+// each, taller than any screen: the desktop's box keeps within the screen,
+// its OK in view, and holds and copies the warning as the window gave it.
+TEST_F(RestoreTest, TheWarningOverThreeDamagedFilesFitsTheScreen) {
+    const auto damaged = [](const std::string& file) {
+        std::string lines;
+        for (int i = 1; i <= 14; ++i)
+            lines += "bad\x01line " + std::to_string(i) + " of " + file + " with some words\x02\r\n";
+        return lines;
+    };
+    folder.WriteFile("Lottery_Set.ini", folder.ReadFile("Lottery_Set.ini") + damaged("Lottery_Set.ini"));
+    WriteLotterySettings("Width=904\r\nHeight=641\r\n" + damaged("Current_Set.ini"));
+    WriteDrawings(ThreeDrawings() + damaged("Test.Txt"));
+    Window().show();
+    QApplication::processEvents();  // the message follows the window's first paint
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const QString warning = dialogs->Messages()[0].QText;
+    for (const std::string& file :
+         {folder.File("Lottery_Set.ini"), folder.File("Test/Current_Set.ini"), folder.File("Drawings/Test.Txt")})
+        EXPECT_TRUE(warning.contains(MessageToQ(PathInMessage(file)) + ": line ")) << file;
+    EXPECT_EQ(warning.count(QStringLiteral("... and 4 more lines")), 3);
+
+    QString copied;
+    ASSERT_TRUE(ShowInDesktopBox(&Window(), warning, MsgButtons::Ok, [&](QMessageBox& box) {
+        ExpectWithinScreen(box, &Window());
+        // Taller than the screen, it scrolls.
+        EXPECT_NE(box.findChild<QScrollArea*>(), nullptr);
+        EXPECT_EQ(box.text(), warning);
+        copied = CopiedText(box);
+    }));
+    EXPECT_EQ(copied, warning);
 }
 
 }  // namespace

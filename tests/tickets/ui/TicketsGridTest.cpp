@@ -644,7 +644,7 @@ TEST_F(TicketsGridTest, TicketsFileRoundTripKeepsTheFailedTags) {
     EXPECT_EQ(Rows()[6], "7|01 07|x");
 
     // A file that cannot be read is reported; the store stays.
-    dialogs->QueueFileName(folder.File("Data"));
+    dialogs->QueueFileName(folder.File("gone.Tck"));
     Window().LoadTicketsFile2->trigger();
     EXPECT_EQ(dialogs->Messages().back().Caption, "Error");
     EXPECT_EQ(Store(), store);
