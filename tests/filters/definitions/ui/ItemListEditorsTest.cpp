@@ -488,9 +488,10 @@ TEST_F(ItemListEditorsTest, SaveAndLoadRestoreTheSameMemoAndEitherEditorLoadsThe
     EXPECT_TRUE(dialogs->Messages().empty());
 }
 
-// The lottery's folder, named with the Windows-1252 bytes of "Lotería Ñandú €",
-// is proposed by its characters; a name typed after it saves into that folder
-// and loads from it.
+// A lottery's folder left with the Windows-1252 bytes of "Lotería Ñandú €"
+// (an earlier build named it so, and the rename at load failed) is proposed
+// by its characters; a name typed after it saves into that folder and loads
+// from it.
 TEST_F(ItemListEditorsTest, FileDialogsStartInTheLotterysFolderByItsCharacters) {
     Open();
     LotteryPath = folder.File(AccentedLotteryName + "/");
