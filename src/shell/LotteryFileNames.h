@@ -20,6 +20,11 @@
 // The longest file or folder name the file system takes, in bytes.
 inline constexpr std::size_t LongestNameOnDisk = 255;
 
+// The longest name on disk of a drawings file: every write of it goes through
+// a temporary file beside it, named as it with ".tmp" added (AtomicFileWriter),
+// whose name must fit as well.
+inline constexpr std::size_t LongestDrawingsFileNameOnDisk = LongestNameOnDisk - std::string_view(".tmp").size();
+
 // The name on disk of a file or folder named after a Windows-1252 text: the
 // text's UTF-8 form (an ASCII text is its own).
 std::string NameOnDisk(std::string_view text);
