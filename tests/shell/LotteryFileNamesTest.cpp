@@ -63,7 +63,9 @@ struct NameCase {
 };
 
 std::vector<NameCase> NameCases() {
-    // 85 euro signs are 255 bytes on disk; 82 and "ab" before "540.Txt" too.
+    // 85 euro signs are 255 bytes on disk; 82 and "ab" before "540.Txt" too,
+    // a drawings file New no longer names (its temporary file's name would
+    // not fit) but a lottery already in the catalogue may have.
     const std::string euros85(85, '\x80');
     std::string euros85OnDisk;
     for (int i = 0; i < 85; ++i) euros85OnDisk += "\xE2\x82\xAC";
