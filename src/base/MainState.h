@@ -11,9 +11,9 @@ extern std::string TicketsFile;  // AppPath + "Data/Tickets.Txt"
 extern std::string CurrentLotteryName;
 // The lottery's folder and drawings file carry the names' UTF-8 forms
 // (shell/LotteryFileNames.h).
-extern std::string LotteryPath;   // AppPath + CurrentLotteryName + "/"
+extern std::string LotteryPath;   // LotteryFolderPath(AppPath, CurrentLotteryName), trailing "/"
 extern std::string LotteryFile;   // the drawings file's name as stored (Windows-1252)
-extern std::string DrawingsFile;  // AppPath + "Drawings/" + LotteryFile
+extern std::string DrawingsFile;  // LotteryDrawingsPath(AppPath, LotteryFile)
 extern int HighestNumber;
 extern int BallsPerDrawing;
 extern int BonusBallCount;

@@ -127,7 +127,7 @@ std::string CheckLotteryName(const std::string& name, const std::string& match, 
     }
     // An accented letter takes two bytes on disk, the euro sign three.
     if (NameOnDisk(trimmed).size() > LongestNameOnDisk ||
-        NameOnDisk(NewLotteryFileName(trimmed, match, from)).size() > LongestNameOnDisk)
+        NameOnDisk(NewLotteryFileName(trimmed, match, from)).size() > LongestDrawingsFileNameOnDisk)
         return "A lottery name is too long to name its folder and drawings file.";
     return {};
 }

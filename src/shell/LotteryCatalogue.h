@@ -60,8 +60,10 @@ void SaveCatalogueNumbers(TADOQuery& edit, const std::string& name, const Catalo
 
 // "" when name (trimmed) can be a lottery name: not empty, at most 200
 // characters, and usable as the name of the lottery's folder and of its
-// drawings file (NewLotteryFileName of the name, match and from), each of
-// whose names on disk fits the file system; otherwise the message.
+// drawings file (NewLotteryFileName of the name, match and from): the folder's
+// name on disk fits the file system, and so does the drawings file's with the
+// ".tmp" of the temporary file every write of it goes through
+// (LongestDrawingsFileNameOnDisk); otherwise the message.
 std::string CheckLotteryName(const std::string& name, const std::string& match, const std::string& from);
 
 // True when a row of that name (compared as the database compares) exists.

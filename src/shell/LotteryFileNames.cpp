@@ -15,6 +15,11 @@ bool EntryExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// True when an entry named with text's own bytes can be what an earlier build
+// left for it: bytes that are valid UTF-8 are some other text's name on disk
+// (an ASCII text's its own).
+bool CanBeByteNamed(std::string_view text) { return !IsValidUtf8(text); }
+
 // Renames from to to unless to exists; false when it did not.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -30,15 +35,16 @@ std::string NameOnDisk(std::string_view text) { return AnsiToUtf8(text); }
 
 std::string EntryNamedAfter(const std::string& folder, const std::string& text) {
     const std::string named = folder + NameOnDisk(text);
-    if (EntryExists(named)) return named;
+    if (EntryExists(named) || !CanBeByteNamed(text)) return named;
     const std::string byBytes = folder + text;
     return EntryExists(byBytes) ? byBytes : named;
 }
 
 bool RenameToNameOnDisk(const std::string& folder, const std::string& text) {
+    if (!CanBeByteNamed(text)) return false;
     const std::string named = folder + NameOnDisk(text);
     const std::string byBytes = folder + text;
-    if (named == byBytes || !EntryExists(byBytes) || EntryExists(named)) return false;
+    if (!EntryExists(byBytes) || EntryExists(named)) return false;
     return RenameWithoutReplacing(byBytes, named);
 }
 

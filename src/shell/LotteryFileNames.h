@@ -6,6 +6,13 @@
 // the entry on disk carries the text's UTF-8 form. Earlier builds named them
 // with the text's own bytes; such an entry is renamed when its lottery is
 // loaded, and used as it is when it cannot be.
+//
+// Only a text whose bytes are not valid UTF-8 can have such an entry. The
+// bytes of a text that are valid UTF-8 ("EspaÃ±a Lotto" is stored as the UTF-8
+// bytes of "España Lotto") name the entry of the text whose name on disk they
+// are: that entry is never renamed nor used for it. Its own entry is the one
+// its UTF-8 form names; one an earlier build left for it under its bytes stays
+// as it is.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,17 +20,23 @@
 // The longest file or folder name the file system takes, in bytes.
 inline constexpr std::size_t LongestNameOnDisk = 255;
 
+// The longest name on disk of a drawings file: every write of it goes through
+// a temporary file beside it, named as it with ".tmp" added (AtomicFileWriter),
+// whose name must fit as well.
+inline constexpr std::size_t LongestDrawingsFileNameOnDisk = LongestNameOnDisk - std::string_view(".tmp").size();
+
 // The name on disk of a file or folder named after a Windows-1252 text: the
 // text's UTF-8 form (an ASCII text is its own).
 std::string NameOnDisk(std::string_view text);
 
 // The entry named after text in folder (which ends with "/"): folder followed
-// by NameOnDisk(text); but when no entry of that name exists and one named with
-// the text's own bytes does, that one.
+// by NameOnDisk(text); but when no entry of that name exists, the text's bytes
+// are not valid UTF-8 and an entry named with them exists, that one.
 std::string EntryNamedAfter(const std::string& folder, const std::string& text);
 
 // Gives the entry of folder named with the text's own bytes its name on disk,
-// when that name differs, the entry exists and nothing of the new name does.
+// when those bytes are not valid UTF-8 (so the names differ), the entry exists
+// and nothing of the new name does.
 // True when it was renamed. A rename that fails (no right, a name too long for
 // the file system) is not reported: the entry keeps its name, and nothing is
 // made or removed.

@@ -3,6 +3,8 @@
 #include "base/U_DataMod.h"
 #include "platform/Exceptions.h"
 #include "platform/ini/IniFile.h"
+#include "shell/DrawingsFile.h"
+#include "shell/LotteryFileNames.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +180,10 @@ TEST_F(LotteryCatalogueTest, NamesThatCannotNameAFolderAreRefused) {
 }
 
 // The folder and the drawings file carry the name's UTF-8 form, where an
-// accented letter takes two bytes and the euro sign three: each must fit the
-// 255 bytes of a file name, beside the rule of 200 characters.
+// accented letter takes two bytes and the euro sign three: the folder must fit
+// the 255 bytes of a file name, and the drawings file too with the ".tmp" of
+// the temporary file it is written through (so at most 251 bytes), beside the
+// rule of 200 characters.
 TEST_F(LotteryCatalogueTest, ANameWhoseFilesWouldNotFitOnDiskIsRefused) {
     const std::string tooLong = "A lottery name is too long to name its folder and drawings file.";
     struct Case {
@@ -191,9 +195,11 @@ TEST_F(LotteryCatalogueTest, ANameWhoseFilesWouldNotFitOnDiskIsRefused) {
     const Case cases[] = {
         {"200 ASCII letters", std::string(200, 'a'), "5", "39", ""},
         {"200 ASCII letters, a long file", std::string(200, 'a'), "15", "80", ""},
-        {"the file at 255 bytes", std::string(123, '\xE9') + "xy", "5", "39", ""},  // 246 + 2 + 7
-        {"the file one byte over", std::string(123, '\xE9') + "xyz", "5", "39", tooLong},
-        {"the file over by its numbers", std::string(123, '\xE9') + "xy", "15", "39", tooLong},
+        {"the file at 251 bytes", std::string(121, '\xE9') + "xy", "5", "39", ""},  // 242 + 2 + 7
+        {"the file at 252 bytes", std::string(121, '\xE9') + "xyz", "5", "39", tooLong},
+        {"the file at 255 bytes", std::string(123, '\xE9') + "xy", "5", "39", tooLong},
+        {"the file over by its numbers", std::string(121, '\xE9') + "xy", "15", "39", tooLong},
+        {"the file at 251 bytes by its numbers", std::string(120, '\xE9') + "xyz", "15", "39", ""},
         {"the folder at 255 bytes, its file over", euros84 + "abc", "5", "39", tooLong},
         {"128 accented letters", std::string(128, '\xF1'), "5", "39", tooLong},
         {"a short accented name",
@@ -205,6 +211,35 @@ TEST_F(LotteryCatalogueTest, ANameWhoseFilesWouldNotFitOnDiskIsRefused) {
          "A lottery name can have at most 200 characters."},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckLotteryName(c.Name, c.Match, c.From), c.Problem) << c.What;
+}
+
+// The bound is the file system's: a drawings file of the longest name accepted
+// is written (through its temporary file), one a byte longer cannot be.
+TEST_F(LotteryCatalogueTest, TheLongestDrawingsFileAcceptedCanBeWrittenAndOneByteMoreCannot) {
+    const std::string drawings = folder.File("Drawings/");
+    const std::pair<std::string, std::size_t> names[] = {
+        {std::string(121, '\xE9') + "xy", 251},
+        {std::string(121, '\xE9') + "xyz", 252},
+    };
+    for (const auto& [name, bytes] : names) {
+        const std::string file = NameOnDisk(NewLotteryFileName(name, "5", "39"));
+        ASSERT_EQ(file.size(), bytes);
+        const bool accepted = CheckLotteryName(name, "5", "39").empty();
+        EXPECT_EQ(accepted, bytes == 251);
+        bool written = true;
+        try {
+            SaveDrawingsLines(drawings + file, {"1/2/2014 01 02 03 04 05"});
+        } catch (const EFileError& e) {
+            written = false;
+            EXPECT_NE(std::string(e.what()).find("File name too long"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(written, accepted) << bytes;
+        if (accepted) {
+            EXPECT_EQ(ReadBytes(drawings + file), "1/2/2014 01 02 03 04 05\r\n");
+            std::error_code error;
+            EXPECT_FALSE(std::filesystem::exists(drawings + file + ".tmp", error));
+        }
+    }
 }
 
 // A new lottery never takes a drawings file of the catalogue, nor a name the

@@ -63,7 +63,9 @@ struct NameCase {
 };
 
 std::vector<NameCase> NameCases() {
-    // 85 euro signs are 255 bytes on disk; 82 and "ab" before "540.Txt" too.
+    // 85 euro signs are 255 bytes on disk; 82 and "ab" before "540.Txt" too,
+    // a drawings file New no longer names (its temporary file's name would
+    // not fit) but a lottery already in the catalogue may have.
     const std::string euros85(85, '\x80');
     std::string euros85OnDisk;
     for (int i = 0; i < 85; ++i) euros85OnDisk += "\xE2\x82\xAC";
@@ -178,6 +180,70 @@ TEST(LotteryFileRenameTest, EntriesNamedWithTheBytesAreRenamedUnlessTheUtf8OnesE
             EXPECT_EQ(own.ReadFile("Drawings/" + file), "1/2/2014 01 02 03 04 05\r\n");
         }
     }
+}
+
+// "EspaÃ±a Lotto" is stored as the bytes that name "España Lotto"'s folder
+// and drawings file on disk. Each lottery keeps its own entries whichever is
+// loaded first and however often the two change places.
+TEST_F(LotteryFileNamesTest, ANameWhoseBytesAreAnotherNamesUtf8FormKeepsToItsOwnEntries) {
+    const std::string spain = "Espa\xF1"
+                              "a Lotto";
+    const std::string spainOnDisk = "Espa\xC3\xB1"
+                                    "a Lotto";
+    const std::string lookAlike = spainOnDisk;  // "EspaÃ±a Lotto", Windows-1252
+    const std::string lookAlikeOnDisk = "Espa\xC3\x83\xC2\xB1"
+                                        "a Lotto";
+    ASSERT_EQ(NameOnDisk(spain), spainOnDisk);
+    ASSERT_EQ(NameOnDisk(lookAlike), lookAlikeOnDisk);
+
+    const auto makeOwn = [&](const std::string& name, const std::string& mark) {
+        Load(name, name + "540.Txt");
+        ASSERT_TRUE(CreateLotteryFolder()) << mark;
+        WriteBytes(LotteryPath + "Current_Set.ini", "[LotteryParam]\r\nMark=" + mark + "\r\n");
+        WriteBytes(DrawingsFile, "1/2/2014 01 02 03 04 " + mark + "\r\n");
+    };
+    // Loads the lottery and checks it finds the folder and drawings named by
+    // its own UTF-8 form, with what it put there.
+    const auto expectOwn = [&](const std::string& name, const std::string& onDisk, const std::string& mark) {
+        Load(name, name + "540.Txt");
+        EXPECT_FALSE(CreateLotteryFolder()) << mark;
+        EXPECT_EQ(LotteryPath, folder.File(onDisk + "/")) << mark;
+        EXPECT_EQ(DrawingsFile, folder.File("Drawings/" + onDisk + "540.Txt")) << mark;
+        EXPECT_EQ(ReadBytes(LotteryPath + "Current_Set.ini"), "[LotteryParam]\r\nMark=" + mark + "\r\n") << mark;
+        EXPECT_EQ(ReadBytes(DrawingsFile), "1/2/2014 01 02 03 04 " + mark + "\r\n") << mark;
+    };
+    const std::set<std::string> shipped = Entries(folder.Path());
+    const std::set<std::string> shippedDrawings = Entries(folder.File("Drawings/"));
+    const auto expectBoth = [&] {
+        std::set<std::string> entries = shipped;
+        entries.insert({spainOnDisk + "/", lookAlikeOnDisk + "/"});
+        EXPECT_EQ(Entries(folder.Path()), entries);
+        std::set<std::string> drawings = shippedDrawings;
+        drawings.insert({spainOnDisk + "540.Txt", lookAlikeOnDisk + "540.Txt"});
+        EXPECT_EQ(Entries(folder.File("Drawings/")), drawings);
+    };
+
+    makeOwn(spain, "05");
+    // The look-alike, loaded while only the other lottery has entries, takes
+    // none of them and starts without a folder or drawings of its own.
+    Load(lookAlike, lookAlike + "540.Txt");
+    EXPECT_EQ(LotteryPath, folder.File(lookAlikeOnDisk + "/"));
+    EXPECT_EQ(DrawingsFile, folder.File("Drawings/" + lookAlikeOnDisk + "540.Txt"));
+    EXPECT_EQ(LotteryFolderPath(AppPath, lookAlike), LotteryPath);
+    EXPECT_EQ(LotteryDrawingsPath(AppPath, lookAlike + "540.Txt"), DrawingsFile);
+    EXPECT_FALSE(IsThere(LotteryPath));
+    EXPECT_FALSE(IsThere(DrawingsFile));
+    EXPECT_FALSE(RenameToNameOnDisk(folder.Path(), lookAlike));
+    EXPECT_FALSE(RenameToNameOnDisk(folder.File("Drawings/"), lookAlike + "540.Txt"));
+    expectOwn(spain, spainOnDisk, "05");
+
+    makeOwn(lookAlike, "06");
+    expectBoth();
+    for (int turn = 0; turn < 2; ++turn) {
+        expectOwn(spain, spainOnDisk, "05");
+        expectOwn(lookAlike, lookAlikeOnDisk, "06");
+    }
+    expectBoth();
 }
 
 // The rename is the one step that changes the disk: it never replaces, and a

@@ -105,6 +105,16 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t length = ValidSequenceAt(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string FileNameToUtf8(std::string_view name) {
     std::string out;
     out.reserve(name.size());

@@ -14,6 +14,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // invalid UTF-8 (a stray or disallowed byte, or a sequence cut short).
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// True when text is valid UTF-8 throughout (an ASCII text is).
+bool IsValidUtf8(std::string_view text);
+
 // A file name's bytes as UTF-8 text for showing: each valid UTF-8 sequence as
 // it is (the file system's encoding), each other byte as its Windows-1252
 // character (a lottery's folder or drawings file that an earlier build named

@@ -93,6 +93,33 @@ TEST(Ansi, InvalidUtf8BecomesQuestionMarks) {
     }
 }
 
+// A text is valid UTF-8 only when every byte belongs to a whole, allowed
+// sequence; a Windows-1252 text may happen to be one.
+TEST(Ansi, ValidUtf8IsWholeAllowedSequencesThroughout) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"Pick 3", true},
+        {"Espa\xC3\xB1"
+         "a Lotto",
+         true},  // also the Windows-1252 bytes of "EspaÃ±a Lotto"
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD", true},
+        {"Espa\xF1"
+         "a Lotto",
+         false},
+        {"\x80", false},
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xE2\x82", false},          // cut short at the end
+        {"\xE2\x82"
+         "A",
+         false},
+        {"ok\xC3", false},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << testing::PrintToString(text);
+}
+
 TEST(Ansi, AFileNameShowsItsUtf8AndReadsEveryOtherByteAsWindows1252) {
     const std::pair<std::string, std::string> cases[] = {
         {"/tmp/Pr\xC3\xB8ject 1", "/tmp/Pr\xC3\xB8ject 1"},                                  // UTF-8 stays
