@@ -2,6 +2,7 @@
 // the ticket store. Also the arranged-order command of the wheel options.
 #include "shell/ui/U_Main.h"
 
+#include "base/DrawingLine.h"
 #include "base/MainState.h"
 #include "base/PercentProgress.h"
 #include "base/U_DataMod.h"
@@ -208,7 +209,12 @@ void TfrmMaim::BitBtnBuildClick() {
                                     "page first.");
             }))
             return;
-        write([&] { ConvertLinesToTickets(randomLines, TicketsFile); });
+        // The lines may come from another lottery (drawn before Select Lottery)
+        // or from a project: each number is checked against the current
+        // lottery's ranges as Load From Txt File checks it, and a line out of
+        // range leaves the store as it was.
+        const LotteryShape lottery = CurrentLotteryShape();
+        write([&] { ConvertLinesToTickets(randomLines, TicketsFile, &lottery); });
         report("Total: ");
         break;
     }

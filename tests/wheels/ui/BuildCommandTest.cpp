@@ -2,16 +2,31 @@
 // tickets table shows its first page and the count is reported.
 #include "SelectionWindowFixture.h"
 
+#include "platform/ui/Application.h"
 #include "tickets/TicketsView.h"
 #include "wheels/ui/U_ArrangeNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMouseEvent>
 
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// A mouse click on the button delivered as the program's event loop delivers
+// it: a failure that escapes the handler is shown in an "Error" box.
+void ClickShowingFailures(QAbstractButton* button) {
+    const QPointF inside(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, button->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    DeliverShowingExceptions(button, &press);
+    DeliverShowingExceptions(button, &release);
+}
 
 class BuildCommandTest : public SelectionWindowTest {
 protected:
@@ -199,6 +214,53 @@ TEST_F(BuildCommandTest, TheRandomAndPositionPagesConvertTheirLines) {
     EXPECT_EQ(StoreTickets(), 0);
     EXPECT_TRUE(folder.Exists("poslinesfile.txt"));
     ExpectReport(0);
+}
+
+TEST_F(BuildCommandTest, RandomLinesOutOfTheLotterysRangesAreRefusedAndNothingIsStored) {
+    LoadLottery(5, 1);  // main numbers 1 to 49, one bonus number 1 to 20
+    // The old store on its second page, to see the refusal show page 1 again.
+    WriteStore(150);
+    RefreshTicketsStoreView(DataMod->QueTickets);
+    Window().BitBtnNext->click();
+    ASSERT_EQ(CurrentTicketPage, 2);
+    const std::string oldStore = Store();
+    Window().GenRzPageControl->setCurrentIndex(2);
+    struct Case {
+        std::string Lines;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"01 02 03 04 05 21\r\n", "Line 1 \"01 02 03 04 05 21\": the bonus number 21 is not from 1 to 20"},
+        // Lines drawn for a larger lottery: the line before the bad one is not stored either.
+        {"01 02 03 04 05 06\r\n07 08 09 10 50 11\r\n",
+         "Line 2 \"07 08 09 10 50 11\": the number 50 is not from 1 to 49"},
+        {"00 02 03 04 05\r\n", "Line 1 \"00 02 03 04 05\": the number 0 is not from 1 to 49"},
+        // A line that is no ticket at all is refused the same way.
+        {"01 x\r\n", "Line 1 \"01 x\": 'x' is not a valid ticket number"},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        folder.WriteFile("randomlines.txt", c.Lines);
+        ClickShowingFailures(Window().BitBtnBuild);
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.Lines;
+        EXPECT_EQ(dialogs->Messages()[0].Text, c.Message);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+        EXPECT_EQ(dialogs->Messages()[0].Icon, MsgIcon::Error);
+        EXPECT_EQ(Store(), oldStore) << c.Lines;
+        EXPECT_EQ(folder.ReadFile("randomlines.txt"), c.Lines);
+        EXPECT_EQ(CurrentTicketPage, 1) << c.Lines;
+        EXPECT_EQ(TableRows(), 100) << c.Lines;
+        EXPECT_EQ(TotalTickets, 150) << c.Lines;
+    }
+
+    // Numbers at the ends of their ranges pass, and how many a line holds is
+    // not checked: the lines are stored as they stand.
+    dialogs->Clear();
+    folder.WriteFile("randomlines.txt", "01 02 03 04 49 20\r\n49 48\r\n01 02 03 04 05 06 07\r\n");
+    ClickShowingFailures(Window().BitBtnBuild);
+    EXPECT_EQ(Store(), "01k02k03k04k49k20ktw49k48ktw01k02k03k04k05k06k07ktwp");
+    EXPECT_EQ(Window().LabelTotal->Caption(), "Total: 3 Tickets.");
+    ExpectReport(3);
 }
 
 }  // namespace
