@@ -343,8 +343,7 @@ void TItemListEditorForm::delallBitBtnClick() {
 
 void TItemListEditorForm::editBitBtnClick() {
     std::vector<std::string> items = Items();
-    // "|" and "$" separate the items in the saved condition text.
-    if (!EditItemsAsText(this, items, "|$")) return;
+    if (!EditItemsAsText(this, items, ItemListSeparators)) return;
     SetItems(items);
     ShowTotal();
 }

@@ -246,6 +246,8 @@ bool Tadv3Form::HistoryMode() const { return windowTitle() == QLatin1String(Hist
 bool Tadv3Form::HotColdMode() const { return windowTitle() == QLatin1String(HotColdCaption); }
 bool Tadv3Form::HotColdShown() const { return !RzEdit1->isHidden(); }
 
+std::string Tadv3Form::EntrySeparators() const { return HistoryMode() ? HistorySeparators : ""; }
+
 void Tadv3Form::ShowHotColdControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, RzEdit1, RzEdit2,
                                                             StatisticBitBtn, fconditionEdit, fconditionEdit2})
@@ -385,8 +387,7 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     std::vector<std::string> entries = ListEntries();
-    // "|" separates the past drawings in the saved condition text.
-    if (EditItemsAsText(this, entries, HistoryMode() ? "|" : "")) {
+    if (EditItemsAsText(this, entries, EntrySeparators())) {
         SetListEntries(entries);
         ShowTotal();
     }
