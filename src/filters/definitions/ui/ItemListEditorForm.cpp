@@ -14,7 +14,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
-#include "base/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
@@ -410,8 +409,8 @@ void TItemListEditorForm::saveBitBtnClick() {
 void TItemListEditorForm::loadBitBtnClick() {
     const std::optional<std::string> chosen = Dialogs().OpenFileName(this, AdvancedFilterFileFilter, LotteryPath);
     if (!chosen) return;
-    // Read whole before anything changes.
-    const LoadedFilterFile file = ReadAdvancedFilterFile(ReadTextLines(*chosen), seposCheckList->Count());
+    // Read and checked whole before anything changes.
+    const LoadedFilterFile file = LoadAdvancedFilterFile(*chosen, seposCheckList->Count());
     TickPositions(file.Positions);
     CheckRight->setChecked(file.LogicTicked);
     CheckRightClick();

@@ -436,10 +436,12 @@ void Tadv3Form::loadBitBtnClick() {
         if (position < 1 || position > seposCheckList->Count())
             throw EConvertError("Position " + std::to_string(position) + " of the file " + PathInMessage(*chosen) +
                                 " is not a position of this lottery.");
+    const std::vector<std::string> entries(lines.begin() + 1, lines.end());
+    RefuseItemsWithSeparators(*chosen, entries, EntrySeparators(), 2);  // the entries stand from line 2 on
     std::vector<bool> ticks(static_cast<std::size_t>(seposCheckList->Count()), false);
     for (int position : positions) ticks[position - 1] = true;
     seposCheckList->SetTicks(ticks);
-    SetListEntries(std::vector<std::string>(lines.begin() + 1, lines.end()));
+    SetListEntries(entries);
     ShowTotal();
 }
 
