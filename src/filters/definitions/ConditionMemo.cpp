@@ -1,6 +1,7 @@
 #include "filters/definitions/ConditionMemo.h"
 
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,16 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
         if (bar == std::string_view::npos) return pieces;
         text.remove_prefix(bar + 1);
     }
+}
+
+// "|" or "$": each character quoted, the last one after "or".
+std::string CharacterList(std::string_view characters) {
+    std::string list;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0) list += i + 1 == characters.size() ? " or " : ", ";
+        list += "\"" + QuoteForMessage(characters.substr(i, 1)) + "\"";
+    }
+    return list;
 }
 
 }  // namespace
@@ -157,4 +168,26 @@ std::string WriteHistoryMemo(std::span<const std::string> drawings, std::string_
     for (const std::string& drawing : drawings) memo += drawing + "|";
     memo += Trim(positions) + "&" + Trim(matchCounts);
     return Trim(memo);
+}
+
+const char* const ItemListSeparators = "|$";
+const char* const HistorySeparators = "|";
+
+std::optional<LineWithSeparator> FindLineWithSeparator(std::span<const std::string> lines, std::string_view separators,
+                                                       int firstLine) {
+    if (separators.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_of(separators) == std::string::npos) continue;
+        return LineWithSeparator{
+            i, "Line " + IntToStr(firstLine + static_cast<int64_t>(i)) + " \"" + QuoteForMessage(lines[i]) +
+                   "\" cannot be an item: an item cannot contain " + CharacterList(separators) +
+                   (separators.size() == 1 ? ", which separates" : ", which separate") + " the saved items."};
+    }
+    return std::nullopt;
+}
+
+void RefuseItemsWithSeparators(std::string_view path, std::span<const std::string> items, std::string_view separators,
+                               int firstLine) {
+    if (const std::optional<LineWithSeparator> found = FindLineWithSeparator(items, separators, firstLine))
+        throw EConvertError(PathInMessage(path) + ": " + found->Refusal);
 }

@@ -17,6 +17,8 @@
 // heads against a kind's vocabulary, is left to the readers that use them.
 #include "platform/Exceptions.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,3 +96,28 @@ HistoryMemo ReadHistoryMemo(std::string_view memo);
 // counts; the whole text trimmed.
 std::string WriteHistoryMemo(std::span<const std::string> drawings, std::string_view positions,
                              std::string_view matchCounts);
+
+// ===== Items that hold a separator ==========================================
+
+// The characters the saved text puts between the items an editor lists: an item
+// that holds one of them would come back as several.
+extern const char* const ItemListSeparators;  // "|$": the item-list form
+extern const char* const HistorySeparators;   // "|": the history form
+
+// The first of the lines that holds one of the separators: its index, and the
+// refusal that names it by its number, the first line being number firstLine:
+//   Line 3 "x|y$1OR" cannot be an item: an item cannot contain "|" or "$",
+//   which separate the saved items.
+// Nothing when no line holds one, or when there are no separators.
+struct LineWithSeparator {
+    std::size_t Index = 0;
+    std::string Refusal;
+};
+std::optional<LineWithSeparator> FindLineWithSeparator(std::span<const std::string> lines, std::string_view separators,
+                                                       int firstLine = 1);
+
+// The same for the items of a file an editor loads, which stand in the file
+// from line firstLine on: raises EConvertError "<path>: <refusal>", the path as
+// PathInMessage gives it, naming the item by its line in the file.
+void RefuseItemsWithSeparators(std::string_view path, std::span<const std::string> items, std::string_view separators,
+                               int firstLine);

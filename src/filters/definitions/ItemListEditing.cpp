@@ -1,5 +1,6 @@
 #include "filters/definitions/ItemListEditing.h"
 
+#include "base/TextFileLines.h"
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/NumberPicker.h"
@@ -149,6 +150,13 @@ LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, i
     file.LogicTicked = logic[0] != '0';
     file.LogicText = logic.substr(1);
     file.Items.assign(lines.begin() + 2, lines.end());
+    return file;
+}
+
+LoadedFilterFile LoadAdvancedFilterFile(const std::string& path, int positionCount) {
+    LoadedFilterFile file = ReadAdvancedFilterFile(ReadTextLines(path), positionCount);
+    // The items stand from the file's third line on.
+    RefuseItemsWithSeparators(path, file.Items, ItemListSeparators, 3);
     return file;
 }
 

@@ -113,6 +113,11 @@ struct LoadedFilterFile {
     std::vector<std::string> Items;
 };
 LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, int positionCount);
+// The file at path (ReadTextLines) read as above; besides, an item that holds
+// one of the saved text's separators (ItemListSeparators), which would come back
+// as several items, raises EConvertError naming the file and the item's line in
+// it (RefuseItemsWithSeparators).
+LoadedFilterFile LoadAdvancedFilterFile(const std::string& path, int positionCount);
 
 // The file dialogs' filter and the name saved under: the chosen name, with
 // ".Ffl" added unless it ends in exactly ".Ffl" (letter case counts).

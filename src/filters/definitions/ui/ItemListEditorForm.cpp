@@ -14,7 +14,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
-#include "base/TextFileLines.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
@@ -343,8 +342,7 @@ void TItemListEditorForm::delallBitBtnClick() {
 
 void TItemListEditorForm::editBitBtnClick() {
     std::vector<std::string> items = Items();
-    // "|" and "$" separate the items in the saved condition text.
-    if (!EditItemsAsText(this, items, "|$")) return;
+    if (!EditItemsAsText(this, items, ItemListSeparators)) return;
     SetItems(items);
     ShowTotal();
 }
@@ -411,8 +409,8 @@ void TItemListEditorForm::saveBitBtnClick() {
 void TItemListEditorForm::loadBitBtnClick() {
     const std::optional<std::string> chosen = Dialogs().OpenFileName(this, AdvancedFilterFileFilter, LotteryPath);
     if (!chosen) return;
-    // Read whole before anything changes.
-    const LoadedFilterFile file = ReadAdvancedFilterFile(ReadTextLines(*chosen), seposCheckList->Count());
+    // Read and checked whole before anything changes.
+    const LoadedFilterFile file = LoadAdvancedFilterFile(*chosen, seposCheckList->Count());
     TickPositions(file.Positions);
     CheckRight->setChecked(file.LogicTicked);
     CheckRightClick();

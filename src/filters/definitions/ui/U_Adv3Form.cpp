@@ -246,6 +246,8 @@ bool Tadv3Form::HistoryMode() const { return windowTitle() == QLatin1String(Hist
 bool Tadv3Form::HotColdMode() const { return windowTitle() == QLatin1String(HotColdCaption); }
 bool Tadv3Form::HotColdShown() const { return !RzEdit1->isHidden(); }
 
+std::string Tadv3Form::EntrySeparators() const { return HistoryMode() ? HistorySeparators : ""; }
+
 void Tadv3Form::ShowHotColdControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, RzEdit1, RzEdit2,
                                                             StatisticBitBtn, fconditionEdit, fconditionEdit2})
@@ -385,8 +387,7 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     std::vector<std::string> entries = ListEntries();
-    // "|" separates the past drawings in the saved condition text.
-    if (EditItemsAsText(this, entries, HistoryMode() ? "|" : "")) {
+    if (EditItemsAsText(this, entries, EntrySeparators())) {
         SetListEntries(entries);
         ShowTotal();
     }
@@ -435,10 +436,12 @@ void Tadv3Form::loadBitBtnClick() {
         if (position < 1 || position > seposCheckList->Count())
             throw EConvertError("Position " + std::to_string(position) + " of the file " + PathInMessage(*chosen) +
                                 " is not a position of this lottery.");
+    const std::vector<std::string> entries(lines.begin() + 1, lines.end());
+    RefuseItemsWithSeparators(*chosen, entries, EntrySeparators(), 2);  // the entries stand from line 2 on
     std::vector<bool> ticks(static_cast<std::size_t>(seposCheckList->Count()), false);
     for (int position : positions) ticks[position - 1] = true;
     seposCheckList->SetTicks(ticks);
-    SetListEntries(std::vector<std::string>(lines.begin() + 1, lines.end()));
+    SetListEntries(entries);
     ShowTotal();
 }
 

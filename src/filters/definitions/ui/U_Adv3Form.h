@@ -119,6 +119,9 @@ private:
     void LayOutWindow();
 
     bool HotColdShown() const;
+    // The characters no entry may hold: the history mode saves its entries one
+    // after another, each followed by "|"; the hot-cold mode saves none.
+    std::string EntrySeparators() const;
     std::string SettingsSection() const;
     void ReadSettings(int drawings);
     void WriteSettings();

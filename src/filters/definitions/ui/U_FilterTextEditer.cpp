@@ -1,7 +1,7 @@
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 
 #include "base/TextFileLines.h"
-#include "platform/text/Convert.h"
+#include "filters/definitions/ConditionMemo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowGlue.h"
 
@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 TftexteditForm* ftexteditForm = nullptr;
 
@@ -54,31 +55,12 @@ void TftexteditForm::SetItems(const std::vector<std::string>& items) {
 
 std::vector<std::string> TftexteditForm::Items() const { return SplitTextLines(textMemo->Text()); }
 
-namespace {
-
-// "|" or "$": each character quoted, the last one after "or".
-std::string CharacterList(const std::string& characters) {
-    std::string list;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0) list += i + 1 == characters.size() ? " or " : ", ";
-        list += "\"" + QuoteForMessage(characters.substr(i, 1)) + "\"";
-    }
-    return list;
-}
-
-}  // namespace
-
 void TftexteditForm::BitBtnOkClick() {
     const std::vector<std::string> lines = Items();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (Separators.empty() || lines[i].find_first_of(Separators) == std::string::npos) continue;
-        ShowMessage(this,
-                    "Line " + IntToStr(static_cast<int64_t>(i) + 1) + " \"" + QuoteForMessage(lines[i]) +
-                        "\" cannot be an item: an item cannot contain " + CharacterList(Separators) +
-                        (Separators.size() == 1 ? ", which separates" : ", which separate") + " the saved items.",
-                    "Tip", MsgIcon::Information);
+    if (const std::optional<LineWithSeparator> found = FindLineWithSeparator(lines, Separators)) {
+        ShowMessage(this, found->Refusal, "Tip", MsgIcon::Information);
         // The line is selected, for the user to mend it.
-        QTextCursor cursor(textMemo->document()->findBlockByNumber(static_cast<int>(i)));
+        QTextCursor cursor(textMemo->document()->findBlockByNumber(static_cast<int>(found->Index)));
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         textMemo->setTextCursor(cursor);
         textMemo->setFocus();

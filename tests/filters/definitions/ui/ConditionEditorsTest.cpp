@@ -778,4 +778,45 @@ TEST_F(ConditionEditorsTest, SaveAndLoadKeepPositionsAndDrawingsInAnFflFile) {
     });
 }
 
+// The history mode saves its drawings each followed by "|": a file line holding
+// one is refused with the file and the line named, and the editor keeps what it
+// showed. The hot-cold mode saves no drawing and loads the same file.
+TEST_F(ConditionEditorsTest, TheHistoryModeRefusesAFileWhoseDrawingHoldsABar) {
+    Open(49, 5, 1, 30);
+    folder.WriteFile("bar.Ffl", "1 3\r\n01 02 03 04 05 06\r\n07 08|09 10 11 12\r\n");
+    const std::vector<std::string> inFile{"01 02 03 04 05 06", "07 08|09 10 11 12"};
+    struct Case {
+        int row;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {HistoryRow,
+         {"Error: " + folder.File("bar.Ffl") +
+          ": Line 3 \"07 08|09 10 11 12\" cannot be an item: an item cannot contain \"|\", which "
+          "separates the saved items."}},
+        {HotColdRow, {}},
+    };
+    for (const Case& c : cases) {
+        dialogs->Clear();
+        dialogs->QueueFileName(folder.File("bar.Ffl"));
+        EditDrawings(c.row, [&](Tadv3Form& f) {
+            const std::vector<bool> ticks = f.seposCheckList->Ticks();
+            const std::vector<std::string> shown = Entries(f.conListBox);
+            f.loadBitBtn->click();
+            if (c.messages.empty()) {
+                EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, false, true, false, false, false}));
+                EXPECT_EQ(Entries(f.conListBox), inFile);
+                EXPECT_EQ(f.totalLabel->Caption(), "Total: 2");
+            } else {
+                EXPECT_EQ(shown.size(), 20u);
+                EXPECT_EQ(f.seposCheckList->Ticks(), ticks);
+                EXPECT_EQ(Entries(f.conListBox), shown);
+                EXPECT_EQ(f.totalLabel->Caption(), "Total: " + std::to_string(shown.size()));
+            }
+            return QDialog::Rejected;
+        });
+        EXPECT_EQ(Messages(), c.messages) << c.row;
+    }
+}
+
 }  // namespace

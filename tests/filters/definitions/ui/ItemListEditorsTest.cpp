@@ -532,6 +532,67 @@ TEST_F(ItemListEditorsTest, AFileThatCannotBeLoadedChangesNothing) {
     for (const auto& message : dialogs->Messages()) EXPECT_EQ(message.Caption, "Error");
 }
 
+// A file item holding "|" or "$" would be saved as several items: the file is
+// refused whole, naming it and the item's line in it, and the editor keeps what
+// it showed; a file without such items loads.
+TEST_F(ItemListEditorsTest, AFileWithAnItemHoldingASeparatorIsRefusedWhole) {
+    Open();
+    const std::string memo = "01 07 13[3 ][0-1]|$0AND";
+    Set(RowOf(32), "Condition_Memo", memo);
+    Set(RowOf(32), "IncludePos", "3");
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string refusal;
+    };
+    const Case refused[] = {
+        {"bar.Ffl", "1 2\r\n1OR\r\nx|y$1OR\r\n06 12[1 2 ][1]\r\n",
+         "Line 3 \"x|y$1OR\" cannot be an item: an item cannot contain \"|\" or \"$\", which separate the saved "
+         "items."},
+        {"dollar.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ][1]\r\n\r\n01 07[1 ][0-1]$\r\n",
+         "Line 5 \"01 07[1 ][0-1]$\" cannot be an item: an item cannot contain \"|\" or \"$\", which separate the "
+         "saved items."},
+    };
+    for (const Case& c : refused) folder.WriteFile(c.name, c.text);
+    Edit2(32, [&](Tadv2Form& f) {
+        for (const Case& c : refused) {
+            const std::size_t shown = dialogs->Messages().size();
+            dialogs->QueueFileName(folder.File(c.name));
+            f.loadBitBtn->click();
+            ASSERT_EQ(dialogs->Messages().size(), shown + 1) << c.name;
+            EXPECT_EQ(dialogs->Messages().back().Caption, "Error");
+            EXPECT_EQ(dialogs->Messages().back().Text, folder.File(c.name) + ": " + c.refusal);
+            EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{false, false, true, false, false})) << c.name;
+            EXPECT_FALSE(f.CheckRight->isChecked()) << c.name;
+            EXPECT_EQ(f.ComboRight->Text(), "AND") << c.name;
+            EXPECT_EQ(Items(f), std::vector<std::string>{"01 07 13[3 ][0-1]"}) << c.name;
+            EXPECT_EQ(f.totalLabel->Caption(), "Total: 1") << c.name;
+        }
+        f.BitBtnOk->click();
+    });
+    EXPECT_EQ(Column(RowOf(32), "Condition_Memo"), memo);
+    EXPECT_EQ(Column(RowOf(32), "IncludePos"), "3");
+
+    // Without such an item the file loads whole, an empty item included, and
+    // the editor opened again shows the items Ok stored.
+    dialogs->Clear();
+    folder.WriteFile("clean.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ][1]\r\n\r\n01 07[1 ][0-1]\r\n");
+    const std::vector<std::string> loaded{"06 12[1 2 ][1]", "", "01 07[1 ][0-1]"};
+    dialogs->QueueFileName(folder.File("clean.Ffl"));
+    Edit2(32, [&](Tadv2Form& f) {
+        f.loadBitBtn->click();
+        EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, true, false, false, false}));
+        EXPECT_TRUE(f.CheckRight->isChecked());
+        EXPECT_EQ(f.ComboRight->Text(), "OR");
+        EXPECT_EQ(Items(f), loaded);
+        EXPECT_EQ(f.totalLabel->Caption(), "Total: 3");
+        f.BitBtnOk->click();
+    });
+    EXPECT_EQ(Column(RowOf(32), "Condition_Memo"), "06 12[1 2 ][1]||01 07[1 ][0-1]|$1OR");
+    Edit2(32, [&](Tadv2Form& f) { EXPECT_EQ(Items(f), loaded); });
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
 // ===== Residue groups and the number picker =========================================
 
 TEST_F(ItemListEditorsTest, TicksComputeTheGroupAndUntickingTheLastEmptiesIt) {
