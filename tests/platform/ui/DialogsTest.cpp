@@ -7,6 +7,7 @@
 #include "support/AccentedLotteryName.h"
 #include "support/DesktopMessageBox.h"
 #include "support/ProgramFolder.h"
+#include "support/StandInWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,86 @@ TEST(DesktopDialogsTest, AMessageBoxKeepsWithinTheScreenAndCopiesTheMessageAsItI
             EXPECT_EQ(answer, c.Answer);
             EXPECT_EQ(copied, c.Text);
         }
+    }
+}
+
+namespace {
+
+// Lines enough for a box taller than a frame of 300 pixels leaves room for,
+// and fewer than the screen holds.
+QString LinesText(int count) {
+    QString text;
+    for (int line = 1; line <= count; ++line)
+        text += QStringLiteral("%1Line %2 of a text").arg(line > 1 ? QStringLiteral("\n") : QString()).arg(line);
+    return text;
+}
+
+}  // namespace
+
+// A window manager frames a box only once it is shown: a box fitted without
+// its frame is fitted again then, so that its frame lies within the screen with
+// the buttons in view. The shown owner's frame stands in for the box's own
+// until then: the box keeps its size; a box that fits with its frame stays as
+// it is.
+TEST(DesktopDialogsTest, AMessageBoxIsFittedAgainWithItsFrameOnceAWindowManagerFramedIt) {
+    enum class Owner { None, Hidden, Framed };
+    enum class Framing { Resizes, KeepsItsSize, KeepsItsPlace };
+    const QMargins frame(4, 24, 4, 8);
+    const QMargins tall(4, 300, 4, 4);
+    struct Case {
+        const char* What;
+        QString Text;
+        Owner Owned;
+        QMargins Frame;
+        bool RearrangedBefore;  // the text in a scroll area before the box is framed
+        Framing Then;
+    };
+    const Case cases[] = {
+        {"a tall text without an owner", TallText(), Owner::None, frame, true, Framing::Resizes},
+        {"a tall text with an owner not shown", TallText(), Owner::Hidden, frame, true, Framing::Resizes},
+        {"a text that fits only without a tall frame", LinesText(40), Owner::None, tall, false, Framing::Resizes},
+        {"a tall text over a framed owner", TallText(), Owner::Framed, frame, true, Framing::KeepsItsSize},
+        {"a short text without an owner", QStringLiteral("Total Generates: 252 lines!"), Owner::None, frame, false,
+         Framing::KeepsItsPlace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TStandInWindowManager manager(c.Frame);
+        std::unique_ptr<QWidget> owner;
+        if (c.Owned != Owner::None) {
+            owner = std::make_unique<QWidget>();
+            owner->setGeometry(100, 100, 400, 300);
+        }
+        if (c.Owned == Owner::Framed) {
+            owner->show();
+            manager.Frame(owner.get());
+        }
+        const bool seen = ShowInDesktopBox(owner.get(), c.Text, MsgButtons::YesNo, [&](QMessageBox& box) {
+            const QRect area = box.screen()->availableGeometry();
+            const QRect before = box.geometry();
+            ASSERT_EQ(box.findChild<QScrollArea*>() != nullptr, c.RearrangedBefore);
+            if (c.Then == Framing::Resizes) {
+                // Too tall for the screen with the frame.
+                ASSERT_GT(before.height() + c.Frame.top() + c.Frame.bottom(), area.height());
+            }
+            if (c.Owned == Owner::Framed) {
+                EXPECT_EQ(before.height(), area.height() - c.Frame.top() - c.Frame.bottom());
+            }
+            manager.Frame(&box);
+
+            EXPECT_EQ(box.size() != before.size(), c.Then == Framing::Resizes);
+            if (c.Then == Framing::KeepsItsPlace) {
+                EXPECT_EQ(box.geometry(), before);
+            }
+            EXPECT_TRUE(area.contains(manager.Outer(&box)))
+                << "box " << box.width() << "x" << box.height() << " at " << box.x() << "," << box.y();
+            if (c.Then == Framing::Resizes) {
+                EXPECT_NE(box.findChild<QScrollArea*>(), nullptr);
+                EXPECT_EQ(manager.Outer(&box).height(), area.height());
+            }
+            ExpectWithinScreen(box, owner.get());
+        });
+        EXPECT_TRUE(seen);
     }
 }
 
