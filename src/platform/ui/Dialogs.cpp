@@ -4,6 +4,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/MessagePaths.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowGlue.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -172,10 +173,10 @@ private:
     }
 };
 
-// The desktop's message box, kept within the screen: a text too tall for the
-// screen scrolls between the icon and the buttons, which stay in view; a word
-// too wide for the box wraps on screen. A box that fits is Qt's own, as it
-// is. Ctrl+C copies the message as it is.
+// The desktop's message box, kept within the screen, frame included: a text
+// too tall for the screen scrolls between the icon and the buttons, which stay
+// in view; a word too wide for the box wraps on screen. A box that fits is
+// Qt's own, as it is. Ctrl+C copies the message as it is.
 class TMessageBox : public QMessageBox {
 public:
     TMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner)
@@ -188,6 +189,14 @@ protected:
         if (event->spontaneous() || fitted_) return;
         fitted_ = true;
         if (FitScreen()) adjustPosition(parentWidget());
+        // A window manager frames the box once it is shown: then the box is
+        // fitted again with its own frame, if that runs past the screen.
+        RefitOnceFramed(this, [this] {
+            const QRect area = Area();
+            if (area.contains(geometry().marginsAdded(FrameMargins(this)))) return;
+            FitScreen();
+            PlaceInside(this, area, VisibleOwner());
+        });
     }
 
     bool event(QEvent* event) override {
@@ -207,67 +216,94 @@ protected:
     }
 
 private:
-    // The room the box has: the available area of its owner's screen, or of
-    // the primary screen, less its window frame (or the owner's, while the
-    // box's own is not known yet).
-    QSize Room() const {
+    // The owner's window while it is shown.
+    QWidget* VisibleOwner() const {
         QWidget* window = owner_ ? owner_->window() : nullptr;
-        QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
-        QSize room = screen ? screen->availableGeometry().size() : QSize(640, 480);
-        QSize frame = frameGeometry().size() - size();
-        if (window && window->isVisible()) frame = frame.expandedTo(window->frameGeometry().size() - window->size());
-        return room - frame;
+        return window && window->isVisible() ? window : nullptr;
     }
 
-    // Whether the box had to change to fit.
+    // The available area of the owner's screen, or of the primary screen.
+    QRect Area() const {
+        QWidget* window = owner_ ? owner_->window() : nullptr;
+        QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    }
+
+    // The room the box has: the area less its window frame (or the shown
+    // owner's, while the box's own is not known yet).
+    QSize Room() const {
+        QMargins frame = FrameMargins(this);
+        if (QWidget* window = VisibleOwner(); window && frame.isNull()) frame = FrameMargins(window);
+        return Area().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+
+    // Whether the box had to change to fit the room it has now.
     bool FitScreen() {
+        const QSize room = Room();
+        if (!scroll_ && !Rearrange(room)) return false;
+        SizeTo(room);
+        return true;
+    }
+
+    // Shows the text in a scroll area in the place of Qt's label, when the
+    // box as Qt sized it does not fit room or a word runs past the label's
+    // edge. Returns whether it did.
+    bool Rearrange(const QSize& room) {
         auto* grid = qobject_cast<QGridLayout*>(layout());
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (!grid || !label || grid->indexOf(label) < 0) return false;
-        const QSize room = Room();
-        const QSize natural = size();
+        natural_ = size();
         // The layout lays the label out in the size Qt chose.
-        grid->setGeometry(QRect(QPoint(0, 0), natural));
-        if (natural.width() <= room.width() && natural.height() <= room.height() && !RunsPastEdge(*label)) return false;
+        grid->setGeometry(QRect(QPoint(0, 0), natural_));
+        if (natural_.width() <= room.width() && natural_.height() <= room.height() && !RunsPastEdge(*label))
+            return false;
 
         // The icon's column and the margins beside the text; the buttons and
         // the margins below it.
-        const int side = natural.width() - label->width();
-        const int rest = natural.height() - label->height();
+        side_ = natural_.width() - label->width();
+        rest_ = natural_.height() - label->height();
 
-        // The text is shown in a scroll area in the place of Qt's label, which
-        // keeps the text hidden.
-        auto* shown = new TMessageText(text(), *label);
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("messageScrollArea"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(shown);
+        // Qt's label keeps the text, hidden.
+        shown_ = new TMessageText(text(), *label);
+        scroll_ = new QScrollArea;
+        scroll_->setObjectName(QStringLiteral("messageScrollArea"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(shown_);
         int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
         grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
         grid->removeWidget(label);
         label->hide();
-        grid->addWidget(scroll, row, column, rowSpan, columnSpan);
-
-        int width = std::min(natural.width(), room.width());
-        int textHeight = shown->heightForWidth(width - side);
-        if (rest + textHeight > room.height()) {
-            // The scroll bar takes its room beside the text.
-            const int bar = scroll->verticalScrollBar()->sizeHint().width();
-            width = std::min(natural.width() + bar, room.width());
-            textHeight = shown->heightForWidth(width - side - bar);
-        }
-        scroll->setMinimumHeight(std::min(textHeight, std::max(room.height() - rest, 0)));
-        grid->activate();
-        fittedSize_ = QSize(width, std::min(std::max(rest + textHeight, grid->minimumSize().height()), room.height()));
-        setFixedSize(fittedSize_);
+        grid->addWidget(scroll_, row, column, rowSpan, columnSpan);
         return true;
+    }
+
+    // Sizes the rearranged box to room.
+    void SizeTo(const QSize& room) {
+        int width = std::min(natural_.width(), room.width());
+        int textHeight = shown_->heightForWidth(width - side_);
+        if (rest_ + textHeight > room.height()) {
+            // The scroll bar takes its room beside the text.
+            const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+            width = std::min(natural_.width() + bar, room.width());
+            textHeight = shown_->heightForWidth(width - side_ - bar);
+        }
+        scroll_->setMinimumHeight(std::min(textHeight, std::max(room.height() - rest_, 0)));
+        layout()->activate();
+        fittedSize_ =
+            QSize(width, std::min(std::max(rest_ + textHeight, layout()->minimumSize().height()), room.height()));
+        setFixedSize(fittedSize_);
     }
 
     QWidget* owner_;
     bool fitted_ = false;
-    QSize fittedSize_;  // the size that fits, once the text scrolls or wraps
+    QSize natural_;  // the size Qt gave the box
+    int side_ = 0;   // the width beside the text
+    int rest_ = 0;   // the height below and above the text
+    TMessageText* shown_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // the text's, once it scrolls or wraps
+    QSize fittedSize_;               // the size that fits, once the text scrolls or wraps
 };
 
 QStringList Split(const std::string& text, char separator) {

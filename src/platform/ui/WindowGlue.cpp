@@ -11,15 +11,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 bool RunShowingException(const std::function<void()>& command) {
     try {
@@ -48,18 +51,111 @@ void CentreOver(QWidget* window, const QWidget* over) {
     window->move(frame.topLeft());
 }
 
-void FitInto(QWidget* window, const QRect& available, const QWidget* over) {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+namespace {
+
+QMargins KnownFrame(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+std::function<QMargins(const QWidget*)>& FrameSource() {
+    static std::function<QMargins(const QWidget*)> source = KnownFrame;
+    return source;
+}
+
+QSize SizeOf(const QMargins& frame) { return {frame.left() + frame.right(), frame.top() + frame.bottom()}; }
+
+const QString FrameWatchName = QStringLiteral("frameWatch");
+
+// Watches a window until its frame is known, then runs the refit it was given
+// once the event that told it is done.
+class TFrameWatch : public QObject {
+public:
+    TFrameWatch(QWidget* window, std::function<void()> refit)
+        : QObject(window), window_(window), refit_(std::move(refit)) {
+        setObjectName(FrameWatchName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+        case QEvent::Hide:
+            window_->removeEventFilter(this);
+            deleteLater();
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            if (window_->isVisible() && !FrameMargins(window_).isNull()) {
+                window_->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    refit_();
+                    deleteLater();
+                });
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> refit_;
+};
+
+// Moves window so that the top left corner of its frame is at corner.
+void MoveFrameTo(QWidget* window, const QPoint& corner) {
+    const QMargins frame = FrameMargins(window);
+    // move() places the frame Qt knows of.
+    const QPoint known = window->geometry().topLeft() - window->pos();
+    window->move(corner + QPoint(frame.left(), frame.top()) - known);
+}
+
+void FitNow(QWidget* window, const QRect& available, const QWidget* over) {
+    const QSize frame = SizeOf(FrameMargins(window));
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     window->resize(std::max(least.width(), std::min(window->width(), available.width() - frame.width())),
                    std::max(least.height(), std::min(window->height(), available.height() - frame.height())));
-    const QSize outer = window->size() + frame;
-    const QPoint centre = over ? over->frameGeometry().center() : available.center();
+    PlaceInside(window, available, over);
+}
+
+}  // namespace
+
+QMargins FrameMargins(const QWidget* window) { return FrameSource()(window); }
+
+TFrameMarginsScope::TFrameMarginsScope(std::function<QMargins(const QWidget*)> frame)
+    : previous_(std::exchange(FrameSource(), std::move(frame))) {}
+
+TFrameMarginsScope::~TFrameMarginsScope() { FrameSource() = std::move(previous_); }
+
+void RefitOnceFramed(QWidget* window, std::function<void()> refit) {
+    delete window->findChild<QObject*>(FrameWatchName, Qt::FindDirectChildrenOnly);
+    if (!FrameMargins(window).isNull()) return;
+    new TFrameWatch(window, std::move(refit));
+}
+
+void PlaceInside(QWidget* window, const QRect& available, const QWidget* over) {
+    const QSize outer = window->size() + SizeOf(FrameMargins(window));
+    const QPoint centre = over ? over->geometry().marginsAdded(FrameMargins(over)).center() : available.center();
     const int x = std::clamp(centre.x() - outer.width() / 2, available.left(),
                              std::max(available.left(), available.right() + 1 - outer.width()));
     const int y = std::clamp(centre.y() - outer.height() / 2, available.top(),
                              std::max(available.top(), available.bottom() + 1 - outer.height()));
-    window->move(x, y);  // the frame's top left corner
+    MoveFrameTo(window, QPoint(x, y));
+}
+
+void FitInto(QWidget* window, const QRect& available, const QWidget* over) {
+    FitNow(window, available, over);
+    RefitOnceFramed(window, [window, available, over = QPointer<const QWidget>(over)] {
+        if (!available.contains(window->geometry().marginsAdded(FrameMargins(window)))) FitNow(window, available, over);
+    });
 }
 
 QAction* AddMenuItem(QMenu* menu, const char* objectName, const char* caption, const QKeySequence& shortcut) {

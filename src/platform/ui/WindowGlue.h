@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces of window behaviour that many windows share.
 #include <QKeySequence>
+#include <QMargins>
 
 #include <functional>
 #include <string>
@@ -34,10 +35,40 @@ bool ClickOnEnter(int key, QAbstractButton* button);
 // Moves window so that its frame is centred on the frame of over.
 void CentreOver(QWidget* window, const QWidget* over);
 
+// The frame a window manager draws around window, as far as it is known: none
+// before a window manager has framed the shown window, and none without one.
+QMargins FrameMargins(const QWidget* window);
+
+// While it lives, the frames of windows are what frame gives (tests stand in
+// for a window manager so); then the window system's account comes back.
+class TFrameMarginsScope {
+public:
+    explicit TFrameMarginsScope(std::function<QMargins(const QWidget*)> frame);
+    ~TFrameMarginsScope();
+    TFrameMarginsScope(const TFrameMarginsScope&) = delete;
+    TFrameMarginsScope& operator=(const TFrameMarginsScope&) = delete;
+
+private:
+    std::function<QMargins(const QWidget*)> previous_;
+};
+
+// Where window's frame is not known yet (a window manager frames a window once
+// it is shown), runs refit once it is: after the first move, resize, show,
+// paint or activation of the shown window that finds its frame. A later call
+// replaces one that has not run; hiding the window drops it. Without a window
+// manager refit never runs.
+void RefitOnceFramed(QWidget* window, std::function<void()> refit);
+
+// Moves window so that its frame is centred on the frame of over (on the area
+// when over is null), then wholly inside the area where it fits (its top left
+// corner inside where it does not).
+void PlaceInside(QWidget* window, const QRect& available, const QWidget* over);
+
 // Fits window, frame included, into the free area of a screen: a window larger
 // than the area shrinks to it (never below the least size its controls allow),
-// one that fits keeps its size; then it is centred on over (on the area when
-// over is null) and moved wholly inside the area.
+// one that fits keeps its size; then it is placed inside the area, centred on
+// over where it can be. Where the frame is not known yet, the window is fitted
+// again once it is, if its frame then runs past the area.
 void FitInto(QWidget* window, const QRect& available, const QWidget* over);
 
 // Adds the item caption (Latin-1) to menu, named objectName, with shortcut if

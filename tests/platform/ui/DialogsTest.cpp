@@ -7,6 +7,7 @@
 #include "support/AccentedLotteryName.h"
 #include "support/DesktopMessageBox.h"
 #include "support/ProgramFolder.h"
+#include "support/StandInWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -407,6 +412,151 @@ TEST(DesktopDialogsTest, AMessageBoxKeepsWithinTheScreenAndCopiesTheMessageAsItI
     }
 }
 
+namespace {
+
+// Set in a program that runs one test of this one alone on a screen of its own.
+const char* const OwnScreenRun = "TAVELIUM_TEST_OWN_SCREEN";
+
+// Runs the current test again in a program of its own whose offscreen screen
+// is size; returns whether it ran and passed, and what it wrote.
+bool PassesOnScreenOfSize(const QSize& size, QString& output) {
+    QTemporaryDir folder;
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!folder.isValid() || !config.open(QIODevice::WriteOnly)) return false;
+    config.write(QStringLiteral(R"({"screens": [{"name": "own", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .toUtf8());
+    config.close();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), "offscreen:configfile=" + config.fileName());
+    environment.insert(QString::fromLatin1(OwnScreenRun), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    const bool finished = run.waitForFinished(120000);
+    output = QString::fromLocal8Bit(run.readAll());
+    return finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+           output.contains(QStringLiteral("[  PASSED  ] 1 test."));
+}
+
+}  // namespace
+
+// On a screen wide enough for the box Qt makes for a long word, so that the
+// box's size alone needs no change, the word still runs past the label's edge:
+// it wraps on screen, in a scroll area of the box's own.
+TEST(DesktopDialogsTest, AWordTooWideForTheLabelWrapsOnAScreenWideEnoughForTheBox) {
+    const QSize wide(1600, 900);
+    if (!qEnvironmentVariableIsSet(OwnScreenRun)) {
+        QString output;
+        EXPECT_TRUE(PassesOnScreenOfSize(wide, output)) << output.toStdString();
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), wide);
+    for (QWidget* owner : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(new QWidget)}) {
+        std::unique_ptr<QWidget> owned(owner);
+        if (owner) {
+            owner->resize(400, 300);
+            owner->show();
+        }
+        SCOPED_TRACE(owner ? "with an owner" : "without an owner");
+        const bool seen = ShowInDesktopBox(owner, LongWordText(), MsgButtons::Ok, [&](QMessageBox& box) {
+            ExpectWithinScreen(box, owner);
+            EXPECT_NE(box.findChild<QScrollArea*>(), nullptr);
+            // The box as Qt sized it fits the screen, its label does not
+            // hold the word.
+            const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_LT(box.frameGeometry().width(), wide.width() * 3 / 4);
+            EXPECT_GT(label->fontMetrics().horizontalAdvance(LongWordText()), box.width());
+        });
+        EXPECT_TRUE(seen);
+    }
+}
+
+namespace {
+
+// Lines enough for a box taller than a frame of 300 pixels leaves room for,
+// and fewer than the screen holds.
+QString LinesText(int count) {
+    QString text;
+    for (int line = 1; line <= count; ++line)
+        text += QStringLiteral("%1Line %2 of a text").arg(line > 1 ? QStringLiteral("\n") : QString()).arg(line);
+    return text;
+}
+
+}  // namespace
+
+// A window manager frames a box only once it is shown: a box fitted without
+// its frame is fitted again then, so that its frame lies within the screen with
+// the buttons in view. The shown owner's frame stands in for the box's own
+// until then: the box keeps its size; a box that fits with its frame stays as
+// it is.
+TEST(DesktopDialogsTest, AMessageBoxIsFittedAgainWithItsFrameOnceAWindowManagerFramedIt) {
+    enum class Owner { None, Hidden, Framed };
+    enum class Framing { Resizes, KeepsItsSize, KeepsItsPlace };
+    const QMargins frame(4, 24, 4, 8);
+    const QMargins tall(4, 300, 4, 4);
+    struct Case {
+        const char* What;
+        QString Text;
+        Owner Owned;
+        QMargins Frame;
+        bool RearrangedBefore;  // the text in a scroll area before the box is framed
+        Framing Then;
+    };
+    const Case cases[] = {
+        {"a tall text without an owner", TallText(), Owner::None, frame, true, Framing::Resizes},
+        {"a tall text with an owner not shown", TallText(), Owner::Hidden, frame, true, Framing::Resizes},
+        {"a text that fits only without a tall frame", LinesText(40), Owner::None, tall, false, Framing::Resizes},
+        {"a tall text over a framed owner", TallText(), Owner::Framed, frame, true, Framing::KeepsItsSize},
+        {"a short text without an owner", QStringLiteral("Total Generates: 252 lines!"), Owner::None, frame, false,
+         Framing::KeepsItsPlace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TStandInWindowManager manager(c.Frame);
+        std::unique_ptr<QWidget> owner;
+        if (c.Owned != Owner::None) {
+            owner = std::make_unique<QWidget>();
+            owner->setGeometry(100, 100, 400, 300);
+        }
+        if (c.Owned == Owner::Framed) {
+            owner->show();
+            manager.Frame(owner.get());
+        }
+        const bool seen = ShowInDesktopBox(owner.get(), c.Text, MsgButtons::YesNo, [&](QMessageBox& box) {
+            const QRect area = box.screen()->availableGeometry();
+            const QRect before = box.geometry();
+            ASSERT_EQ(box.findChild<QScrollArea*>() != nullptr, c.RearrangedBefore);
+            if (c.Then == Framing::Resizes) {
+                // Too tall for the screen with the frame.
+                ASSERT_GT(before.height() + c.Frame.top() + c.Frame.bottom(), area.height());
+            }
+            if (c.Owned == Owner::Framed) {
+                EXPECT_EQ(before.height(), area.height() - c.Frame.top() - c.Frame.bottom());
+            }
+            manager.Frame(&box);
+
+            EXPECT_EQ(box.size() != before.size(), c.Then == Framing::Resizes);
+            if (c.Then == Framing::KeepsItsPlace) {
+                EXPECT_EQ(box.geometry(), before);
+            }
+            EXPECT_TRUE(area.contains(manager.Outer(&box)))
+                << "box " << box.width() << "x" << box.height() << " at " << box.x() << "," << box.y();
+            if (c.Then == Framing::Resizes) {
+                EXPECT_NE(box.findChild<QScrollArea*>(), nullptr);
+                EXPECT_EQ(manager.Outer(&box).height(), area.height());
+            }
+            ExpectWithinScreen(box, owner.get());
+        });
+        EXPECT_TRUE(seen);
+    }
+}
+
 // A stand-in gets the same text the desktop's box shows.
 TEST(ScriptedDialogsTest, GetsTheTextAsTheBoxShowsIt) {
     TScriptedDialogsScope dialogs;
@@ -532,6 +682,8 @@ TEST(FileDialogPathsTest, AFolderIsNoFileNameAndTheDialogAsksAgainInIt) {
          [](const QString&, const QString& root) { return root + "/" + LotteryShown; }, Lottery + "/"},
         {"a folder's parent typed", "Other/", [](const QString&, const QString& root) { return root + "/Other/.."; },
          "Other/../"},
+        {"the parent of a folder not there typed", "Other/",
+         [](const QString&, const QString& root) { return root + "/Missing/.."; }, "Missing/../"},
     };
     for (const Case& c : cases) {
         for (const auto kind : {TDialogs::FileDialogKind::Save, TDialogs::FileDialogKind::Open}) {

@@ -1,6 +1,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowGlue.h"
+#include "support/StandInWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -48,6 +51,60 @@ TEST(WindowGlueTest, FitIntoShrinksABigWindowToTheFreeAreaNotBelowItsControlsAnd
     window.resize(600, 320);
     FitInto(&window, QRect(0, 0, 1400, 1000), &owner);
     EXPECT_LE((window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// A window manager frames a window only once it is shown: a window fitted
+// before is fitted again then, when its frame runs past the area, so that the
+// frame lies within it; one whose frame fits stays where it is, and so does
+// every window without a window manager.
+TEST(WindowGlueTest, AWindowFittedBeforeItsFrameIsKnownIsFittedAgainWithIt) {
+    const QMargins frame(4, 24, 4, 8);  // a title bar above, a handle below
+    const QRect area(0, 0, 800, 800);
+    const QSize framed = area.size() - QSize(8, 32);
+    const struct {
+        const char* What;
+        QSize Wanted;
+        bool FittedShown;  // fitted as it is shown (else before)
+        bool Manager;      // a window manager frames it
+        QSize Size;        // once framed
+        bool Moves;        // by the framing
+    } cases[] = {
+        {"as wide as the area, fitted before it is shown", {1090, 540}, false, true, {framed.width(), 540}, true},
+        {"as tall as the area, fitted as it is shown", {600, 900}, true, true, {600, framed.height()}, true},
+        {"as large as the area", {1090, 900}, false, true, framed, true},
+        {"that fits with its frame", {600, 320}, false, true, {600, 320}, false},
+        {"as wide as the area, without a window manager", {1090, 540}, false, false, {800, 540}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TStandInWindowManager manager(frame);
+        QWidget owner;
+        owner.setGeometry(340, 300, 300, 200);
+        owner.show();
+        manager.Frame(&owner);
+        QWidget window;
+        window.resize(c.Wanted);
+        if (c.FittedShown) window.show();
+        FitInto(&window, area, &owner);
+        window.show();
+        QCoreApplication::processEvents();
+        const QRect before = window.geometry();
+        if (c.Manager) manager.Frame(&window);
+        // The window system moves it once more.
+        QMoveEvent move(window.pos(), window.pos());
+        QCoreApplication::sendEvent(&window, &move);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(window.size(), c.Size);
+        EXPECT_EQ(window.geometry() != before, c.Moves);
+        if (!c.Manager) continue;
+        EXPECT_TRUE(area.contains(manager.Outer(&window)));
+        // Fitted again: centred on its owner's frame across, where the area
+        // leaves room.
+        if (c.Moves && manager.Outer(&window).width() < area.width()) {
+            EXPECT_LE(std::abs(manager.Outer(&window).center().x() - manager.Outer(&owner).center().x()), 1);
+        }
+    }
 }
 
 TEST(WindowGlueTest, AFailingCommandIsShownAndReportedAsNotFinished) {
