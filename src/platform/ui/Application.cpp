@@ -3,13 +3,25 @@
 #include "platform/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QWidget>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) { return DeliverShowingExceptions(receiver, event); }
 
 void ShowException(const std::exception& error) {
-    ShowMessage(QApplication::activeWindow(), std::string(error.what()), std::string("Error"), MsgIcon::Error,
-                MsgButtons::Ok);
+    QWidget* owner = QApplication::activeWindow();
+    // The box is the owner's child: the owner stays while it is up.
+    struct Wait {
+        TWaitingWindow* window;
+        explicit Wait(TWaitingWindow* w) : window(w) {
+            if (window) window->WaitBegins();
+        }
+        ~Wait() {
+            if (window) window->WaitEnds();
+        }
+    } wait(dynamic_cast<TWaitingWindow*>(owner));
+    ShowMessage(owner, std::string(error.what()), std::string("Error"), MsgIcon::Error, MsgButtons::Ok);
 }
 
 bool DeliverShowingExceptions(QObject* receiver, QEvent* event) {

@@ -13,6 +13,18 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// A window that must outlive every box shown over it while code of its own
+// waits: closed meanwhile, it frees itself only once no such wait is left. A
+// box the exception display shows over it counts as one of those waits.
+class TWaitingWindow {
+public:
+    virtual void WaitBegins() = 0;
+    virtual void WaitEnds() = 0;
+
+protected:
+    ~TWaitingWindow() = default;
+};
+
 // Shows an exception's text (Windows-1252) in a box captioned "Error" with the
 // error icon, owned by the active window.
 void ShowException(const std::exception& error);

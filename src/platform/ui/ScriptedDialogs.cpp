@@ -2,7 +2,9 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 
 #include <stdexcept>
 
@@ -37,6 +39,7 @@ void TScriptedDialogs::Clear() {
     messageAnswers_.clear();
     modalHandlers_.clear();
     fileAnswers_.clear();
+    whileMessageShown_ = nullptr;
     messages_.clear();
     modals_.clear();
     fileDialogs_.clear();
@@ -57,6 +60,17 @@ MsgAnswer TScriptedDialogs::ShowMessageBox(QWidget* owner, const QString& text, 
     if (!Offers(buttons, request.Answer))
         throw std::logic_error("scripted answer is not a button of the box \"" + request.Caption +
                                "\": " + request.Text);
+    if (whileMessageShown_ && !inWhileMessageShown_) {
+        // A copy: the handler may replace itself.
+        const std::function<void(const MessageRequest&)> handler = whileMessageShown_;
+        struct Running {
+            bool& flag;
+            explicit Running(bool& f) : flag(f) { flag = true; }
+            ~Running() { flag = false; }
+        } running(inWhileMessageShown_);
+        handler(request);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return request.Answer;
 }
 

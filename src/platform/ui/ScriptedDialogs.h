@@ -9,6 +9,9 @@
 // an answer that names a folder is no file name, and the seam asks again (the
 // next queued answer, or a cancel when none is left).
 // Opening documents and starting programs succeed without doing anything.
+//
+// What a user does while a box is up (through the accessibility bridge, which
+// passes a modal box) a test does in a handler that runs while each box is up.
 #include "platform/ui/Dialogs.h"
 
 #include <deque>
@@ -66,6 +69,14 @@ public:
     void QueueFileAnswer(std::function<std::optional<QString>(const QString&)> handler) {
         fileAnswers_.push_back(std::move(handler));
     }
+    // Runs while each later box is up, once it is recorded and before it is
+    // answered, as a user acting on the windows behind it; then the objects
+    // whose deletion was deferred meanwhile are deleted, as the box's own
+    // event loop would delete them. A box shown by the handler itself does
+    // not run it again. An empty handler runs nothing.
+    void WhileMessageShown(std::function<void(const MessageRequest&)> handler) {
+        whileMessageShown_ = std::move(handler);
+    }
     // The result of later OpenDocument and StartProgram calls.
     void SetDesktopResult(bool result) { desktopResult_ = result; }
 
@@ -81,7 +92,7 @@ public:
     size_t PendingAnswers() const { return messageAnswers_.size(); }
     size_t PendingModals() const { return modalHandlers_.size(); }
 
-    // Forgets requests and queued answers.
+    // Forgets requests, queued answers and the handler of shown boxes.
     void Clear();
 
     int ExecModal(QDialog& dialog) override;
@@ -98,6 +109,8 @@ private:
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
     std::deque<std::function<std::optional<QString>(const QString&)>> fileAnswers_;
+    std::function<void(const MessageRequest&)> whileMessageShown_;
+    bool inWhileMessageShown_ = false;
     bool desktopResult_ = true;
 
     std::vector<MessageRequest> messages_;

@@ -33,6 +33,7 @@ void TfrmMaim::ChartGraph1Click() {
         return;
     }
     TstatisticForm* window = ShowStatisticPage(this);
+    if (!window) return;  // closed while its first analysis reported a failure
     TDBGridEh* grid = window->comDBGridEh;
     if (grid->model() && grid->model()->columnCount() > 2) {
         const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;

@@ -328,7 +328,6 @@ TstatisticForm::TstatisticForm(QWidget* owner)
       tmpSource("tmpSource", &DistributionQuery) {
     setObjectName("statisticForm");
     setWindowTitle(QStringLiteral("Statistics"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* central = new QWidget(this);
     central->setObjectName("WorkArea");
@@ -377,9 +376,13 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     FitTo(screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight));
     connect(RzPageControl, &QTabWidget::currentChanged, this, &TstatisticForm::RzPageControlChange);
 
-    // Visible from its creation: the show fills the lists and runs the first
-    // analysis. A failure there is reported; the window stays open.
+    // Visible and the open window from its creation, so that closing it while
+    // the first analysis waits finds it: the show fills the lists and runs
+    // that analysis. A failure there is reported; the window stays open.
+    statisticForm = this;
+    StatisticsFormOpen = true;
     show();
+    const TWait wait(*this);
     try {
         FormShow();
     } catch (const std::exception& error) {
@@ -673,9 +676,24 @@ void TstatisticForm::FormShow() {
 void TstatisticForm::closeEvent(QCloseEvent* event) {
     FormClose();
     QMainWindow::closeEvent(event);
+    // A box or dialog of its own may be up, a child of the window: the window
+    // goes once the last wait is over.
+    if (!Waiting()) deleteLater();
 }
 
-void TstatisticForm::FormClose() { StatisticsFormOpen = false; }
+void TstatisticForm::FormClose() {
+    closed_ = true;
+    if (statisticForm == this) {
+        statisticForm = nullptr;
+        StatisticsFormOpen = false;
+    }
+}
+
+void TstatisticForm::WaitBegins() { ++waits_; }
+
+void TstatisticForm::WaitEnds() {
+    if (--waits_ == 0 && closed_) deleteLater();
+}
 
 void TstatisticForm::fromComboBoxChange() { RefreshAnalysis(); }
 
@@ -696,6 +714,8 @@ void TstatisticForm::SwitchToPage(int page) {
 // ----- The analysis run ---------------------------------------------------------------
 
 void TstatisticForm::RefreshAnalysis() {
+    // The progress lets events through, and a failure is reported in a box.
+    const TWait wait(*this);
     const int page = RzPageControl->currentIndex();
     CurrentAnalysisTable = AnalysisTableName(page);
     StatisticPositions.clear();
@@ -733,12 +753,15 @@ void TstatisticForm::RefreshAnalysis() {
             const AnalysisPage result = RefreshAnalysisTable(AnalysisQuery, page, range, options);
             (*progress)->StepIt();
             progress.reset();
+            if (closed_) return;
             GridStep(page, result);
         } catch (const std::exception& error) {
             failure = error.what();
         }
     }
+    if (closed_) return;
     if (failure) ShowMessage(this, *failure, "Error", MsgIcon::Error);
+    if (closed_) return;
     // Every control lays itself out anew around the new rows and columns.
     if (QLayout* layout = centralWidget()->layout()) {
         layout->invalidate();
@@ -788,6 +811,7 @@ void TstatisticForm::GridCellClick(int page, int column) {
     try {
         ShowColumnDistribution(page, column);
     } catch (const std::exception& error) {
+        const TWait wait(*this);
         ShowMessage(this, std::string(error.what()), "Error", MsgIcon::Error);
     }
 }
@@ -823,6 +847,7 @@ void TstatisticForm::BtnInsertImageClick() {
 }
 
 void TstatisticForm::BtnPrintClick() {
+    const TWait wait(*this);
     // The preview is a window of its own: it must be able to come in front.
     if (windowFlags() & Qt::WindowStaysOnTopHint) {
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -922,9 +947,10 @@ void TstatisticForm::RzColorComboBox1Change() {
     int colour = item.ColorRef;
     if (colour == -1) colour = ColorRefFromColor(palette().color(item.Role));
     if (colour == -2) {
+        const TWait wait(*this);
         QColorDialog dialog(this);
         dialog.setObjectName("ColorDialog");
-        if (Dialogs().ExecModal(dialog) != QDialog::Accepted) return;
+        if (Dialogs().ExecModal(dialog) != QDialog::Accepted || closed_) return;
         colour = ColorRefFromColor(dialog.currentColor());
     }
     for (TDBGridEh* grid : grids_) {
@@ -942,6 +968,7 @@ void TstatisticForm::BtnExitClick() { close(); }
 void TstatisticForm::Copy1Click() { HitsMemo->copy(); }
 
 void TstatisticForm::SaveFocusedGrid(GridExportKind kind) {
+    const TWait wait(*this);
     TDBGridEh* target = nullptr;
     for (TDBGridEh* grid : grids_)
         if (grid->hasFocus()) {
@@ -964,26 +991,25 @@ void TstatisticForm::SaveFocusedGrid(GridExportKind kind) {
 // ----- Opening protocol ------------------------------------------------------------
 
 TstatisticForm* ShowStatisticPage(QWidget* owner, int page) {
-    if (!StatisticsFormOpen || !statisticForm) {
-        auto* window = new TstatisticForm(owner);
-        statisticForm = window;
+    TstatisticForm* window = StatisticsFormOpen ? statisticForm : nullptr;
+    if (window) {
         window->show();
-        // Set before the page is selected: an analysis that fails there leaves
-        // the window open, and the flag with it.
-        StatisticsFormOpen = true;
-        if (page >= 0) window->RzPageControl->setCurrentIndex(page);
-        return window;
+        window->raise();
+        window->activateWindow();
+    } else {
+        // The open window from its first analysis on, which may fail and
+        // leave it open.
+        window = new TstatisticForm(owner);
+        if (window->Closed()) return nullptr;
     }
-    statisticForm->show();
-    statisticForm->raise();
-    statisticForm->activateWindow();
-    if (page >= 0) statisticForm->RzPageControl->setCurrentIndex(page);
-    return statisticForm;
+    if (page >= 0) window->RzPageControl->setCurrentIndex(page);
+    return window->Closed() ? nullptr : window;
 }
 
 TstatisticForm* ShowStatisticDivisorPage(QWidget* owner, int divisor) {
     const bool open = StatisticsFormOpen && statisticForm;
     TstatisticForm* window = ShowStatisticPage(owner, -1);
+    if (!window) return nullptr;
     window->divRzComboBox->setCurrentIndex(divisor - 3);
     // Selecting the page runs its analysis with the divisor; on the page
     // already, the analysis is run here.
@@ -991,17 +1017,17 @@ TstatisticForm* ShowStatisticDivisorPage(QWidget* owner, int divisor) {
         window->RefreshAnalysis();
     else
         window->RzPageControl->setCurrentIndex(DividedPage);
-    return window;
+    return window->Closed() ? nullptr : window;
 }
 
 void CloseStatisticForm() {
-    if (!StatisticsFormOpen || !statisticForm) {
-        StatisticsFormOpen = false;
-        return;
+    TstatisticForm* window = StatisticsFormOpen ? statisticForm : nullptr;
+    if (window) {
+        window->close();
+        // Gone now, not at the next turn of the event loop; a window whose
+        // own code waits goes once that wait is over.
+        if (!window->Waiting()) delete window;
     }
-    TstatisticForm* window = statisticForm;
-    window->close();
-    delete window;  // gone now, not at the next turn of the event loop
     statisticForm = nullptr;
     StatisticsFormOpen = false;
 }

@@ -9,7 +9,15 @@
 // keeps StatisticsFormOpen and statisticForm. The window works on queries of its
 // own over the main database, so that what the other windows do with the data
 // module's scratch queries never shows in its grids or charts.
+//
+// Closing the window hides it and makes it no longer the open one at once. It
+// is freed once back in the event loop, but never while a box or dialog is up
+// over it or while code of its own waits in one (an analysis, the grid's save
+// and print, the colour dialog, the error box of a failed command): then once
+// the last such wait is over. Code of its own stops after a wait in which the
+// window was closed.
 #include "platform/db/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "shell/GridExport.h"
 #include "statistics/AnalysisPage.h"
@@ -38,14 +46,23 @@ class TFixedColumns;
 
 // A main window of its own, so that the desktop and its accessibility tools
 // see it as a window with a title.
-class TstatisticForm : public QMainWindow {
+class TstatisticForm : public QMainWindow, public TWaitingWindow {
     Q_OBJECT
 public:
-    // Built, shown and filled: the range lists, the positions and the first
-    // analysis (page "Base"). A failure there is reported and the window opens
-    // all the same.
+    // Built, shown, made the open window (statisticForm) and filled: the range
+    // lists, the positions and the first analysis (page "Base"). A failure
+    // there is reported and the window opens all the same, unless it was
+    // closed while the report was up (Closed()).
     explicit TstatisticForm(QWidget* owner);
     ~TstatisticForm() override;
+
+    // Whether code of the window's own waits in a box, a dialog or an
+    // analysis that lets events through.
+    bool Waiting() const { return waits_ > 0; }
+    // Whether the window was closed; it frees itself once no wait is left.
+    bool Closed() const { return closed_; }
+    void WaitBegins() override;
+    void WaitEnds() override;
 
     static constexpr int PageCount = AnalysisPageCount;
 
@@ -198,6 +215,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A wait of the window's own, for as long as it lives.
+    class TWait {
+    public:
+        explicit TWait(TstatisticForm& window) : window_(window) { window_.WaitBegins(); }
+        ~TWait() { window_.WaitEnds(); }
+        TWait(const TWait&) = delete;
+        TWait& operator=(const TWait&) = delete;
+
+    private:
+        TstatisticForm& window_;
+    };
+
     void BuildPages();
     QWidget* BuildChartPage(int page, TDBGridEh*& grid, TStatisticChart*& chart, TDBGridEh*& distribution,
                             const char* gridName, const char* chartName, const char* distributionName);
@@ -223,6 +252,8 @@ private:
     std::map<const TDBGridEh*, GridLookState> looks_;
     // The views that keep the analysis grids' first columns in place.
     std::map<const TDBGridEh*, TFixedColumns*> fixed_;
+    int waits_ = 0;
+    bool closed_ = false;
 };
 
 extern TstatisticForm* statisticForm;
@@ -233,10 +264,14 @@ extern std::string CurrentAnalysisTable;
 
 // Opens the statistics window, owned by owner, or brings the open one to the
 // front; then selects the page (0 to 16; -1 keeps the page on show). Selecting
-// another page runs its analysis.
+// another page runs its analysis. nullptr, and no open window, when the window
+// was closed while an analysis of this call reported a failure.
 TstatisticForm* ShowStatisticPage(QWidget* owner, int page = -1);
 // Opens the window on the "Divided" page with the divisor (3 to 10) chosen,
-// showing that divisor's analysis whether the window was open or not.
+// showing that divisor's analysis whether the window was open or not; nullptr
+// as ShowStatisticPage.
 TstatisticForm* ShowStatisticDivisorPage(QWidget* owner, int divisor);
-// Closes the open statistics window, if any; the window is gone afterwards.
+// Closes the open statistics window, if any. The window is gone afterwards,
+// unless code of its own waits in a box or dialog: then it is hidden, no
+// longer the open window, and goes once that wait is over.
 void CloseStatisticForm();

@@ -4,6 +4,7 @@
 
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
@@ -14,12 +15,15 @@
 #include "support/ProgramFolder.h"
 #include "support/ShownToolTip.h"
 
+#include "statistics/ui/StatisticWindowClosing.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -38,11 +42,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -956,6 +963,117 @@ TEST_F(StatisticFormTest, NumberHitsPageReportsTheRangeAndCopiesItsText) {
     w->HitsMemo->selectAll();
     copyFromMenu();
     EXPECT_EQ(FromQ(QApplication::clipboard()->text()).substr(0, 13), "Numbers  Hits");
+}
+
+// Its Exit pressed while a box of the window's own is up (as the accessibility
+// bridge presses it, past the modal box): the window is hidden and no longer
+// the open one at once, outlives the box and frees itself once the box is
+// answered; the opener gets no window and shows nothing more.
+TEST_F(StatisticFormTest, ExitWhileABoxOfItsOwnIsUpClosesTheWindowOnceTheBoxIsAnswered) {
+    const std::string drawings = folder.File("Drawings/Test.Txt");
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<TstatisticForm*()> open;
+        size_t box;  // Exit is pressed while this box (1, 2 ...) is up
+    } cases[] = {
+        {"the first analysis of a new window", [] {}, [&] { return Open(7); }, 1},
+        {"the divisor's analysis after the first one", [] {}, [&] { return ShowStatisticDivisorPage(owner.get(), 3); },
+         2},
+        {"the page an opener selects on the open window",
+         [&] {
+             WriteDrawings(Drawings(25));
+             ASSERT_NE(Open(0), nullptr);
+             std::filesystem::remove(drawings);
+         },
+         [&] { return Open(4); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        dialogs->Clear();
+        QPointer<TstatisticForm> closed;
+        bool goneAtOnce = false;
+        dialogs->WhileMessageShown([&](const TScriptedDialogs::MessageRequest&) {
+            if (dialogs->Messages().size() != c.box) return;
+            closed = ShownStatisticWindow();
+            ASSERT_NE(closed, nullptr);
+            closed->BtnExit->click();
+            goneAtOnce = closed->isHidden() && !StatisticsFormOpen && statisticForm == nullptr;
+        });
+        EXPECT_EQ(c.open(), nullptr);
+        EXPECT_TRUE(goneAtOnce);
+        EXPECT_EQ(dialogs->Messages().size(), c.box);
+        for (const auto& message : dialogs->Messages()) EXPECT_EQ(message.Caption, "Error");
+        EXPECT_FALSE(StatisticsFormOpen);
+        EXPECT_EQ(statisticForm, nullptr);
+        ASSERT_FALSE(closed.isNull()) << "the window outlives its box";
+        EXPECT_TRUE(closed->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed.isNull());
+    }
+    // The next opener gets a new window.
+    WriteDrawings(Drawings(25));
+    dialogs->Clear();
+    TstatisticForm* w = Open(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(statisticForm, w);
+    EXPECT_EQ(w->oddevenDBGridEh->model()->rowCount(), 20);
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// An exception out of one of the window's commands is shown in a box owned by
+// the active window, the statistics window: closed while that box is up, the
+// window outlives the box too.
+TEST_F(StatisticFormTest, ExitWhileTheErrorBoxOfAFailedCommandIsUpFreesTheWindowAfterTheBox) {
+    WriteDrawings(Drawings(25));
+    QPointer<TstatisticForm> w = Open(7);
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    ASSERT_EQ(QApplication::activeWindow(), w.data());
+    bool ownedByWindow = false;
+    dialogs->WhileMessageShown([&](const TScriptedDialogs::MessageRequest& box) {
+        ownedByWindow = box.Owner == w.data();
+        w->BtnExit->click();
+    });
+    ShowException(std::runtime_error("The printer went away."));
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_TRUE(ownedByWindow);
+    ASSERT_FALSE(w.isNull()) << "the window outlives the box it owns";
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(StatisticsFormOpen);
+    EXPECT_EQ(statisticForm, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+// The same through the desktop's own boxes, whose event loops run while they
+// are up and delete what is deleted later; the box over the divisor's analysis
+// is a child of the window. Exit is pressed through its accessibility action.
+TEST_F(StatisticFormTest, ExitPressedThroughAccessibilityWhileADesktopBoxIsUpLeavesTheProgramRunning) {
+    const struct {
+        const char* name;
+        std::function<TstatisticForm*()> open;
+        int box;
+    } cases[] = {
+        {"the first analysis of a new window", [&] { return Open(7); }, 1},
+        {"the divisor's analysis after the first one", [&] { return ShowStatisticDivisorPage(owner.get(), 3); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TstatisticForm* opened = nullptr;
+        const DesktopBoxRun run = RunWithDesktopBoxes(
+            [&] { opened = c.open(); }, c.box, [] { PressThroughAccessibility(ShownStatisticWindow()->BtnExit); });
+        EXPECT_TRUE(run.Acted);
+        EXPECT_EQ(run.DialogsClosed, 0);
+        EXPECT_EQ(opened, nullptr);
+        EXPECT_EQ(run.Boxes, c.box);
+        EXPECT_FALSE(StatisticsFormOpen);
+        EXPECT_EQ(statisticForm, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(run.Shown.isNull());
+    }
 }
 
 }  // namespace

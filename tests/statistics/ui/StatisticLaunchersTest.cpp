@@ -6,13 +6,18 @@
 #include "filters/definitions/ui/U_adv2Form.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
+#include "statistics/ui/StatisticWindowClosing.h"
 #include "statistics/ui/U_StatisticForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +178,93 @@ TEST_F(StatisticLaunchersTest, TheDivisorMultipleAndLockedEditorsStatisticOpensT
         }
         editor.reset();
         EXPECT_FALSE(StatisticsFormOpen);
+    }
+}
+
+// A lottery without its drawings file: the window's analysis reports it in a
+// box. The window closed while that box is up (its Exit, or Select Lottery and
+// Drawings, which close it first) outlives the box and frees itself once the
+// box is answered; its opener stops, and the main window goes on.
+TEST_F(StatisticLaunchersTest, TheWindowClosedWhileItsBoxIsUpLeavesTheMainWindowWorking) {
+    std::filesystem::remove(folder.File("Drawings/Test.Txt"));
+    TfrmMaim& w = Window();
+    std::unique_ptr<Tadv2Form> editor;
+    const auto pressExit = [] { ShownStatisticWindow()->BtnExit->click(); };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        size_t box;  // the action runs while this box (1, 2 ...) is up
+        std::function<void()> action;
+        size_t modals;  // the action's own dialogs
+    } cases[] = {
+        {"Statistics, then Select Lottery", [&] { w.BtnInsertImage->click(); }, 1, [&] { w.MnuWelcomeClick(); }, 1},
+        {"Statistics, then Drawings", [&] { w.BtnInsertImage->click(); }, 1, [&] { w.BttDrawingsClick(); }, 1},
+        {"a menu's page, then Exit", [&] { w.SumAnalyze1->trigger(); }, 1, pressExit, 0},
+        {"Chart, then Exit", [&] { w.ChartGraph1->trigger(); }, 1, pressExit, 0},
+        {"the Divided by 3 editor's Statistic, then Exit during its second box",
+         [&] {
+             editor = std::make_unique<Tadv2Form>(&w);
+             editor->setWindowTitle(QStringLiteral("Divided by 3"));
+             editor->StatisticBitBtn->click();
+         },
+         2, pressExit, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->Clear();
+        QPointer<TstatisticForm> closed;
+        bool goneAtOnce = false;
+        dialogs->WhileMessageShown([&](const TScriptedDialogs::MessageRequest&) {
+            if (dialogs->Messages().size() != c.box) return;
+            closed = ShownStatisticWindow();
+            ASSERT_NE(closed, nullptr);
+            c.action();
+            goneAtOnce = closed->isHidden() && !StatisticsFormOpen && statisticForm == nullptr;
+        });
+        c.open();
+        EXPECT_TRUE(goneAtOnce);
+        EXPECT_EQ(dialogs->Modals().size(), c.modals);
+        // The window's boxes up to the one answered, and nothing after it.
+        ASSERT_EQ(dialogs->Messages().size(), c.box);
+        for (const auto& message : dialogs->Messages()) {
+            EXPECT_EQ(message.Caption, "Error");
+            EXPECT_NE(message.Text.find("Test.Txt"), std::string::npos) << message.Text;
+        }
+        EXPECT_FALSE(StatisticsFormOpen);
+        EXPECT_EQ(statisticForm, nullptr);
+        ASSERT_FALSE(closed.isNull()) << "the window outlives its box";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed.isNull());
+        editor.reset();
+    }
+    // The main window's command opens a new window, once the drawings are there.
+    dialogs->Clear();
+    WriteDrawings("1/1/2014 01 12 23 34 41 42\r\n1/2/2014 02 12 23 34 41 43\r\n");
+    w.BtnInsertImage->click();
+    ASSERT_TRUE(StatisticsFormOpen);
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_EQ(statisticForm->AnalysisRunCount, 1);
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// The same through the desktop's own box, whose event loop runs while it is up
+// and deletes what is deleted later: Select Lottery or Drawings pressed through
+// its accessibility action while the box is up, its dialog closed, then the box
+// answered.
+TEST_F(StatisticLaunchersTest, SelectLotteryOrDrawingsPressedWhileTheDesktopBoxIsUpLeavesTheMainWindowWorking) {
+    std::filesystem::remove(folder.File("Drawings/Test.Txt"));
+    TfrmMaim& w = Window();
+    for (QToolButton* command : {w.BtnNew, w.BttDrawings}) {
+        SCOPED_TRACE(FromQ(command->text()));
+        const DesktopBoxRun run =
+            RunWithDesktopBoxes([&] { w.BtnInsertImage->click(); }, 1, [&] { PressThroughAccessibility(command); });
+        EXPECT_TRUE(run.Acted);
+        EXPECT_EQ(run.DialogsClosed, 1);
+        EXPECT_EQ(run.Boxes, 1);
+        EXPECT_FALSE(StatisticsFormOpen);
+        EXPECT_EQ(statisticForm, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(run.Shown.isNull());
     }
 }
 
