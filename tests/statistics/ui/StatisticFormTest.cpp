@@ -992,17 +992,12 @@ TEST_F(StatisticFormTest, ExitWhileABoxOfItsOwnIsUpClosesTheWindowOnceTheBoxIsAn
         SCOPED_TRACE(c.name);
         c.prepare();
         dialogs->Clear();
-        QPointer<TstatisticForm> closed;
-        bool goneAtOnce = false;
-        dialogs->WhileMessageShown([&](const TScriptedDialogs::MessageRequest&) {
-            if (dialogs->Messages().size() != c.box) return;
-            closed = ShownStatisticWindow();
-            ASSERT_NE(closed, nullptr);
-            closed->BtnExit->click();
-            goneAtOnce = closed->isHidden() && !StatisticsFormOpen && statisticForm == nullptr;
-        });
+        ScriptedBoxClose run;
+        CloseWhileScriptedBoxIsUp(
+            *dialogs, c.box, [&] { run.Closed->BtnExit->click(); }, run);
         EXPECT_EQ(c.open(), nullptr);
-        EXPECT_TRUE(goneAtOnce);
+        EXPECT_TRUE(run.GoneAtOnce);
+        const QPointer<TstatisticForm>& closed = run.Closed;
         EXPECT_EQ(dialogs->Messages().size(), c.box);
         for (const auto& message : dialogs->Messages()) EXPECT_EQ(message.Caption, "Error");
         EXPECT_FALSE(StatisticsFormOpen);

@@ -212,17 +212,11 @@ TEST_F(StatisticLaunchersTest, TheWindowClosedWhileItsBoxIsUpLeavesTheMainWindow
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->Clear();
-        QPointer<TstatisticForm> closed;
-        bool goneAtOnce = false;
-        dialogs->WhileMessageShown([&](const TScriptedDialogs::MessageRequest&) {
-            if (dialogs->Messages().size() != c.box) return;
-            closed = ShownStatisticWindow();
-            ASSERT_NE(closed, nullptr);
-            c.action();
-            goneAtOnce = closed->isHidden() && !StatisticsFormOpen && statisticForm == nullptr;
-        });
+        ScriptedBoxClose run;
+        CloseWhileScriptedBoxIsUp(*dialogs, c.box, c.action, run);
         c.open();
-        EXPECT_TRUE(goneAtOnce);
+        EXPECT_TRUE(run.GoneAtOnce);
+        const QPointer<TstatisticForm>& closed = run.Closed;
         EXPECT_EQ(dialogs->Modals().size(), c.modals);
         // The window's boxes up to the one answered, and nothing after it.
         ASSERT_EQ(dialogs->Messages().size(), c.box);

@@ -3,6 +3,7 @@
 // screen reader closes it: the accessibility bridge presses a button past the
 // modal box.
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "statistics/ui/U_StatisticForm.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,26 @@ inline void PressThroughAccessibility(QWidget* button) {
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->actionInterface(), nullptr);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What closing the window while a scripted box was up left.
+struct ScriptedBoxClose {
+    QPointer<TstatisticForm> Closed;  // the window on show while the box was up
+    bool GoneAtOnce = false;          // hidden and no longer the open window
+};
+
+// While scripted box number box (1, 2 ...) is up, runs close, which closes the
+// statistics window on show; result says what that left.
+inline void CloseWhileScriptedBoxIsUp(TScriptedDialogs& dialogs, size_t box, std::function<void()> close,
+                                      ScriptedBoxClose& result) {
+    dialogs.WhileMessageShown(
+        [&dialogs, box, close = std::move(close), &result](const TScriptedDialogs::MessageRequest&) {
+            if (dialogs.Messages().size() != box) return;
+            result.Closed = ShownStatisticWindow();
+            ASSERT_NE(result.Closed, nullptr);
+            close();
+            result.GoneAtOnce = result.Closed->isHidden() && !StatisticsFormOpen && statisticForm == nullptr;
+        });
 }
 
 struct DesktopBoxRun {
