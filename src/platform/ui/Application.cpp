@@ -12,15 +12,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) { return DeliverShow
 void ShowException(const std::exception& error) {
     QWidget* owner = QApplication::activeWindow();
     // The box is the owner's child: the owner stays while it is up.
-    struct Wait {
-        TWaitingWindow* window;
-        explicit Wait(TWaitingWindow* w) : window(w) {
-            if (window) window->WaitBegins();
-        }
-        ~Wait() {
-            if (window) window->WaitEnds();
-        }
-    } wait(dynamic_cast<TWaitingWindow*>(owner));
+    const TWindowWait wait(dynamic_cast<TWaitingWindow*>(owner));
     ShowMessage(owner, std::string(error.what()), std::string("Error"), MsgIcon::Error, MsgButtons::Ok);
 }
 

@@ -25,6 +25,22 @@ protected:
     ~TWaitingWindow() = default;
 };
 
+// One such wait, for as long as it lives; none when window is null.
+class TWindowWait {
+public:
+    explicit TWindowWait(TWaitingWindow* window) : window_(window) {
+        if (window_) window_->WaitBegins();
+    }
+    ~TWindowWait() {
+        if (window_) window_->WaitEnds();
+    }
+    TWindowWait(const TWindowWait&) = delete;
+    TWindowWait& operator=(const TWindowWait&) = delete;
+
+private:
+    TWaitingWindow* window_;
+};
+
 // Shows an exception's text (Windows-1252) in a box captioned "Error" with the
 // error icon, owned by the active window.
 void ShowException(const std::exception& error);

@@ -382,7 +382,7 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     statisticForm = this;
     StatisticsFormOpen = true;
     show();
-    const TWait wait(*this);
+    const TWindowWait wait(this);
     try {
         FormShow();
     } catch (const std::exception& error) {
@@ -715,7 +715,7 @@ void TstatisticForm::SwitchToPage(int page) {
 
 void TstatisticForm::RefreshAnalysis() {
     // The progress lets events through, and a failure is reported in a box.
-    const TWait wait(*this);
+    const TWindowWait wait(this);
     const int page = RzPageControl->currentIndex();
     CurrentAnalysisTable = AnalysisTableName(page);
     StatisticPositions.clear();
@@ -811,7 +811,7 @@ void TstatisticForm::GridCellClick(int page, int column) {
     try {
         ShowColumnDistribution(page, column);
     } catch (const std::exception& error) {
-        const TWait wait(*this);
+        const TWindowWait wait(this);
         ShowMessage(this, std::string(error.what()), "Error", MsgIcon::Error);
     }
 }
@@ -847,7 +847,7 @@ void TstatisticForm::BtnInsertImageClick() {
 }
 
 void TstatisticForm::BtnPrintClick() {
-    const TWait wait(*this);
+    const TWindowWait wait(this);
     // The preview is a window of its own: it must be able to come in front.
     if (windowFlags() & Qt::WindowStaysOnTopHint) {
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -947,7 +947,7 @@ void TstatisticForm::RzColorComboBox1Change() {
     int colour = item.ColorRef;
     if (colour == -1) colour = ColorRefFromColor(palette().color(item.Role));
     if (colour == -2) {
-        const TWait wait(*this);
+        const TWindowWait wait(this);
         QColorDialog dialog(this);
         dialog.setObjectName("ColorDialog");
         if (Dialogs().ExecModal(dialog) != QDialog::Accepted || closed_) return;
@@ -968,7 +968,7 @@ void TstatisticForm::BtnExitClick() { close(); }
 void TstatisticForm::Copy1Click() { HitsMemo->copy(); }
 
 void TstatisticForm::SaveFocusedGrid(GridExportKind kind) {
-    const TWait wait(*this);
+    const TWindowWait wait(this);
     TDBGridEh* target = nullptr;
     for (TDBGridEh* grid : grids_)
         if (grid->hasFocus()) {

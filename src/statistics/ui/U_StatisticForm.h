@@ -215,18 +215,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A wait of the window's own, for as long as it lives.
-    class TWait {
-    public:
-        explicit TWait(TstatisticForm& window) : window_(window) { window_.WaitBegins(); }
-        ~TWait() { window_.WaitEnds(); }
-        TWait(const TWait&) = delete;
-        TWait& operator=(const TWait&) = delete;
-
-    private:
-        TstatisticForm& window_;
-    };
-
     void BuildPages();
     QWidget* BuildChartPage(int page, TDBGridEh*& grid, TStatisticChart*& chart, TDBGridEh*& distribution,
                             const char* gridName, const char* chartName, const char* distributionName);
