@@ -59,7 +59,8 @@ Leftover RemoveUnheld(const std::string& tempPath) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), tempPath_(path_ + ".tmp") {
+AtomicFileWriter::AtomicFileWriter(std::string path)
+    : path_(std::move(path)), tempPath_(path_ + std::string(TemporarySuffix)) {
     for (int attempt = 0; fd_ < 0; ++attempt) {
         if (attempt > 8) Fail(EEXIST);  // taken and freed again and again meanwhile
         const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -93,7 +94,9 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), t
     buffer_.reset(new char[capacity_]);
 }
 
-bool AtomicFileWriter::RemoveLeftover(const std::string& path) { return RemoveUnheldTemporary(path + ".tmp"); }
+bool AtomicFileWriter::RemoveLeftover(const std::string& path) {
+    return RemoveUnheldTemporary(path + std::string(TemporarySuffix));
+}
 
 bool AtomicFileWriter::RemoveUnheldTemporary(const std::string& tempPath) {
     return RemoveUnheld(tempPath) == Leftover::Removed;

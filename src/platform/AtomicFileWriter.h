@@ -16,11 +16,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <sys/uio.h>
 
 class AtomicFileWriter {
 public:
+    // What the temporary file's name adds to the file's.
+    static constexpr std::string_view TemporarySuffix = ".tmp";
+
     // Creates the temporary file; raises EFileError when it cannot.
     explicit AtomicFileWriter(std::string path);
     ~AtomicFileWriter();

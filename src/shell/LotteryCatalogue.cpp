@@ -182,7 +182,7 @@ const std::vector<std::string>& ProgramFolderNames() {
         };
         // Each is also written through a temporary file of its name and ".tmp".
         std::vector<std::string> all = entries;
-        for (const std::string& entry : entries) all.push_back(entry + ".tmp");
+        for (const std::string& entry : entries) all.push_back(entry + std::string(AtomicFileWriter::TemporarySuffix));
         return all;
     }();
     return names;

@@ -13,6 +13,8 @@
 // are: that entry is never renamed nor used for it. Its own entry is the one
 // its UTF-8 form names; one an earlier build left for it under its bytes stays
 // as it is.
+#include "platform/AtomicFileWriter.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ inline constexpr std::size_t LongestNameOnDisk = 255;
 // The longest name on disk of a drawings file: every write of it goes through
 // a temporary file beside it, named as it with ".tmp" added (AtomicFileWriter),
 // whose name must fit as well.
-inline constexpr std::size_t LongestDrawingsFileNameOnDisk = LongestNameOnDisk - std::string_view(".tmp").size();
+inline constexpr std::size_t LongestDrawingsFileNameOnDisk =
+    LongestNameOnDisk - AtomicFileWriter::TemporarySuffix.size();
 
 // The name on disk of a file or folder named after a Windows-1252 text: the
 // text's UTF-8 form (an ASCII text is its own).
