@@ -1,5 +1,6 @@
 #include "assistant/DefaultConditions.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/U_generalunit.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
@@ -62,26 +63,6 @@ std::string DefaultPositionsText(int count) {
     return text;
 }
 
-namespace {
-
-// The numbers of a line the default conditions can measure: its numbers text,
-// trimmed, is a number list of at least mainNumbers (and at least one) numbers,
-// each from 1 to 80. nullopt for any other line.
-std::optional<std::vector<int>> MeasurableNumbers(const std::string& line, int mainNumbers) {
-    std::vector<int> numbers;
-    try {
-        numbers = ParseListedNumbers(Trim(NumbersText(line)), "The drawing");
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-    if (numbers.empty() || static_cast<int>(numbers.size()) < mainNumbers) return std::nullopt;
-    for (int number : numbers)
-        if (number < 1 || number > MaxListedNumbers) return std::nullopt;
-    return numbers;
-}
-
-}  // namespace
-
 DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
                                                    int mainNumbers) {
     DefaultConditionWindow window;
@@ -90,7 +71,7 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     // Whether line k is a drawing; a line that is none is noted unless it is empty.
     auto isDrawing = [&](int k) {
         if (Trim(lines[k]).empty()) return false;
-        if (MeasurableNumbers(lines[k], mainNumbers)) return true;
+        if (DrawingNumbers(lines[k], mainNumbers)) return true;
         passedOver.insert(static_cast<std::size_t>(k));
         return false;
     };
@@ -120,10 +101,10 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
 
     if (n == 1 && !found.empty()) {
         // The drawing of a window of one, and the drawing before it.
-        window.Selected = MeasurableNumbers(lines[found.front()], mainNumbers).value_or(std::vector<int>());
+        window.Selected = DrawingNumbers(lines[found.front()], mainNumbers).value_or(std::vector<int>());
         const std::vector<int> before = walk(found.front() - 1, -1, 1).first;
         if (!before.empty())
-            window.Previous = MeasurableNumbers(lines[before.front()], mainNumbers).value_or(std::vector<int>());
+            window.Previous = DrawingNumbers(lines[before.front()], mainNumbers).value_or(std::vector<int>());
     }
     window.PassedOver.assign(passedOver.begin(), passedOver.end());
     return window;

@@ -1,0 +1,59 @@
+#include "base/DrawingsInFile.h"
+
+#include "base/TextFileLines.h"
+#include "base/U_generalunit.h"
+#include "platform/text/Convert.h"
+
+#include <algorithm>
+
+std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing) {
+    const std::size_t blank = line.find(' ');
+    const std::string_view numbersText = blank == std::string_view::npos ? line : line.substr(blank + 1);
+    std::vector<int> numbers;
+    try {
+        numbers = ParseListedNumbers(Trim(numbersText), "The drawing");
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    if (numbers.empty() || static_cast<int>(numbers.size()) < ballsPerDrawing) return std::nullopt;
+    for (const int number : numbers)
+        if (number < 1 || number > MaxListedNumbers) return std::nullopt;
+    return numbers;
+}
+
+int DrawingsInFile::DrawingAtLine(std::size_t line) const {
+    const auto found = std::lower_bound(Lines.begin(), Lines.end(), line);
+    return found != Lines.end() && *found == line ? static_cast<int>(found - Lines.begin()) : -1;
+}
+
+int DrawingsInFile::LastDrawingUpTo(std::size_t line) const {
+    const auto after = std::upper_bound(Lines.begin(), Lines.end(), line);
+    return static_cast<int>(after - Lines.begin()) - 1;
+}
+
+DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPerDrawing) {
+    DrawingsInFile drawings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::optional<std::vector<int>> numbers = DrawingNumbers(line, ballsPerDrawing);
+        if (!numbers) {
+            if (!Trim(line).empty()) drawings.PassedOver.push_back(i);
+            continue;
+        }
+        const std::size_t blank = line.find(' ');
+        std::string drawing = blank == std::string::npos ? std::string() : line.substr(0, blank);
+        for (const int number : *numbers) drawing += " " + NumberText(number);
+        drawings.Drawings.push_back(std::move(drawing));
+        drawings.Lines.push_back(i);
+    }
+    return drawings;
+}
+
+DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing) {
+    if (!FileExists(path)) return {};
+    return SelectDrawings(ReadTextLines(path), ballsPerDrawing);
+}
+
+std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing) {
+    return ReadDrawingsInFile(path, ballsPerDrawing).Drawings;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What is a drawing among the lines of a drawings file. Every window and
+// command that reads the drawings for an analysis, a check, a pick or a range
+// takes them from here, so that they all count the same drawings.
+//
+// A line is a drawing when the text after its first blank, edge blanks
+// ignored, reads as a number list (ParseListedNumbers) of at least
+// BallsPerDrawing numbers, and at least one, each from 1 to 80. The label
+// before the blank (the date) is not read. Any other line is passed over.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The numbers of a drawing line in the order written; nullopt for a line that
+// is no drawing.
+std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing);
+
+struct DrawingsInFile {
+    // The drawings, oldest first, each as "<label> <numbers>" with the numbers
+    // as two-digit texts joined by single blanks ("8/1/2026 05 12 33 41 55 07").
+    std::vector<std::string> Drawings;
+    // The 0-based line of the file each drawing stands on.
+    std::vector<std::size_t> Lines;
+    // The lines that are no drawing, 0-based and ascending; empty lines hold
+    // nothing and are left out.
+    std::vector<std::size_t> PassedOver;
+
+    // The drawing at line `line` of the file; -1 when that line is none.
+    int DrawingAtLine(std::size_t line) const;
+    // The last drawing at or before line `line`; -1 when there is none.
+    int LastDrawingUpTo(std::size_t line) const;
+};
+
+DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPerDrawing);
+
+// The drawings of the file at path; a missing file holds none. Raises
+// EFileError, as ReadTextLines does, for a file that cannot be read.
+DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing);
+// Its drawings alone.
+std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing);

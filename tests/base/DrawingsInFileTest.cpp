@@ -1,0 +1,49 @@
+// The one rule telling a drawing from a line that is none, as every reader of
+// a drawings file applies it.
+#include "base/DrawingsInFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(DrawingsInFileTest, WhatIsADrawing) {
+    struct Case {
+        std::string Line;
+        bool Drawing;
+    };
+    const Case cases[] = {
+        {"8/1/2026 05 12 33 41 55 07", true},         {"2026-08-01 05 12 33 41 55", true},  // the label is not read
+        {"8/1/2026  5 12 33 41 55  ", true},         // edge blanks of the numbers
+        {"8/1/2026 05 12 33 41 55 07 09 11", true},  // more numbers than the lottery's
+        {"line 01 of damaged data end", false},       {"8/8/2026 05 12 33 41", false},  // fewer than five
+        {"8/10/2026 00 12 33 41 55 07", false},                                         // a 0
+        {"8/10/2026 05 12 33 41 81", false},                                            // above 80
+        {"8/10/2026 05 12  33 41 55", false},                                           // a doubled blank inside
+        {std::string("\x01\x02\x03 \x04", 5), false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(DrawingNumbers(c.Line, 5).has_value(), c.Drawing);
+    }
+}
+
+TEST(DrawingsInFileTest, DrawingsKeepTheirLinesAndPassOverTheOthers) {
+    const std::vector<std::string> lines = {
+        "8/1/2026 5 12 33 41 55 7", "", "\x01\x02", "8/3/2026 01 02 03 04 05 06", "line 01 of damaged data end",
+    };
+    const DrawingsInFile drawings = SelectDrawings(lines, 5);
+    EXPECT_EQ(drawings.Drawings,
+              (std::vector<std::string>{"8/1/2026 05 12 33 41 55 07", "8/3/2026 01 02 03 04 05 06"}));
+    EXPECT_EQ(drawings.Lines, (std::vector<std::size_t>{0, 3}));
+    EXPECT_EQ(drawings.PassedOver, (std::vector<std::size_t>{2, 4}));  // the empty line is left out
+    EXPECT_EQ(drawings.DrawingAtLine(3), 1);
+    EXPECT_EQ(drawings.DrawingAtLine(4), -1);
+    EXPECT_EQ(drawings.LastDrawingUpTo(4), 1);
+    EXPECT_EQ(drawings.LastDrawingUpTo(2), 0);
+    EXPECT_EQ(SelectDrawings({"x y"}, 5).LastDrawingUpTo(0), -1);
+}
+
+}  // namespace
