@@ -27,14 +27,23 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
     }
 }
 
-// "|" or "$": each character quoted, the last one after "or".
-std::string CharacterList(std::string_view characters) {
-    std::string list;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0) list += i + 1 == characters.size() ? " or " : ", ";
-        list += "\"" + QuoteForMessage(characters.substr(i, 1)) + "\"";
+// A refused character as a refusal names it: a printing one quoted, with what
+// it does in the saved text; a control one by name and byte.
+std::string RefusedCharacterText(char c) {
+    std::string byte;
+    AppendHexEscape(byte, static_cast<unsigned char>(c));
+    switch (c) {
+    case '|': return "\"|\", which separates the saved items";
+    case '$': return "\"$\", which begins the saved logical condition";
+    case '[': return "\"[\", which opens a part of the saved item";
+    case ']': return "\"]\", which closes a part of the saved item";
+    case '\n':
+    case '\r': return "a line break (" + byte + ")";
+    case '\t': return "a tab (" + byte + ")";
+    default: break;
     }
-    return list;
+    if (static_cast<unsigned char>(c) < ' ') return "the control character " + byte;
+    return "\"" + QuoteForMessage(std::string_view(&c, 1)) + "\"";
 }
 
 }  // namespace
@@ -101,12 +110,22 @@ ItemListMemo ReadItemListMemo(std::string_view memo, int parts) {
 EditorItemListMemo SplitItemListMemo(std::string_view memo) {
     EditorItemListMemo result;
     if (memo.empty()) return result;
-    std::vector<std::string_view> pieces = SplitAtBars(memo);
-    const std::string_view tail = pieces.back();
-    pieces.pop_back();
-    for (std::string_view piece : pieces) result.ItemTexts.emplace_back(piece);
-    ReadTail(tail, result.LogicDigit, result.LogicText);
+    const std::vector<std::string_view> pieces = SplitAtBars(memo);
+    std::size_t tail = 0;
+    while (tail < pieces.size() && !pieces[tail].starts_with('$')) ++tail;
+    // Without a tail, the texts followed by "|" are still items.
+    const std::size_t items = tail < pieces.size() ? tail : pieces.size() - 1;
+    for (std::size_t i = 0; i < items; ++i) result.ItemTexts.emplace_back(pieces[i]);
+    // The tail runs to the end of the memo, over any "|" in it.
+    const std::string_view tailText =
+        tail < pieces.size() ? memo.substr(static_cast<std::size_t>(pieces[tail].data() - memo.data())) : "";
+    if (tailText.size() < 2 || !IsDigit(tailText[1]) || tailText.find('|') != std::string_view::npos) {
+        result.Readable = false;
+        return result;
+    }
     result.HasTail = true;
+    result.LogicDigit = tailText[1] - '0';
+    result.LogicText = std::string(tailText.substr(2));
     return result;
 }
 
@@ -170,24 +189,39 @@ std::string WriteHistoryMemo(std::span<const std::string> drawings, std::string_
     return Trim(memo);
 }
 
-const char* const ItemListSeparators = "|$";
-const char* const HistorySeparators = "|";
+const RefusedCharacters ItemCharacters{"|$", true};
+const RefusedCharacters ItemFieldCharacters{"|$[]", true};
+const RefusedCharacters LogicTextCharacters{"|$", true};
+const RefusedCharacters HistoryDrawingCharacters{"|", false};
 
-std::optional<LineWithSeparator> FindLineWithSeparator(std::span<const std::string> lines, std::string_view separators,
-                                                       int firstLine) {
-    if (separators.empty()) return std::nullopt;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_of(separators) == std::string::npos) continue;
-        return LineWithSeparator{
-            i, "Line " + IntToStr(firstLine + static_cast<int64_t>(i)) + " \"" + QuoteForMessage(lines[i]) +
-                   "\" cannot be an item: an item cannot contain " + CharacterList(separators) +
-                   (separators.size() == 1 ? ", which separates" : ", which separate") + " the saved items."};
+std::optional<std::size_t> FindRefusedCharacter(std::string_view text, const RefusedCharacters& refused) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((refused.Controls && byte < ' ') || refused.Printing.find(text[i]) != std::string_view::npos) return i;
     }
     return std::nullopt;
 }
 
-void RefuseItemsWithSeparators(std::string_view path, std::span<const std::string> items, std::string_view separators,
-                               int firstLine) {
-    if (const std::optional<LineWithSeparator> found = FindLineWithSeparator(items, separators, firstLine))
+std::optional<std::string> RefusalOfText(std::string_view subject, std::string_view text, std::string_view role,
+                                         std::string_view holder, const RefusedCharacters& refused) {
+    const std::optional<std::size_t> at = FindRefusedCharacter(text, refused);
+    if (!at) return std::nullopt;
+    return std::string(subject) + " \"" + QuoteForMessage(text) + "\" cannot be " + std::string(role) + ": " +
+           std::string(holder) + " cannot contain " + RefusedCharacterText(text[*at]) + ".";
+}
+
+std::optional<RefusedLine> FindRefusedLine(std::span<const std::string> lines, const RefusedCharacters& refused,
+                                           int firstLine) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string subject = "Line " + IntToStr(firstLine + static_cast<int64_t>(i));
+        if (std::optional<std::string> refusal = RefusalOfText(subject, lines[i], "an item", "an item", refused))
+            return RefusedLine{i, std::move(*refusal)};
+    }
+    return std::nullopt;
+}
+
+void RefuseItemLines(std::string_view path, std::span<const std::string> items, const RefusedCharacters& refused,
+                     int firstLine) {
+    if (const std::optional<RefusedLine> found = FindRefusedLine(items, refused, firstLine))
         throw EConvertError(PathInMessage(path) + ": " + found->Refusal);
 }

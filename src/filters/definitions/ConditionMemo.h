@@ -59,15 +59,20 @@ ItemListMemo ReadItemListMemo(std::string_view memo, int parts);
 // One item text as above (head and exactly `parts` bracketed parts, nothing after).
 MemoItem ReadMemoItem(std::string_view itemText, int parts);
 
-// The advanced editors' reading: every text before a "|" is one item, kept whole
-// (empty ones too); the rest must be "$", the digit and the logic text. An empty
-// memo gives no item and no tail. Raises EConditionMemoError when the rest does
-// not begin with "$" and a digit.
+// The advanced editors' reading. The tail is the first text that begins with
+// "$" at the start of the memo or right after a "|", and runs to the end; the
+// texts before it, each followed by "|", are the items, kept whole (empty ones
+// too). The memo reads whole when its tail is "$", a digit and a logic text
+// without "|". Nothing here fails: an empty memo gives no item and no tail; a
+// memo that does not read whole (no tail, a tail without its digit, a "|" in
+// the logic text) gives the items before its tail (before its last "|" when
+// it has none), no tail, and Readable false.
 struct EditorItemListMemo {
     std::vector<std::string> ItemTexts;
     bool HasTail = false;
     int LogicDigit = 0;
     std::string LogicText;
+    bool Readable = true;
 };
 EditorItemListMemo SplitItemListMemo(std::string_view memo);
 
@@ -97,27 +102,55 @@ HistoryMemo ReadHistoryMemo(std::string_view memo);
 std::string WriteHistoryMemo(std::span<const std::string> drawings, std::string_view positions,
                              std::string_view matchCounts);
 
-// ===== Items that hold a separator ==========================================
+// ===== Characters a stored text cannot hold =================================
 
-// The characters the saved text puts between the items an editor lists: an item
-// that holds one of them would come back as several.
-extern const char* const ItemListSeparators;  // "|$": the item-list form
-extern const char* const HistorySeparators;   // "|": the history form
+// The characters a text an editor stores cannot hold: each of Printing, and
+// with Controls every byte below a blank (line break and tab included). An
+// item holding "|" would come back as two, a field holding "[" or "]" would
+// shift the item's parts, and a line break would split the line of the filter
+// file the item is saved on.
+struct RefusedCharacters {
+    std::string_view Printing;
+    bool Controls = false;
+};
+// A whole item of the item-list form (the line editor, the item lines of a
+// filter file): "|", "$" and control characters.
+extern const RefusedCharacters ItemCharacters;
+// A box whose text becomes one field of an item (numbers, condition, range):
+// "|", "$", "[", "]" and control characters.
+extern const RefusedCharacters ItemFieldCharacters;
+// The logic text of the tail: "|", "$" and control characters.
+extern const RefusedCharacters LogicTextCharacters;
+// A drawing of the history form: "|".
+extern const RefusedCharacters HistoryDrawingCharacters;
 
-// The first of the lines that holds one of the separators: its index, and the
+// Where the first refused character of text stands; nothing when it holds none.
+std::optional<std::size_t> FindRefusedCharacter(std::string_view text, const RefusedCharacters& refused);
+
+// The refusal of a text holding a refused character, naming the text by
+// subject and its first refused character:
+//   <subject> "<text>" cannot be <role>: <holder> cannot contain <character>.
+// A printing character is quoted, with what it does in the saved text
+// ("|", which separates the saved items); a control one is named with its
+// byte (a line break (\x0A), a tab (\x09), the control character \x01).
+// Nothing when the text holds none.
+std::optional<std::string> RefusalOfText(std::string_view subject, std::string_view text, std::string_view role,
+                                         std::string_view holder, const RefusedCharacters& refused);
+
+// The first of the lines that holds a refused character: its index, and the
 // refusal that names it by its number, the first line being number firstLine:
-//   Line 3 "x|y$1OR" cannot be an item: an item cannot contain "|" or "$",
-//   which separate the saved items.
-// Nothing when no line holds one, or when there are no separators.
-struct LineWithSeparator {
+//   Line 3 "x|y$1OR" cannot be an item: an item cannot contain "|", which
+//   separates the saved items.
+// Nothing when no line holds one.
+struct RefusedLine {
     std::size_t Index = 0;
     std::string Refusal;
 };
-std::optional<LineWithSeparator> FindLineWithSeparator(std::span<const std::string> lines, std::string_view separators,
-                                                       int firstLine = 1);
+std::optional<RefusedLine> FindRefusedLine(std::span<const std::string> lines, const RefusedCharacters& refused,
+                                           int firstLine = 1);
 
 // The same for the items of a file an editor loads, which stand in the file
 // from line firstLine on: raises EConvertError "<path>: <refusal>", the path as
 // PathInMessage gives it, naming the item by its line in the file.
-void RefuseItemsWithSeparators(std::string_view path, std::span<const std::string> items, std::string_view separators,
-                               int firstLine);
+void RefuseItemLines(std::string_view path, std::span<const std::string> items, const RefusedCharacters& refused,
+                     int firstLine);

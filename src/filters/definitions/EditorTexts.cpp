@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -24,14 +25,6 @@ std::string NumbersText(Iterator first, Iterator last) {
     std::string text;
     for (; first != last; ++first) text += TwoDigits(*first) + " ";
     return Trim(text);
-}
-
-// The text before the first `mark` (all of it when there is none).
-std::string_view Before(std::string_view text, char mark) { return text.substr(0, text.find(mark)); }
-// The text after the first `mark` (none when there is none).
-std::string_view After(std::string_view text, char mark) {
-    const std::size_t at = text.find(mark);
-    return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
 }  // namespace
@@ -109,20 +102,48 @@ HotColdNumbers RankHotColdNumbers(const std::vector<std::string>& entries, const
     return numbers;
 }
 
-std::optional<HotColdEditorTexts> ReadHotColdEditorTexts(std::string_view memo) {
-    if (memo.empty() || memo.find('|') == std::string_view::npos) return std::nullopt;
-    auto read = [](std::string_view item, std::string& numbers, std::string& condition) {
-        numbers = std::string(Before(item, '['));
-        condition = std::string(Before(After(After(item, '['), '['), ']'));
-    };
+HotColdEditorTexts ReadHotColdEditorTexts(std::string_view memo) {
     HotColdEditorTexts texts;
-    read(Before(memo, '|'), texts.HotNumbers, texts.HotCondition);
-    const std::string_view rest = After(memo, '|');
-    // The cold item ends at the next "|"; without one there is none.
-    const std::size_t bar = rest.find('|');
-    read(bar == std::string_view::npos ? std::string_view() : rest.substr(0, bar), texts.ColdNumbers,
-         texts.ColdCondition);
+    if (memo.empty()) return texts;
+    const EditorItemListMemo read = SplitItemListMemo(memo);
+    std::string* const numbers[] = {&texts.HotNumbers, &texts.ColdNumbers};
+    std::string* const conditions[] = {&texts.HotCondition, &texts.ColdCondition};
+    for (std::size_t i = 0; i < read.ItemTexts.size() && i < 2; ++i) {
+        try {
+            MemoItem item = ReadMemoItem(read.ItemTexts[i], 2);
+            *numbers[i] = std::move(item.Head);
+            *conditions[i] = std::move(item.Parts[1]);
+            ++texts.ItemsRead;
+        } catch (const EConditionMemoError&) {
+            break;
+        }
+    }
+    texts.Readable = read.Readable && read.ItemTexts.size() == 2 && texts.ItemsRead == 2;
     return texts;
+}
+
+std::optional<RefusedHotColdBox> FindRefusedHotColdBox(const HotColdEditorTexts& texts) {
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"Hot Numbers", &texts.HotNumbers},
+        {"Condition of the Hot Numbers", &texts.HotCondition},
+        {"Cold Numbers", &texts.ColdNumbers},
+        {"Condition of the Cold Numbers", &texts.ColdCondition}};
+    for (int box = 0; box < 4; ++box) {
+        const auto& [name, text] = boxes[box];
+        if (std::optional<std::string> refusal =
+                RefusalOfText(name, *text, "part of an item", "the box", ItemFieldCharacters))
+            return RefusedHotColdBox{box, *FindRefusedCharacter(*text, ItemFieldCharacters), std::move(*refusal)};
+    }
+    return std::nullopt;
+}
+
+std::string UnreadableConditionNote(std::string_view caption, std::string_view memo, int itemsRead) {
+    const std::string opens = itemsRead == 0   ? "with no item"
+                              : itemsRead == 1 ? "with the one item it can read"
+                                               : "with the " + std::to_string(itemsRead) + " items it can read";
+    return "The stored condition \"" + QuoteForMessage(memo) + "\" of the filter \"" + EscapeForMessage(caption) +
+           "\" cannot be read. The editor opens " + opens +
+           "; Ok replaces the stored condition with what the editor shows, and without Ok it stays as it is.";
 }
 
 std::vector<int> ReadHistoryMatchCounts(std::string_view memo) {

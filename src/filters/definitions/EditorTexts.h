@@ -3,6 +3,7 @@
 // simple filter looks at, the quick-pick ranges of the base filter dialog, and
 // for the drawings filter editor the drawings of a range, the hot and cold
 // numbers of a list of drawings and the texts it shows from a stored memo.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,16 +58,43 @@ struct HotColdNumbers {
 // over for that entry. An entry that is not a number list raises EConvertError.
 HotColdNumbers RankHotColdNumbers(const std::vector<std::string>& entries, const std::vector<int>& positions);
 
-// The four texts the hot-cold editor shows from a stored memo
-// (hot[positions][count]|cold[positions][count]|$1AND); nullopt for an empty memo
-// or one without "|". Missing brackets leave the texts they would close empty.
+// The four texts the hot-cold editor shows from a stored memo. The memo reads
+// when it is exactly two items numbers[positions][condition], the hot and the
+// cold one, and the tail (SplitItemListMemo); an empty memo reads as no item.
+// Of a memo that does not read, the editor shows what it can: the hot item when
+// the memo begins with a well-formed one, and the cold item when a second
+// follows it; Readable is false.
 struct HotColdEditorTexts {
     std::string HotNumbers;
     std::string HotCondition;
     std::string ColdNumbers;
     std::string ColdCondition;
+    int ItemsRead = 0;  // 0, 1 (the hot item) or 2 (both)
+    bool Readable = true;
 };
-std::optional<HotColdEditorTexts> ReadHotColdEditorTexts(std::string_view memo);
+HotColdEditorTexts ReadHotColdEditorTexts(std::string_view memo);
+
+// The first of the hot-cold editor's four boxes, in the order hot numbers, their
+// condition, cold numbers, theirs (Box 0 to 3), whose text holds a character
+// no field of an item may hold (ItemFieldCharacters), where it stands in the
+// text, and the refusal naming the box and the character:
+//   Hot Numbers "01|02 03" cannot be part of an item: the box cannot contain
+//   "|", which separates the saved items.
+// Nothing when the four can be stored.
+struct RefusedHotColdBox {
+    int Box = 0;
+    std::size_t Index = 0;
+    std::string Refusal;
+};
+std::optional<RefusedHotColdBox> FindRefusedHotColdBox(const HotColdEditorTexts& texts);
+
+// What an editor says before it opens on a stored condition it cannot read
+// whole, naming the filter by its caption and the condition by its text:
+//   The stored condition "Odd[1 ][2]|$11|2" of the filter "Range Filter"
+//   cannot be read. The editor opens with the one item it can read; Ok
+//   replaces the stored condition with what the editor shows, and without Ok
+//   it stays as it is.
+std::string UnreadableConditionNote(std::string_view caption, std::string_view memo, int itemsRead);
 
 // The match counts stored in a history memo: the text after its first "&" (all
 // of it without "&") read as a number list; an empty memo gives none. A text

@@ -6,9 +6,11 @@
 #include "filters/definitions/NumberPicker.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/text/MessagePaths.h"
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,46 @@ std::string BuildItemText(ItemHead head, const ItemControls& controls) {
     text += PositionsPartText(controls.Positions) + "]";
     if (head != ItemHead::MustContain) text += "[" + controls.Condition + "]";
     return text;
+}
+
+std::string ItemFieldName(ItemField field) {
+    switch (field) {
+    case ItemField::SubCondition: return "Select";
+    case ItemField::RangeFirst: return "Range (first number)";
+    case ItemField::RangeLast: return "Range (last number)";
+    case ItemField::Numbers: return "Numbers";
+    case ItemField::Locked: return "Locked Number";
+    case ItemField::Condition: return "Condition";
+    }
+    return {};
+}
+
+std::optional<RefusedField> FindRefusedField(ItemHead head, const ItemControls& controls) {
+    std::vector<std::pair<ItemField, const std::string*>> fields;
+    switch (head) {
+    case ItemHead::Named: fields = {{ItemField::SubCondition, &controls.SubCondition}}; break;
+    case ItemHead::Range:
+        fields = {{ItemField::RangeFirst, &controls.RangeFirst}, {ItemField::RangeLast, &controls.RangeLast}};
+        break;
+    case ItemHead::Group:
+    case ItemHead::MustContain:
+    case ItemHead::Residue: fields = {{ItemField::Numbers, &controls.Numbers}}; break;
+    case ItemHead::Locked:
+        fields = {{ItemField::Locked, &controls.Locked}, {ItemField::Numbers, &controls.Numbers}};
+        break;
+    case ItemHead::None: break;
+    }
+    if (head != ItemHead::MustContain) fields.emplace_back(ItemField::Condition, &controls.Condition);
+    for (const auto& [field, text] : fields) {
+        std::optional<std::string> refusal =
+            RefusalOfText(ItemFieldName(field), *text, "part of an item", "the box", ItemFieldCharacters);
+        if (refusal) return RefusedField{field, *FindRefusedCharacter(*text, ItemFieldCharacters), std::move(*refusal)};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RefuseLogicText(std::string_view text) {
+    return RefusalOfText("Logical Condition", text, "saved", "the box", LogicTextCharacters);
 }
 
 ItemFields SplitItemText(ItemHead head, std::string_view item) {
@@ -154,9 +196,13 @@ LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, i
 }
 
 LoadedFilterFile LoadAdvancedFilterFile(const std::string& path, int positionCount) {
-    LoadedFilterFile file = ReadAdvancedFilterFile(ReadTextLines(path), positionCount);
+    const std::vector<std::string> lines = ReadTextLines(path);
+    LoadedFilterFile file = ReadAdvancedFilterFile(lines, positionCount);
+    if (const std::optional<std::string> refusal =
+            RefusalOfText("Line 2", lines[1], "the logical condition", "the logical condition", LogicTextCharacters))
+        throw EConvertError(PathInMessage(path) + ": " + *refusal);
     // The items stand from the file's third line on.
-    RefuseItemsWithSeparators(path, file.Items, ItemListSeparators, 3);
+    RefuseItemLines(path, file.Items, ItemCharacters, 3);
     return file;
 }
 

@@ -13,6 +13,8 @@
 //   "Locked Numbers"                    locked number, group   07[3 12][1 2 ][1-2]
 //   "Divided by 3" .. "Divided by 10",
 //   "Multiple Filter"                   a computed group       03 06 09[1 2 ][0-1]
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,34 @@ struct ItemControls {
 // trimmed, that of kinds 28 to 37 taken as typed. A caption of no kind gives no
 // head and no opening bracket.
 std::string BuildItemText(ItemHead head, const ItemControls& controls);
+
+// The fields an item is built from, each typed or chosen in one box.
+enum class ItemField { SubCondition, RangeFirst, RangeLast, Numbers, Locked, Condition };
+// The box a refusal names: "Select", "Range (first number)", "Range (last
+// number)", "Numbers", "Locked Number", "Condition".
+std::string ItemFieldName(ItemField field);
+
+// The first field the head's item is built from (in the order the item holds
+// them) whose text holds a character no field may hold (ItemFieldCharacters:
+// it would come back as another item, or shift the item's parts): the field,
+// where the character stands in its text, and the refusal naming the box and
+// the character:
+//   Numbers "03 07|09" cannot be part of an item: the box cannot contain "|",
+//   which separates the saved items.
+// Nothing when every field can be stored.
+struct RefusedField {
+    ItemField Field = ItemField::Condition;
+    std::size_t Index = 0;
+    std::string Refusal;
+};
+std::optional<RefusedField> FindRefusedField(ItemHead head, const ItemControls& controls);
+
+// The logic text of the "Logical Condition:" box, refused when it holds a
+// character the tail cannot hold (LogicTextCharacters):
+//   Logical Condition "1|2" cannot be saved: the box cannot contain "|",
+//   which separates the saved items.
+// Nothing when it can be stored.
+std::optional<std::string> RefuseLogicText(std::string_view text);
 
 // What a double click loads back from an item text, as texts: head is the text
 // before the first "[" (the whole item when it has none); for a locked item the
@@ -113,10 +143,11 @@ struct LoadedFilterFile {
     std::vector<std::string> Items;
 };
 LoadedFilterFile ReadAdvancedFilterFile(const std::vector<std::string>& lines, int positionCount);
-// The file at path (ReadTextLines) read as above; besides, an item that holds
-// one of the saved text's separators (ItemListSeparators), which would come back
-// as several items, raises EConvertError naming the file and the item's line in
-// it (RefuseItemsWithSeparators).
+// The file at path (ReadTextLines) read as above; besides, a logical condition
+// line that holds a character the tail cannot hold (LogicTextCharacters), or an
+// item that holds one a whole item cannot hold (ItemCharacters: it would come
+// back as several items, or split the line it is saved on), raises
+// EConvertError naming the file, the line and the character (RefuseItemLines).
 LoadedFilterFile LoadAdvancedFilterFile(const std::string& path, int positionCount);
 
 // The file dialogs' filter and the name saved under: the chosen name, with

@@ -1,9 +1,11 @@
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/ItemVocabulary.h"
+#include "platform/text/Convert.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,8 +199,98 @@ TEST(ConditionMemoEditorSplit, KeepsItemTextsWholeAndReadsTheTail) {
     EXPECT_EQ(SplitItemListMemo("|$1AND").ItemTexts, (std::vector<std::string>{""}));
 
     EXPECT_FALSE(SplitItemListMemo("").HasTail);
-    EXPECT_THROW(SplitItemListMemo("Odd[1][2]|$xAND"), EConditionMemoError);
-    EXPECT_THROW(SplitItemListMemo("Odd[1][2]|"), EConditionMemoError);
+    EXPECT_TRUE(SplitItemListMemo("").Readable);
+    EXPECT_TRUE(memo.Readable);
+}
+
+// A memo whose tail is missing, has no digit or holds a "|" (a logic text typed
+// with one, or an item stored after the tail) is no condition the editors
+// wrote: it gives the items before its tail and no tail, and says so.
+TEST(ConditionMemoEditorSplit, AMemoWithoutAReadableTailGivesTheItemsBeforeIt) {
+    struct Case {
+        std::string memo;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"Odd[1][2]|$xAND", {"Odd[1][2]"}},
+        {"Odd[1][2]|", {"Odd[1][2]"}},
+        {"Odd[1][2]|Even[1][2]", {"Odd[1][2]"}},
+        {"Odd 1 2", {}},
+        {"$", {}},
+        {"01-10[1 2 3 4 5 ][1]|$11|2", {"01-10[1 2 3 4 5 ][1]"}},
+        {"Odd[1][2]|$11OR|$0AND", {"Odd[1][2]"}},
+        {"$1AND|Odd[1][2]|$0OR", {}},
+        {"a|b||$1OR|x", {"a", "b", ""}},
+    };
+    for (const Case& c : cases) {
+        const EditorItemListMemo memo = SplitItemListMemo(c.memo);
+        EXPECT_FALSE(memo.Readable) << c.memo;
+        EXPECT_FALSE(memo.HasTail) << c.memo;
+        EXPECT_EQ(memo.ItemTexts, c.items) << c.memo;
+        EXPECT_EQ(memo.LogicText, "") << c.memo;
+    }
+    // "$" further into an item is no tail.
+    const EditorItemListMemo dollar = SplitItemListMemo("Odd$[1][2]|$1A$ND");
+    EXPECT_TRUE(dollar.Readable);
+    EXPECT_EQ(dollar.ItemTexts, std::vector<std::string>{"Odd$[1][2]"});
+    EXPECT_EQ(dollar.LogicText, "A$ND");
+}
+
+// ===== Characters a stored text cannot hold ===================================
+
+TEST(RefusedCharacters, EachSetRefusesItsCharactersAndNamesTheFirst) {
+    struct Case {
+        const RefusedCharacters* refused;
+        std::string text;
+        std::string named;  // "" when the text is taken
+    };
+    const Case cases[] = {
+        {&ItemFieldCharacters, "03 07|09", "\"|\", which separates the saved items"},
+        {&ItemFieldCharacters, "1-2$", "\"$\", which begins the saved logical condition"},
+        {&ItemFieldCharacters, "1]|Even[1 2 3 4 5 ][0-5", "\"]\", which closes a part of the saved item"},
+        {&ItemFieldCharacters, "01[02", "\"[\", which opens a part of the saved item"},
+        {&ItemFieldCharacters, "03 07\n09", "a line break (\\x0A)"},
+        {&ItemFieldCharacters, "03 07\r\n09", "a line break (\\x0D)"},
+        {&ItemFieldCharacters, "03\t07", "a tab (\\x09)"},
+        {&ItemFieldCharacters,
+         std::string("03\0"
+                     "07",
+                     5),
+         "the control character \\x00"},
+        {&ItemFieldCharacters, "\x1F", "the control character \\x1F"},
+        {&ItemFieldCharacters, " 03 07 09 1-2 \x7F\xE9", ""},
+        {&ItemCharacters, "Odd[1 2 ][1-2]", ""},
+        {&ItemCharacters, "Odd[1 2 ]\t[1-2]", "a tab (\\x09)"},
+        {&LogicTextCharacters, "1-2 4", ""},
+        {&LogicTextCharacters, "1OR|x", "\"|\", which separates the saved items"},
+        {&HistoryDrawingCharacters, "01\t02$[", ""},
+        {&HistoryDrawingCharacters, "01|02", "\"|\", which separates the saved items"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> refusal =
+            RefusalOfText("Numbers", c.text, "part of an item", "the box", *c.refused);
+        if (c.named.empty()) {
+            EXPECT_EQ(refusal, std::nullopt) << c.text;
+            EXPECT_EQ(FindRefusedCharacter(c.text, *c.refused), std::nullopt) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.text;
+        EXPECT_EQ(*refusal, "Numbers \"" + QuoteForMessage(c.text) +
+                                "\" cannot be part of an item: the box cannot contain " + c.named + ".");
+    }
+    EXPECT_EQ(FindRefusedCharacter("1]|Even[", ItemFieldCharacters), 1u);
+    EXPECT_EQ(FindRefusedCharacter("Odd[1][2]|", ItemCharacters), 9u);
+}
+
+TEST(RefusedCharacters, TheFirstLineHoldingOneIsNamedByItsNumber) {
+    const std::vector<std::string> lines = {"Odd[1 ][1]", "", "Even[1 ][2]", "High[1\n][1]", "x|y"};
+    const std::optional<RefusedLine> found = FindRefusedLine(lines, ItemCharacters, 3);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Index, 3u);
+    EXPECT_EQ(found->Refusal,
+              "Line 6 \"High[1\\x0A][1]\" cannot be an item: an item cannot contain a line break (\\x0A).");
+    EXPECT_EQ(FindRefusedLine(std::vector<std::string>{"a", "b"}, ItemCharacters), std::nullopt);
+    EXPECT_EQ(FindRefusedLine(lines, RefusedCharacters{}), std::nullopt);
 }
 
 TEST(ConditionMemoVocabulary, NamesMapToCodesInTheEditorsOrder) {

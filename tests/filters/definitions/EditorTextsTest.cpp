@@ -113,28 +113,96 @@ TEST(HotColdNumbersTest, AnEntryThatIsNoNumberListIsRefused) {
     EXPECT_THROW(RankHotColdNumbers({"01 02", "01 x"}, {1}), EConvertError);
 }
 
-TEST(StoredMemoTextsTest, TheHotColdEditorShowsNumbersAndConditionsOfBothItems) {
+// The editor reads a memo of exactly the hot and the cold item and the tail;
+// of any other it shows the items it can read in their places, the hot one
+// first, and says it cannot read the rest.
+TEST(StoredMemoTextsTest, TheHotColdEditorShowsTheItemsItCanRead) {
     struct Case {
         std::string memo;
-        std::optional<HotColdEditorTexts> texts;
+        std::vector<std::string> texts;  // hot, hot condition, cold, cold condition
+        int read;
+        bool readable;
     };
     const Case cases[] = {
-        {"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND",
-         HotColdEditorTexts{"01 05 09", "1-3", "12 17 22", "0-1"}},
-        {"[1 2][]|[1 2][]|$1AND", HotColdEditorTexts{"", "", "", ""}},
-        {"01 02[1][2]|03 04[1][0]", HotColdEditorTexts{"01 02", "2", "", ""}},  // the cold item ends at a "|"
-        {"", std::nullopt},
-        {"01 05 09", std::nullopt},
+        {"01 05 09[1 2 3 4 5][1-3]|12 17 22[1 2 3 4 5][0-1]|$1AND", {"01 05 09", "1-3", "12 17 22", "0-1"}, 2, true},
+        {"[1 2][]|[1 2][]|$1AND", {"", "", "", ""}, 2, true},
+        {"", {"", "", "", ""}, 0, true},
+        // hot numbers typed as 01|02 03
+        {"01|02 03[1 2 3 4 5][]|10 11 12[1 2 3 4 5][0-1]|$1AND", {"", "", "", ""}, 0, false},
+        // cold numbers typed as 10|11
+        {"01 02[1 2][1]|10|11[1 2][0-1]|$1AND", {"01 02", "1", "", ""}, 1, false},
+        // the cold condition typed as 0|1
+        {"01 02[1 2][1]|10 11[1 2][0|1]|$1AND", {"01 02", "1", "", ""}, 1, false},
+        // a "[" in the hot numbers
+        {"01[02[1 2][1]|10 11[1 2][0-1]|$1AND", {"", "", "", ""}, 0, false},
+        {"01 02[1][2]|03 04[1][0]", {"01 02", "2", "", ""}, 1, false},  // no tail
+        {"01 02[1][2]|03 04[1][0]|05[1][1]|$1AND", {"01 02", "2", "03 04", "0"}, 2, false},
+        {"01 02[1][2]|$1AND", {"01 02", "2", "", ""}, 1, false},
+        {"01 02[1][2]|03 04[1][0]|$xAND", {"01 02", "2", "03 04", "0"}, 2, false},
+        {"01 05 09", {"", "", "", ""}, 0, false},
     };
     for (const Case& c : cases) {
-        const std::optional<HotColdEditorTexts> texts = ReadHotColdEditorTexts(c.memo);
-        ASSERT_EQ(texts.has_value(), c.texts.has_value()) << c.memo;
-        if (!texts) continue;
-        EXPECT_EQ(texts->HotNumbers, c.texts->HotNumbers) << c.memo;
-        EXPECT_EQ(texts->HotCondition, c.texts->HotCondition) << c.memo;
-        EXPECT_EQ(texts->ColdNumbers, c.texts->ColdNumbers) << c.memo;
-        EXPECT_EQ(texts->ColdCondition, c.texts->ColdCondition) << c.memo;
+        const HotColdEditorTexts texts = ReadHotColdEditorTexts(c.memo);
+        EXPECT_EQ(
+            (std::vector<std::string>{texts.HotNumbers, texts.HotCondition, texts.ColdNumbers, texts.ColdCondition}),
+            c.texts)
+            << c.memo;
+        EXPECT_EQ(texts.ItemsRead, c.read) << c.memo;
+        EXPECT_EQ(texts.Readable, c.readable) << c.memo;
     }
+}
+
+TEST(StoredMemoTextsTest, TheNoteOnAnUnreadableConditionNamesTheFilterAndWhatTheEditorShows) {
+    EXPECT_EQ(UnreadableConditionNote("Range Filter", "01-10[1 2 3 4 5 ][1]|$11|2", 1),
+              "The stored condition \"01-10[1 2 3 4 5 ][1]|$11|2\" of the filter \"Range Filter\" cannot be read. The "
+              "editor opens with the one item it can read; Ok replaces the stored condition with what the editor "
+              "shows, and without Ok it stays as it is.");
+    EXPECT_NE(UnreadableConditionNote("Hot-Cold Filter", "x", 0).find("The editor opens with no item;"),
+              std::string::npos);
+    EXPECT_NE(
+        UnreadableConditionNote("Adv Number Count", "a|b|c", 2).find("The editor opens with the 2 items it can read;"),
+        std::string::npos);
+    // A long condition is cut, a caption's control byte shown by its code.
+    EXPECT_NE(UnreadableConditionNote("Odd\tfilter", std::string(50, 'x') + "|$1", 0)
+                  .find("\"" + std::string(40, 'x') + "...\" of the filter \"Odd\\x09filter\""),
+              std::string::npos);
+}
+
+TEST(StoredMemoTextsTest, TheFirstHotColdBoxHoldingARefusedCharacterIsNamed) {
+    struct Case {
+        HotColdEditorTexts texts;
+        int box;  // -1: all four taken
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"01 02 03", "1-2", "10 11 12", "0-1"}, -1, ""},
+        {{"01|02 03", "1-2", "10 11 12", "0-1"},
+         0,
+         "Hot Numbers \"01|02 03\" cannot be part of an item: the box cannot contain \"|\", which separates the saved "
+         "items."},
+        {{"01 02 03", "1-2]", "10 11 12", "0|1"},
+         1,
+         "Condition of the Hot Numbers \"1-2]\" cannot be part of an item: the box cannot contain \"]\", which closes "
+         "a part of the saved item."},
+        {{"01 02 03", "1-2", "10\t11", "0-1"},
+         2,
+         "Cold Numbers \"10\\x0911\" cannot be part of an item: the box cannot contain a tab (\\x09)."},
+        {{"01 02 03", "1-2", "10 11 12", "$0-1"},
+         3,
+         "Condition of the Cold Numbers \"$0-1\" cannot be part of an item: the box cannot contain \"$\", which "
+         "begins the saved logical condition."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<RefusedHotColdBox> refused = FindRefusedHotColdBox(c.texts);
+        if (c.box < 0) {
+            EXPECT_EQ(refused.has_value(), false);
+            continue;
+        }
+        ASSERT_TRUE(refused) << c.refusal;
+        EXPECT_EQ(refused->Box, c.box);
+        EXPECT_EQ(refused->Refusal, c.refusal);
+    }
+    EXPECT_EQ(FindRefusedHotColdBox({"01 02", "", "10 11\n12", ""})->Index, 5u);
 }
 
 TEST(StoredMemoTextsTest, HistoryMatchCountsComeFromTheTextAfterTheFirstAmpersand) {

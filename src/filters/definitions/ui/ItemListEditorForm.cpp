@@ -6,6 +6,7 @@
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/EditorTexts.h"
 #include "filters/definitions/ui/ConditionsMenu.h"
+#include "filters/definitions/ui/RefusedBoxText.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/text/Convert.h"
@@ -293,18 +294,41 @@ bool TItemListEditorForm::CheckCondition() {
     return true;
 }
 
-std::string TItemListEditorForm::BuildItem() const {
+ItemControls TItemListEditorForm::BuildControls() const {
     ItemControls controls;
     controls.Numbers = RzEdit1->Text();
     controls.Condition = fconditionEdit->Text();
     controls.Positions = TickedPositions();
     FillItemControls(controls);
-    return BuildItemText(Head(), controls);
+    return controls;
+}
+
+QWidget* TItemListEditorForm::FieldBox(ItemField field) const {
+    if (field == ItemField::Numbers) return RzEdit1;
+    if (field == ItemField::Condition) return fconditionEdit;
+    return nullptr;
+}
+
+bool TItemListEditorForm::CheckFields(const ItemControls& controls) {
+    const std::optional<RefusedField> refused = FindRefusedField(Head(), controls);
+    if (!refused) return true;
+    ShowBoxRefusal(this, refused->Refusal, FieldBox(refused->Field), refused->Index);
+    return false;
+}
+
+bool TItemListEditorForm::CheckLogicText() {
+    const std::string text = ComboRight->Text();
+    const std::optional<std::string> refusal = RefuseLogicText(text);
+    if (!refusal) return true;
+    ShowBoxRefusal(this, *refusal, ComboRight, *FindRefusedCharacter(text, LogicTextCharacters));
+    return false;
 }
 
 void TItemListEditorForm::addBitBtnClick() {
     if (!CheckCondition() || !CheckAddOnly()) return;
-    conListBox->addItem(ToQ(BuildItem()));
+    const ItemControls controls = BuildControls();
+    if (!CheckFields(controls)) return;
+    conListBox->addItem(ToQ(BuildItemText(Head(), controls)));
     ShowTotal();
 }
 
@@ -317,7 +341,9 @@ void TItemListEditorForm::repBitBtnClick() {
     QListWidgetItem* selected = SelectedItem();
     if (!selected) return;
     if (!CheckCondition()) return;
-    selected->setText(ToQ(BuildItem()));
+    const ItemControls controls = BuildControls();
+    if (!CheckFields(controls)) return;
+    selected->setText(ToQ(BuildItemText(Head(), controls)));
     ShowTotal();
 }
 
@@ -342,7 +368,7 @@ void TItemListEditorForm::delallBitBtnClick() {
 
 void TItemListEditorForm::editBitBtnClick() {
     std::vector<std::string> items = Items();
-    if (!EditItemsAsText(this, items, ItemListSeparators)) return;
+    if (!EditItemsAsText(this, items, ItemCharacters)) return;
     SetItems(items);
     ShowTotal();
 }
@@ -373,6 +399,7 @@ void TItemListEditorForm::conditionsPopupMenuPopup() { FillConditionsMenu(condit
 void TItemListEditorForm::conditionsTMenuItem(QAction* item) { ApplyConditionsMenuItem(item, fconditionEdit); }
 
 void TItemListEditorForm::BitBtnOkClick() {
+    if (!CheckLogicText()) return;
     const std::string memo = WriteItemListMemo(Items(), CheckRight->isChecked(), ComboRight->Text());
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
     TADOQuery& row = DataModule().QueFilters;

@@ -110,6 +110,9 @@ protected:
     // A double click: puts the head (and a locked item's group) back into the
     // twin's own controls.
     virtual void LoadHead(const ItemFields& fields) = 0;
+    // The box a field is typed or chosen in: the numbers and the condition
+    // here, the twin's own head controls in the twin.
+    virtual QWidget* FieldBox(ItemField field) const;
     // The rows of the item's controls: row 0 the group, rows 1 to 9 the twin's
     // own head controls, then the condition. Columns: label, control, button.
     QGridLayout* ControlsGrid;
@@ -135,7 +138,12 @@ private:
     void ShowTotal();
     // The condition must not be empty while it is shown.
     bool CheckCondition();
-    std::string BuildItem() const;
+    ItemControls BuildControls() const;
+    // False, after the refusal, when a field holds a character no field may
+    // hold; its box then has the focus with the character selected.
+    bool CheckFields(const ItemControls& controls);
+    // False, after the refusal, when the logic text cannot be stored.
+    bool CheckLogicText();
     void TickPositions(const std::vector<int>& positions);
 
     bool twin_;

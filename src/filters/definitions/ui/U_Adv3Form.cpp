@@ -5,6 +5,7 @@
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/ui/RefusedBoxText.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
@@ -246,7 +247,9 @@ bool Tadv3Form::HistoryMode() const { return windowTitle() == QLatin1String(Hist
 bool Tadv3Form::HotColdMode() const { return windowTitle() == QLatin1String(HotColdCaption); }
 bool Tadv3Form::HotColdShown() const { return !RzEdit1->isHidden(); }
 
-std::string Tadv3Form::EntrySeparators() const { return HistoryMode() ? HistorySeparators : ""; }
+RefusedCharacters Tadv3Form::EntrySeparators() const {
+    return HistoryMode() ? HistoryDrawingCharacters : RefusedCharacters{};
+}
 
 void Tadv3Form::ShowHotColdControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, RzEdit1, RzEdit2,
@@ -394,7 +397,17 @@ void Tadv3Form::editBitBtnClick() {
     if (HotColdShown()) RunShowingException([this] { RefreshHotColdNumbers(); });
 }
 
+bool Tadv3Form::CheckHotColdBoxes() {
+    const HotColdEditorTexts texts{RzEdit1->Text(), fconditionEdit->Text(), RzEdit2->Text(), fconditionEdit2->Text()};
+    const std::optional<RefusedHotColdBox> refused = FindRefusedHotColdBox(texts);
+    if (!refused) return true;
+    TRzEdit* const boxes[] = {RzEdit1, fconditionEdit, RzEdit2, fconditionEdit2};
+    ShowBoxRefusal(this, refused->Refusal, boxes[refused->Box], refused->Index);
+    return false;
+}
+
 void Tadv3Form::BitBtnOkClick() {
+    if (HotColdMode() && !CheckHotColdBoxes()) return;
     const std::string positions = TickedPositionsText(seposCheckList->Ticks());
     std::string memo;
     if (HistoryMode()) {
@@ -437,7 +450,7 @@ void Tadv3Form::loadBitBtnClick() {
             throw EConvertError("Position " + std::to_string(position) + " of the file " + PathInMessage(*chosen) +
                                 " is not a position of this lottery.");
     const std::vector<std::string> entries(lines.begin() + 1, lines.end());
-    RefuseItemsWithSeparators(*chosen, entries, EntrySeparators(), 2);  // the entries stand from line 2 on
+    RefuseItemLines(*chosen, entries, EntrySeparators(), 2);  // the entries stand from line 2 on
     std::vector<bool> ticks(static_cast<std::size_t>(seposCheckList->Count()), false);
     for (int position : positions) ticks[position - 1] = true;
     seposCheckList->SetTicks(ticks);

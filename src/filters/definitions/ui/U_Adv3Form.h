@@ -8,6 +8,7 @@
 // "Delete History Drawings.ini" [DHD] and "Hot-Cold Filter.ini" [HCF], read on
 // show and written by Ok. Ok writes the current QueFilters row's memo and
 // "......" as its condition.
+#include "filters/definitions/ConditionMemo.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Controls.h"
 
@@ -121,7 +122,11 @@ private:
     bool HotColdShown() const;
     // The characters no entry may hold: the history mode saves its entries one
     // after another, each followed by "|"; the hot-cold mode saves none.
-    std::string EntrySeparators() const;
+    RefusedCharacters EntrySeparators() const;
+    // False, after the refusal, when one of the hot and cold numbers and their
+    // conditions holds a character an item's field cannot hold; its box then
+    // has the focus with the character selected.
+    bool CheckHotColdBoxes();
     std::string SettingsSection() const;
     void ReadSettings(int drawings);
     void WriteSettings();

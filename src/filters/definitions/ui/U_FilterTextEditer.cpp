@@ -57,7 +57,7 @@ std::vector<std::string> TftexteditForm::Items() const { return SplitTextLines(t
 
 void TftexteditForm::BitBtnOkClick() {
     const std::vector<std::string> lines = Items();
-    if (const std::optional<LineWithSeparator> found = FindLineWithSeparator(lines, Separators)) {
+    if (const std::optional<RefusedLine> found = FindRefusedLine(lines, Refused)) {
         ShowMessage(this, found->Refusal, "Tip", MsgIcon::Information);
         // The line is selected, for the user to mend it.
         QTextCursor cursor(textMemo->document()->findBlockByNumber(static_cast<int>(found->Index)));
@@ -75,10 +75,10 @@ void TftexteditForm::BitBtnCnacelClick() {
     reject();
 }
 
-bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const std::string& separators) {
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const RefusedCharacters& refused) {
     std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
     ftexteditForm = dialog.get();
-    dialog->Separators = separators;
+    dialog->Refused = refused;
     // Forgotten before the dialog goes, however the dialog ends.
     struct Forget {
         ~Forget() { ftexteditForm = nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // "Text Editer": the items of an advanced condition editor's list as plain
 // lines, changed freely and handed back only when the user accepts them.
+#include "filters/definitions/ConditionMemo.h"
 #include "platform/ui/Controls.h"
 
 #include <QDialog>
@@ -23,10 +24,10 @@ public:
 
     // False from creation; true after Ok, false after Cancel.
     bool TextAccepted = false;
-    // The characters no line may hold: the separators of the text the caller
-    // saves its items in. Ok refuses a line with one of them, names it and
-    // keeps the dialog open. Empty: every line is taken.
-    std::string Separators;
+    // The characters no line may hold: those the text the caller saves its
+    // items in cannot hold. Ok refuses a line with one of them, names the line
+    // and the character, and keeps the dialog open. None: every line is taken.
+    RefusedCharacters Refused;
 
     // The items as lines: each followed by a line end, as a string list gives
     // its text, so that a single empty item stays one line.
@@ -43,5 +44,5 @@ extern TftexteditForm* ftexteditForm;
 
 // The whole calling sequence: the dialog owned by owner shows items; after Ok
 // they are replaced by its lines and true is returned; otherwise they are left
-// as they were. separators: the characters no line may hold (see Separators).
-bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const std::string& separators = "");
+// as they were. refused: the characters no line may hold (see Refused).
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const RefusedCharacters& refused = {});

@@ -46,14 +46,19 @@ void OpenDrawingsFilterEditor(QWidget* owner, TADOQuery& row, int kind) {
         editor->HistoryMatchCounts = ReadHistoryMatchCounts(memo);
     } else {
         editor->ShowHotColdControls();
-        if (const std::optional<HotColdEditorTexts> texts = ReadHotColdEditorTexts(memo)) {
-            editor->RzEdit1->SetText(texts->HotNumbers);
-            editor->fconditionEdit->SetText(texts->HotCondition);
-            editor->RzEdit2->SetText(texts->ColdNumbers);
-            editor->fconditionEdit2->SetText(texts->ColdCondition);
-            editor->RzEdit1->setCursorPosition(0);
-            editor->RzEdit2->setCursorPosition(0);
-        }
+        // Of a memo that does not read whole the editor gets what it can read,
+        // and the user is told before it opens; the row changes only on Ok.
+        const HotColdEditorTexts texts = ReadHotColdEditorTexts(memo);
+        editor->RzEdit1->SetText(texts.HotNumbers);
+        editor->fconditionEdit->SetText(texts.HotCondition);
+        editor->RzEdit2->SetText(texts.ColdNumbers);
+        editor->fconditionEdit2->SetText(texts.ColdCondition);
+        editor->RzEdit1->setCursorPosition(0);
+        editor->RzEdit2->setCursorPosition(0);
+        if (!texts.Readable)
+            ShowMessage(owner,
+                        UnreadableConditionNote(row.FieldByName("Condition_Caption").AsString(), memo, texts.ItemsRead),
+                        "Warning", MsgIcon::Warning);
     }
     Dialogs().ExecModal(*editor);
 }

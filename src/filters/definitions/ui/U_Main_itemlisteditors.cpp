@@ -6,6 +6,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "filters/definitions/ConditionMemo.h"
+#include "filters/definitions/EditorTexts.h"
 #include "filters/definitions/ItemListEditing.h"
 #include "filters/definitions/ItemVocabulary.h"
 #include "filters/definitions/ui/U_adv1filtersForm.h"
@@ -64,14 +65,22 @@ void SetUpDivisors(Tadv2Form& editor, int kind) {
 }
 
 // The row's items into the list, its logical condition into CheckRight and
-// ComboRight; an empty memo leaves the editor's defaults.
-void FillFromMemo(TItemListEditorForm& editor, const std::string& memo) {
+// ComboRight; an empty memo leaves the editor's defaults. Of a memo that does
+// not read whole the list gets the items it can read, the logical condition
+// keeps its defaults, and the user is told before the editor opens; the row
+// changes only when Ok stores what the editor shows.
+void FillFromMemo(QWidget* owner, TItemListEditorForm& editor, const std::string& caption, const std::string& memo) {
     if (memo.empty()) return;
     const EditorItemListMemo read = SplitItemListMemo(memo);
     editor.SetItems(read.ItemTexts);
-    editor.CheckRight->setChecked(read.LogicDigit != 0);
-    editor.CheckRightClick();
-    editor.ComboRight->SetText(read.LogicText);
+    if (read.HasTail) {
+        editor.CheckRight->setChecked(read.LogicDigit != 0);
+        editor.CheckRightClick();
+        editor.ComboRight->SetText(read.LogicText);
+    }
+    if (!read.Readable)
+        ShowMessage(owner, UnreadableConditionNote(caption, memo, static_cast<int>(read.ItemTexts.size())), "Warning",
+                    MsgIcon::Warning);
 }
 
 template <class Editor>
@@ -81,7 +90,8 @@ void OpenEditor(QWidget* owner, Editor*& global, int kind, void (*setUp)(Editor&
     global = editor.get();  // cleared by the editor when it goes
     editor->setWindowTitle(ToQ(row.FieldByName("Condition_Caption").AsString()));
     setUp(*editor, kind);
-    FillFromMemo(*editor, row.FieldByName("Condition_Memo").AsString());
+    FillFromMemo(owner, *editor, row.FieldByName("Condition_Caption").AsString(),
+                 row.FieldByName("Condition_Memo").AsString());
     Dialogs().ExecModal(*editor);
 }
 

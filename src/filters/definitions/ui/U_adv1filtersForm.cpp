@@ -85,6 +85,15 @@ void Tadv1Form::LoadHead(const ItemFields& fields) {
     }
 }
 
+QWidget* Tadv1Form::FieldBox(ItemField field) const {
+    switch (field) {
+    case ItemField::SubCondition: return fnameRzComboBox;
+    case ItemField::RangeFirst: return Intervalt1ComboBox;
+    case ItemField::RangeLast: return Intervalt2ComboBox;
+    default: return TItemListEditorForm::FieldBox(field);
+    }
+}
+
 void Tadv1Form::senumberRzBitBtnClick() {
     PickNumbers(this, [this](TnumPanelForm& panel) {
         panel.PanelMode = 1;

@@ -30,6 +30,7 @@ public slots:
 protected:
     void FillItemControls(ItemControls& controls) const override;
     void LoadHead(const ItemFields& fields) override;
+    QWidget* FieldBox(ItemField field) const override;
 };
 
 // The editor while it exists; nothing otherwise.

@@ -99,6 +99,10 @@ bool Tadv2Form::CheckAddOnly() {
     return true;
 }
 
+QWidget* Tadv2Form::FieldBox(ItemField field) const {
+    return field == ItemField::Locked ? lockedComboBox : TItemListEditorForm::FieldBox(field);
+}
+
 void Tadv2Form::LoadHead(const ItemFields& fields) {
     switch (Head()) {
     case ItemHead::Locked:

@@ -37,6 +37,7 @@ protected:
     // "[Number] can't empty!" while the numbers are shown and empty.
     bool CheckAddOnly() override;
     void LoadHead(const ItemFields& fields) override;
+    QWidget* FieldBox(ItemField field) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
+#include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -423,10 +425,11 @@ TEST(TextEditerTest, OkTakesTheLinesAsTypedAndEveryOtherWayOutKeepsTheItems) {
     EXPECT_EQ(ftexteditForm, nullptr);
 }
 
-// A line holding a separator of the caller's saved text would come back as
-// several items: Ok refuses it, naming and selecting the line, and the dialog
-// stays open with the text as typed.
-TEST(TextEditerTest, OkRefusesALineWithASeparatorAndStaysOpen) {
+// A line holding a character the caller's saved text cannot hold would come
+// back as several items, or as another item: Ok refuses it, naming the line and
+// the character and selecting the line, and the dialog stays open with the
+// text as typed.
+TEST(TextEditerTest, OkRefusesALineWithARefusedCharacterAndStaysOpen) {
     TScriptedDialogsScope dialogs;
     const std::vector<std::string> items = {"Odd[1 ][1]", "Even[1 ][2]"};
     struct Case {
@@ -435,11 +438,22 @@ TEST(TextEditerTest, OkRefusesALineWithASeparatorAndStaysOpen) {
         std::string selected;
     };
     const Case cases[] = {
-        {"Odd[1 ][1]\n|||$$$\nEven[1 ][2]", "Line 2 \"|||$$$\"", "|||$$$"},
-        {"Odd[1 2 3 4 5 ][2-3]|Even[9][1]", "Line 1 \"Odd[1 2 3 4 5 ][2-3]|Even[9][1]\"",
+        {"Odd[1 ][1]\n|||$$$\nEven[1 ][2]",
+         "Line 2 \"|||$$$\" cannot be an item: an item cannot contain \"|\", which separates the saved items.",
+         "|||$$$"},
+        {"Odd[1 2 3 4 5 ][2-3]|Even[9][1]",
+         "Line 1 \"Odd[1 2 3 4 5 ][2-3]|Even[9][1]\" cannot be an item: an item cannot contain \"|\", which "
+         "separates the saved items.",
          "Odd[1 2 3 4 5 ][2-3]|Even[9][1]"},
-        {"\n\nOdd[1 ][1]$1AND\n|", "Line 3 \"Odd[1 ][1]$1AND\"", "Odd[1 ][1]$1AND"},
-        {"Odd[1 ][1]\nEven[1 ][2]\x01|", "Line 2 \"Even[1 ][2]\\x01|\"", "Even[1 ][2]\x01|"},
+        {"\n\nOdd[1 ][1]$1AND\n|",
+         "Line 3 \"Odd[1 ][1]$1AND\" cannot be an item: an item cannot contain \"$\", which begins the saved "
+         "logical condition.",
+         "Odd[1 ][1]$1AND"},
+        {"Odd[1 ][1]\nEven[1 ][2]\x01|",
+         "Line 2 \"Even[1 ][2]\\x01|\" cannot be an item: an item cannot contain the control character \\x01.",
+         "Even[1 ][2]\x01|"},
+        {"Odd[1 ]\t[1]\nEven[1 ][2]",
+         "Line 1 \"Odd[1 ]\\x09[1]\" cannot be an item: an item cannot contain a tab (\\x09).", "Odd[1 ]\t[1]"},
     };
     for (const Case& c : cases) {
         dialogs->Clear();
@@ -455,13 +469,12 @@ TEST(TextEditerTest, OkRefusesALineWithASeparatorAndStaysOpen) {
             return f.result();
         });
         std::vector<std::string> edited = items;
-        EXPECT_FALSE(EditItemsAsText(nullptr, edited, "|$"));
+        EXPECT_FALSE(EditItemsAsText(nullptr, edited, ItemCharacters));
         EXPECT_TRUE(stayed) << c.typed;
         EXPECT_EQ(edited, items);
         ASSERT_EQ(dialogs->Messages().size(), 1u) << c.typed;
-        EXPECT_EQ(dialogs->Messages()[0].Text,
-                  c.message + " cannot be an item: an item cannot contain \"|\" or \"$\", which separate the saved "
-                              "items.");
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip");
+        EXPECT_EQ(dialogs->Messages()[0].Text, c.message);
     }
     // Mended, the same dialog takes the lines, empty ones included.
     dialogs->Clear();
@@ -475,7 +488,7 @@ TEST(TextEditerTest, OkRefusesALineWithASeparatorAndStaysOpen) {
         return f.result();
     });
     std::vector<std::string> edited = items;
-    EXPECT_TRUE(EditItemsAsText(nullptr, edited, "|$"));
+    EXPECT_TRUE(EditItemsAsText(nullptr, edited, ItemCharacters));
     EXPECT_EQ(edited, (std::vector<std::string>{"Odd[1 ][1]", "", "Even[1 ][2]"}));
     EXPECT_EQ(dialogs->Messages().size(), 1u);
 }
@@ -600,6 +613,121 @@ TEST_F(ConditionEditorsTest, HotAndColdNumbersFollowTheListAndOkWritesTheirMemo)
     EXPECT_EQ(Column(HotColdRow, "Condition"), "......");
     EXPECT_TRUE(folder.Exists("Test/Hot-Cold Filter.ini"));
     EXPECT_FALSE(folder.Exists("Test/Delete History Drawings.ini"));
+}
+
+// Each of the four boxes becomes one field of an item: Ok refuses a text that
+// would come back as other items or move one box's text into another, naming
+// the box and the character, which it selects; the editor stays open, and
+// neither the row nor the settings file is written.
+TEST_F(ConditionEditorsTest, HotColdOkRefusesABoxHoldingACharacterAnItemCannotHold) {
+    Open(49, 5, 0, 30);
+    const std::string memo = "01 02 03[1 2 3 4 5][1-2]|10 11 12[1 2 3 4 5][0-1]|$1AND";
+    Set(HotColdRow, "Condition_Memo", memo);
+    const std::pair<std::string, std::string> characters[] = {
+        {"|", "\"|\", which separates the saved items"},
+        {"$", "\"$\", which begins the saved logical condition"},
+        {"[", "\"[\", which opens a part of the saved item"},
+        {"]", "\"]\", which closes a part of the saved item"},
+        {"\n", "a line break (\\x0A)"},
+        {"\t", "a tab (\\x09)"},
+    };
+    const char* const names[] = {"Hot Numbers", "Condition of the Hot Numbers", "Cold Numbers",
+                                 "Condition of the Cold Numbers"};
+    EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+        TRzEdit* const boxes[] = {f.RzEdit1, f.fconditionEdit, f.RzEdit2, f.fconditionEdit2};
+        const std::vector<std::string> shown = {"01 02 03", "1-2", "10 11 12", "0-1"};
+        for (int box = 0; box < 4; ++box) {
+            for (const auto& [character, named] : characters) {
+                SCOPED_TRACE(std::string(names[box]) + " " + QuoteForMessage(character));
+                const std::string text = shown[box].substr(0, 2) + character + shown[box].substr(2);
+                boxes[box]->SetText(text);
+                const std::size_t before = dialogs->Messages().size();
+                f.BitBtnOk->click();
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(dialogs->Messages().size(), before + 1);
+                if (dialogs->Messages().size() != before + 1) continue;
+                EXPECT_EQ(dialogs->Messages().back().Caption, "Tip");
+                EXPECT_EQ(dialogs->Messages().back().Text, std::string(names[box]) + " \"" + QuoteForMessage(text) +
+                                                               "\" cannot be part of an item: the box cannot contain " +
+                                                               named + ".");
+                EXPECT_EQ(FromQ(boxes[box]->selectedText()), character);
+                boxes[box]->SetText(shown[box]);
+            }
+        }
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(Column(HotColdRow, "Condition_Memo"), memo);
+    EXPECT_FALSE(folder.Exists("Test/Hot-Cold Filter.ini"));
+
+    // Mended, Ok stores the four texts as they were shown, and they come back.
+    EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+        f.RzEdit1->SetText("01 02|03");
+        f.BitBtnOk->click();
+        f.RzEdit1->SetText("01 02 03 04");
+        f.BitBtnOk->click();
+        return f.result();
+    });
+    EXPECT_EQ(Column(HotColdRow, "Condition_Memo"), "01 02 03 04[1 2 3 4 5][1-2]|10 11 12[1 2 3 4 5][0-1]|$1AND");
+    EXPECT_TRUE(folder.Exists("Test/Hot-Cold Filter.ini"));
+    EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+        EXPECT_EQ((std::vector<std::string>{f.RzEdit1->Text(), f.fconditionEdit->Text(), f.RzEdit2->Text(),
+                                            f.fconditionEdit2->Text()}),
+                  (std::vector<std::string>{"01 02 03 04", "1-2", "10 11 12", "0-1"}));
+        return QDialog::Rejected;
+    });
+}
+
+// A stored condition that is not the hot and the cold item and the tail (one
+// saved before the boxes refused "|" or "[") neither locks the editor nor
+// comes back altered: the editor says so, naming the filter, and shows the
+// items it can read in their places; closed, it leaves the row as it was, and
+// Ok stores what it shows.
+TEST_F(ConditionEditorsTest, AHotColdConditionTheEditorCannotReadOpensWithTheItemsItCanRead) {
+    Open(49, 5, 0, 30);
+    struct Case {
+        std::string memo;
+        std::vector<std::string> texts;  // hot, hot condition, cold, cold condition
+        std::string opens;
+    };
+    const Case cases[] = {
+        {"01|02 03[1 2 3 4 5][]|10 11 12[1 2 3 4 5][0-1]|$1AND", {"", "", "", ""}, "with no item"},
+        {"01 02 03[1 2 3 4 5][1-2]|10|11 12[1 2 3 4 5][0-1]|$1AND",
+         {"01 02 03", "1-2", "", ""},
+         "with the one item it can read"},
+        {"01 02[1 2 3 4 5][1]|10 11[1 2 3 4 5][0]|20[1][1]|$1AND",
+         {"01 02", "1", "10 11", "0"},
+         "with the 2 items it can read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        Set(HotColdRow, "Condition_Memo", c.memo);
+        for (const bool ok : {false, true}) {
+            dialogs->Clear();
+            EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+                EXPECT_EQ((std::vector<std::string>{f.RzEdit1->Text(), f.fconditionEdit->Text(), f.RzEdit2->Text(),
+                                                    f.fconditionEdit2->Text()}),
+                          c.texts);
+                if (ok) f.BitBtnOk->click();
+                return ok ? f.result() : int(QDialog::Rejected);
+            });
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{
+                          "Warning: The stored condition \"" + QuoteForMessage(c.memo) +
+                          "\" of the filter \"Hot-Cold Filter\" cannot be read. The editor opens " + c.opens +
+                          "; Ok replaces the stored condition with what the editor shows, and "
+                          "without Ok it stays as it is."});
+            EXPECT_EQ(Column(HotColdRow, "Condition_Memo"), ok ? c.texts[0] + "[1 2 3 4 5][" + c.texts[1] + "]|" +
+                                                                     c.texts[2] + "[1 2 3 4 5][" + c.texts[3] +
+                                                                     "]|$1AND"
+                                                               : c.memo);
+        }
+        dialogs->Clear();
+        EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+            EXPECT_EQ(f.RzEdit1->Text(), c.texts[0]);
+            return QDialog::Rejected;
+        });
+        EXPECT_TRUE(Messages().empty());
+    }
 }
 
 TEST_F(ConditionEditorsTest, ATickedBonusPositionOverDrawingsWithoutBonusNumbersCountsOnlyWhatIsThere) {

@@ -12,12 +12,14 @@
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/DBEditEh.h"
+#include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
 #include "support/AccentedLotteryName.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -224,18 +227,69 @@ TEST_F(ItemListEditorsTest, TheMemoFillsTheListAndTheLogicalCondition) {
             EXPECT_EQ(f.totalLabel->Caption(), "Total: " + std::to_string(c.Items.size()));
         });
     }
-    // A tail that cannot be read: the error is shown and no editor.
-    Set(RowOf(22), "Condition_Memo", "Odd[1 ][2]|$xAND");
-    dialogs->Clear();
-    TADOQuery& filters = DataMod->QueFilters;
-    filters.Close();
-    filters.SetSQL("select * from Filters where ID=" + std::to_string(RowOf(22)));
-    filters.Open();
-    Window().condDBEditEh->EditButtons0->trigger();
-    EXPECT_TRUE(dialogs->Modals().empty());
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
-    EXPECT_EQ(adv1Form, nullptr);
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// A stored condition the editor cannot read whole (one saved before its boxes
+// refused "|", or from an older filter set) neither locks the editor nor comes
+// back altered: the editor says so, naming the filter, and opens with the
+// items it can read and its own logical condition; closed, it leaves the row
+// as it was, and Ok stores what it shows.
+TEST_F(ItemListEditorsTest, AStoredConditionTheEditorCannotReadOpensWithTheItemsItCanRead) {
+    Open();
+    struct Case {
+        int kind;
+        std::string memo;
+        std::vector<std::string> items;
+        std::string opens;
+        std::string stored;  // by Ok over what the editor shows
+    };
+    const Case cases[] = {
+        {25,
+         "01-10[1 2 3 4 5 ][1]|$11|2",
+         {"01-10[1 2 3 4 5 ][1]"},
+         "with the one item it can read",
+         "01-10[1 2 3 4 5 ][1]|$0AND"},
+        {22, "Odd[1 ][2]|$xAND", {"Odd[1 ][2]"}, "with the one item it can read", "Odd[1 ][2]|$0AND"},
+        {26,
+         "03 07[1 ][1]|09[1 ][0]|$11OR|$0AND",
+         {"03 07[1 ][1]", "09[1 ][0]"},
+         "with the 2 items it can read",
+         "03 07[1 ][1]|09[1 ][0]|$0AND"},
+        {31, "03 08", {}, "with no item", "$0AND"},
+        {28, "07[3 12][1 ][1]|", {"07[3 12][1 ][1]"}, "with the one item it can read", "07[3 12][1 ][1]|$0AND"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        Set(RowOf(c.kind), "Condition_Memo", c.memo);
+        const std::string caption = Column(RowOf(c.kind), "Condition_Caption");
+        for (const bool ok : {false, true}) {
+            dialogs->Clear();
+            Edit<TItemListEditorForm>(c.kind, [&](TItemListEditorForm& f) {
+                EXPECT_EQ(Items(f), c.items);
+                EXPECT_EQ(f.totalLabel->Caption(), "Total: " + std::to_string(c.items.size()));
+                EXPECT_FALSE(f.CheckRight->isChecked());
+                EXPECT_EQ(f.ComboRight->Text(), "AND");
+                if (ok) {
+                    f.BitBtnOk->click();
+                } else {
+                    f.BitBtnCnacel->click();
+                }
+            });
+            ASSERT_EQ(dialogs->Messages().size(), 1u);
+            EXPECT_EQ(dialogs->Messages()[0].Caption, "Warning");
+            EXPECT_EQ(dialogs->Messages()[0].Text,
+                      "The stored condition \"" + QuoteForMessage(c.memo) + "\" of the filter \"" + caption +
+                          "\" cannot be read. The editor opens " + c.opens +
+                          "; Ok replaces the stored condition with what the editor shows, and without Ok it stays as "
+                          "it is.");
+            EXPECT_EQ(Column(RowOf(c.kind), "Condition_Memo"), ok ? c.stored : c.memo);
+        }
+        // What Ok stored opens without a word.
+        dialogs->Clear();
+        Edit<TItemListEditorForm>(c.kind, [&](TItemListEditorForm& f) { EXPECT_EQ(Items(f), c.items); });
+        EXPECT_TRUE(dialogs->Messages().empty());
+    }
 }
 
 // ===== Items ====================================================================
@@ -422,30 +476,173 @@ TEST_F(ItemListEditorsTest, OkWritesMemoPlaceholderAndPositionsAndCloseWritesNot
     EXPECT_EQ(Column(RowOf(22), "Condition_Memo"), "$0OR");
 }
 
-// Lines with "|" or "$" would be saved as several items and the memo would no
-// longer read: the line editor refuses them, and the editor keeps its items.
-TEST_F(ItemListEditorsTest, ALineWithASeparatorIsRefusedAndNothingIsSaved) {
+// Lines with "|" or "$" would be saved as several items, and a control
+// character would split the filter file's line or stop the run: the line
+// editor refuses them, and the editor keeps its items.
+TEST_F(ItemListEditorsTest, ALineTheSavedItemsCannotHoldIsRefusedAndNothingIsSaved) {
     Open();
     const std::string memo = "Odd[1 2 3 4 5 ][2-3]|Even[1 2 3 4 5 ][1-2]|$0AND";
     Sql("update Filters set Condition_Memo='" + memo + "' where ID=" + std::to_string(RowOf(22)));
-    Edit1(22, [&](Tadv1Form& f) {
-        dialogs->QueueModal([](QDialog& dialog) {
-            auto& lines = static_cast<TftexteditForm&>(dialog);
-            lines.textMemo->setPlainText(QStringLiteral("Odd[1 2 3 4 5 ][2-3]\n|||$$$\nPrime[1 2 ][1]\n"
-                                                        "Odd[1 2 3 4 5 ][2-3]|Even[9][1]\nHigh[1 ][1]"));
-            lines.BitBtnOk->click();
-            EXPECT_TRUE(lines.isVisible());
-            lines.BitBtnCnacel->click();
-            return lines.result();
+    const std::pair<QString, std::string> cases[] = {
+        {QStringLiteral("Odd[1 2 3 4 5 ][2-3]\n|||$$$\nPrime[1 2 ][1]\nOdd[1 2 3 4 5 ][2-3]|Even[9][1]\nHigh[1 ][1]"),
+         "Line 2 \"|||$$$\" cannot be an item: an item cannot contain \"|\", which separates the saved items."},
+        {QStringLiteral("Odd[1 2 3 4 5 ][2-3]\nPrime[1 2 ]\t[1]"),
+         "Line 2 \"Prime[1 2 ]\\x09[1]\" cannot be an item: an item cannot contain a tab (\\x09)."},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        dialogs->Clear();
+        Edit1(22, [&](Tadv1Form& f) {
+            dialogs->QueueModal([&](QDialog& dialog) {
+                auto& lines = static_cast<TftexteditForm&>(dialog);
+                lines.textMemo->setPlainText(typed);
+                lines.BitBtnOk->click();
+                EXPECT_TRUE(lines.isVisible());
+                lines.BitBtnCnacel->click();
+                return lines.result();
+            });
+            f.editBitBtn->click();
+            EXPECT_EQ(Items(f), (std::vector<std::string>{"Odd[1 2 3 4 5 ][2-3]", "Even[1 2 3 4 5 ][1-2]"}));
+            EXPECT_EQ(f.totalLabel->Caption(), "Total: 2");
+            f.BitBtnOk->click();
         });
-        f.editBitBtn->click();
-        EXPECT_EQ(Items(f), (std::vector<std::string>{"Odd[1 2 3 4 5 ][2-3]", "Even[1 2 3 4 5 ][1-2]"}));
-        EXPECT_EQ(f.totalLabel->Caption(), "Total: 2");
-        f.BitBtnOk->click();
-    });
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Line 2 \"|||$$$\" cannot be an item: an item cannot contain "
-                                                   "\"|\" or \"$\", which separate the saved items."});
-    EXPECT_EQ(Column(RowOf(22), "Condition_Memo"), memo);
+        EXPECT_EQ(Messages(), std::vector<std::string>{refusal});
+        EXPECT_EQ(Column(RowOf(22), "Condition_Memo"), memo);
+    }
+}
+
+// ===== Boxes that become a field of an item =========================================
+
+// The characters no box whose text becomes one field of an item may hold, and
+// how a refusal names each.
+const std::pair<std::string, std::string> FieldCharacters[] = {
+    {"|", "\"|\", which separates the saved items"},
+    {"$", "\"$\", which begins the saved logical condition"},
+    {"[", "\"[\", which opens a part of the saved item"},
+    {"]", "\"]\", which closes a part of the saved item"},
+    {"\n", "a line break (\\x0A)"},
+    {"\t", "a tab (\\x09)"},
+};
+
+// Every box whose text becomes one field of an item, by character: Add and
+// Replace refuse it, naming the box and the character, which they select in
+// the box; the list stays as it was and Ok stores the condition the editor
+// had. The same box without the character adds its item.
+TEST_F(ItemListEditorsTest, ABoxHoldingACharacterAnItemCannotHoldIsRefusedAtAddAndReplace) {
+    Open();
+    struct Box {
+        int kind;
+        std::string name;
+        // Types text into the box, the other boxes of the item filled.
+        std::function<void(TItemListEditorForm&, const std::string&)> type;
+        std::function<QLineEdit*(TItemListEditorForm&)> edit;
+        std::string stored;  // the item a text "1" + "2" gives, after the stored one
+    };
+    const auto numbers = [](TItemListEditorForm& f, const std::string& text) {
+        f.RzEdit1->SetText(text);
+        f.fconditionEdit->SetText("1");
+    };
+    const auto condition = [](TItemListEditorForm& f, const std::string& text) {
+        f.RzEdit1->SetText("03 09");
+        f.fconditionEdit->SetText(text);
+    };
+    const auto range = [](int box) {
+        return [box](TItemListEditorForm& f, const std::string& text) {
+            auto& editor = static_cast<Tadv1Form&>(f);
+            editor.Intervalt1ComboBox->setEditText(box == 1 ? ToQ(text) : QStringLiteral("01"));
+            editor.Intervalt2ComboBox->setEditText(box == 2 ? ToQ(text) : QStringLiteral("10"));
+            f.fconditionEdit->SetText("1");
+        };
+    };
+    const auto rangeEdit = [](int box) {
+        return [box](TItemListEditorForm& f) {
+            auto& editor = static_cast<Tadv1Form&>(f);
+            return (box == 1 ? editor.Intervalt1ComboBox : editor.Intervalt2ComboBox)->lineEdit();
+        };
+    };
+    const auto numbersEdit = [](TItemListEditorForm& f) -> QLineEdit* { return f.RzEdit1; };
+    const auto conditionEdit = [](TItemListEditorForm& f) -> QLineEdit* { return f.fconditionEdit; };
+    const Box boxes[] = {
+        {26, "Numbers", numbers, numbersEdit, "12[1 2 3 4 5 ][1]"},
+        {27, "Numbers", numbers, numbersEdit, "12[1 2 3 4 5 ]"},
+        {22, "Condition", condition, conditionEdit, "Odd[1 2 3 4 5 ][12]"},
+        {26, "Condition", condition, conditionEdit, "03 09[1 2 3 4 5 ][12]"},
+        {25, "Range (first number)", range(1), rangeEdit(1), "12-10[1 2 3 4 5 ][1]"},
+        {25, "Range (last number)", range(2), rangeEdit(2), "01-12[1 2 3 4 5 ][1]"},
+        {28, "Numbers", numbers, numbersEdit, "01[12][1 2 3 4 5 ][1]"},
+        {28, "Condition", condition, conditionEdit, "01[03 09][1 2 3 4 5 ][12]"},
+        {31, "Numbers", numbers, numbersEdit, "12[1 2 3 4 5 ][1]"},
+        {37, "Condition", condition, conditionEdit, "03 09[1 2 3 4 5 ][12]"},
+    };
+    const std::string item = "05[1 ][1]";
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(std::to_string(box.kind) + " " + box.name);
+        Set(RowOf(box.kind), "Condition_Memo", item + "|$1OR");
+        dialogs->Clear();
+        Edit<TItemListEditorForm>(box.kind, [&](TItemListEditorForm& f) {
+            for (const auto& [character, named] : FieldCharacters) {
+                const std::string text = "1" + character + "2";
+                const std::string refusal = box.name + " \"" + QuoteForMessage(text) +
+                                            "\" cannot be part of an item: the box cannot contain " + named + ".";
+                for (TRzBitBtn* button : {f.addBitBtn, f.repBitBtn}) {
+                    const std::size_t shown = dialogs->Messages().size();
+                    Select(f, 0);
+                    box.type(f, text);
+                    button->click();
+                    ASSERT_EQ(dialogs->Messages().size(), shown + 1) << FromQ(button->objectName());
+                    EXPECT_EQ(dialogs->Messages().back().Text, refusal);
+                    EXPECT_EQ(dialogs->Messages().back().Caption, "Tip");
+                    EXPECT_EQ(Items(f), std::vector<std::string>{item});
+                    EXPECT_EQ(f.totalLabel->Caption(), "Total: 1");
+                    EXPECT_EQ(FromQ(box.edit(f)->selectedText()), character);
+                }
+            }
+            const std::size_t shown = dialogs->Messages().size();
+            box.type(f, "12");
+            f.addBitBtn->click();
+            EXPECT_EQ(dialogs->Messages().size(), shown);
+            EXPECT_EQ(Items(f), (std::vector<std::string>{item, box.stored}));
+            Select(f, 1);
+            f.delBitBtn->click();
+            f.BitBtnOk->click();
+        });
+        EXPECT_EQ(Column(RowOf(box.kind), "Condition_Memo"), item + "|$1OR");
+    }
+}
+
+// The logic text is the tail's: Ok refuses "|", "$" and control characters in
+// it, naming the character, keeps the editor open and stores nothing; "[" and
+// "]" are taken, as any other text that is no number list.
+TEST_F(ItemListEditorsTest, OkRefusesALogicalConditionTheTailCannotHold) {
+    Open();
+    const std::string memo = "01-10[1 2 3 4 5 ][1]|$0AND";
+    for (const int kind : {25, 31}) {
+        Set(RowOf(kind), "Condition_Memo", memo);
+        for (const auto& [character, named] : FieldCharacters) {
+            SCOPED_TRACE(std::to_string(kind) + " " + QuoteForMessage(character));
+            const std::string text = "1" + character + "2";
+            const bool taken = character == "[" || character == "]";
+            dialogs->Clear();
+            Edit<TItemListEditorForm>(kind, [&](TItemListEditorForm& f) {
+                f.CheckRight->setChecked(true);
+                f.ComboRight->SetText(text);
+                f.BitBtnOk->click();
+                EXPECT_EQ(f.isVisible(), !taken);
+                if (taken) return;
+                EXPECT_EQ(Messages(),
+                          std::vector<std::string>{"Logical Condition \"" + QuoteForMessage(text) +
+                                                   "\" cannot be saved: the box cannot contain " + named + "."});
+                EXPECT_EQ(FromQ(f.ComboRight->lineEdit()->selectedText()), character);
+                EXPECT_EQ(Items(f), std::vector<std::string>{"01-10[1 2 3 4 5 ][1]"});
+                f.BitBtnCnacel->click();
+            });
+            EXPECT_EQ(Column(RowOf(kind), "Condition_Memo"), taken ? "01-10[1 2 3 4 5 ][1]|$1" + text : memo);
+            if (taken) {
+                EXPECT_TRUE(Messages().empty());
+                Edit<TItemListEditorForm>(kind, [&](TItemListEditorForm& f) { EXPECT_EQ(f.ComboRight->Text(), text); });
+                Set(RowOf(kind), "Condition_Memo", memo);
+            }
+        }
+    }
 }
 
 // ===== Advanced filter files ======================================================
@@ -532,10 +729,12 @@ TEST_F(ItemListEditorsTest, AFileThatCannotBeLoadedChangesNothing) {
     for (const auto& message : dialogs->Messages()) EXPECT_EQ(message.Caption, "Error");
 }
 
-// A file item holding "|" or "$" would be saved as several items: the file is
-// refused whole, naming it and the item's line in it, and the editor keeps what
-// it showed; a file without such items loads.
-TEST_F(ItemListEditorsTest, AFileWithAnItemHoldingASeparatorIsRefusedWhole) {
+// A file whose logical condition (its second line) holds "|", "$" or a control
+// character, or whose item holds "|", "$" or a control character, would be
+// saved as another condition: the file is refused whole, naming it, the line
+// and the character, and the editor keeps what it showed; a file without such
+// a line loads.
+TEST_F(ItemListEditorsTest, AFileWithALineTheSavedConditionCannotHoldIsRefusedWhole) {
     Open();
     const std::string memo = "01 07 13[3 ][0-1]|$0AND";
     Set(RowOf(32), "Condition_Memo", memo);
@@ -547,11 +746,26 @@ TEST_F(ItemListEditorsTest, AFileWithAnItemHoldingASeparatorIsRefusedWhole) {
     };
     const Case refused[] = {
         {"bar.Ffl", "1 2\r\n1OR\r\nx|y$1OR\r\n06 12[1 2 ][1]\r\n",
-         "Line 3 \"x|y$1OR\" cannot be an item: an item cannot contain \"|\" or \"$\", which separate the saved "
-         "items."},
+         "Line 3 \"x|y$1OR\" cannot be an item: an item cannot contain \"|\", which separates the saved items."},
         {"dollar.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ][1]\r\n\r\n01 07[1 ][0-1]$\r\n",
-         "Line 5 \"01 07[1 ][0-1]$\" cannot be an item: an item cannot contain \"|\" or \"$\", which separate the "
-         "saved items."},
+         "Line 5 \"01 07[1 ][0-1]$\" cannot be an item: an item cannot contain \"$\", which begins the saved "
+         "logical condition."},
+        {"onlybar.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ][1]\r\n|\r\n",
+         "Line 4 \"|\" cannot be an item: an item cannot contain \"|\", which separates the saved items."},
+        {"tab.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ]\t[1]\r\n",
+         "Line 3 \"06 12[1 2 ]\\x09[1]\" cannot be an item: an item cannot contain a tab (\\x09)."},
+        {"logicbar.Ffl", "1 2\r\n1OR|x\r\n06 12[1 2 ][1]\r\n",
+         "Line 2 \"1OR|x\" cannot be the logical condition: the logical condition cannot contain \"|\", which "
+         "separates the saved items."},
+        {"logictail.Ffl", "1 2\r\n1OR|$0AND\r\n06 12[1 2 ][1]\r\n",
+         "Line 2 \"1OR|$0AND\" cannot be the logical condition: the logical condition cannot contain \"|\", which "
+         "separates the saved items."},
+        {"logicdollar.Ffl", "1 2\r\n12$3\r\n",
+         "Line 2 \"12$3\" cannot be the logical condition: the logical condition cannot contain \"$\", which "
+         "begins the saved logical condition."},
+        {"logictab.Ffl", "1 2\r\n1\tOR\r\n06 12[1 2 ][1]\r\n",
+         "Line 2 \"1\\x09OR\" cannot be the logical condition: the logical condition cannot contain a tab "
+         "(\\x09)."},
     };
     for (const Case& c : refused) folder.WriteFile(c.name, c.text);
     Edit2(32, [&](Tadv2Form& f) {
@@ -573,22 +787,23 @@ TEST_F(ItemListEditorsTest, AFileWithAnItemHoldingASeparatorIsRefusedWhole) {
     EXPECT_EQ(Column(RowOf(32), "Condition_Memo"), memo);
     EXPECT_EQ(Column(RowOf(32), "IncludePos"), "3");
 
-    // Without such an item the file loads whole, an empty item included, and
-    // the editor opened again shows the items Ok stored.
+    // Without such a line the file loads whole, an empty item and brackets in
+    // the logical condition included, and the editor opened again shows the
+    // items Ok stored.
     dialogs->Clear();
-    folder.WriteFile("clean.Ffl", "1 2\r\n1OR\r\n06 12[1 2 ][1]\r\n\r\n01 07[1 ][0-1]\r\n");
+    folder.WriteFile("clean.Ffl", "1 2\r\n1OR[]\r\n06 12[1 2 ][1]\r\n\r\n01 07[1 ][0-1]\r\n");
     const std::vector<std::string> loaded{"06 12[1 2 ][1]", "", "01 07[1 ][0-1]"};
     dialogs->QueueFileName(folder.File("clean.Ffl"));
     Edit2(32, [&](Tadv2Form& f) {
         f.loadBitBtn->click();
         EXPECT_EQ(f.seposCheckList->Ticks(), (std::vector<bool>{true, true, false, false, false}));
         EXPECT_TRUE(f.CheckRight->isChecked());
-        EXPECT_EQ(f.ComboRight->Text(), "OR");
+        EXPECT_EQ(f.ComboRight->Text(), "OR[]");
         EXPECT_EQ(Items(f), loaded);
         EXPECT_EQ(f.totalLabel->Caption(), "Total: 3");
         f.BitBtnOk->click();
     });
-    EXPECT_EQ(Column(RowOf(32), "Condition_Memo"), "06 12[1 2 ][1]||01 07[1 ][0-1]|$1OR");
+    EXPECT_EQ(Column(RowOf(32), "Condition_Memo"), "06 12[1 2 ][1]||01 07[1 ][0-1]|$1OR[]");
     Edit2(32, [&](Tadv2Form& f) { EXPECT_EQ(Items(f), loaded); });
     EXPECT_TRUE(dialogs->Messages().empty());
 }
