@@ -80,7 +80,7 @@ int RunGeneratorsBench() {
         }
     }
     start = Clock::now();
-    const std::vector<int> last = LastDrawingsNumbers(ReadTextLines(drawings), Drawings - 1, 15);
+    const std::vector<int> last = LastDrawingsNumbers(ReadTextLines(drawings), 6, Drawings - 1, 15);
     std::printf("last_15_drawings_ms: %.2f\n", SecondsSince(start) * 1000);
     start = Clock::now();
     const std::vector<int> hot =

@@ -82,11 +82,3 @@ std::string DrawingNumbersText(const std::string& line) {
     const size_t blank = line.find(' ');
     return blank == std::string::npos ? line : line.substr(blank + 1);
 }
-
-std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText) {
-    try {
-        return ParseListedNumbers(Trim(numbersText), "The drawing");
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}

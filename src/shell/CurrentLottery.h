@@ -1,9 +1,7 @@
 #pragma once
 // The current lottery: section [PlayLottery] of "Lottery_Set.ini", the lottery
 // folder with its "Current_Set.ini", and the lines of the drawings file.
-#include <optional>
 #include <string>
-#include <vector>
 
 class TIniFile;
 
@@ -31,8 +29,3 @@ void CopySettingsTemplate();
 // numbers text the rest after that blank (the whole line without a blank).
 std::string DrawingLabel(const std::string& line);
 std::string DrawingNumbersText(const std::string& line);
-
-// The numbers of a drawing's numbers text, read after trimming its ends;
-// nullopt when the text still cannot be read as a number list, or holds more
-// than 80 numbers.
-std::optional<std::vector<int>> ReadDrawnNumbers(const std::string& numbersText);

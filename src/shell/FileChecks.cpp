@@ -1,5 +1,6 @@
 #include "shell/FileChecks.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
 #include "platform/Exceptions.h"
@@ -42,14 +43,15 @@ std::string CheckIniFileLines(const std::string& path) {
     return DescribeUnreadableIniLines(path, IniDocument(file.bytes));
 }
 
-std::string CheckDrawingsFileLines(const std::string& path, const std::vector<std::size_t>& passedOver) {
-    if (!FileExists(path)) return "";
+LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing) {
+    if (!FileExists(path)) return {};
     std::vector<std::string> lines;
     try {
         lines = ReadTextLines(path);
     } catch (const EFileError& error) {
-        return error.Message();
+        return {error.Message(), 0};
     }
+    const std::vector<std::size_t> passedOver = SelectDrawings(lines, ballsPerDrawing).PassedOver;
     std::vector<UnreadableFileLine> unreadable;
     auto passed = passedOver.begin();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -57,20 +59,29 @@ std::string CheckDrawingsFileLines(const std::string& path, const std::vector<st
         const bool passedOverHere = passed != passedOver.end() && *passed == i;
         if (passedOverHere || HoldsControlBytes(lines[i])) unreadable.push_back({i, lines[i]});
     }
-    return DescribeUnreadableLines(path, unreadable);
+    return {DescribeUnreadableLines(path, unreadable), passedOver.size()};
 }
 
-std::string CheckLotteryFiles(const std::vector<std::size_t>& passedOver) {
-    if (AppPath.empty()) return "";  // no lottery has been loaded
-    std::string report;
-    for (const std::string& problem :
-         {CheckIniFileLines(AppPath + "Lottery_Set.ini"), CheckIniFileLines(LotteryPath + "Current_Set.ini"),
-          CheckDrawingsFileLines(DrawingsFile, passedOver)}) {
+LinesCheck CheckLotteryFiles() {
+    if (AppPath.empty()) return {};  // no lottery has been loaded
+    LinesCheck drawings = CheckDrawingsFileLines(DrawingsFile, BallsPerDrawing);
+    LinesCheck report{"", drawings.PassedOverDrawings};
+    for (const std::string& problem : {CheckIniFileLines(AppPath + "Lottery_Set.ini"),
+                                       CheckIniFileLines(LotteryPath + "Current_Set.ini"), drawings.Lines}) {
         if (problem.empty()) continue;
-        if (!report.empty()) report += '\n';
-        report += problem;
+        if (!report.Lines.empty()) report.Lines += '\n';
+        report.Lines += problem;
     }
     return report;
+}
+
+std::string PassedOverDrawingsSummary(std::size_t count) {
+    if (count == 0) return "";
+    if (count == 1)
+        return "Every window passes over the 1 line of the drawings file that holds no drawing; \"Edit Drawings\" "
+               "lists it, to mend or delete it.";
+    return "Every window passes over the " + IntToStr(static_cast<int64_t>(count)) +
+           " lines of the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete them.";
 }
 
 PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std::vector<std::string>& lines,
@@ -78,6 +89,7 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
     PassedOverDrawings passed;
     if (passedOver.empty()) return passed;
     passed.Indices = passedOver;
+    passed.Built = built;
     std::vector<UnreadableFileLine> described;
     for (const std::size_t index : passedOver)
         described.push_back({index, index < lines.size() ? lines[index] : std::string()});
@@ -97,4 +109,11 @@ std::string UnreadableLinesMessage(const std::string& lines, const std::string& 
         "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + lines;
     if (!summary.empty()) message += "\n\n" + summary;
     return message;
+}
+
+std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
+                                            const UnreadableFileLine& line) {
+    return "Filter Name: [" + EscapeForMessage(caption) +
+           "] compares with the last drawing, but the line chosen in \"Last Drawing:\" holds no drawing:\n" +
+           DescribeUnreadableLine(path, line.Index, line.Text) + "\nChoose a drawing in \"Last Drawing:\".";
 }

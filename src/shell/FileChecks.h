@@ -1,8 +1,10 @@
 #pragma once
 // Lines of the files the main window reads for the current lottery that do not
-// read at all (binary data, an ini file without a section line). The files are
-// still read as they are, every line in place (the drawings list keeps one item
-// per line); the user is told once which file is damaged, and where.
+// read at all (binary data, an ini file without a section line), and the lines
+// of the drawings file that hold no drawing. The files are still read as they
+// are, every line in place (the drawings list keeps one item per line; every
+// other reader passes over the lines that hold no drawing); the user is told
+// at each start and change of lottery which file is damaged, and where.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,17 +34,29 @@ std::string DescribeUnreadableIniLines(const std::string& path, const IniDocumen
 // such file.
 std::string CheckIniFileLines(const std::string& path);
 
-// The lines of the drawings file at path that hold control bytes, with the
-// lines passedOver names (0-based, ascending: drawing lines the default
-// conditions could not read), described as above in file order, their numbers
-// those of the drawings list's items; "" when there are none or there is no
-// such file.
-std::string CheckDrawingsFileLines(const std::string& path, const std::vector<std::size_t>& passedOver = {});
+// What a check of a lottery's files finds.
+struct LinesCheck {
+    std::string Lines;                   // the lines named, described as above; "" for none
+    std::size_t PassedOverDrawings = 0;  // lines of the drawings file that hold no drawing
+};
+
+// The lines of the drawings file at path that hold control bytes or no
+// drawing of a lottery of ballsPerDrawing numbers (SelectDrawings), described
+// as above in file order, their numbers those of the drawings list's items,
+// each named once; nothing when there is no such file. A file that cannot be
+// read is told by the file error's text.
+LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing);
 
 // For "Lottery_Set.ini", the current lottery's "Current_Set.ini" and its
-// drawings file (with the lines passedOver names), in that order, the
-// description of each one's lines that do not read; "" when every file reads.
-std::string CheckLotteryFiles(const std::vector<std::size_t>& passedOver = {});
+// drawings file (read with BallsPerDrawing), in that order, the description of
+// each one's lines that do not read, and how many lines of the drawings file
+// hold no drawing; nothing when every file reads.
+LinesCheck CheckLotteryFiles();
+
+// What the warning says of the count lines of the drawings file that hold no
+// drawing: every window passes over them, and where they can be mended; "" for
+// none.
+std::string PassedOverDrawingsSummary(std::size_t count);
 
 // What the default conditions tell of the drawing lines they passed over
 // because their numbers cannot be read.
@@ -50,6 +64,7 @@ struct PassedOverDrawings {
     std::vector<std::size_t> Indices;  // the lines passed over, 0-based, ascending
     std::string Lines;                 // them described, as DescribeUnreadableLines gives them
     std::string Summary;               // how many were passed over, and whether anything was built
+    bool Built = false;                // whether conditions were measured
 };
 // passedOver: 0-based indices of lines, ascending, at least one; built: whether
 // conditions were measured on the lines that can be read.
@@ -57,6 +72,12 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
                                               const std::vector<std::size_t>& passedOver, bool built);
 
 // The one warning about the lottery's lines that cannot be read: its header,
-// the described lines, then the summary of the passed-over drawing lines when
-// there is one; "" when there is no line to tell.
+// the described lines, then the summary when there is one; "" when there is no
+// line to tell.
 std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary);
+
+// Why Start Filtering stops when a ticked filter, caption, compares with the
+// last drawing while the line chosen as the last drawing holds no drawing:
+// the filter, then the line of the drawings file at path described as above.
+std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
+                                            const UnreadableFileLine& line);

@@ -28,9 +28,8 @@ std::string WithFileExtension(const std::string& name, const std::string& extens
 // arranged entry that is no number matches only its exact text.
 std::string WheelPositionsLine(const std::string& ticketLine, const std::vector<std::string>& arranged, int maxMatches);
 
-// The lines of a drawings file that "the last count drawings" names, oldest
-// first: every line when count is AllDrawingsCount or not below the number of
-// lines.
+// The drawings (ReadDrawings) that "the last count drawings" names, oldest
+// first: every one when count is AllDrawingsCount or not below their number.
 constexpr int AllDrawingsCount = 9999;
 std::vector<std::string> LastDrawingLines(std::vector<std::string> lines, int count);
 

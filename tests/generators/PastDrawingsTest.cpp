@@ -36,24 +36,43 @@ TEST(LastDrawings, CountBackFromTheChosenDrawing) {
     };
     for (const LastCase& c : cases) {
         if (c.Expected) {
-            EXPECT_EQ(LastDrawingsNumbers(Four, c.Chosen, c.N), *c.Expected) << c.Chosen << " " << c.N;
+            EXPECT_EQ(LastDrawingsNumbers(Four, 6, c.Chosen, c.N), *c.Expected) << c.Chosen << " " << c.N;
         } else {
-            EXPECT_THROW(LastDrawingsNumbers(Four, c.Chosen, c.N), Exception) << c.Chosen << " " << c.N;
+            EXPECT_THROW(LastDrawingsNumbers(Four, 6, c.Chosen, c.N), Exception) << c.Chosen << " " << c.N;
         }
     }
-    EXPECT_THROW(LastDrawingsNumbers({}, -1, 1), Exception);
+    EXPECT_THROW(LastDrawingsNumbers({}, 6, -1, 1), Exception);
 }
 
-TEST(LastDrawings, ALineThatCannotBeReadIsNamed) {
-    const Lines lines = {"1/2/2014 01 02", "1/5/2014 03  04", "1/9/2014 05 06"};
-    EXPECT_EQ(LastDrawingsNumbers(lines, 2, 1), (Numbers{5, 6}));
+// Lines that hold no drawing are passed over: the chosen line counts back from
+// the last drawing at or before it, and only drawings are counted.
+TEST(LastDrawings, LinesThatHoldNoDrawingArePassedOver) {
+    const Lines lines = {"line 01 of damaged data end",
+                         "1/2/2014 01 02",
+                         "1/5/2014 03  04",
+                         "1/9/2014 05 06",
+                         "8/8/2026 07",
+                         "8/10/2026 00 08"};
+    const std::vector<LastCase> cases = {
+        {5, 1, Numbers{5, 6}},                               // the newest drawing, before the short line and the 0
+        {5, 2, Numbers{1, 2, 5, 6}}, {2, 1, Numbers{1, 2}},  // a chosen line that holds none: the drawing before it
+        {5, 3, std::nullopt},                                // only two drawings lead up to it
+        {0, 1, std::nullopt},                                // none leads up to it
+    };
+    for (const LastCase& c : cases) {
+        if (c.Expected) {
+            EXPECT_EQ(LastDrawingsNumbers(lines, 2, c.Chosen, c.N), *c.Expected) << c.Chosen << " " << c.N;
+        } else {
+            EXPECT_THROW(LastDrawingsNumbers(lines, 2, c.Chosen, c.N), Exception) << c.Chosen << " " << c.N;
+        }
+    }
     try {
-        LastDrawingsNumbers(lines, 2, 2);
+        LastDrawingsNumbers(lines, 2, 5, 3);
         ADD_FAILURE();
     } catch (const Exception& error) {
-        EXPECT_NE(std::string(error.what()).find("Line 2 of the drawings file (\"1/5/2014 03  04\")"),
-                  std::string::npos)
-            << error.what();
+        EXPECT_EQ(std::string(error.what()),
+                  "The last 3 drawings cannot be taken: only 2 drawings lead up to the one chosen in \"Last "
+                  "Drawing:\".");
     }
 }
 
@@ -71,22 +90,30 @@ TEST(HotColdNumbers, RankByCountWithTiesToTheSmallerNumberForHotAndTheLargerForC
 
 TEST(HotColdNumbers, TheWindowEndsWithTheChosenDrawingWhenEnoughLeadUpToIt) {
     struct WindowCase {
-        int64_t Lines;
+        int Lines;
         int Chosen;
         int N;
-        int64_t First;  // 0-based; End follows
-        int64_t End;
+        int First;  // the first drawing counted, 0-based; End follows
+        int End;
     };
     for (const WindowCase& c : std::vector<WindowCase>{
-             {100, 99, 20, 80, 100},  // lines 81 to 100
-             {100, 4, 10, 0, 10},     // the fifth chosen: lines 1 to 10
-             {7, 6, 50, 0, 7},        // all seven
-             {100, -1, 10, 0, 10},    // nothing chosen: the first ten
-             {5, 20, 10, 5, 5},       // the whole window past a shorter file
+             {60, 59, 20, 40, 60},  // drawings 41 to 60
+             {60, 4, 10, 0, 10},    // the fifth chosen: drawings 1 to 10
+             {7, 6, 50, 0, 7},      // all seven
+             {60, -1, 10, 0, 10},   // nothing chosen: the first ten
+             {5, 20, 10, 0, 5},     // chosen past a shorter file: its last drawings
          }) {
-        const LineWindow window = HotColdWindow(c.Lines, c.Chosen, c.N);
-        EXPECT_EQ(window.First, c.First) << c.Lines << " " << c.Chosen << " " << c.N;
-        EXPECT_EQ(window.End, c.End) << c.Lines << " " << c.Chosen << " " << c.N;
+        // Drawing k holds the one number k + 1: the hot numbers begin with the
+        // numbers counted, ascending, then the smallest number not counted.
+        Lines lines;
+        for (int k = 0; k < c.Lines; ++k) lines.push_back("1/1/2014 " + std::to_string(k + 1));
+        Numbers expected;
+        for (int k = c.First; k < c.End; ++k) expected.push_back(k + 1);
+        expected.push_back(c.First > 0 ? 1 : c.End + 1);
+        const Numbers hot = HotColdNumbers(lines, HotCold::Hot, c.N, c.Chosen, Lottery(80, 1));
+        ASSERT_GE(hot.size(), expected.size());
+        EXPECT_EQ(Numbers(hot.begin(), hot.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
+            << c.Lines << " " << c.Chosen << " " << c.N;
     }
     // Lines 81 to 100 hold 05, the rest 40: only 05 is counted.
     Lines lines(100, "1/1/2014 40");
@@ -103,23 +130,39 @@ TEST(HotColdNumbers, OnlyTheMainPositionsAreCountedAndWildCard2CountsFive) {
               (Numbers{10, 11, 12, 13, 14, 15}));
 }
 
-TEST(HotColdNumbers, AWindowLineThatCannotBeCountedIsNamedInsteadOfRankingTheLinesBeforeIt) {
-    struct BadLine {
-        std::string Line;
-        std::string Named;
-    };
-    for (const BadLine& bad : std::vector<BadLine>{
-             {"1/3/2014 01 02 03 04", "Line 3 of the drawings file (\"1/3/2014 01 02 03 04\") holds 4 numbers"},
-             {"1/3/2014 01 02  03 04 05", "Line 3 of the drawings file (\"1/3/2014 01 02  03 04 05\") cannot be read"},
-             {"1/3/2014", "Line 3 of the drawings file (\"1/3/2014\") cannot be read"},
-         }) {
-        const Lines lines = {"1/1/2014 01 02 03 04 05", "1/2/2014 06 07 08 09 10", bad.Line, "1/4/2014 01 02 03 04 05"};
-        try {
-            HotColdNumbers(lines, HotCold::Hot, 10, 3, Lottery(39, 5));
-            ADD_FAILURE() << bad.Line;
-        } catch (const Exception& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(bad.Named, 0), 0u) << error.what();
-        }
+// The window counts drawings: the lines that hold none are passed over
+// wherever they stand, the chosen one too.
+TEST(HotColdNumbers, TheWindowCountsDrawingsAndPassesOverTheOtherLines) {
+    // 1 to 5 are drawn in the first two drawings, 6 to 10 in the last two.
+    const Lines drawings = {"1/1/2014 01 02 03 04 05", "1/2/2014 01 02 03 04 05", "1/3/2014 06 07 08 09 10",
+                            "1/4/2014 06 07 08 09 10"};
+    const Lines damaged = {"1/1/2014 01 02 03 04 05",  "1/2/2014 01 02 03 04 05",
+                           "1/3/2014 01 02 03 04",  // four numbers of five
+                           "1/3/2014 01 02  03 04 05", "1/3/2014",
+                           "1/3/2014 06 07 08 09 10",  std::string("\x01\x02\x03", 3),
+                           "1/4/2014 06 07 08 09 10",  "line 01 of damaged data end"};
+    EXPECT_EQ(HotColdNumbers(damaged, HotCold::Hot, 2, 8, Lottery(15, 5)), (Numbers{6, 7, 8, 9, 10}));
+    EXPECT_EQ(HotColdNumbers(damaged, HotCold::Hot, 2, 8, Lottery(15, 5)),
+              HotColdNumbers(drawings, HotCold::Hot, 2, 3, Lottery(15, 5)));
+    // Chosen on the line of four numbers: the two drawings before it.
+    EXPECT_EQ(HotColdNumbers(damaged, HotCold::Hot, 2, 2, Lottery(15, 5)), (Numbers{1, 2, 3, 4, 5}));
+    EXPECT_EQ(HotColdNumbers(damaged, HotCold::Cold, 10, -1, Lottery(15, 5)),
+              HotColdNumbers(drawings, HotCold::Cold, 10, -1, Lottery(15, 5)));
+    EXPECT_TRUE(HotColdNumbers({"line 01 of damaged data end"}, HotCold::Hot, 10, 0, Lottery(15, 5)).empty());
+}
+
+// A drawing of fewer numbers than are counted (Wild Card 2 counts five) is
+// named instead of ranking the drawings before it.
+TEST(HotColdNumbers, ADrawingTooShortToCountIsNamed) {
+    const Lines lines = {"1/1/2014 01 02 03 04 05", "1/2/2014 06 07 08 09", "1/4/2014 01 02 03 04 05"};
+    try {
+        HotColdNumbers(lines, HotCold::Hot, 10, 2, Lottery(39, 4, "Wild Card 2"));
+        ADD_FAILURE();
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.what())
+                      .rfind("Line 2 of the drawings file (\"1/2/2014 06 07 08 09\") holds 4 numbers", 0),
+                  0u)
+            << error.what();
     }
 }
 

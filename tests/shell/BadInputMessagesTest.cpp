@@ -15,9 +15,9 @@
 #include "filters/engine/FilterRoute.h"
 #include "filters/engine/GroupFilters.h"
 #include "filters/engine/SimpleFilter.h"
-#include "generators/PastDrawings.h"
 #include "platform/db/Value.h"
 #include "platform/text/MessagePaths.h"
+#include "shell/FileChecks.h"
 #include "shell/ProjectFiles.h"
 #include "statistics/MeasureAnalyses.h"
 #include "support/ProgramFolder.h"
@@ -87,7 +87,11 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
     const auto divisor = [](const std::string& text) { AnalyzeResidue({}, {}, text); };
     const auto selection = [](const std::string& text) { CheckWheelSelection({text}); };
     const auto wheelLine = [](const std::string& line) { CheckAbbreviatedWheel(3, WheelSlots, {line}, 6); };
-    const auto drawing = [](const std::string& line) { LastDrawingsNumbers({line}, 0, 1); };
+    // A drawings line as the start-up warning and Start Filtering name it.
+    const std::string drawings = "/p/Drawings/Test.Txt";
+    const auto drawing = [&](const std::string& line) {
+        throw std::runtime_error(DescribeUnreadableLine(drawings, 0, line));
+    };
     // A drawing line checked by the editor's rules (5 of 69 and a bonus number of 1 to 26) or a file's.
     const auto drawingLine = [](const std::string& line, DrawingRules rules) {
         const std::string problem = CheckDrawingLine(line, LotteryShape{69, 5, 1, 26}, rules).Problem;
@@ -162,11 +166,9 @@ TEST(BadInputMessages, QuoteTheInputByTheOneRule) {
         {"long wheel line", wheelLine, "1 2 " + Long,
          "Wheel line 1 \"1 2 " + std::string(36, 'x') + "...\": '" + LongShown + "' is not a valid integer value"},
         {"drawing line", drawing, "1/1/2020 " + Controls,
-         "Line 1 of the drawings file (\"1/1/2020 " + ControlsShown + "\") cannot be read: '" + ControlsShown +
-             "' is not a valid integer value"},
+         drawings + ": line 1 cannot be read: \"1/1/2020 " + ControlsShown + "\""},
         {"long drawing line", drawing, "1/1/2020 " + Long,
-         "Line 1 of the drawings file (\"1/1/2020 " + std::string(31, 'x') + "...\") cannot be read: '" + LongShown +
-             "' is not a valid integer value"},
+         drawings + ": line 1 cannot be read: \"1/1/2020 " + std::string(31, 'x') + "...\""},
         {"typed main number", typedDrawing, "1/2/2014 01 02 03 04 " + zeros + "99 05",
          "the number " + std::string(40, '0') + "... is not from 1 to 69"},
         {"typed bonus number", typedDrawing, "1/2/2014 01 02 03 04 05 " + zeros + "99",

@@ -1,6 +1,7 @@
-// A drawings-file line's numbers: read after trimming, none when the text is
-// no number list or holds more numbers than a drawing can.
-#include "shell/CurrentLottery.h"
+// The numbers of the line chosen in the main window's drawings list: read
+// after trimming, none when the text is no number list or holds more numbers
+// than a drawing can.
+#include "base/DrawingsInFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(DrawnNumbers, AreReadFromTheLineOrRefused) {
         {"2024-01-03 1-1000000", std::nullopt},
         {"2024-01-03 1-2147483647", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadDrawnNumbers(DrawingNumbersText(c.line)), c.numbers) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(DrawingNumbers(c.line, 2), c.numbers) << c.line;
 }
 
 }  // namespace

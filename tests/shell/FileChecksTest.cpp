@@ -16,22 +16,42 @@ namespace {
 using namespace std::string_literals;
 using FileChecksTest = ProgramFolderTest;
 
-TEST_F(FileChecksTest, DrawingsLinesWithControlBytesAreNamedByTheirListIndex) {
+// The lines every reader passes over, and those holding control bytes, are
+// named by their index in the drawings list, each once.
+TEST_F(FileChecksTest, DrawingsLinesWithoutDrawingOrWithControlBytesAreNamedByTheirListIndex) {
     const std::string path = folder.File("Drawings/Test.Txt");
-    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01 02 03\r\n1/5/2014 04 05 x\r\n");
-    EXPECT_EQ(CheckDrawingsFileLines(path), "");  // a line that is no drawing still reads as text
-    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01 02 03\r\n1/5/2014 04\0 05\r\n"s);
-    EXPECT_EQ(CheckDrawingsFileLines(path), path + ": line 2 cannot be read: \"1/5/2014 04\\x00 05\"");
-    EXPECT_EQ(CheckDrawingsFileLines(folder.File("Drawings/None.Txt")), "");
-
-    // Lines the default conditions passed over join those, each named once.
-    folder.WriteFile("Drawings/Test.Txt", "hello world\r\n1/2/2014 01\x01\r\nfoo bar baz\r\n1/5/2014 01 02\r\n");
-    EXPECT_EQ(CheckDrawingsFileLines(path, {0, 1, 2}), path + ": line 1 cannot be read: \"hello world\"\n" + path +
-                                                           ": line 2 cannot be read: \"1/2/2014 01\\x01\"\n" + path +
-                                                           ": line 3 cannot be read: \"foo bar baz\"");
+    const struct Case {
+        const char* what;
+        std::string bytes;
+        std::string named;
+        std::size_t passedOver;
+    } cases[] = {
+        {"drawings", "1/2/2014 01 02 03\r\n2014-01-05 04 05 06 07\r\n\r\n   \r\n", "", 0},
+        {"a letter", "1/2/2014 01 02 03\r\n1/5/2014 04 05 x\r\n",
+         path + ": line 2 cannot be read: \"1/5/2014 04 05 x\"", 1},
+        {"two numbers of three", "1/2/2014 01 02\r\n1/5/2014 04 05 06\r\n",
+         path + ": line 1 cannot be read: \"1/2/2014 01 02\"", 1},
+        // a drawing with a control byte in its label is named, not passed over
+        {"a control byte", "1/2/2014\x01 01 02 03\r\n1/5/2014 04\0 05 06\r\n"s,
+         path + ": line 1 cannot be read: \"1/2/2014\\x01 01 02 03\"\n" + path +
+             ": line 2 cannot be read: \"1/5/2014 04\\x00 05 06\"",
+         1},
+        {"text lines", "hello world\r\n1/2/2014 01\x01\r\nfoo bar baz\r\n1/5/2014 01 02 03\r\n",
+         path + ": line 1 cannot be read: \"hello world\"\n" + path +
+             ": line 2 cannot be read: \"1/2/2014 01\\x01\"\n" + path + ": line 3 cannot be read: \"foo bar baz\"",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.WriteFile("Drawings/Test.Txt", c.bytes);
+        const LinesCheck check = CheckDrawingsFileLines(path, 3);
+        EXPECT_EQ(check.Lines, c.named);
+        EXPECT_EQ(check.PassedOverDrawings, c.passedOver);
+    }
+    EXPECT_EQ(CheckDrawingsFileLines(folder.File("Drawings/None.Txt"), 3).Lines, "");
 
     folder.WriteFile("Drawings/Test.Txt", RandomBytes(3000));
-    const std::string report = CheckDrawingsFileLines(path);
+    const std::string report = CheckDrawingsFileLines(path, 3).Lines;
     EXPECT_EQ(report.rfind(path + ": line ", 0), 0u) << report;
     std::size_t lines = 0;
     for (std::size_t start = 0; start <= report.size(); ++lines) {
@@ -68,7 +88,7 @@ TEST_F(FileChecksTest, ReportsNameTenLinesThenCountTheRest) {
         std::string iniBytes = "[LotteryParam]\r\n";
         std::string drawingBytes;
         std::vector<std::string> drawingLines;
-        std::vector<std::size_t> passedOver;
+        std::vector<std::size_t> passedOver;  // every text line
         std::string iniReport, drawingsReport, passedReport;
         for (std::size_t i = 0; i < c.lines; ++i) {
             const std::string n = std::to_string(i + 1);
@@ -95,7 +115,9 @@ TEST_F(FileChecksTest, ReportsNameTenLinesThenCountTheRest) {
         folder.WriteFile("Drawings/Test.Txt", drawingBytes);
 
         EXPECT_EQ(CheckIniFileLines(ini), iniReport);
-        EXPECT_EQ(CheckDrawingsFileLines(drawings, passedOver), drawingsReport);
+        const LinesCheck check = CheckDrawingsFileLines(drawings, 2);
+        EXPECT_EQ(check.Lines, drawingsReport);
+        EXPECT_EQ(check.PassedOverDrawings, c.lines);
         EXPECT_EQ(DescribePassedOverDrawings(drawings, drawingLines, passedOver, true).Lines, passedReport);
     }
 }
@@ -104,23 +126,29 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
     AppPath = folder.Path();
     LotteryPath = folder.File("Test/");
     DrawingsFile = folder.File("Drawings/Test.Txt");
+    BallsPerDrawing = 1;
     folder.WriteFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Test\r\n");
     folder.WriteFile("Test/Current_Set.ini", "\x01\x02\r\n\x03\r\n");
-    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01\x7F\r\n\x05\r\n1/5/2014 x\r\n");
+    // A line with control bytes that holds no drawing either is named once.
+    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01\x7F\r\n\x05\r\n1/5/2014 x\r\n1/9/2014 07\r\n");
     const std::string ini = LotteryPath + "Current_Set.ini";
-    EXPECT_EQ(CheckLotteryFiles(), ini + ": line 1 cannot be read: \"\\x01\\x02\"\n" + ini +
-                                       ": line 2 cannot be read: \"\\x03\"\n" + DrawingsFile +
-                                       ": line 1 cannot be read: \"1/2/2014 01\\x7F\"\n" + DrawingsFile +
-                                       ": line 2 cannot be read: \"\\x05\"");
-    // A passed-over line already named for its control bytes is named once.
-    EXPECT_EQ(CheckLotteryFiles({1, 2}),
-              CheckLotteryFiles() + "\n" + DrawingsFile + ": line 3 cannot be read: \"1/5/2014 x\"");
+    const LinesCheck check = CheckLotteryFiles();
+    EXPECT_EQ(check.Lines,
+              ini + ": line 1 cannot be read: \"\\x01\\x02\"\n" + ini + ": line 2 cannot be read: \"\\x03\"\n" +
+                  DrawingsFile + ": line 1 cannot be read: \"1/2/2014 01\\x7F\"\n" + DrawingsFile +
+                  ": line 2 cannot be read: \"\\x05\"\n" + DrawingsFile + ": line 3 cannot be read: \"1/5/2014 x\"");
+    EXPECT_EQ(check.PassedOverDrawings, 3u);
+    // What is a drawing follows the lottery's count of numbers.
+    BallsPerDrawing = 2;
+    EXPECT_EQ(CheckLotteryFiles().PassedOverDrawings, 4u);
     folder.WriteFile("Test/Current_Set.ini", "[LotteryParam]\r\n");
     folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01 02\r\n");
-    EXPECT_EQ(CheckLotteryFiles(), "");
+    EXPECT_EQ(CheckLotteryFiles().Lines, "");
+    EXPECT_EQ(CheckLotteryFiles().PassedOverDrawings, 0u);
     AppPath.clear();
     LotteryPath.clear();
     DrawingsFile.clear();
+    BallsPerDrawing = 0;
 }
 
 // The drawing lines the default conditions passed over join the one warning:
@@ -149,6 +177,19 @@ TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarning) {
     EXPECT_EQ(DescribePassedOverDrawings(path, lines, {2, 3}, true).Summary,
               "The default conditions were measured on the drawings that can be read, passing over 2 lines of the "
               "drawings file.");
+
+    EXPECT_TRUE(one.Built);
+    EXPECT_FALSE(three.Built);
+
+    // At start-up every line passed over is named, and the summary says that
+    // every window passes them over.
+    EXPECT_EQ(PassedOverDrawingsSummary(0), "");
+    EXPECT_EQ(PassedOverDrawingsSummary(1),
+              "Every window passes over the 1 line of the drawings file that holds no drawing; \"Edit Drawings\" "
+              "lists it, to mend or delete it.");
+    EXPECT_EQ(PassedOverDrawingsSummary(1393),
+              "Every window passes over the 1393 lines of the drawings file that hold no drawing; \"Edit Drawings\" "
+              "lists them, to mend or delete them.");
 
     EXPECT_EQ(UnreadableLinesMessage("", ""), "");
     EXPECT_EQ(UnreadableLinesMessage(line2, ""), header + line2);

@@ -89,3 +89,8 @@ const FilterKindInfo* FindFilterKind(int kind) {
 }
 
 bool IsSimpleKind(int kind) { return (kind >= 1 && kind <= 21) || (kind >= 41 && kind <= 69); }
+
+bool ComparesWithLastDrawing(int kind) {
+    const FilterKindInfo* info = FindFilterKind(kind);
+    return info != nullptr && info->Shape == FilterShape::SimpleWithPositions;
+}

@@ -28,3 +28,7 @@ const FilterKindInfo* FindFilterKind(int kind);
 
 // Kinds 1 to 21 and 41 to 69: one integer measure of the picked numbers.
 bool IsSimpleKind(int kind);
+
+// The kinds that compare a ticket with the last drawing (LastDrawnNumbers):
+// "Same Last Drawn" and "Same End Units with Last Drawn".
+bool ComparesWithLastDrawing(int kind);

@@ -121,7 +121,7 @@ void TfrmMaim::Before1Numbers1Click(QAction* sender) { PickLastDrawingsNumbers(s
 void TfrmMaim::PickLastDrawingsNumbers(int n) {
     std::vector<int> numbers;
     try {
-        numbers = LastDrawingsNumbers(ReadTextLines(DrawingsFile), ComboDrawndata->currentIndex(), n);
+        numbers = LastDrawingsNumbers(ReadTextLines(DrawingsFile), BallsPerDrawing, ComboDrawndata->currentIndex(), n);
     } catch (const Exception& error) {
         ShowMessage(this, std::string(error.what()), "Error", MsgIcon::Error);
         return;

@@ -114,13 +114,14 @@ public:
     // lottery to the window; creates the lottery folder and its "Current_Set.ini"
     // when they are missing.
     void LoadCurrentLottery();
-    // Refills ComboDrawndata from the drawings file and selects its last line.
+    // Refills ComboDrawndata from the drawings file, one item per line, and
+    // selects the newest line that is a drawing (the last line when none is).
     void LoadDrawingsIndex();
     // One message naming each of the lottery's files (its ini files and
     // drawings file) that holds a line that does not read at all, with that
-    // line, and the drawing lines that the default conditions of a new lottery
-    // folder passed over; nothing when they all read. Run at start-up and at a
-    // change of lottery.
+    // line, and every line of the drawings file that holds no drawing, which
+    // every window passes over; nothing when they all read. Run at start-up
+    // and at a change of lottery.
     void ReportUnreadableFiles();
 
     // ===== Start-up restore and shut-down ==================================
@@ -684,6 +685,9 @@ private:
     bool keepPassedOverDrawings_ = false;
     std::optional<PassedOverDrawings> passedOverDrawings_;
     std::string passedOverDrawingsFile_;
+    // The line chosen in ComboDrawndata while it holds no drawing
+    // (LastDrawnNumbers is then empty): Start Filtering names it.
+    std::optional<UnreadableFileLine> chosenLineWithoutDrawing_;
 };
 
 extern TfrmMaim* frmMaim;

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/CurrentLottery.h"
 #include "shell/FileChecks.h"
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
@@ -69,8 +70,12 @@ void TfrmMaim::ReportUnreadableFiles() {
     // Kept for another lottery's file (a folder set up outside a start or a
     // change of lottery), it has nothing to say here.
     if (passedOverDrawingsFile_ != DrawingsFile) passed.reset();
-    const std::string report = passed ? UnreadableLinesMessage(CheckLotteryFiles(passed->Indices), passed->Summary)
-                                      : UnreadableLinesMessage(CheckLotteryFiles(), "");
+    const LinesCheck check = CheckLotteryFiles();
+    // The lines passed over are named with the others; a new folder's default
+    // conditions add only that nothing could be measured.
+    std::string summary = PassedOverDrawingsSummary(check.PassedOverDrawings);
+    if (passed && !passed->Built) summary += (summary.empty() ? "" : "\n") + passed->Summary;
+    const std::string report = UnreadableLinesMessage(check.Lines, summary);
     if (report.empty()) return;
     // The first-run question waits until this message is answered.
     const bool timing = Timer->isActive();
@@ -89,10 +94,14 @@ void TfrmMaim::LoadDrawingsIndex() {
         // deleted drawings: the filters that compare with the last drawing
         // find none.
         LastDrawnNumbers.clear();
+        chosenLineWithoutDrawing_.reset();
         RzGlyphStatus1->SetCaption("");
         return;
     }
-    ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
+    // The newest line that is a drawing; the last line when none is.
+    const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
+    const std::size_t newest = drawings.Lines.empty() ? lines.size() - 1 : drawings.Lines.back();
+    ComboDrawndata->setCurrentIndex(static_cast<int>(newest));
     ComboDrawndataChange();
 }
 
@@ -102,15 +111,17 @@ void TfrmMaim::ComboDrawndataChange() {
     const int index = ComboDrawndata->currentIndex();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
 
-    const std::string numbersText = DrawingNumbersText(lines[index]);
-    const std::string shown = ComboDrawndata->Text() + " - " + numbersText;
-    if (const auto numbers = ReadDrawnNumbers(numbersText)) {
+    const std::string& line = lines[index];
+    const std::string numbersText = DrawingNumbersText(line);
+    if (const auto numbers = DrawingNumbers(line, BallsPerDrawing)) {
         LastDrawnNumbers = *numbers;
-        RzGlyphStatus1->SetCaption(shown);
+        chosenLineWithoutDrawing_.reset();
+        RzGlyphStatus1->SetCaption(ComboDrawndata->Text() + " - " + numbersText);
     } else {
         // The filters that compare with the last drawing must not go on with
-        // the numbers of another drawing.
+        // the numbers of another drawing; Start Filtering names the line.
         LastDrawnNumbers.clear();
+        chosenLineWithoutDrawing_ = UnreadableFileLine{static_cast<std::size_t>(index), line};
         // A damaged line is shown as a message quotes it, never as raw bytes.
         RzGlyphStatus1->SetCaption(QuoteForMessage(ComboDrawndata->Text()) + " - " + QuoteForMessage(numbersText) +
                                    "   (this drawing line could not be read)");

@@ -1,5 +1,6 @@
 #include "tickets/ui/U_CheckWinningForm.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
@@ -41,10 +42,16 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* nam
     return button;
 }
 
-// The text after the first blank of a drawings line: its numbers, bonus ones too.
+// A drawing line's label, the text before its first blank ("" without one),
+// and its numbers, bonus ones too: the text after that blank (the whole line
+// without one).
+std::string DrawingLabelText(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    return blank == std::string::npos ? std::string() : line.substr(0, blank);
+}
 std::string DrawingNumbersText(const std::string& line) {
     const std::size_t blank = line.find(' ');
-    return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    return blank == std::string::npos ? line : line.substr(blank + 1);
 }
 
 }  // namespace
@@ -135,10 +142,12 @@ void TcheckForm::showEvent(QShowEvent* event) {
 
 void TcheckForm::FormShow() {
     if (FileExists(DrawingsFile)) {
+        // The drawings alone: a line that holds none is passed over.
         const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+        const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
         const QSignalBlocker block(fromComboBox);
         fromComboBox->clear();
-        for (const std::string& line : lines) fromComboBox->addItem(ToQ(line.substr(0, line.find(' '))));
+        for (const std::size_t line : drawings.Lines) fromComboBox->addItem(ToQ(DrawingLabelText(lines[line])));
         fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
     }
     if (fromComboBox->count() > 0) fromComboBoxChange();
@@ -171,7 +180,9 @@ void TcheckForm::fromComboBoxChange() {
     const int index = fromComboBox->currentIndex();
     if (index < 0 || !FileExists(DrawingsFile)) return;
     const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
-    if (index < static_cast<int>(lines.size())) winRzEdit->SetText(DrawingNumbersText(lines[index]));
+    const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
+    if (index < static_cast<int>(drawings.Lines.size()))
+        winRzEdit->SetText(DrawingNumbersText(lines[drawings.Lines[static_cast<std::size_t>(index)]]));
 }
 
 void TcheckForm::winfhRzComboBoxChange() {}

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/TextFileLines.h"
 #include "tickets/StoreCheck.h"
@@ -219,9 +220,15 @@ void TfrmMaim::LoadDrawingsAsTickets(int count) {
             ShowMessage(this, "There is no drawings file for this lottery.", "Information");
             return;
         }
-        // Every line is read before the store is touched: a drawing that cannot
-        // be read leaves the store as it was.
-        const std::vector<std::string> chosen = LastDrawingLines(ReadTextLines(DrawingsFile), count);
+        // Every line is read before the store is touched; a line that holds no
+        // drawing is passed over, and a drawing out of the lottery's ranges
+        // leaves the store as it was.
+        const std::vector<std::string> drawings = ReadDrawings(DrawingsFile, BallsPerDrawing);
+        if (drawings.empty()) {
+            ShowMessage(this, "The drawings file of this lottery holds no drawing.", "Information");
+            return;
+        }
+        const std::vector<std::string> chosen = LastDrawingLines(drawings, count);
         std::string text;
         const LotteryShape lottery = CurrentLotteryShape();
         for (const std::string& line : chosen) text += DrawingTicketLine(line, lottery) + "\r\n";

@@ -651,12 +651,12 @@ TEST_F(PickMenuTest, HotAndColdKeepTheirRankingOrderInTheSelectionText) {
     Item("PickHotNumbersLast10Drawings1")->trigger();
     EXPECT_EQ(Window().RzEditSel->Text(), "07 02 05");
 
-    // A drawing too short to count is named; the selection stays as it was.
+    // A line too short to be a drawing is passed over without a word: the
+    // hot numbers of the one drawing left.
     WriteDrawings("1/1/2014 07 02 11\r\n1/2/2014 07\r\n");
-    Item("PickColdNumbers1")->trigger();
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Text.rfind("Line 2 of the drawings file", 0), 0u);
-    EXPECT_EQ(Window().RzEditSel->Text(), "07 02 05");
+    Item("PickHotNumbers1")->trigger();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(Window().RzEditSel->Text(), "02 07 01");
 }
 
 }  // namespace

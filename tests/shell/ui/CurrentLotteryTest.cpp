@@ -164,7 +164,10 @@ TEST_F(CurrentLotteryTest, AMissingOrEmptyDrawingsFileEmptiesTheListNumbersAndSt
     }
 }
 
-TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumbers) {
+// A newest line that holds no drawing stays in the list, but the list selects
+// the drawing before it; chosen, it leaves no numbers and the status pane
+// marks it.
+TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAChosenLineWithoutDrawingLeavesNoNumbers) {
     struct Case {
         std::string lastLine;
         bool readable;
@@ -176,18 +179,27 @@ TEST_F(CurrentLotteryTest, DrawingLinesAreTrimmedAndAnUnreadableLineLeavesNoNumb
         {"1/9/2014  13 14 15 16 17 18", true, Range(13, 18)},
         {"1/9/2014 13 14  15 16 17 18", false, {}},
         {"1/9/2014 13 14 1o 16 17 18", false, {}},
+        {"1/9/2014 13 14 15 16 17", false, {}},
+        {"1/9/2014 00 14 15 16 17 18", false, {}},
         // Bytes that do not print are shown as a message quotes them.
         {"1/9/2014 13\x01\x02 15", false, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLine);
         UseTestLottery();
         WriteDrawings("1/5/2014 07 08 09 10 11 12\r\n" + c.lastLine + "\r\n");
         LastDrawnNumbers = {1, 2, 3};
         Window().LoadCurrentLottery();
+        EXPECT_EQ(Window().ComboDrawndata->count(), 2);
+        EXPECT_EQ(Window().ComboDrawndata->currentIndex(), c.readable ? 1 : 0);
+        EXPECT_EQ(LastDrawnNumbers, c.readable ? c.numbers : Range(7, 12));
+
+        Window().ComboDrawndata->setCurrentIndex(1);
+        emit Window().ComboDrawndata->activated(1);
         const std::string status = Window().RzGlyphStatus1->Caption();
         const std::string numbers = c.lastLine.substr(9);
         EXPECT_EQ(status.rfind("1/9/2014 - " + (c.readable ? numbers : QuoteForMessage(numbers)), 0), 0u) << status;
-        EXPECT_EQ(LastDrawnNumbers, c.numbers) << c.lastLine;
+        EXPECT_EQ(LastDrawnNumbers, c.numbers);
         EXPECT_EQ(status.find("could not be read") != std::string::npos, !c.readable) << status;
         DestroyWindow();
     }
@@ -211,7 +223,7 @@ TEST_F(CurrentLotteryTest, ChoosingADrawingAndTheRandomCountReadTheChosenLine) {
 }
 
 TEST_F(CurrentLotteryTest, ALineWithoutBlankIsAllNumbersWithAnEmptyLabel) {
-    UseTestLottery();
+    UseTestLottery("From=49\r\nMatch=1\r\nBouns=0\r\n");
     WriteDrawings("05 06\r\n07\r\n");
     Window().LoadCurrentLottery();
     EXPECT_EQ(DrawingItems(), (std::vector<std::string>{"05", ""}));

@@ -1,7 +1,8 @@
 // A lottery's first start, or the first time it is chosen, sets up its folder:
 // the template settings, default conditions measured on the drawings that can
-// be read, and one warning that names a drawing line passed over. A folder an
-// earlier start left incomplete gets the template keys it lacks.
+// be read, and one warning that names a drawing line passed over; a later
+// start or choice names such lines again. A folder an earlier start left
+// incomplete gets the template keys it lacks.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Query.h"
@@ -93,6 +94,8 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
     const std::string settings = folder.File("Powerball/Current_Set.ini");
     std::vector<std::string> withLetter = PowerballLines();
     withLetter[27] = "8/1/2026 06 17 27 48 5O 05";
+    std::vector<std::string> withText = PowerballLines();
+    for (const char* n : {"01", "02", "03"}) withText.push_back(std::string("line ") + n + " of damaged data end");
     // What an earlier start cut short left at exit: the window state alone.
     const std::string cutShort = "[LotteryParam]\r\nDraingsIndex=29\r\nWidth=1100\r\nHeight=700\r\nRun=1\r\n";
 
@@ -110,18 +113,30 @@ TEST_F(NewLotteryFolderTest, DamagedDrawingsNeitherStopTheFirstStartNorLeaveTheF
          "",
          // the twenty readable lines up to the newest: 9 to 29 but 27
          "10-30",
-         {drawings + ": line 28 cannot be read: \"8/1/2026 06 17 27 48 5O 05\"",
-          "The default conditions were measured on the drawings that can be read, passing over 1 line of the "
-          "drawings file."},
+         {drawings + ": line 28 cannot be read: \"8/1/2026 06 17 27 48 5O 05\"\n\nEvery window passes over the 1 "
+                     "line of the drawings file that holds no drawing; \"Edit Drawings\" lists it, to mend or delete "
+                     "it."},
          1},
         {"a JPEG picture",
          [&] { return folder.ReadFile("Brimvale.jpg"); },
          "",
          "kept",
-         {drawings + ": line 1 cannot be read: \"", " more lines\n\n",
-          "No line of the drawings file can be read as a drawing: the filter conditions stay as they were."},
+         {drawings + ": line 1 cannot be read: \"", " more lines\n\nEvery window passes over the ",
+          " lines of the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete "
+          "them.\nNo line of the drawings file can be read as a drawing: the filter conditions stay as they were."},
          10},
         {"a clean history after a start cut short", [] { return Bytes(PowerballLines()); }, cutShort, "kept", {}},
+        // The folder is there: no conditions are measured, and the lines are
+        // named all the same.
+        {"three text lines at the newest end at a later start",
+         [&] { return Bytes(withText); },
+         cutShort,
+         "kept",
+         {drawings + ": line 31 cannot be read: \"line 01 of damaged data end\"\n" + drawings +
+          ": line 32 cannot be read: \"line 02 of damaged data end\"\n" + drawings +
+          ": line 33 cannot be read: \"line 03 of damaged data end\"\n\nEvery window passes over the 3 lines of "
+          "the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete them."},
+         3},
     };
     const std::string shippedChoice = folder.ReadFile("Lottery_Set.ini");
     for (const Path path : {Path::Start, Path::Switch}) {

@@ -854,13 +854,14 @@ TEST_F(TicketsGridTest, DrawingsBecomeTicketsReadByValue) {
     EXPECT_TRUE(dialogs->Messages().empty());
     EXPECT_FALSE(folder.Exists("tmp.tmp"));
 
-    // A drawing that cannot be read is named and the store stays.
+    // A line that holds no drawing is passed over; with no drawing left the
+    // store stays.
     WriteDrawings("1/2/2014 5 x 7\r\n");
     const std::string before = Store();
     Window().Last10Drawings2->trigger();
     EXPECT_EQ(Store(), before);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_NE(dialogs->Messages()[0].Text.find("1/2/2014 5 x 7"), std::string::npos);
+    EXPECT_EQ(dialogs->Messages()[0].Text, "The drawings file of this lottery holds no drawing.");
 
     // So is a drawing with a number outside today's lottery.
     dialogs->Clear();

@@ -4,6 +4,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "filters/definitions/ui/U_FilterRepForm.h"
+#include "filters/engine/FilterKinds.h"
 #include "filters/engine/FilterRecordBuilder.h"
 #include "filters/engine/FilterRoute.h"
 #include "filters/engine/LogicalCondition.h"
@@ -15,6 +16,7 @@
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
+#include "shell/FileChecks.h"
 #include "tickets/TicketStore.h"
 #include "tickets/TicketsView.h"
 
@@ -129,6 +131,18 @@ void TfrmMaim::BitBtnFilteringClick() {
             return;
         } catch (const EFilterKindError& error) {
             ShowMessage(this, error.Message(), "Tip", MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+    }
+
+    // A filter that compares with the last drawing finds none while the line
+    // chosen in "Last Drawing:" holds no drawing: it would measure every ticket
+    // against nothing.
+    if (chosenLineWithoutDrawing_) {
+        for (const TFilters_Structure& record : CheckedFilters) {
+            if (!ComparesWithLastDrawing(record.FilterKind)) continue;
+            ShowMessage(this, ChosenLineWithoutDrawingMessage(record.Caption, DrawingsFile, *chosenLineWithoutDrawing_),
+                        "Tip", MsgIcon::Information, MsgButtons::Ok);
             return;
         }
     }

@@ -75,6 +75,69 @@ TEST_F(StartFilteringMessagesTest, EachRefusalShowsItsMessageAndRunsNothing) {
     }
 }
 
+// While the line chosen in "Last Drawing:" holds no drawing, a ticked filter
+// that compares with the last drawing stops the command, naming the line;
+// other filters, a chosen drawing and a lottery without drawings go on.
+TEST_F(StartFilteringMessagesTest, AFilterComparingWithTheLastDrawingStopsOnAChosenLineWithoutDrawing) {
+    WriteDrawings(ThreeDrawings() + "line 01 of damaged data end\r\n");
+    Window().LoadDrawingsIndex();
+    ASSERT_EQ(Window().ComboDrawndata->currentIndex(), 2);  // the newest drawing
+    const auto choose = [this](int line) {
+        Window().ComboDrawndata->setCurrentIndex(line);
+        emit Window().ComboDrawndata->activated(line);
+    };
+    choose(3);
+    ASSERT_TRUE(LastDrawnNumbers.empty());
+
+    const std::string stop = "] compares with the last drawing, but the line chosen in \"Last Drawing:\" holds no "
+                             "drawing:\n" +
+                             folder.File("Drawings/Test.Txt") +
+                             ": line 4 cannot be read: \"line 01 of damaged data end\"\nChoose a drawing in \"Last "
+                             "Drawing:\".";
+    const struct Case {
+        const char* name;
+        std::vector<int> ticked;  // rows of table Filters
+        std::string message;      // "": the run goes on
+    } cases[] = {
+        {"same last drawn", {21}, "Filter Name: [Same Last Drawn" + stop},
+        {"same end units", {26}, "Filter Name: [Same End Units with Last Drawn" + stop},
+        {"odd and same last drawn", {1, 21}, "Filter Name: [Same Last Drawn" + stop},
+        {"odd", {1}, ""},
+    };
+    const std::string storeBefore = Store();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("update Filters set Checked='0'");
+        for (const int id : c.ticked) Tick(id, "0-6", "1 2 3 4 5 6");
+        dialogs->Clear();
+        Window().BitBtnFilteringClick();
+        if (c.message.empty()) {
+            EXPECT_EQ(ModalObjects(), std::vector<std::string>{"filteringForm"});
+            continue;
+        }
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Text, c.message);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, "Tip");
+        EXPECT_TRUE(dialogs->Modals().empty());
+        EXPECT_EQ(Store(), storeBefore);
+    }
+
+    // A drawing chosen again, or no drawing at all in an empty file: the run
+    // goes on as it always did.
+    Sql("update Filters set Checked='0'");
+    Tick(21, "0-6", "1 2 3 4 5 6");
+    choose(2);
+    dialogs->Clear();
+    Window().BitBtnFilteringClick();
+    EXPECT_EQ(ModalObjects(), std::vector<std::string>{"filteringForm"});
+    choose(3);
+    WriteDrawings("");
+    Window().LoadDrawingsIndex();
+    dialogs->Clear();
+    Window().BitBtnFilteringClick();
+    EXPECT_EQ(ModalObjects(), std::vector<std::string>{"filteringForm"});
+}
+
 TEST_F(StartFilteringMessagesTest, LogicalConditionsTheRunCanReadAreAccepted) {
     for (const char* text : {"AND", " AND ", "\tOR ", "", "OR", "2", "1-2 4", "null"}) {
         SCOPED_TRACE(text);
