@@ -43,16 +43,19 @@ void DeleteTicketFromFile(const std::string& path, int64_t index) {
     });
 }
 
-void SortTicketNumbers(const std::string& path) {
-    EditStore(path, ReadFileError(path), [](const Ticket& ticket, int64_t, auto& out) {
-        if (std::is_sorted(ticket.Numbers.begin(), ticket.Numbers.end())) {
+void SortTicketNumbers(const std::string& path, int ballsPerDrawing, int bonusBallCount) {
+    const std::size_t mainNumbers =
+        bonusBallCount > 0 ? static_cast<std::size_t>(std::max(ballsPerDrawing, 0)) : MaxTicketNumbers;
+    EditStore(path, ReadFileError(path), [mainNumbers](const Ticket& ticket, int64_t, auto& out) {
+        const std::size_t count = std::min(mainNumbers, ticket.Numbers.size());
+        if (std::is_sorted(ticket.Numbers.begin(), ticket.Numbers.begin() + count)) {
             out.Unchanged(ticket);
             return;
         }
-        int sorted[MaxTicketNumbers];
-        const auto end = std::copy(ticket.Numbers.begin(), ticket.Numbers.end(), sorted);
-        std::sort(sorted, end);
-        out.Write({sorted, ticket.Numbers.size()}, ticket.Status);
+        int numbers[MaxTicketNumbers];
+        std::copy(ticket.Numbers.begin(), ticket.Numbers.end(), numbers);
+        std::sort(numbers, numbers + count);
+        out.Write({numbers, ticket.Numbers.size()}, ticket.Status);
     });
 }
 

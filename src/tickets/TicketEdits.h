@@ -23,9 +23,13 @@ void AddTicketToFile(const std::string& path, const std::vector<int>& numbers);
 // A missing, empty or unreadable store raises "Read File Error: " and the path.
 void DeleteTicketFromFile(const std::string& path, int64_t index);
 
-// Sorts the numbers of every ticket ascending; statuses stay.
+// Sorts the main numbers of every ticket ascending: with bonus balls, the first
+// ballsPerDrawing numbers (all of them when the ticket has fewer), while the
+// numbers after them, the bonus numbers that Add Bonus writes and Check
+// Winning reads from a ticket's end, stay where they stand; without bonus
+// balls, every number. Statuses stay.
 // A missing, empty or unreadable store raises "Read File Error: " and the path.
-void SortTicketNumbers(const std::string& path);
+void SortTicketNumbers(const std::string& path, int ballsPerDrawing, int bonusBallCount);
 
 // Removes the failed tickets ("x"). Raises "Read File Error: " and the path as above.
 void DeleteXTaggedTickets(const std::string& path);

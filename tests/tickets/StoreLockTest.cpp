@@ -82,7 +82,7 @@ const Rewrite Rewrites[] = {
          AddTicketToFile(store, {1, 2, 3});
      }},
     {"DeleteTicket", [](const std::string& store, const std::string&) { DeleteTicketFromFile(store, 2); }},
-    {"SortNumbers", [](const std::string& store, const std::string&) { SortTicketNumbers(store); }},
+    {"SortNumbers", [](const std::string& store, const std::string&) { SortTicketNumbers(store, 6, 0); }},
     {"LineFile",
      [](const std::string& store, const std::string& folder) {
          WriteBytes(folder + "Lines.Txt", "01 02 03\r\n");
@@ -194,7 +194,7 @@ TEST_F(StoreLockTest, ARewriteInAnotherProgramMakesThisOneBusyAndKeepsItsOwnResu
     EXPECT_THROW(
         {
             try {
-                SortTicketNumbers(Store());
+                SortTicketNumbers(Store(), 6, 0);
             } catch (const EFileError& error) {
                 EXPECT_EQ(error.Message(), StoreBusyText(Store()));
                 throw;
@@ -208,7 +208,7 @@ TEST_F(StoreLockTest, ARewriteInAnotherProgramMakesThisOneBusyAndKeepsItsOwnResu
     EXPECT_EQ(other.Wait(), 0);
     EXPECT_EQ(ReadBytes(Store()), Paged(std::vector<TestTicket>(tickets.begin() + 1, tickets.end())));
     // Free again once the other program is done.
-    SortTicketNumbers(Store());
+    SortTicketNumbers(Store(), 6, 0);
 }
 
 TEST_F(StoreLockTest, ARewriteKilledAnywhereLeavesTheOldOrTheNewStoreAndTheNextStartClearsUp) {

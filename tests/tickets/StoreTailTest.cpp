@@ -95,7 +95,7 @@ const Rewrite Rewrites[] = {
          if (!tickets.empty()) tickets.erase(tickets.begin());
          return tickets;
      }},
-    {"Sort", [](const TempProgramFolder&, const std::string& store) { SortTicketNumbers(store); },
+    {"Sort", [](const TempProgramFolder&, const std::string& store) { SortTicketNumbers(store, 6, 0); },
      [](Tickets tickets) {
          for (TestTicket& ticket : tickets) std::sort(ticket.numbers.begin(), ticket.numbers.end());
          return tickets;

@@ -101,8 +101,33 @@ TEST_F(TicketEditsTest, DeletingNoTicketRenewsOnlyThePaging) {
 
 TEST_F(TicketEditsTest, SortingKeepsTheStatus) {
     WriteBytes(Store(), "33k05k12kyw");
-    SortTicketNumbers(Store());
+    SortTicketNumbers(Store(), 6, 0);
     EXPECT_EQ(StoreBytes(), "05k12k33kywp");
+}
+
+TEST_F(TicketEditsTest, SortingOrdersTheMainNumbersAndLeavesTheBonusNumbersAtTheEnd) {
+    struct Case {
+        int balls;
+        int bonus;
+        const char* store;
+        const char* sorted;
+    };
+    const Case cases[] = {
+        // 5 + 1: a ticket with its bonus number after the main numbers, in
+        // order or not, one with fewer than five numbers, one with two after.
+        {5, 1, "03k07k12k18k21k01ktw21k03k18k07k12k01kyw12k05k03ktw09k08k07k06k05k02k01ktwp",
+         "03k07k12k18k21k01ktw03k07k12k18k21k01kyw03k05k12ktw05k06k07k08k09k02k01ktwp"},
+        // 5 + 2: both bonus numbers stay as they stand.
+        {5, 2, "05k04k03k02k01k12k10ktwp", "01k02k03k04k05k12k10ktwp"},
+        // Without bonus balls every number is sorted, however many there are.
+        {6, 0, "21k03k18k07k12k01ktw09k08k07k06k05k04k03kywp", "01k03k07k12k18k21ktw03k04k05k06k07k08k09kywp"},
+        {5, 0, "21k03k18k07k12k01ktwp", "01k03k07k12k18k21ktwp"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Store(), c.store);
+        SortTicketNumbers(Store(), c.balls, c.bonus);
+        EXPECT_EQ(StoreBytes(), c.sorted) << c.balls << " + " << c.bonus;
+    }
 }
 
 TEST_F(TicketEditsTest, DeletingFailedTicketsOfAnAllFailedStoreLeavesItEmpty) {
@@ -154,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, EditsOfAMissingStore,
     ::testing::Values(
         MissingStoreCase{"Delete", [](const std::string& path) { DeleteTicketFromFile(path, 1); }, "Read File Error: "},
-        MissingStoreCase{"Sort", [](const std::string& path) { SortTicketNumbers(path); }, "Read File Error: "},
+        MissingStoreCase{"Sort", [](const std::string& path) { SortTicketNumbers(path, 6, 0); }, "Read File Error: "},
         MissingStoreCase{"DeleteX", [](const std::string& path) { DeleteXTaggedTickets(path); }, "Read File Error: "},
         MissingStoreCase{"DeleteBlank", [](const std::string& path) { DeleteBlankTaggedTickets(path); },
                          "Read FileError!"}),
@@ -171,7 +196,7 @@ TEST_F(TicketEditsTest, AScratchFileThatCannotBeCreatedIsReportedAndTheStoreStay
 TEST_F(TicketEditsTest, ADamagedStoreIsRefusedAndStays) {
     const std::string damaged = "01ktw0xktwp";
     WriteBytes(Store(), damaged);
-    EXPECT_THROW(SortTicketNumbers(Store()), EConvertError);
+    EXPECT_THROW(SortTicketNumbers(Store(), 6, 0), EConvertError);
     EXPECT_EQ(StoreBytes(), damaged);
     ExpectNoScratchFile();
 }
@@ -212,9 +237,17 @@ TEST_F(LargeStoreEdits, DeleteInTheMiddle) {
 }
 
 TEST_F(LargeStoreEdits, Sort) {
-    SortTicketNumbers(Store());
-    for (TestTicket& ticket : tickets) std::sort(ticket.numbers.begin(), ticket.numbers.end());
-    EXPECT_TRUE(StoreBytes() == Paged(tickets));
+    // Without bonus balls every number; with four main numbers and a bonus
+    // number the first four, the fifth staying last.
+    for (const int bonus : {0, 1}) {
+        WriteBytes(Store(), original);
+        SortTicketNumbers(Store(), 4, bonus);
+        std::vector<TestTicket> sorted = tickets;
+        for (TestTicket& ticket : sorted)
+            std::sort(ticket.numbers.begin(),
+                      ticket.numbers.begin() + std::min<std::size_t>(ticket.numbers.size(), bonus ? 4 : 80));
+        EXPECT_TRUE(StoreBytes() == Paged(sorted)) << "bonus " << bonus;
+    }
 }
 
 TEST_F(LargeStoreEdits, DeleteFailedAndThenPassedTickets) {
@@ -263,7 +296,7 @@ TEST_F(TicketEditsTest, AWriteFailureOfASmallStoreIsReportedToo) {
     WriteBytes(Store(), bytes);
     {
         FileSizeLimit limit(4096);
-        EXPECT_THROW(SortTicketNumbers(Store()), EFileError);
+        EXPECT_THROW(SortTicketNumbers(Store(), 6, 0), EFileError);
     }
     EXPECT_EQ(StoreBytes(), bytes);
     ExpectNoScratchFile();

@@ -308,7 +308,7 @@ void TfrmMaim::ArraySmallBig1Click() {
             ShowMessage(this, EmptyStoreMessage, "Information");
             return;
         }
-        SortTicketNumbers(TicketsFile);
+        SortTicketNumbers(TicketsFile, BallsPerDrawing, BonusBallCount);
         ReloadTicketsPage();
     });
 }

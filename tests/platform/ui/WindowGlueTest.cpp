@@ -99,10 +99,14 @@ TEST(WindowGlueTest, AWindowFittedBeforeItsFrameIsKnownIsFittedAgainWithIt) {
         EXPECT_EQ(window.geometry() != before, c.Moves);
         if (!c.Manager) continue;
         EXPECT_TRUE(area.contains(manager.Outer(&window)));
-        // Fitted again: centred on its owner's frame across, where the area
-        // leaves room.
+        // Fitted again: centred on its owner's frame across and down, where
+        // the area leaves room. The frame's title bar is taller than its
+        // lower edge, so the frames' centres are not the windows' centres.
         if (c.Moves && manager.Outer(&window).width() < area.width()) {
             EXPECT_LE(std::abs(manager.Outer(&window).center().x() - manager.Outer(&owner).center().x()), 1);
+        }
+        if (c.Moves && manager.Outer(&window).height() < area.height()) {
+            EXPECT_LE(std::abs(manager.Outer(&window).center().y() - manager.Outer(&owner).center().y()), 1);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "shell/ui/U_ProgressForm.h"
 #include "statistics/GridLook.h"
 #include "statistics/GridPrintPages.h"
 #include "support/DrawnTexts.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QPrintPreviewDialog>
@@ -87,6 +89,40 @@ std::string Title(TDBGridEh* grid, int column) {
 }
 // A user's click on a cell of the grid's first row.
 void ClickColumn(TDBGridEh* grid, int column) { emit grid->clicked(grid->model()->index(0, column)); }
+
+// While it lives, runs action once, as an analysis's progress is shown.
+class WhenProgressShows : public QObject {
+public:
+    explicit WhenProgressShows(std::function<void()> action) : action_(std::move(action)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WhenProgressShows() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool Ran() const { return ran_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!ran_ && event->type() == QEvent::Show && qobject_cast<TprogresForm*>(watched)) {
+            ran_ = true;
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+    bool ran_ = false;
+};
+
+// The ways the window is closed while code of its own waits: its Exit, and a
+// command that closes it first (Select Lottery, Drawings).
+struct WindowCloser {
+    const char* name;
+    void (*close)(TstatisticForm&);
+};
+const WindowCloser WindowClosers[] = {
+    {"Exit", [](TstatisticForm& w) { w.BtnExit->click(); }},
+    {"a command that closes it first", [](TstatisticForm&) { CloseStatisticForm(); }},
+};
 
 class StatisticFormTest : public ProgramFolderTest {
 protected:
@@ -978,6 +1014,8 @@ TEST_F(StatisticFormTest, ExitWhileABoxOfItsOwnIsUpClosesTheWindowOnceTheBoxIsAn
         size_t box;  // Exit is pressed while this box (1, 2 ...) is up
     } cases[] = {
         {"the first analysis of a new window", [] {}, [&] { return Open(7); }, 1},
+        {"the first analysis of the window the divisor's opener makes", [] {},
+         [&] { return ShowStatisticDivisorPage(owner.get(), 3); }, 1},
         {"the divisor's analysis after the first one", [] {}, [&] { return ShowStatisticDivisorPage(owner.get(), 3); },
          2},
         {"the page an opener selects on the open window",
@@ -1043,6 +1081,102 @@ TEST_F(StatisticFormTest, ExitWhileTheErrorBoxOfAFailedCommandIsUpFreesTheWindow
     EXPECT_TRUE(w.isNull());
 }
 
+// Closed while a dialog of its own is up (the colour dialog, the grid's save
+// dialog, the print preview): the window outlives the dialog, whose event loop
+// deletes what was deleted later meanwhile, does nothing more to its grids and
+// frees itself once the dialog is over.
+TEST_F(StatisticFormTest, ClosedWhileADialogOfItsOwnIsUpTheWindowIsFreedAfterTheDialog) {
+    const std::string saved = folder.File("sum.txt");
+    // Each dialog's run: the dialog is up while whileUp runs.
+    const struct {
+        const char* name;
+        bool saves;  // writes the file named in it
+        std::function<void(TstatisticForm&, const std::function<void()>& whileUp)> run;
+    } dialogRuns[] = {
+        {"the colour dialog", false,
+         [&](TstatisticForm& w, const std::function<void()>& whileUp) {
+             dialogs->QueueModal([&](QDialog& dialog) {
+                 EXPECT_EQ(dialog.objectName(), "ColorDialog");
+                 static_cast<QColorDialog&>(dialog).setCurrentColor(QColor(0, 0, 255));
+                 whileUp();
+                 return static_cast<int>(QDialog::Accepted);
+             });
+             const int custom = w.RzColorComboBox1->count() - 1;
+             ASSERT_EQ(w.RzColorComboBox1->itemText(custom), "Custom");
+             w.RzColorComboBox1->setCurrentIndex(custom);
+             emit w.RzColorComboBox1->activated(custom);
+         }},
+        {"the grid's save dialog", true,
+         [&](TstatisticForm& w, const std::function<void()>& whileUp) {
+             dialogs->QueueFileAnswer([&](const QString&) -> std::optional<QString> {
+                 whileUp();
+                 return PathToQ(saved);
+             });
+             w.SaveGridToTxtT1->trigger();
+         }},
+        {"the print preview", false,
+         [&](TstatisticForm& w, const std::function<void()>& whileUp) {
+             dialogs->QueueModal([&](QDialog& dialog) {
+                 EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&dialog), nullptr);
+                 whileUp();
+                 return static_cast<int>(QDialog::Rejected);
+             });
+             w.BtnPrint->click();
+         }},
+    };
+    WriteDrawings(Drawings(25));
+    for (const auto& dialog : dialogRuns)
+        for (const WindowCloser& closer : WindowClosers) {
+            SCOPED_TRACE(std::string(dialog.name) + ", closed by " + closer.name);
+            std::filesystem::remove(saved);
+            QPointer<TstatisticForm> w = Open(7);
+            ASSERT_NE(w, nullptr);
+            const QColor before = w->sumDBGridEh->palette().color(QPalette::Base);
+            dialogs->Clear();
+            bool outlivedTheDialog = false;
+            dialog.run(*w, [&] {
+                closer.close(*w);
+                EXPECT_FALSE(StatisticsFormOpen);
+                EXPECT_EQ(statisticForm, nullptr);
+                // What the dialog's own event loop does meanwhile.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                outlivedTheDialog = !w.isNull() && w->isHidden();
+            });
+            EXPECT_TRUE(outlivedTheDialog);
+            EXPECT_TRUE(dialogs->Messages().empty());
+            ASSERT_FALSE(w.isNull()) << "freed only once the dialog is over";
+            // A colour chosen for a closed window is not applied; a file named
+            // in the save dialog is still written.
+            EXPECT_EQ(w->sumDBGridEh->palette().color(QPalette::Base), before);
+            EXPECT_EQ(std::filesystem::exists(saved), dialog.saves);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(w.isNull());
+        }
+}
+
+// Closed while a page's analysis runs (the progress on show lets the window
+// system's events through: the window manager's close, a press through the
+// accessibility bridge), the window reports nothing of that run afterwards,
+// not even its failure, and frees itself once the run is over.
+TEST_F(StatisticFormTest, ClosedWhileAnAnalysisRunsTheWindowShowsNoBoxAfterwards) {
+    for (const WindowCloser& closer : WindowClosers) {
+        SCOPED_TRACE(closer.name);
+        WriteDrawings(Drawings(25));
+        QPointer<TstatisticForm> w = Open(0);
+        ASSERT_NE(w, nullptr);
+        std::filesystem::remove(folder.File("Drawings/Test.Txt"));  // the next run fails
+        dialogs->Clear();
+        WhenProgressShows closing([&] { closer.close(*w); });
+        w->RzPageControl->setCurrentIndex(4);
+        EXPECT_TRUE(closing.Ran());
+        EXPECT_TRUE(dialogs->Messages().empty());
+        EXPECT_FALSE(StatisticsFormOpen);
+        ASSERT_FALSE(w.isNull()) << "freed only once the run is over";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+    }
+}
+
 // The same through the desktop's own boxes, whose event loops run while they
 // are up and delete what is deleted later; the box over the divisor's analysis
 // is a child of the window. Exit is pressed through its accessibility action.
@@ -1053,6 +1187,8 @@ TEST_F(StatisticFormTest, ExitPressedThroughAccessibilityWhileADesktopBoxIsUpLea
         int box;
     } cases[] = {
         {"the first analysis of a new window", [&] { return Open(7); }, 1},
+        {"the first analysis of the window the divisor's opener makes",
+         [&] { return ShowStatisticDivisorPage(owner.get(), 3); }, 1},
         {"the divisor's analysis after the first one", [&] { return ShowStatisticDivisorPage(owner.get(), 3); }, 2},
     };
     for (const auto& c : cases) {

@@ -96,6 +96,27 @@ TEST_F(CheckWinningWindowTest, CheckNowFillsTheTableAndTellsTheCount) {
     EXPECT_EQ(GridContent(*w.checkDBGridEh, true).Rows.size(), 0u);
 }
 
+TEST_F(CheckWinningWindowTest, SortedTicketsKeepTheirBonusNumberForTheCheck) {
+    // Five numbers and a bonus ball: the tickets carry their bonus number
+    // after the main numbers, as Add Bonus writes it.
+    LoadLottery("From=69\r\nMatch=5\r\nBouns=1\r\nBounsCount=26\r\n");
+    PutTickets({{{3, 7, 12, 18, 21, 1}}, {{21, 18, 3, 12, 7, 1}, true}, {{40, 30, 20, 10, 5}}});
+    Window().ArraySmallBig2->trigger();  // "Array: Low->High"
+    const std::string sorted =
+        Paged(std::vector<TestTicket>{{{3, 7, 12, 18, 21, 1}}, {{3, 7, 12, 18, 21, 1}, true}, {{5, 10, 20, 30, 40}}});
+    EXPECT_EQ(ReadBytes(TicketsFile), sorted);
+    Window().ArraySmallBig1->trigger();  // the grid's "Sort: Low to High" sorts the same way
+    EXPECT_EQ(ReadBytes(TicketsFile), sorted);
+
+    TcheckForm& w = Open();
+    w.winRzEdit->SetText("03 07 12 18 21 01");
+    w.winfhRzComboBox->setCurrentIndex(2);  // "="
+    w.winRzComboBox->setCurrentIndex(0);    // 5
+    w.BtnPost->click();
+    EXPECT_EQ(TableRows("select * from CheckWinning order by MatchNo"),
+              (std::vector<std::string>{"1|1|03 07 12 18 21 01 |5 + 1", "2|2|03 07 12 18 21 01 |5 + 1"}));
+}
+
 TEST_F(CheckWinningWindowTest, WinningNumbersOfMoreThanADrawingHoldsAreAFormatError) {
     LoadLottery();
     PutTickets({{{1, 2, 3, 4, 5, 6}}});
