@@ -49,8 +49,6 @@ std::vector<int> PredictionPositions;
 
 namespace {
 
-const char* const TrendTable = "DrawingsDistributing2";
-const char* const TrendSelect = "select * from DrawingsDistributing2 order by RowNo";
 const char* const TrendOrderField = "RowNo";
 const char* const SettingsSection = "LotteryParam";
 const char* const DefaultFontName = "MS Sans Serif";
@@ -591,11 +589,19 @@ void TPredictionForm::RebuildTrend() {
 
 void TPredictionForm::BuildDrawingsTrend() {
     if (loading_ || !DataMod) return;
-    WriteTrendTable();
+    // A trend that fails still leaves its drawings on show, in the lottery's
+    // columns.
+    std::exception_ptr failure;
+    try {
+        WriteTrendTable();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     for (int n = 1; n <= TrendNumberColumns; ++n)
         distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
     distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
-    DataMod->tmpStatistic.Last();
+    if (DataMod->tmpStatistic.Active()) DataMod->tmpStatistic.Last();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TPredictionForm::WriteTrendTable() {
@@ -606,31 +612,14 @@ void TPredictionForm::WriteTrendTable() {
     }
     // The grid follows the table once, when it is written and reopened in order.
     const TControlsHeld held(query);
+    // Emptied first, so that a file that cannot be read leaves no earlier rows on show.
     OpenEmptiedTable(query, TrendTable);
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
-    const DrawingRange range = SelectDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
-
+    const DrawingRange range =
+        SelectDrawingRange(ReadTextLines(DrawingsFile), fromComboBox->Text(), toComboBox->Text());
     CollectPositions();
-    std::vector<AnalysisRow> rows;
-    try {
-        rows = TrendRows(range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()});
-    } catch (...) {
-        // The drawings stay on show by their labels, without marks or picks.
-        const std::exception_ptr failure = std::current_exception();
-        try {
-            WriteAnalysisRows(query, TrendTable, DrawingRows(range, 1));
-            query.Close();
-            query.SetSQL(TrendSelect);
-            query.Open();
-        } catch (const std::exception&) {
-        }
-        std::rethrow_exception(failure);
-    }
-    rows.push_back(NextDrawingRow(ReadPicksFile(PicksPath(), HighestNumber)));
-    WriteAnalysisRows(query, TrendTable, rows);
-    query.Close();
-    query.SetSQL(TrendSelect);
-    query.Open();
+    // A trend that cannot be computed shows the drawings by their labels.
+    RefreshTrendTable(query, range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()},
+                      ReadPicksFile(PicksPath(), HighestNumber));
 }
 
 void TPredictionForm::distributingDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& option) const {
