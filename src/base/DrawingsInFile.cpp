@@ -37,7 +37,8 @@ DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPe
         const std::string& line = lines[i];
         const std::optional<std::vector<int>> numbers = DrawingNumbers(line, ballsPerDrawing);
         if (!numbers) {
-            if (!Trim(line).empty()) drawings.PassedOver.push_back(i);
+            // A line of control bytes holds something; only blanks hold nothing.
+            if (line.find_first_not_of(' ') != std::string::npos) drawings.PassedOver.push_back(i);
             continue;
         }
         const std::size_t blank = line.find(' ');
@@ -46,6 +47,13 @@ DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPe
         drawings.Drawings.push_back(std::move(drawing));
         drawings.Lines.push_back(i);
     }
+    return drawings;
+}
+
+std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int ballsPerDrawing) {
+    std::vector<std::string> drawings;
+    for (const std::string& line : lines)
+        if (DrawingNumbers(line, ballsPerDrawing)) drawings.push_back(line);
     return drawings;
 }
 

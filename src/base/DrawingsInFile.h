@@ -23,8 +23,8 @@ struct DrawingsInFile {
     std::vector<std::string> Drawings;
     // The 0-based line of the file each drawing stands on.
     std::vector<std::size_t> Lines;
-    // The lines that are no drawing, 0-based and ascending; empty lines hold
-    // nothing and are left out.
+    // The lines that are no drawing, 0-based and ascending; empty lines and
+    // lines of blanks hold nothing and are left out.
     std::vector<std::size_t> PassedOver;
 
     // The drawing at line `line` of the file; -1 when that line is none.
@@ -34,6 +34,9 @@ struct DrawingsInFile {
 };
 
 DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPerDrawing);
+// The lines that are drawings, as written (blanks and all), in file order: for
+// the readers that take a drawing's text as the file holds it.
+std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int ballsPerDrawing);
 
 // The drawings of the file at path; a missing file holds none. Raises
 // EFileError, as ReadTextLines does, for a file that cannot be read.

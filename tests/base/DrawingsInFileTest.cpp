@@ -46,4 +46,12 @@ TEST(DrawingsInFileTest, DrawingsKeepTheirLinesAndPassOverTheOthers) {
     EXPECT_EQ(SelectDrawings({"x y"}, 5).LastDrawingUpTo(0), -1);
 }
 
+TEST(DrawingsInFileTest, DrawingLinesStandAsWritten) {
+    const std::vector<std::string> lines = {
+        "8/1/2026 5 12 33 41 55 7 ", "line 01 of damaged data end", "", "8/3/2026 01 02 03 04 05", "8/4/2026 01 02",
+    };
+    EXPECT_EQ(DrawingLines(lines, 5),
+              (std::vector<std::string>{"8/1/2026 5 12 33 41 55 7 ", "8/3/2026 01 02 03 04 05"}));
+}
+
 }  // namespace
