@@ -1,5 +1,6 @@
 #include "statistics/ui/U_Prediction.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "platform/ini/IniDocument.h"
@@ -62,6 +63,8 @@ constexpr int ValidationCorrectField = 4;
 
 std::string SettingsPath() { return AppPath + "Current_Set.ini"; }
 std::string PicksPath() { return LotteryPath + "Num_Dis_Next.nxt"; }
+// The drawings of the file, as written; a line that is no drawing is passed over.
+std::vector<std::string> ReadDrawingLines() { return DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing); }
 
 // Paints the trend grid's cells as the window says.
 class TrendCellDelegate : public TGridCellDelegate {
@@ -451,7 +454,7 @@ void TPredictionForm::FillPositions() {
 void TPredictionForm::LoadDrawingDates() {
     RzPageControl->setCurrentIndex(0);
     if (FileExists(DrawingsFile)) {
-        const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+        const std::vector<std::string> lines = ReadDrawingLines();
         std::vector<std::string> labels;
         labels.reserve(lines.size());
         for (const std::string& line : lines) labels.push_back(SplitTrendLine(line).Label);
@@ -544,8 +547,7 @@ void TPredictionForm::ShowRangeTotal() {
         LabelTotal->SetCaption("Total Drawings: 0");
         return;
     }
-    const DrawingRange range =
-        SelectDrawingRange(ReadTextLines(DrawingsFile), fromComboBox->Text(), toComboBox->Text());
+    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
     LabelTotal->SetCaption("Total Drawings: " + IntToStr(static_cast<int64_t>(range.size())));
 }
 
@@ -614,8 +616,7 @@ void TPredictionForm::WriteTrendTable() {
     const TControlsHeld held(query);
     // Emptied first, so that a file that cannot be read leaves no earlier rows on show.
     OpenEmptiedTable(query, TrendTable);
-    const DrawingRange range =
-        SelectDrawingRange(ReadTextLines(DrawingsFile), fromComboBox->Text(), toComboBox->Text());
+    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
     CollectPositions();
     // A trend that cannot be computed shows the drawings by their labels.
     RefreshTrendTable(query, range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()},
@@ -760,7 +761,7 @@ void TPredictionForm::BitBtnBuildClick() {
 
 void TPredictionForm::PredictNow() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
-    BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
     if (lines.Count() < windowSize) {
         ShowMessage(this, TooFewDrawingsMessage(windowSize), FromQ(QApplication::applicationName()), MsgIcon::None);
         return;
@@ -774,7 +775,7 @@ void TPredictionForm::RunBacktest() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
     TADOQuery& validation = DataMod->tmpValidation;
     OpenEmptiedTable(validation, "Validation");
-    BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
     const BacktestPlan plan =
         PlanBacktest(fromComboBox->currentIndex(), toComboBox->currentIndex(), windowSize, lines.Count());
     if (plan.TooFew) {

@@ -123,7 +123,7 @@ private:
     // after another, each followed by "|"; the hot-cold mode saves none.
     std::string EntrySeparators() const;
     std::string SettingsSection() const;
-    void ReadSettings(int drawings);
+    void ReadSettings(int defaultFrom, int defaultTo);
     void WriteSettings();
     void FillRangeList();
     void SetListEntries(const std::vector<std::string>& entries);
