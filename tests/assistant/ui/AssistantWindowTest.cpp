@@ -35,13 +35,18 @@
 
 namespace {
 
-// count drawings labelled "1/<k>/2013", k from 1: five main numbers k .. k+4 and
-// the bonus number 40 + k % 9. Odd at positions 1 to 5 is 3 for odd k, 2 for even k.
+// count drawings labelled "1/<k>/2013", k from 1: five main numbers k .. k+4
+// (from k = 77 on, where they would pass 80, 1 2 3 4 and k-72) and the bonus
+// number 40 + k % 9. Odd at positions 1 to 5 is 3 for odd k, 2 for even k, and
+// no two drawings from k = 16 on have the same sum.
 std::string Drawings(int count) {
     std::string bytes;
     for (int k = 1; k <= count; ++k) {
         bytes += "1/" + std::to_string(k) + "/2013";
-        for (int i = 0; i < 5; ++i) bytes += " " + std::string(k + i < 10 ? "0" : "") + std::to_string(k + i);
+        for (int i = 0; i < 5; ++i) {
+            const int n = k + 4 <= 80 ? k + i : (i < 4 ? i + 1 : k - 72);
+            bytes += " " + std::string(n < 10 ? "0" : "") + std::to_string(n);
+        }
         bytes += " " + std::to_string(40 + k % 9) + "\r\n";
     }
     return bytes;
