@@ -2,6 +2,7 @@
 
 #include "platform/text/Convert.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 DrawingRange DrawingsFromTo(const std::vector<std::string>& lines, const std::string& from, const std::string& to,
@@ -32,9 +33,10 @@ std::vector<AnalysisRow> DrawingRows(const DrawingRange& range, int width) {
     std::vector<AnalysisRow> rows;
     rows.reserve(range.size());
     for (const DrawingRow& drawing : range) {
-        AnalysisRow row(static_cast<size_t>(width));
-        row[0] = drawing.Label;
-        row[1] = drawing.Numbers;
+        AnalysisRow row(static_cast<size_t>(std::max(width, 0)));
+        // A row narrower than two fields holds what fits.
+        if (row.size() > 0) row[0] = drawing.Label;
+        if (row.size() > 1) row[1] = drawing.Numbers;
         rows.push_back(std::move(row));
     }
     return rows;

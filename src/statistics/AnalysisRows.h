@@ -19,7 +19,8 @@ DrawingRange DrawingsFromTo(const std::vector<std::string>& lines, const std::st
                             DrawingRow (*split)(const std::string&), RepeatedLabels repeated);
 
 // One row per drawing, `width` fields wide, with the label and the numbers text
-// in fields 0 and 1 and the rest empty.
+// in fields 0 and 1 and the rest empty. A row one field wide holds the label
+// alone; no row holds more than `width` fields.
 std::vector<AnalysisRow> DrawingRows(const DrawingRange& range, int width);
 
 // The numbers texts of the drawings, in range order, as the calculators take them.

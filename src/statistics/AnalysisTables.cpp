@@ -129,3 +129,33 @@ AnalysisPage RefreshAnalysisTable(TADOQuery& query, int page, const DrawingRange
     WriteAnalysisRows(query, table, result.Rows);
     return result;
 }
+
+namespace {
+
+void ReopenTrendTable(TADOQuery& query) {
+    query.Close();
+    query.SetSQL(TrendSelect);
+    query.Open();
+}
+
+}  // namespace
+
+void RefreshTrendTable(TADOQuery& query, const DrawingRange& range, const std::vector<int>& positions,
+                       const TrendMark& mark, const std::vector<std::string>& picks) {
+    OpenEmptiedTable(query, TrendTable);
+    std::vector<AnalysisRow> rows;
+    try {
+        rows = TrendRows(range, positions, mark);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            WriteAnalysisRows(query, TrendTable, DrawingRows(range, 1));
+            ReopenTrendTable(query);
+        } catch (const std::exception&) {
+        }
+        std::rethrow_exception(failure);
+    }
+    rows.push_back(NextDrawingRow(picks));
+    WriteAnalysisRows(query, TrendTable, rows);
+    ReopenTrendTable(query);
+}

@@ -3,6 +3,7 @@
 // analysis run: the drawings of the From..To range, the page's routine, and the
 // rows written into the page's table.
 #include "statistics/AnalysisPage.h"
+#include "statistics/DrawingsTrend.h"
 
 #include <string>
 #include <vector>
@@ -72,3 +73,16 @@ void WriteAnalysisRows(TADOQuery& query, const std::string& table, const std::ve
 // caller. Page 16 (and any other index) touches no table and gives nothing.
 AnalysisPage RefreshAnalysisTable(TADOQuery& query, int page, const DrawingRange& range,
                                   const AnalysisOptions& options);
+
+// The prediction window's trend table, and the statement that shows its rows in
+// the order they were written.
+inline constexpr const char* TrendTable = "DrawingsDistributing2";
+inline constexpr const char* TrendSelect = "select * from DrawingsDistributing2 order by RowNo";
+
+// The table work of one trend build: empties the trend table, writes the trend
+// rows of the range (TrendRows) and the Next Drawing row of the picks, and
+// leaves the query open on TrendSelect. When the trend cannot be computed, the
+// drawings of the range stay on show by their labels alone, without marks or
+// picks, and the failure goes on to the caller.
+void RefreshTrendTable(TADOQuery& query, const DrawingRange& range, const std::vector<int>& positions,
+                       const TrendMark& mark, const std::vector<std::string>& picks);

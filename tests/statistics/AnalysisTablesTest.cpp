@@ -1,6 +1,7 @@
 // The drawings of the From..To range, the shipped analysis tables and the table
 // work of one analysis run over a real database.
 #include "statistics/AnalysisTables.h"
+#include "statistics/AnalysisRows.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -67,6 +68,20 @@ TEST(DrawingsInRange, FollowsTheLabelsOfFromAndTo) {
          {{"a", "1"}, {"", ""}, {"b", "2"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Copied(DrawingsInRange(c.lines, c.from, c.to)), c.rows) << c.name;
+}
+
+TEST(DrawingRows, NoRowIsWiderThanItsWidth) {
+    const DrawingRange range = {{"a", "01 02"}, {"b", "03"}};
+    const struct {
+        int width;
+        Table rows;
+    } cases[] = {
+        {0, {{}, {}}},
+        {1, {{"a"}, {"b"}}},  // the label alone
+        {2, {{"a", "01 02"}, {"b", "03"}}},
+        {4, {{"a", "01 02", "", ""}, {"b", "03", "", ""}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DrawingRows(range, c.width), c.rows) << c.width;
 }
 
 class AnalysisTableWork : public ProgramFolderTest {
@@ -161,6 +176,43 @@ TEST_F(AnalysisTableWork, ARowWiderThanTheTableIsRefusedBeforeWriting) {
     OpenEmptiedTable(query, "ACA");
     EXPECT_THROW(WriteAnalysisRows(query, "ACA", {{"a", "1", "2"}, {"b", "1", "2", "3"}}), EDatabaseError);
     EXPECT_TRUE(Read("ACA").empty());
+}
+
+// The trend table: the range's drawings marked at the ticked positions and the
+// Next Drawing row of picks; a trend that cannot be computed (a numbers text
+// that is no number list) leaves the drawings by their labels alone, without
+// marks or picks, and the failure goes on.
+TEST_F(AnalysisTableWork, AFailedTrendShowsTheDrawingsByTheirLabels) {
+    const auto shown = [&] {
+        Table rows;
+        for (query.First(); !query.Eof(); query.Next()) {
+            std::vector<std::string> row;
+            for (int i = 0; i <= TrendNumberColumns; ++i) row.push_back(query.Fields(i).AsString());
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const std::vector<std::string> picks = ReadPicksLine("==02", 3);
+    RefreshTrendTable(query, {{"a", "01 03"}, {"b", " 02 "}}, {1, 2}, TrendMark{}, picks);
+    EXPECT_EQ(query.SQL(), TrendSelect);
+    Table rows = shown();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(rows[0].begin(), rows[0].begin() + 4)),
+              (std::vector<std::string>{"a", "01", "", "03"}));
+    EXPECT_EQ(rows[1][2], "02");
+    EXPECT_EQ((std::vector<std::string>(rows[2].begin(), rows[2].begin() + 4)),
+              (std::vector<std::string>{"Next Drawing", "==", "02", "=="}));
+
+    const DrawingRange range = {{"c", "01 02"}, {"line", "01 of damaged data end"}, {"d", "03"}};
+    EXPECT_THROW(RefreshTrendTable(query, range, {1, 2}, TrendMark{}, picks), EConvertError);
+    EXPECT_EQ(query.SQL(), TrendSelect);
+    rows = shown();
+    ASSERT_EQ(rows.size(), 3u);
+    const char* const labels[] = {"c", "line", "d"};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][0], labels[r]);
+        for (int n = 1; n <= TrendNumberColumns; ++n) EXPECT_EQ(rows[r][static_cast<std::size_t>(n)], "") << r;
+    }
 }
 
 }  // namespace

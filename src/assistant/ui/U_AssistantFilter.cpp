@@ -1,5 +1,6 @@
 #include "assistant/ui/U_AssistantFilter.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "measures/ui/U_statistic.h"
@@ -308,7 +309,8 @@ void TassistantfilterForm::FormShow() {
     TCommitScope commit(*drawings.Connection());
     OpenEmptiedTable(drawings, "tmpDrawings");
 
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    // The lists offer the drawings alone: a line that is no drawing is passed over.
+    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     QStringList labels;
     labels.reserve(static_cast<int>(lines.size()));
     for (const std::string& line : lines) labels << ToQ(DrawingLineLabel(line));
@@ -330,7 +332,7 @@ void TassistantfilterForm::fromComboBoxChange() {
     // The scratch tables are rewritten in one transaction, not one per row.
     TCommitScope commit(*drawings.Connection());
     OpenEmptiedTable(drawings, "tmpDrawings");
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     const std::vector<RangeDrawing> range = ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
     {
         // The grid reloads once, after the last row.

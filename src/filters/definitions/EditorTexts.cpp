@@ -1,5 +1,6 @@
 #include "filters/definitions/EditorTexts.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
@@ -70,19 +71,23 @@ std::string DrawingNumbersText(std::string_view line) {
 }
 
 std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
-                                              const std::optional<std::string>& fromLabel, const std::string& toLabel) {
+                                              const std::optional<std::string>& fromLabel, const std::string& toLabel,
+                                              int ballsPerDrawing) {
     std::vector<std::string> entries;
     if (!fromLabel) return entries;
+    auto take = [&](const std::string& line) {
+        if (DrawingNumbers(line, ballsPerDrawing)) entries.push_back(DrawingNumbersText(line));
+    };
     bool inRange = false;
     for (const std::string& line : lines) {
         const std::string label = DrawingLabel(line);
         if (!inRange) {
             if (label != *fromLabel) continue;
             inRange = true;
-            entries.push_back(DrawingNumbersText(line));
+            take(line);
             continue;
         }
-        entries.push_back(DrawingNumbersText(line));
+        take(line);
         if (label == toLabel) break;
     }
     return entries;

@@ -42,9 +42,12 @@ std::string DrawingNumbersText(std::string_view line);
 // The numbers texts of the lines from the first line labelled fromLabel up to
 // and including the first later line labelled toLabel; to the end of the lines
 // when no later line carries toLabel (To at or before From). No From (nothing
-// chosen, or a label no line carries): no entry.
+// chosen, or a label no line carries): no entry. The range is found among all
+// the lines, as the editor's lists hold them; a line in it that is no drawing
+// of ballsPerDrawing numbers (DrawingNumbers) gives no entry.
 std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
-                                              const std::optional<std::string>& fromLabel, const std::string& toLabel);
+                                              const std::optional<std::string>& fromLabel, const std::string& toLabel,
+                                              int ballsPerDrawing);
 
 struct HotColdNumbers {
     std::string Hot;   // the most drawn first: "01 05 09 ..."

@@ -1,5 +1,6 @@
 #include "statistics/ui/U_Prediction.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "platform/ini/IniDocument.h"
@@ -49,8 +50,6 @@ std::vector<int> PredictionPositions;
 
 namespace {
 
-const char* const TrendTable = "DrawingsDistributing2";
-const char* const TrendSelect = "select * from DrawingsDistributing2 order by RowNo";
 const char* const TrendOrderField = "RowNo";
 const char* const SettingsSection = "LotteryParam";
 const char* const DefaultFontName = "MS Sans Serif";
@@ -64,6 +63,8 @@ constexpr int ValidationCorrectField = 4;
 
 std::string SettingsPath() { return AppPath + "Current_Set.ini"; }
 std::string PicksPath() { return LotteryPath + "Num_Dis_Next.nxt"; }
+// The drawings of the file, as written; a line that is no drawing is passed over.
+std::vector<std::string> ReadDrawingLines() { return DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing); }
 
 // Paints the trend grid's cells as the window says.
 class TrendCellDelegate : public TGridCellDelegate {
@@ -453,7 +454,7 @@ void TPredictionForm::FillPositions() {
 void TPredictionForm::LoadDrawingDates() {
     RzPageControl->setCurrentIndex(0);
     if (FileExists(DrawingsFile)) {
-        const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+        const std::vector<std::string> lines = ReadDrawingLines();
         std::vector<std::string> labels;
         labels.reserve(lines.size());
         for (const std::string& line : lines) labels.push_back(SplitTrendLine(line).Label);
@@ -546,8 +547,7 @@ void TPredictionForm::ShowRangeTotal() {
         LabelTotal->SetCaption("Total Drawings: 0");
         return;
     }
-    const DrawingRange range =
-        SelectDrawingRange(ReadTextLines(DrawingsFile), fromComboBox->Text(), toComboBox->Text());
+    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
     LabelTotal->SetCaption("Total Drawings: " + IntToStr(static_cast<int64_t>(range.size())));
 }
 
@@ -591,11 +591,19 @@ void TPredictionForm::RebuildTrend() {
 
 void TPredictionForm::BuildDrawingsTrend() {
     if (loading_ || !DataMod) return;
-    WriteTrendTable();
+    // A trend that fails still leaves its drawings on show, in the lottery's
+    // columns.
+    std::exception_ptr failure;
+    try {
+        WriteTrendTable();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     for (int n = 1; n <= TrendNumberColumns; ++n)
         distributingDBGridEh->SetColumnVisible(NumberText(n), n <= HighestNumber);
     distributingDBGridEh->SetColumnVisible(TrendOrderField, false);
-    DataMod->tmpStatistic.Last();
+    if (DataMod->tmpStatistic.Active()) DataMod->tmpStatistic.Last();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TPredictionForm::WriteTrendTable() {
@@ -606,31 +614,13 @@ void TPredictionForm::WriteTrendTable() {
     }
     // The grid follows the table once, when it is written and reopened in order.
     const TControlsHeld held(query);
+    // Emptied first, so that a file that cannot be read leaves no earlier rows on show.
     OpenEmptiedTable(query, TrendTable);
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
-    const DrawingRange range = SelectDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
-
+    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
     CollectPositions();
-    std::vector<AnalysisRow> rows;
-    try {
-        rows = TrendRows(range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()});
-    } catch (...) {
-        // The drawings stay on show by their labels, without marks or picks.
-        const std::exception_ptr failure = std::current_exception();
-        try {
-            WriteAnalysisRows(query, TrendTable, DrawingRows(range, 1));
-            query.Close();
-            query.SetSQL(TrendSelect);
-            query.Open();
-        } catch (const std::exception&) {
-        }
-        std::rethrow_exception(failure);
-    }
-    rows.push_back(NextDrawingRow(ReadPicksFile(PicksPath(), HighestNumber)));
-    WriteAnalysisRows(query, TrendTable, rows);
-    query.Close();
-    query.SetSQL(TrendSelect);
-    query.Open();
+    // A trend that cannot be computed shows the drawings by their labels.
+    RefreshTrendTable(query, range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()},
+                      ReadPicksFile(PicksPath(), HighestNumber));
 }
 
 void TPredictionForm::distributingDBGridEhDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& option) const {
@@ -771,7 +761,7 @@ void TPredictionForm::BitBtnBuildClick() {
 
 void TPredictionForm::PredictNow() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
-    BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
     if (lines.Count() < windowSize) {
         ShowMessage(this, TooFewDrawingsMessage(windowSize), FromQ(QApplication::applicationName()), MsgIcon::None);
         return;
@@ -785,7 +775,7 @@ void TPredictionForm::RunBacktest() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
     TADOQuery& validation = DataMod->tmpValidation;
     OpenEmptiedTable(validation, "Validation");
-    BacktestLines lines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
     const BacktestPlan plan =
         PlanBacktest(fromComboBox->currentIndex(), toComboBox->currentIndex(), windowSize, lines.Count());
     if (plan.TooFew) {

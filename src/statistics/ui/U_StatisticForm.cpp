@@ -1,6 +1,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 #include "statistics/ui/U_StatisticForm_hits.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "platform/text/Convert.h"
@@ -660,13 +661,14 @@ void TstatisticForm::FormShow() {
             item->setCheckState(n <= BallsPerDrawing ? Qt::Checked : Qt::Unchecked);
         }
     }
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    // The lists offer the drawings alone: a line that is no drawing is passed over.
+    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     std::vector<std::string> labels;
     labels.reserve(lines.size());
     for (const std::string& line : lines) labels.push_back(SplitDrawingLine(line).Label);
     fromComboBox->AddItems(labels);
     toComboBox->AddItems(labels);
-    // The range starts as the last 20 drawings; fewer lines select nothing.
+    // The range starts as the last 20 drawings; fewer drawings select nothing.
     const int count = static_cast<int>(lines.size());
     fromComboBox->setCurrentIndex(count - 20 >= 0 ? count - 20 : -1);
     toComboBox->setCurrentIndex(count - 1);
@@ -742,7 +744,7 @@ void TstatisticForm::RefreshAnalysis() {
             // The page's table is emptied first, so that a file that cannot be
             // read leaves no rows of an earlier run on show.
             OpenEmptiedTable(AnalysisQuery, CurrentAnalysisTable);
-            const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+            const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
             (*progress)->StepIt();
             const DrawingRange range = DrawingsInRange(lines, fromComboBox->Text(), toComboBox->Text());
             totalLabel->SetCaption("Total: " + IntToStr(static_cast<int64_t>(range.size())) + " Drawings");

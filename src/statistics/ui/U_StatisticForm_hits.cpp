@@ -1,5 +1,6 @@
 #include "statistics/ui/U_StatisticForm_hits.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 #include "platform/text/Convert.h"
@@ -12,7 +13,7 @@
 #include <QTextCursor>
 
 void AnalyzeNumbersHits(TstatisticForm& form) {
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
+    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
     const DrawingRange range = SelectDrawingRange(lines, form.fromComboBox->Text(), form.toComboBox->Text());
     std::vector<std::vector<int>> picked;
     picked.reserve(range.size());

@@ -16,6 +16,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/MainWindowFixture.h"
+#include "support/DamagedDrawings.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -34,13 +35,18 @@
 
 namespace {
 
-// count drawings labelled "1/<k>/2013", k from 1: five main numbers k .. k+4 and
-// the bonus number 40 + k % 9. Odd at positions 1 to 5 is 3 for odd k, 2 for even k.
+// count drawings labelled "1/<k>/2013", k from 1: five main numbers k .. k+4
+// (from k = 77 on, where they would pass 80, 1 2 3 4 and k-72) and the bonus
+// number 40 + k % 9. Odd at positions 1 to 5 is 3 for odd k, 2 for even k, and
+// no two drawings from k = 16 on have the same sum.
 std::string Drawings(int count) {
     std::string bytes;
     for (int k = 1; k <= count; ++k) {
         bytes += "1/" + std::to_string(k) + "/2013";
-        for (int i = 0; i < 5; ++i) bytes += " " + std::string(k + i < 10 ? "0" : "") + std::to_string(k + i);
+        for (int i = 0; i < 5; ++i) {
+            const int n = k + 4 <= 80 ? k + i : (i < 4 ? i + 1 : k - 72);
+            bytes += " " + std::string(n < 10 ? "0" : "") + std::to_string(n);
+        }
         bytes += " " + std::to_string(40 + k % 9) + "\r\n";
     }
     return bytes;
@@ -60,10 +66,13 @@ protected:
     }
 
     // The main window shown over count drawings: the current lottery is loaded.
-    void Show(int count) {
-        WriteDrawings(Drawings(count));
+    void Show(int count) { ShowFile(Drawings(count)); }
+    // ... over a drawings file; what the lottery's loading says is passed by.
+    void ShowFile(const std::string& bytes) {
+        WriteDrawings(bytes);
         Window().show();
         QApplication::processEvents();
+        dialogs->Clear();
     }
 
     // Opens the assistant as the callers do; inspect runs while it is shown and
@@ -142,6 +151,49 @@ TEST_F(AssistantWindowTest, ADoubleClickOnABaseFilterChartsItOverTheMainPosition
     // the close box hands the last proposal back; the panel reads nothing
     EXPECT_EQ(DefaultConditionValue, "2-3");
     EXPECT_EQ(filters.FieldByName("Condition_Tag").AsString(), "1");
+}
+
+// The window reads the drawings alone: over a damaged file it opens without a
+// word and charts what it charts over a file of the file's drawings; its range
+// lists offer the drawings.
+TEST_F(AssistantWindowTest, LinesThatAreNoDrawingArePassedOver) {
+    using Texts = std::vector<std::string>;
+    struct Seen {
+        Texts Labels;  // the From list
+        std::string Total;
+        Texts Drawings, Values, Chart;
+        std::string Proposal;
+    };
+    const auto look = [&](const Texts& lines) {
+        WriteDrawings(FileText(lines));
+        Seen seen;
+        Open(1, MainPositions(), [&](TassistantfilterForm& f) {
+            for (int i = 0; i < f.fromComboBox->count(); ++i) seen.Labels.push_back(FromQ(f.fromComboBox->itemText(i)));
+            // over all the drawings
+            f.fromComboBox->setCurrentIndex(0);
+            f.toComboBox->setCurrentIndex(f.toComboBox->count() - 1);
+            seen.Total = f.Label->Caption();
+            seen.Drawings = Column(TmpDrawings(), 1);
+            seen.Values = Column(Tmp(), 1);
+            seen.Chart = Labels(*f.Chart);
+            seen.Proposal = f.EditDefaultValue->Text();
+        });
+        return seen;
+    };
+    Show(30);
+    for (const DamagedDrawingsFile& file : DamagedDrawingsFiles(TextLines(Drawings(30)))) {
+        SCOPED_TRACE(file.Name);
+        const Seen damaged = look(file.Lines);
+        EXPECT_TRUE(dialogs->Messages().empty());
+        const Seen clean = look(file.Drawings);
+        EXPECT_EQ(damaged.Labels, clean.Labels);
+        EXPECT_EQ(damaged.Labels.size(), file.Drawings.size());
+        EXPECT_EQ(damaged.Total, "Total: " + std::to_string(file.Drawings.size()) + " Drawings");
+        EXPECT_EQ(damaged.Drawings, clean.Drawings);
+        EXPECT_EQ(damaged.Values, clean.Values);
+        EXPECT_EQ(damaged.Chart, clean.Chart);
+        EXPECT_EQ(damaged.Proposal, clean.Proposal);
+    }
 }
 
 TEST_F(AssistantWindowTest, LineAfterBarKeepsTableAndProposalAndRangeChangesRebuild) {
@@ -629,6 +681,58 @@ TEST_F(AssistantWindowTest, TheEditorsAssistantChartsWhatTheOpenEditorShows) {
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
     EXPECT_NE(dialogs->Messages()[0].Text.find("is not a valid integer value"), std::string::npos);
+}
+
+// Every way into the window passes those lines over: the double click on a
+// base filter, the base filter dialog's and an advanced editor's "Assistant",
+// the Position page's and the number picker's "Numbers Analyze".
+TEST_F(AssistantWindowTest, EveryWayInPassesOverLinesThatAreNoDrawing) {
+    std::string bytes = Drawings(30);
+    bytes += "line 01 of damaged data end\r\nline 02 of damaged data end\r\nline 03 of damaged data end\r\n";
+    ShowFile(bytes);
+    int shown = 0;
+    const auto inspect = [&](TassistantfilterForm& f) {
+        ++shown;
+        EXPECT_EQ(f.fromComboBox->count(), 30);
+        EXPECT_EQ(f.toComboBox->Text(), "1/30/2013");
+        EXPECT_EQ(f.Label->Caption(), "Total: 20 Drawings");
+        EXPECT_EQ(TmpDrawings().RecordCount(), 20);
+        EXPECT_FALSE(f.EditDefaultValue->Text().empty());
+    };
+    const auto closing = [&](QDialog& window) {
+        inspect(dynamic_cast<TassistantfilterForm&>(window));
+        return static_cast<int>(QDialog::Rejected);
+    };
+
+    DataMod->QueFilters.First();  // "Odd", kind 1
+    dialogs->QueueModal(closing);
+    emit Window().DBGridEhFBase->doubleClicked(Window().DBGridEhFBase->currentIndex());
+
+    DataMod->QueFilters.First();
+    dialogs->QueueModal([&](QDialog& dialog) {
+        auto& base = dynamic_cast<TbasefiltersForm&>(dialog);
+        dialogs->QueueModal(closing);
+        base.RzBitBtn1->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Window().condDBEditEh->EditButtons0->trigger();
+
+    OpenFromEditor(
+        *dialogs, 22, [](TItemListEditorForm&) {}, inspect, [](TItemListEditorForm&) {});
+
+    dialogs->QueueModal(closing);
+    Window().statRzButtons[2]->click();
+
+    dialogs->QueueModal([&](QDialog& dialog) {
+        dialogs->QueueModal(closing);
+        dynamic_cast<TnumPanelForm&>(dialog).statRzButton->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    PickNumbers(&Window(), [](TnumPanelForm& panel) { panel.TargetLabel = "Position 3"; });
+
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(dialogs->PendingModals(), 0u);
+    EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 }  // namespace

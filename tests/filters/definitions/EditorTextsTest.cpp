@@ -76,7 +76,26 @@ TEST(DrawingsRangeTest, TheRangeRunsFromFromThroughToOrToTheEnd) {
         {std::nullopt, "1/5", {}},  // no From chosen
         {"9/9", "1/5", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DrawingsRangeEntries(lines, c.from, c.to), c.entries) << c.to;
+    for (const Case& c : cases) EXPECT_EQ(DrawingsRangeEntries(lines, c.from, c.to, 2), c.entries) << c.to;
+}
+
+// The range is found among all the lines, as the editor's lists hold them, and
+// a line in it that is no drawing gives no entry.
+TEST(DrawingsRangeTest, ALineThatIsNoDrawingGivesNoEntry) {
+    const std::vector<std::string> lines = {
+        "1/1 01 02",    "line 01 of damaged data", "1/3 05 06", "1/4 00 08", std::string("\x01\x02"),
+        "1/6 09 10 11", "line 02 of damaged data"};
+    struct Case {
+        std::string from, to;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"1/1", "1/6", {"01 02", "05 06", "09 10 11"}},
+        {"line", "1/3", {"05 06"}},              // From on a line that is none
+        {"1/3", "line", {"05 06", "09 10 11"}},  // To on one: the first later "line" ends the range
+        {"1/4", "1/4", {"09 10 11"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DrawingsRangeEntries(lines, c.from, c.to, 2), c.entries) << c.from;
 }
 
 TEST(HotColdNumbersTest, OverNoDrawingsTheHotAreTheLowestAndTheColdTheHighestNumbers) {

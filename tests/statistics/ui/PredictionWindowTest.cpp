@@ -7,10 +7,12 @@
 
 #include "platform/ui/Chart.h"
 #include "platform/ui/CheckList.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/ui/MainWindowFixture.h"
 #include "shell/ui/SaveGridToFile.h"
+#include "support/DamagedDrawings.h"
 
 #include <QAction>
 #include <QChart>
@@ -98,6 +100,52 @@ TEST_F(PredictionWindowTest, StoredIndexesOutsideTheListsKeepTheLastTwentyDrawin
         EXPECT_EQ(w.toComboBox->currentIndex(), c.to);
         EXPECT_EQ(w.LabelTotal->Caption(), "Total Drawings: " + std::to_string(c.to - c.from + 1));
         Close();
+    }
+}
+
+// The window reads the drawings alone: over a damaged file it opens without a
+// word and shows, on every page, what it shows over a file of the file's
+// drawings; its range lists offer the drawings.
+TEST_F(PredictionWindowTest, LinesThatAreNoDrawingArePassedOverOnEveryPage) {
+    using Rows = std::vector<Texts>;
+    struct Seen {
+        Texts Labels;  // the From list
+        std::string Total;
+        Rows Trend, Validation;
+        Texts Predicted;
+    };
+    const auto look = [&](const Texts& lines) {
+        UseTestLottery("From=12\r\nMatch=6\r\nBouns=0\r\n");
+        WriteDrawings(FileText(lines));
+        Window().LoadCurrentLottery();
+        dialogs->Clear();
+        std::remove(folder.File("Current_Set.ini").c_str());  // the default range: the last 20
+        Seen seen;
+        TPredictionForm& w = Open();
+        for (int i = 0; i < w.fromComboBox->count(); ++i) seen.Labels.push_back(FromQ(w.fromComboBox->itemText(i)));
+        seen.Total = w.LabelTotal->Caption();
+        seen.Trend = Shown(w.distributingDBGridEh).Rows;
+        w.RzPageControl->setCurrentIndex(2);
+        seen.Validation = Shown(w.validationDBGridEh).Rows;
+        w.RzPageControl->setCurrentIndex(1);
+        w.BitBtnBuild->click();
+        seen.Predicted = w.RzMemo->Lines();
+        EXPECT_TRUE(dialogs->Messages().empty());
+        Close();
+        return seen;
+    };
+    for (const DamagedDrawingsFile& file : DamagedDrawingsFiles(TextLines(Drawings(30)))) {
+        SCOPED_TRACE(file.Name);
+        const Seen damaged = look(file.Lines);
+        const Seen clean = look(file.Drawings);
+        EXPECT_EQ(damaged.Labels, clean.Labels);
+        EXPECT_EQ(damaged.Labels.size(), file.Drawings.size());
+        EXPECT_EQ(damaged.Total, "Total Drawings: 20");
+        EXPECT_EQ(damaged.Trend, clean.Trend);
+        EXPECT_EQ(damaged.Trend.size(), 21u);  // and the Next Drawing row
+        EXPECT_EQ(damaged.Validation, clean.Validation);
+        EXPECT_EQ(damaged.Validation.size(), 20u);
+        EXPECT_EQ(damaged.Predicted, clean.Predicted);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "shell/ui/U_ProgressForm.h"
 #include "statistics/GridLook.h"
 #include "statistics/GridPrintPages.h"
+#include "shell/ui/SaveGridToFile.h"
+#include "support/DamagedDrawings.h"
 #include "support/DrawnTexts.h"
 #include "support/ProgramFolder.h"
 #include "support/ShownToolTip.h"
@@ -285,6 +287,58 @@ TEST_F(StatisticFormTest, AMissingDrawingsFileIsReportedAndTheWindowStaysUsable)
     w->SwitchItems[0]->trigger();
     EXPECT_TRUE(dialogs->Messages().empty());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Every page reads the drawings alone: over a damaged file the window shows,
+// without a word, what it shows over a file of the file's drawings, over the
+// last 20 drawings and over all of them.
+TEST_F(StatisticFormTest, LinesThatAreNoDrawingArePassedOverOnEveryPage) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Seen {
+        std::vector<std::string> Labels;  // the From list
+        std::vector<std::string> Totals;
+        std::vector<Rows> Grids;
+        std::vector<std::string> Hits;
+    };
+    const auto look = [&](const std::vector<std::string>& lines) {
+        WriteDrawings(FileText(lines));
+        Seen seen;
+        const auto grid = [&](const TDBGridEh* shown) { seen.Grids.push_back(GridContent(*shown, true).Rows); };
+        TstatisticForm* w = Open();
+        for (int i = 0; i < w->fromComboBox->count(); ++i) seen.Labels.push_back(FromQ(w->fromComboBox->itemText(i)));
+        seen.Totals.push_back(w->totalLabel->Caption());
+        grid(w->comDBGridEh);
+        // All the drawings, on the Odd-Even page and its distribution of odd numbers.
+        w->fromComboBox->setCurrentIndex(0);
+        w->toComboBox->setCurrentIndex(w->toComboBox->count() - 1);
+        w->RzPageControl->setCurrentIndex(OddEvenPage);
+        seen.Totals.push_back(w->totalLabel->Caption());
+        grid(w->oddevenDBGridEh);
+        grid(w->DBGridEh3);
+        // "Divided by 4" from an editor, and the number hits.
+        EXPECT_EQ(ShowStatisticDivisorPage(owner.get(), 4), w);
+        grid(w->divDBGridEh);
+        w->RzPageControl->setCurrentIndex(NumberHitsPage);
+        seen.Totals.push_back(w->totalLabel->Caption());
+        seen.Hits = w->HitsMemo->Lines();
+        CloseStatisticForm();
+        return seen;
+    };
+    for (const DamagedDrawingsFile& file : DamagedDrawingsFiles(TextLines(Drawings(30)))) {
+        SCOPED_TRACE(file.Name);
+        dialogs->Clear();
+        const Seen damaged = look(file.Lines);
+        EXPECT_TRUE(dialogs->Messages().empty());
+        const Seen clean = look(file.Drawings);
+        EXPECT_EQ(damaged.Labels, clean.Labels);
+        EXPECT_EQ(damaged.Labels.size(), file.Drawings.size());
+        EXPECT_EQ(damaged.Totals, clean.Totals);
+        const std::string all = "Total: " + std::to_string(file.Drawings.size()) + " Drawings";
+        EXPECT_EQ(damaged.Totals, (std::vector<std::string>{"Total: 20 Drawings", all, all}));
+        ASSERT_EQ(damaged.Grids.size(), clean.Grids.size());
+        for (std::size_t g = 0; g < damaged.Grids.size(); ++g) EXPECT_EQ(damaged.Grids[g], clean.Grids[g]) << g;
+        EXPECT_EQ(damaged.Hits, clean.Hits);
+    }
 }
 
 TEST_F(StatisticFormTest, FewerThanTwentyDrawingsSelectNoFrom) {

@@ -1,5 +1,6 @@
 #include "filters/definitions/ui/U_Adv3Form.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
@@ -268,14 +269,14 @@ void Tadv3Form::showEvent(QShowEvent* event) {
 
 std::string Tadv3Form::SettingsSection() const { return HistoryMode() ? "DHD" : "HCF"; }
 
-void Tadv3Form::ReadSettings(int drawings) {
+void Tadv3Form::ReadSettings(int defaultFrom, int defaultTo) {
     RzRegIniFile.SetPath(LotteryPath + (HistoryMode() ? "Delete History Drawings.ini" : "Hot-Cold Filter.ini"));
     const std::string section = SettingsSection();
     auto select = [](TRzComboBox* box, int index) {
         box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
     };
-    select(fromComboBox, RzRegIniFile.ReadInteger(section, "fromdate", drawings - DefaultRangeLength));
-    select(toComboBox, RzRegIniFile.ReadInteger(section, "todate", drawings - 1));
+    select(fromComboBox, RzRegIniFile.ReadInteger(section, "fromdate", defaultFrom));
+    select(toComboBox, RzRegIniFile.ReadInteger(section, "todate", defaultTo));
     for (int i = 0; i < seposCheckList->Count(); ++i)
         seposCheckList->SetChecked(i, RzRegIniFile.ReadBool(section, "pos" + std::to_string(i), i < BallsPerDrawing));
 }
@@ -305,14 +306,23 @@ void Tadv3Form::FormShow() {
         box->addItems(labels);
     }
 
+    // The lists hold every line, as the stored indexes count them; the range
+    // they give by default is the last drawings, lines that are none passed over.
+    const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
+    const int drawingCount = static_cast<int>(drawings.Lines.size());
+    const int defaultFrom =
+        drawingCount >= DefaultRangeLength
+            ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawingCount - DefaultRangeLength)])
+            : -1;
+    const int defaultTo = drawingCount > 0 ? static_cast<int>(drawings.Lines.back()) : -1;
     if (HistoryMode()) {
-        ReadSettings(static_cast<int>(lines.size()));
+        ReadSettings(defaultFrom, defaultTo);
         fromComboBoxChange();
         RebuildMatchList(static_cast<int>(TickedPositions().size()), HistoryMatchCounts, false);
     } else if (HotColdMode()) {
         rejectLabel->hide();
         matchCheckList->hide();
-        ReadSettings(static_cast<int>(lines.size()));
+        ReadSettings(defaultFrom, defaultTo);
         // The hot and cold numbers keep what the stored memo gave them.
         FillRangeList();
     }
@@ -324,7 +334,7 @@ void Tadv3Form::FillRangeList() {
     std::optional<std::string> from;
     if (fromComboBox->currentIndex() >= 0) from = fromComboBox->Text();
     const std::string to = toComboBox->currentIndex() >= 0 ? toComboBox->Text() : std::string();
-    SetListEntries(DrawingsRangeEntries(lines, from, to));
+    SetListEntries(DrawingsRangeEntries(lines, from, to, BallsPerDrawing));
 }
 
 void Tadv3Form::fromComboBoxChange() {

@@ -128,7 +128,7 @@ private:
     // has the focus with the character selected.
     bool CheckHotColdBoxes();
     std::string SettingsSection() const;
-    void ReadSettings(int drawings);
+    void ReadSettings(int defaultFrom, int defaultTo);
     void WriteSettings();
     void FillRangeList();
     void SetListEntries(const std::vector<std::string>& entries);

@@ -11,6 +11,7 @@
 #include "platform/ui/DBEditEh.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/QtText.h"
+#include "support/DamagedDrawings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -578,6 +581,78 @@ TEST_F(ConditionEditorsTest, OkWritesTheHistoryMemoAndTheSettingsWhichTheNextSho
         EXPECT_EQ(f.matchCheckList->Ticks(), (std::vector<bool>{false, false, true, true}));
         return QDialog::Rejected;
     });
+}
+
+// The From and To lists keep one item per line, as the stored indexes count
+// them; the drawings listed, the default range and the hot and cold numbers
+// pass over a line that is no drawing, and Ok stores the indexes unchanged.
+TEST_F(ConditionEditorsTest, LinesThatAreNoDrawingStayInTheRangeListsAndAreNeverListed) {
+    using Texts = std::vector<std::string>;
+    const auto numbersOf = [](const std::string& line) { return line.substr(line.find(' ') + 1); };
+    struct Seen {
+        Texts Listed;
+        std::string Hot, Cold;
+    };
+    // The history editor over the default range, then the hot-cold editor's
+    // numbers over that range.
+    const auto look = [&](const Texts& lines) {
+        WriteDrawings(FileText(lines));
+        std::remove(folder.File("Test/Delete History Drawings.ini").c_str());
+        std::remove(folder.File("Test/Hot-Cold Filter.ini").c_str());
+        Seen seen;
+        EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+            EXPECT_EQ(f.fromComboBox->count(), static_cast<int>(lines.size()));
+            EXPECT_EQ(f.toComboBox->count(), static_cast<int>(lines.size()));
+            seen.Listed = Entries(f.conListBox);
+            return QDialog::Rejected;
+        });
+        EditDrawings(HotColdRow, [&](Tadv3Form& f) {
+            emit f.fromComboBox->activated(f.fromComboBox->currentIndex());
+            seen.Hot = f.RzEdit1->Text();
+            seen.Cold = f.RzEdit2->Text();
+            return QDialog::Rejected;
+        });
+        return seen;
+    };
+    Open(49, 5, 1, 30);
+    for (const DamagedDrawingsFile& file : DamagedDrawingsFiles(TextLines(Drawings(30)))) {
+        SCOPED_TRACE(file.Name);
+        dialogs->Clear();
+        const Seen damaged = look(file.Lines);
+        EXPECT_TRUE(dialogs->Messages().empty());
+        const Seen clean = look(file.Drawings);
+        EXPECT_EQ(damaged.Listed, clean.Listed);
+        EXPECT_EQ(damaged.Listed.size(), 20u);
+        EXPECT_EQ(damaged.Hot, clean.Hot);
+        EXPECT_EQ(damaged.Cold, clean.Cold);
+
+        // A stored range from line 12 to the last line: its drawings are listed,
+        // and Ok stores the same indexes.
+        WriteDrawings(FileText(file.Lines));
+        const int last = static_cast<int>(file.Lines.size()) - 1;
+        folder.WriteFile("Test/Delete History Drawings.ini",
+                         "[DHD]\r\nfromdate=12\r\ntodate=" + std::to_string(last) + "\r\n");
+        Texts expected;
+        for (std::size_t i = 12; i < file.Lines.size(); ++i) {
+            const std::string& line = file.Lines[i];
+            if (std::find(file.Drawings.begin(), file.Drawings.end(), line) != file.Drawings.end())
+                expected.push_back(numbersOf(line));
+        }
+        EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+            EXPECT_EQ(f.fromComboBox->currentIndex(), 12);
+            EXPECT_EQ(f.toComboBox->currentIndex(), last);
+            EXPECT_EQ(Entries(f.conListBox), expected);
+            f.BitBtnOk->click();
+            return f.result();
+        });
+        const TIniFile settings(folder.File("Test/Delete History Drawings.ini"));
+        EXPECT_EQ(settings.ReadInteger("DHD", "fromdate", -9), 12);
+        EXPECT_EQ(settings.ReadInteger("DHD", "todate", -9), last);
+        std::string memo;
+        for (const std::string& entry : expected) memo += entry + "|";
+        EXPECT_EQ(Column(HistoryRow, "Condition_Memo").substr(0, memo.size()), memo);
+        EXPECT_TRUE(dialogs->Messages().empty());
+    }
 }
 
 TEST_F(ConditionEditorsTest, OkOverAnEmptyListStillWritesTheSettings) {
