@@ -1,6 +1,6 @@
 #pragma once
 // The program's exception classes. Every failure a routine raises derives from
-// Exception; the application's top-level handler shows its text in an "Error" box.
+// Exception; the window whose handler ran the routine shows it in an "Error" box.
 #include <stdexcept>
 #include <string>
 

@@ -79,13 +79,6 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* nam
     return button;
 }
 
-// Runs a handler; what it raises goes to the "Error" box, as every failure of
-// a command does.
-template <class Handler>
-auto Guarded(Handler handler) {
-    return [handler](auto&&...) { RunShowingException(handler); };
-}
-
 TADOQuery& DataModQuery(TADOQuery TDataMod::*query) {
     if (!DataMod) throw EDatabaseError("The data module does not exist");
     return DataMod->*query;
@@ -246,22 +239,22 @@ QWidget* TassistantfilterForm::BuildBottomPanel() {
 }
 
 void TassistantfilterForm::ConnectEvents() {
-    connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
-    connect(toComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
-    connect(seposCheckList, &TRzCheckList::ItemClicked, this, Guarded([this] { seposCheckListChange(); }));
+    ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, [this] { fromComboBoxChange(); });
+    ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, [this] { fromComboBoxChange(); });
+    ConnectGuarded(seposCheckList, &TRzCheckList::ItemClicked, this, [this] { seposCheckListChange(); });
     // A click on either button rebuilds, also on the one already down. A change
     // of the button down that comes without a click (the accessibility toggle)
     // rebuilds too; the click that made it then does not build again.
     for (QToolButton* button : {RzToolButtonBar, RzToolButtonLine}) {
         const auto handler = button == RzToolButtonBar ? &TassistantfilterForm::RzToolButtonBarClick
                                                        : &TassistantfilterForm::RzToolButtonLineClick;
-        connect(button, &QToolButton::toggled, this, [this, handler](bool down) {
+        ConnectGuarded(button, &QToolButton::toggled, this, [this, handler](bool down) {
             if (!down) return;
             chartTypeBuilt_ = true;
-            QTimer::singleShot(0, this, [this] { chartTypeBuilt_ = false; });
+            QTimer::singleShot(0, this, Guarded([this] { chartTypeBuilt_ = false; }));
             Guarded([this, handler] { (this->*handler)(); })();
         });
-        connect(button, &QToolButton::clicked, this, [this, handler] {
+        ConnectGuarded(button, &QToolButton::clicked, this, [this, handler] {
             if (chartTypeBuilt_) {
                 chartTypeBuilt_ = false;
                 return;
@@ -269,14 +262,14 @@ void TassistantfilterForm::ConnectEvents() {
             Guarded([this, handler] { (this->*handler)(); })();
         });
     }
-    connect(BitBtnOkDefault, &QPushButton::clicked, this, Guarded([this] { BitBtnOkDefaultClick(); }));
-    connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BtnExitClick(); }));
-    connect(BtnExit, &QToolButton::clicked, this, Guarded([this] { BtnExitClick(); }));
-    connect(BtnLeft, &QToolButton::clicked, this, Guarded([this] { BtnLeftClick(); }));
-    connect(BtnRight, &QToolButton::clicked, this, Guarded([this] { BtnRightClick(); }));
-    connect(BtnSave, &QToolButton::clicked, this, Guarded([this] { BtnSaveClick(); }));
-    connect(BtnPrint, &QToolButton::clicked, this, Guarded([this] { BtnPrintClick(); }));
-    connect(BtnHelp, &QToolButton::clicked, this, Guarded([this] { BtnHelpClick(); }));
+    ConnectGuarded(BitBtnOkDefault, &QPushButton::clicked, this, [this] { BitBtnOkDefaultClick(); });
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, [this] { BtnExitClick(); });
+    ConnectGuarded(BtnExit, &QToolButton::clicked, this, [this] { BtnExitClick(); });
+    ConnectGuarded(BtnLeft, &QToolButton::clicked, this, [this] { BtnLeftClick(); });
+    ConnectGuarded(BtnRight, &QToolButton::clicked, this, [this] { BtnRightClick(); });
+    ConnectGuarded(BtnSave, &QToolButton::clicked, this, [this] { BtnSaveClick(); });
+    ConnectGuarded(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, [this] { BtnHelpClick(); });
 }
 
 void TassistantfilterForm::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "generators/BonusAttachment.h"
 #include "generators/ui/U_addbonus.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -57,23 +58,23 @@ void TfrmMaim::BuildBonusCommands() {
     inbRadioButton->setToolTip(QStringLiteral("Wheels"));
     randonRadioButton->setToolTip(QStringLiteral("Wheels"));
 
-    connect(bounsselButton, &QPushButton::clicked, this, &TfrmMaim::bounsselButtonClick);
+    ConnectGuarded(bounsselButton, &QPushButton::clicked, this, &TfrmMaim::bounsselButtonClick);
     // A mode's handler runs whenever its button becomes the chosen one, by a
     // click or by the restore.
-    connect(allbRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+    ConnectGuarded(allbRadioButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on) allbRadioButtonClick();
     });
-    connect(inbRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+    ConnectGuarded(inbRadioButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on) inbRadioButtonClick();
     });
-    connect(randonRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+    ConnectGuarded(randonRadioButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on) randonRadioButtonClick();
     });
 
     AddBounsNumber1 = InsertItem(MainMenuTickets, ArraySmallBig2, "AddBounsNumber1");
     AddBonusNumber1 = InsertItem(PopupMenu3, CopySelected1, "AddBonusNumber1");
-    connect(AddBounsNumber1, &QAction::triggered, this, &TfrmMaim::AddBonusNumber1Click);
-    connect(AddBonusNumber1, &QAction::triggered, this, &TfrmMaim::AddBonusNumber1Click);
+    ConnectGuarded(AddBounsNumber1, &QAction::triggered, this, &TfrmMaim::AddBonusNumber1Click);
+    ConnectGuarded(AddBonusNumber1, &QAction::triggered, this, &TfrmMaim::AddBonusNumber1Click);
 }
 
 void TfrmMaim::bounsselButtonClick() {

@@ -11,6 +11,7 @@
 #include "generators/RandomLines.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "base/TextFileLines.h"
@@ -116,8 +117,8 @@ void TfrmMaim::BuildGeneratorPages() {
         posRzEdits[r - 1] = edit;
         selRzButtons[r - 1] = pick;
         statRzButtons[r - 1] = statistics;
-        connect(pick, &QPushButton::clicked, this, [this, pick] { selRzButton1Click(pick); });
-        connect(statistics, &QPushButton::clicked, this, [this, statistics] { statRzButton1Click(statistics); });
+        ConnectGuarded(pick, &QPushButton::clicked, this, [this, pick] { selRzButton1Click(pick); });
+        ConnectGuarded(statistics, &QPushButton::clicked, this, [this, statistics] { statRzButton1Click(statistics); });
     }
     heading->setColumnStretch(1, 1);
     PositionPageLayout->addLayout(heading);
@@ -131,9 +132,9 @@ void TfrmMaim::BuildGeneratorPages() {
     stripLayout->addWidget(bounRzCheckBox);
     stripLayout->addStretch(1);
     PositionPageLayout->addWidget(strip);
-    connect(RzButton86, &QPushButton::clicked, this, &TfrmMaim::RzButton86Click);
+    ConnectGuarded(RzButton86, &QPushButton::clicked, this, &TfrmMaim::RzButton86Click);
     // Its handler runs on every change of its state, by the user or by code.
-    connect(bounRzCheckBox, &QCheckBox::toggled, this, &TfrmMaim::bounRzCheckBoxClick);
+    ConnectGuarded(bounRzCheckBox, &QCheckBox::toggled, this, &TfrmMaim::bounRzCheckBoxClick);
 
     // Random page.
     auto* top = new QHBoxLayout;
@@ -157,7 +158,7 @@ void TfrmMaim::BuildGeneratorPages() {
     randomRzComboBox->AddItems({"1", "5", "10", "20", "50", "100", "200", "500", "1000"});
     randomRzComboBox->setCurrentIndex(1);
     // Its change re-reads the drawing chosen in the drawings list.
-    connect(randomRzComboBox, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
+    ConnectGuarded(randomRzComboBox, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
     RzButton85 = new TRzButton("Generate", TabSheet3);
     RzButton85->setObjectName("RzButton85");
     QFont bold = RzButton85->font();
@@ -182,22 +183,22 @@ void TfrmMaim::BuildGeneratorPages() {
     bonusRow->addWidget(bounmaxRzComboBox);
     bonusRow->addStretch(1);
     RandomPageLayout->addLayout(bonusRow);
-    connect(RzButton85, &QPushButton::clicked, this, &TfrmMaim::RzButton85Click);
-    connect(randomclearButton, &QPushButton::clicked, this, &TfrmMaim::randomclearButtonClick);
-    connect(ranbouRzCheckBox, &QCheckBox::toggled, this, &TfrmMaim::ranbouRzCheckBoxClick);
+    ConnectGuarded(RzButton85, &QPushButton::clicked, this, &TfrmMaim::RzButton85Click);
+    ConnectGuarded(randomclearButton, &QPushButton::clicked, this, &TfrmMaim::randomclearButtonClick);
+    ConnectGuarded(ranbouRzCheckBox, &QCheckBox::toggled, this, &TfrmMaim::ranbouRzCheckBoxClick);
 
     // Standard page: "Copy Selected Numbers" before "Generate Tickets" in the
     // selection menu, and the hidden "Hits" button.
     CopySelectedNumbers1 = new QAction(QStringLiteral("Copy Selected Numbers"), PopupMenu1);
     CopySelectedNumbers1->setObjectName("CopySelectedNumbers1");
     PopupMenu1->insertAction(BuildeTickets1, CopySelectedNumbers1);
-    connect(CopySelectedNumbers1, &QAction::triggered, this, &TfrmMaim::CopySelectedNumbers1Click);
+    ConnectGuarded(CopySelectedNumbers1, &QAction::triggered, this, &TfrmMaim::CopySelectedNumbers1Click);
     gensteRzBitBtn = new TRzBitBtn("Hits", SelectionRegion);
     gensteRzBitBtn->setObjectName("gensteRzBitBtn");
     gensteRzBitBtn->Tag = 1;
     gensteRzBitBtn->setToolTip("Current picked numbers historical winning hits statistics");
     gensteRzBitBtn->setVisible(false);
-    connect(gensteRzBitBtn, &QPushButton::clicked, this, &TfrmMaim::gensteRzBitBtnClick);
+    ConnectGuarded(gensteRzBitBtn, &QPushButton::clicked, this, &TfrmMaim::gensteRzBitBtnClick);
 
     BuildPickMenu();
 }

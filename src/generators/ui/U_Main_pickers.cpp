@@ -6,6 +6,7 @@
 #include "generators/PastDrawings.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/TextFileLines.h"
 #include "wheels/ui/SelectionSummary.h"
@@ -99,7 +100,7 @@ void TfrmMaim::BuildPickMenu() {
     const auto addHotCold = [this](const HotColdItem& item) {
         QAction* action = PopupMenu4->addAction(QString::fromLatin1(item.Caption));
         action->setObjectName(item.Name);
-        connect(action, &QAction::triggered, this, item.Handler);
+        ConnectGuarded(action, &QAction::triggered, this, item.Handler);
     };
     for (const HotColdItem& item : HotItems) addHotCold(item);
     PopupMenu4->addSeparator()->setObjectName("N41");
@@ -111,7 +112,7 @@ void TfrmMaim::BuildPickMenu() {
         QAction* action = PopupMenu4->addAction(QString::fromLatin1(LastDrawingsCaption(tag).c_str()));
         action->setObjectName(name);
         action->setData(tag);
-        connect(action, &QAction::triggered, this, [this, action] { Before1Numbers1Click(action); });
+        ConnectGuarded(action, &QAction::triggered, this, [this, action] { Before1Numbers1Click(action); });
     }
     pickRzMenuButton->setMenu(PopupMenu4);
 }

@@ -75,8 +75,8 @@ TbounsForm::TbounsForm(QWidget* owner) : QDialog(owner) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TbounsForm::RzBitBtn1Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TbounsForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TbounsForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TbounsForm::RzBitBtn3Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -16,15 +16,23 @@ void ShowException(const std::exception& error) {
     ShowMessage(owner, std::string(error.what()), std::string("Error"), MsgIcon::Error, MsgButtons::Ok);
 }
 
-bool DeliverShowingExceptions(QObject* receiver, QEvent* event) {
-    auto* application = static_cast<QApplication*>(QCoreApplication::instance());
+void ShowCaughtException() {
     try {
-        return application->QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
         // Anything else thrown is shown as an exception with an empty text.
         ShowException(Exception(""));
+    }
+}
+
+bool DeliverShowingExceptions(QObject* receiver, QEvent* event) {
+    auto* application = static_cast<QApplication*>(QCoreApplication::instance());
+    try {
+        return application->QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCaughtException();
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Chart.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
 #include <QBarSeries>
@@ -85,14 +86,14 @@ TChart::TChart(SeriesKind kind, QWidget* parent) : QChartView(new QChart, parent
     series->attachAxis(values_);
     // How many labels fit follows the plot's width and the way they stand, the
     // room above the highest point its height.
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
+    ConnectGuarded(chart, &QChart::plotAreaChanged, this, [this] {
         LabelPoints();
         FitValueAxis();
     });
-    connect(labels_, &QAbstractAxis::labelsAngleChanged, this, [this] { LabelPoints(); });
+    ConnectGuarded(labels_, &QAbstractAxis::labelsAngleChanged, this, [this] { LabelPoints(); });
     if (line_) {
-        connect(line_, &QXYSeries::pointLabelsVisibilityChanged, this, [this] { ShowRange(); });
-        connect(line_, &QXYSeries::pointLabelsFontChanged, this, [this] { ShowRange(); });
+        ConnectGuarded(line_, &QXYSeries::pointLabelsVisibilityChanged, this, [this] { ShowRange(); });
+        ConnectGuarded(line_, &QXYSeries::pointLabelsFontChanged, this, [this] { ShowRange(); });
     }
     ShowRange();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/CheckGroup.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/QtText.h"
 
@@ -13,7 +14,7 @@ TRzCheckGroup::TRzCheckGroup(QWidget* parent) : QGroupBox(parent), items_(new TR
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(items_);
-    connect(items_, &TRzCheckList::ItemClicked, this, &TRzCheckGroup::Changed);
+    ConnectGuarded(items_, &TRzCheckList::ItemClicked, this, &TRzCheckGroup::Changed);
 }
 
 std::string TRzCheckGroup::Caption() const { return FromQ(title()); }

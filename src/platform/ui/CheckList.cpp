@@ -1,5 +1,6 @@
 #include "platform/ui/CheckList.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
 #include <QResizeEvent>
@@ -17,7 +18,7 @@ TRzCheckList::TRzCheckList(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    ConnectGuarded(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!settingByProgram_) emit ItemClicked(row(item));
     });
 }

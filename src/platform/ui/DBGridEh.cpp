@@ -1,6 +1,7 @@
 #include "platform/ui/DBGridEh.h"
 
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/GridCellDelegate.h"
 #include "platform/ui/QtText.h"
 
@@ -34,7 +35,7 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->viewport()->installEventFilter(this);
     // Titles in another font take another width.
     horizontalHeader()->installEventFilter(this);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+    ConnectGuarded(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (dragging_ && !applying_ && model_) userWidths_[model_->FieldName(column)] = width;
     });
 }
@@ -56,18 +57,18 @@ void TDBGridEh::SetDataSource(TDataSource* source) {
     if (!model_) return;
     // Connected after setModel, so that the header has rebuilt its sections
     // before the settings are applied again.
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    ConnectGuarded(model_, &QAbstractItemModel::modelReset, this, [this] {
         ForgetTextWidths();
         ApplyColumns();
     });
     // Changed rows are measured again at the next fit.
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &TDBGridEh::ForgetTextWidths);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &TDBGridEh::ForgetTextWidths);
-    connect(model_, &QAbstractItemModel::dataChanged, this, &TDBGridEh::ForgetTextWidths);
+    ConnectGuarded(model_, &QAbstractItemModel::rowsInserted, this, &TDBGridEh::ForgetTextWidths);
+    ConnectGuarded(model_, &QAbstractItemModel::rowsRemoved, this, &TDBGridEh::ForgetTextWidths);
+    ConnectGuarded(model_, &QAbstractItemModel::dataChanged, this, &TDBGridEh::ForgetTextWidths);
     ForgetTextWidths();
-    connect(model_, &TDataSetModel::CurrentRowChanged, this, &TDBGridEh::FollowDataSet);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { MoveDataSet(current); });
+    ConnectGuarded(model_, &TDataSetModel::CurrentRowChanged, this, &TDBGridEh::FollowDataSet);
+    ConnectGuarded(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& current) { MoveDataSet(current); });
     ApplyColumns();
     const TADOQuery* dataSet = model_->DataSet();
     FollowDataSet(dataSet->Active() ? dataSet->RecNo() - 1 : -1);

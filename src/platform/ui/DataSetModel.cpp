@@ -1,6 +1,7 @@
 #include "platform/ui/DataSetModel.h"
 
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
 #include <QFont>
@@ -105,7 +106,7 @@ Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role) try {
     if (!dataSet_ || !index.isValid() || role != Qt::CheckStateRole || !IsCheckColumn(index.column()) ||
         index.row() >= rows_)
         return false;
@@ -113,6 +114,9 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
     if (dataSet_->RecNo() != index.row() + 1) dataSet_->SetRecNo(index.row() + 1);
     if (!checkUpdate_ || !checkUpdate_(text)) dataSet_->SetCellValue(index.row(), index.column(), TValue(text));
     return true;
+} catch (...) {
+    ShowCaughtException();
+    return false;
 }
 
 void TDataSetModel::Reload() {

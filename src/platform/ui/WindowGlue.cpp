@@ -28,8 +28,8 @@ bool RunShowingException(const std::function<void()>& command) {
     try {
         command();
         return true;
-    } catch (const std::exception& error) {
-        ShowException(error);
+    } catch (...) {
+        ShowCaughtException();
         return false;
     }
 }
@@ -94,10 +94,7 @@ protected:
         case QEvent::WindowActivate:
             if (window_->isVisible() && !FrameMargins(window_).isNull()) {
                 window_->removeEventFilter(this);
-                QTimer::singleShot(0, this, [this] {
-                    refit_();
-                    deleteLater();
-                });
+                QTimer::singleShot(0, this, Guarded(this, &TFrameWatch::Refit));
             }
             break;
         default: break;
@@ -106,6 +103,11 @@ protected:
     }
 
 private:
+    void Refit() {
+        refit_();
+        deleteLater();
+    }
+
     QWidget* window_;
     std::function<void()> refit_;
 };
@@ -169,8 +171,8 @@ void PopUpOnRightClick(QWidget* widget, QMenu* menu) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
     QWidget* surface = area ? area->viewport() : widget;
-    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
-                     [surface, menu](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
+    ConnectGuarded(widget, &QWidget::customContextMenuRequested, menu,
+                   [surface, menu](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
 }
 
 void AddGridSaveItems(QMenu* menu, QAction*& html, QAction*& txt, QAction*& excel) {

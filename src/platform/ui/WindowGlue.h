@@ -21,8 +21,8 @@ class QWidget;
 class TLabel;
 class TRzBitBtn;
 
-// Runs command; a std::exception it throws is shown with ShowException. Returns
-// whether command ran to its end.
+// Runs command; a failure it throws is shown with ShowCaughtException, as a
+// guarded handler's is (see Guarded). Returns whether command ran to its end.
 bool RunShowingException(const std::function<void()>& command);
 
 // The key of a key press that event delivers to control, or 0 for any other

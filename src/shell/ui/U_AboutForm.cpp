@@ -1,5 +1,6 @@
 #include "shell/ui/U_AboutForm.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/U_Main.h"
@@ -60,7 +61,7 @@ TaboutForm::TaboutForm(QWidget* owner) : QDialog(owner) {
     BitBtnOk = new TRzBitBtn(std::string("OK"), this);
     BitBtnOk->setObjectName("BitBtnOk");
     BitBtnOk->setDefault(true);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TaboutForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TaboutForm::BitBtnOkClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

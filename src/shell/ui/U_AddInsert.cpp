@@ -1,5 +1,6 @@
 #include "shell/ui/U_AddInsert.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -45,8 +46,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(RzPageControl1, 1);
     layout->addLayout(buttons);
 
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
     SetCaptions("Add Drawings");
     RzEdit1->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "shell/DrawingsFile.h"
@@ -171,9 +172,9 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
     resize(380, 200);
 }
 

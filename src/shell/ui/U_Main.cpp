@@ -2,6 +2,7 @@
 // of the work area. Handlers live in the U_Main_<area>.cpp files.
 #include "shell/ui/U_Main.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/WindowGlue.h"
 #include "base/MainState.h"
@@ -72,7 +73,7 @@ TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");
     Timer->setInterval(1000);
-    connect(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
+    ConnectGuarded(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
 
     // Menus without items yet stay out of the menu bar; an area that adds items
     // to one shows it.
@@ -113,7 +114,7 @@ void TfrmMaim::BuildMenus() {
     MainMenuHelp->setObjectName("MainMenuHelp");
 
     MnuExit = AddMenuItem(MainMenuFile, "MnuExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
+    ConnectGuarded(MnuExit, &QAction::triggered, this, &TfrmMaim::BtnExitClick);
 
     // The statistics commands open the statistics window on a page; their
     // handlers come with that window.
@@ -142,9 +143,9 @@ void TfrmMaim::BuildMenus() {
     DisplaySet1->setVisible(false);
     Notepad1 = AddMenuItem(MainMenuSystem, "Notepad1", "Notepad...");
     calculatorcounter1 = AddMenuItem(MainMenuSystem, "calculatorcounter1", "Counter...");
-    connect(DisplaySet1, &QAction::triggered, this, &TfrmMaim::DisplaySet1Click);
-    connect(Notepad1, &QAction::triggered, this, &TfrmMaim::Notepad1Click);
-    connect(calculatorcounter1, &QAction::triggered, this, &TfrmMaim::calculatorcounter1Click);
+    ConnectGuarded(DisplaySet1, &QAction::triggered, this, &TfrmMaim::DisplaySet1Click);
+    ConnectGuarded(Notepad1, &QAction::triggered, this, &TfrmMaim::Notepad1Click);
+    ConnectGuarded(calculatorcounter1, &QAction::triggered, this, &TfrmMaim::calculatorcounter1Click);
 
     QMenu* h = MainMenuHelp;
     Manual1 = AddMenuItem(h, "Manual1", "Manual(&H)", QKeySequence(Qt::Key_F1));
@@ -162,17 +163,17 @@ void TfrmMaim::BuildMenus() {
     SubmitBug1 = AddMenuItem(h, "SubmitBug1", "Submit Bug...");
     h->addSeparator();
     About1 = AddMenuItem(h, "About1", "About...");
-    connect(Manual1, &QAction::triggered, this, &TfrmMaim::Manual1Click);
-    connect(WatchVideoTutorial1, &QAction::triggered, this, &TfrmMaim::WatchVideoTutorial1Click);
-    connect(Share1, &QAction::triggered, this, &TfrmMaim::Share1Click);
-    connect(VisitUsBlog1, &QAction::triggered, this, &TfrmMaim::VisitUsBlog1Click);
-    connect(VisitUsOnFacebook1, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook1Click);
-    connect(VisitUsOnFacebook2, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook2Click);
-    connect(CheckUpdate1, &QAction::triggered, this, &TfrmMaim::CheckUpdate1Click);
-    connect(VisitHomepage1, &QAction::triggered, this, &TfrmMaim::VisitHomepage1Click);
-    connect(ContactUs1, &QAction::triggered, this, &TfrmMaim::ContactUs1Click);
-    connect(SubmitBug1, &QAction::triggered, this, &TfrmMaim::SubmitBug1Click);
-    connect(About1, &QAction::triggered, this, &TfrmMaim::About1Click);
+    ConnectGuarded(Manual1, &QAction::triggered, this, &TfrmMaim::Manual1Click);
+    ConnectGuarded(WatchVideoTutorial1, &QAction::triggered, this, &TfrmMaim::WatchVideoTutorial1Click);
+    ConnectGuarded(Share1, &QAction::triggered, this, &TfrmMaim::Share1Click);
+    ConnectGuarded(VisitUsBlog1, &QAction::triggered, this, &TfrmMaim::VisitUsBlog1Click);
+    ConnectGuarded(VisitUsOnFacebook1, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook1Click);
+    ConnectGuarded(VisitUsOnFacebook2, &QAction::triggered, this, &TfrmMaim::VisitUsOnFacebook2Click);
+    ConnectGuarded(CheckUpdate1, &QAction::triggered, this, &TfrmMaim::CheckUpdate1Click);
+    ConnectGuarded(VisitHomepage1, &QAction::triggered, this, &TfrmMaim::VisitHomepage1Click);
+    ConnectGuarded(ContactUs1, &QAction::triggered, this, &TfrmMaim::ContactUs1Click);
+    ConnectGuarded(SubmitBug1, &QAction::triggered, this, &TfrmMaim::SubmitBug1Click);
+    ConnectGuarded(About1, &QAction::triggered, this, &TfrmMaim::About1Click);
 }
 
 void TfrmMaim::BuildToolBar() {
@@ -186,9 +187,9 @@ void TfrmMaim::BuildToolBar() {
     BtnVideo = AddToolButton(MainToolBar, "BtnVideo", "Video", QStyle::SP_MediaPlay);
     MainToolBar->addSeparator();
     BtnExit = AddToolButton(MainToolBar, "BtnExit", "Exit", QStyle::SP_DialogCloseButton);
-    connect(BtnVideo, &QToolButton::clicked, this, &TfrmMaim::BtnVideoClick);
-    connect(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
-    connect(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
+    ConnectGuarded(BtnVideo, &QToolButton::clicked, this, &TfrmMaim::BtnVideoClick);
+    ConnectGuarded(BttPrediction, &QToolButton::clicked, this, &TfrmMaim::BttPredictionClick);
+    ConnectGuarded(BtnExit, &QToolButton::clicked, this, &TfrmMaim::BtnExitClick);
 }
 
 void TfrmMaim::BuildStatusBar() {
@@ -230,7 +231,7 @@ QWidget* TfrmMaim::BuildLotteryRow() {
     ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Only the user's choice runs the change handler; code that sets the index
     // runs it itself where it must.
-    connect(ComboDrawndata, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
+    ConnectGuarded(ComboDrawndata, &QComboBox::activated, this, &TfrmMaim::ComboDrawndataChange);
     layout->addWidget(LabelLotteryName, 1);
     layout->addWidget(LabelLastDrawing);
     layout->addWidget(ComboDrawndata);

@@ -65,10 +65,10 @@ void TfrmMaim::BuildLotteryCommands() {
     MainMenuFile->insertSeparator(MnuExit);
     DrawingsUpdate1 = MakeItem(MainMenuFile, MnuExit, "DrawingsUpdate1", "Drawings Update");
     MainMenuFile->insertSeparator(MnuExit);
-    connect(MnuWelcome, &QAction::triggered, this, &TfrmMaim::MnuWelcomeClick);
-    connect(MnuCustomFraming, &QAction::triggered, this, &TfrmMaim::BtnOpenClick);
-    connect(MnuWidgets, &QAction::triggered, this, &TfrmMaim::BtnSaveClick);
-    connect(DrawingsUpdate1, &QAction::triggered, this, &TfrmMaim::DrawingsUpdate1Click);
+    ConnectGuarded(MnuWelcome, &QAction::triggered, this, &TfrmMaim::MnuWelcomeClick);
+    ConnectGuarded(MnuCustomFraming, &QAction::triggered, this, &TfrmMaim::BtnOpenClick);
+    ConnectGuarded(MnuWidgets, &QAction::triggered, this, &TfrmMaim::BtnSaveClick);
+    ConnectGuarded(DrawingsUpdate1, &QAction::triggered, this, &TfrmMaim::DrawingsUpdate1Click);
 
     BtnNew = MakeToolButton(MainToolBar, "BtnNew", "Lottery", QStyle::SP_DirHomeIcon, "Select a Lottery");
     BttDrawings =
@@ -78,23 +78,23 @@ void TfrmMaim::BuildLotteryCommands() {
     QAction* first = MainToolBar->actions().isEmpty() ? nullptr : MainToolBar->actions().first();
     for (QToolButton* button : {BtnNew, BttDrawings, BtnOpen, BtnSave}) MainToolBar->insertWidget(first, button);
     MainToolBar->insertSeparator(first);
-    connect(BtnNew, &QToolButton::clicked, this, &TfrmMaim::BtnNewClick);
-    connect(BttDrawings, &QToolButton::clicked, this, &TfrmMaim::BttDrawingsClick);
-    connect(BtnOpen, &QToolButton::clicked, this, &TfrmMaim::BtnOpenClick);
-    connect(BtnSave, &QToolButton::clicked, this, &TfrmMaim::BtnSaveClick);
+    ConnectGuarded(BtnNew, &QToolButton::clicked, this, &TfrmMaim::BtnNewClick);
+    ConnectGuarded(BttDrawings, &QToolButton::clicked, this, &TfrmMaim::BttDrawingsClick);
+    ConnectGuarded(BtnOpen, &QToolButton::clicked, this, &TfrmMaim::BtnOpenClick);
+    ConnectGuarded(BtnSave, &QToolButton::clicked, this, &TfrmMaim::BtnSaveClick);
 
     QWidget* lotteryRow = ComboDrawndata->parentWidget();
     BttEditDrawings = new TRzBitBtn(std::string("Edit"), lotteryRow);
     BttEditDrawings->setObjectName("BttEditDrawings");
     BttEditDrawings->setToolTip(QStringLiteral("Edit Drawings"));
     if (auto* rowLayout = qobject_cast<QHBoxLayout*>(lotteryRow->layout())) rowLayout->addWidget(BttEditDrawings);
-    connect(BttEditDrawings, &QPushButton::clicked, this, &TfrmMaim::BttDrawingsClick);
+    ConnectGuarded(BttEditDrawings, &QPushButton::clicked, this, &TfrmMaim::BttDrawingsClick);
 
     // The filter panel's popup holds the two filter-set entries.
     SaveFilters1->setEnabled(true);
     LoadFilters1->setEnabled(true);
-    connect(SaveFilters1, &QAction::triggered, this, &TfrmMaim::SaveFilters1Click);
-    connect(LoadFilters1, &QAction::triggered, this, &TfrmMaim::LoadFilters1Click);
+    ConnectGuarded(SaveFilters1, &QAction::triggered, this, &TfrmMaim::SaveFilters1Click);
+    ConnectGuarded(LoadFilters1, &QAction::triggered, this, &TfrmMaim::LoadFilters1Click);
 }
 
 // ----- Filter set of the current lottery -------------------------------------

@@ -3,6 +3,7 @@
 // Each area fills its region through the layouts kept as members.
 #include "shell/ui/U_Main.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/WindowGlue.h"
 
@@ -167,7 +168,7 @@ QWidget* TfrmMaim::BuildFilterRegion() {
     TabSheet6 = Page(RzPageControl2, "TabSheet6", "Advanced 2", unused);
     RzPageControl2->setTabVisible(2, false);
     RzPageControl2->setCurrentIndex(0);
-    connect(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
+    ConnectGuarded(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
     layout->addWidget(RzPageControl2, 1);
 
     FilterCommandRow = Region("FilterCommandRow", FilterRegion);
@@ -204,7 +205,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     TLabel* title = TitleBar("TicketsTitle", "Tickets Store", titleRow);
     playRzBitBtn = new TRzBitBtn("Play Online", titleRow);
     playRzBitBtn->setObjectName("playRzBitBtn");
-    connect(playRzBitBtn, &QPushButton::clicked, this, &TfrmMaim::playRzBitBtnClick);
+    ConnectGuarded(playRzBitBtn, &QPushButton::clicked, this, &TfrmMaim::playRzBitBtnClick);
     titleLayout->addWidget(title, 1);
     titleLayout->addWidget(playRzBitBtn);
     layout->addWidget(titleRow);
@@ -222,7 +223,7 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     RzBitBtn10->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     RzBitBtn10->setToolTip("Delete 'x' Tag Tickets");
     RzBitBtn10->setAccessibleName("Delete 'x' Tag Tickets");
-    connect(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
+    ConnectGuarded(RzBitBtn10, &QPushButton::clicked, this, &TfrmMaim::DeleteTagX1Click);
     Panel12Layout->addWidget(RzBitBtn10);
     Panel12Layout->addStretch(1);
     BuildTicketCommands();
@@ -245,8 +246,8 @@ QWidget* TfrmMaim::BuildTicketsRegion() {
     BitBtnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     BitBtnNext->setToolTip("Next Page");
     BitBtnNext->setAccessibleName("Next Page");
-    connect(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
-    connect(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
+    ConnectGuarded(BitBtnPrior, &QPushButton::clicked, this, &TfrmMaim::BitBtnPriorClick);
+    ConnectGuarded(BitBtnNext, &QPushButton::clicked, this, &TfrmMaim::BitBtnNextClick);
     LabelPage = new TLabel("Total: 0 Page.", TicketsRegion);
     LabelPage->setObjectName("LabelPage");
     LabelTotal = new TLabel("Total: 0 Tickets.", TicketsRegion);

@@ -36,7 +36,7 @@ void TfrmMaim::showEvent(QShowEvent* event) {
         ShowException(error);
     }
     // Once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmMaim::ReportUnreadableFiles);
+    QTimer::singleShot(0, this, Guarded(this, &TfrmMaim::ReportUnreadableFiles));
 }
 
 void TfrmMaim::FormShow() {

@@ -3,6 +3,7 @@
 #include "base/U_DataMod.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -69,10 +70,10 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(ComboGroups, &QComboBox::activated, this, &TNewLotteryForm::ComboGroupsChange);
-    connect(RzComboBox2, &QComboBox::currentTextChanged, this, &TNewLotteryForm::RzComboBox2Change);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn3Click);
+    ConnectGuarded(ComboGroups, &QComboBox::activated, this, &TNewLotteryForm::ComboGroupsChange);
+    ConnectGuarded(RzComboBox2, &QComboBox::currentTextChanged, this, &TNewLotteryForm::RzComboBox2Change);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TNewLotteryForm::RzBitBtn3Click);
     ComboBoxState->setFocus();
     resize(360, 300);
 }

@@ -112,25 +112,25 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(editRow);
     layout->addLayout(buttons);
 
-    connect(ComboGroups, &QComboBox::activated, this, &TLotteryForm::ComboGroupsChange);
-    connect(ComboBoxState, &QComboBox::activated, this, &TLotteryForm::ComboBoxStateChange);
+    ConnectGuarded(ComboGroups, &QComboBox::activated, this, &TLotteryForm::ComboGroupsChange);
+    ConnectGuarded(ComboBoxState, &QComboBox::activated, this, &TLotteryForm::ComboBoxStateChange);
     // Also when code changes the box: the handler runs once per actual change.
-    connect(multistateCheck, &QCheckBox::toggled, this, &TLotteryForm::multistateCheckClick);
-    connect(DBGridEhFBase, &QAbstractItemView::clicked, this, &TLotteryForm::DBGridEhFBaseCellClick);
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TLotteryForm::BitBtnBuildClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn3Click);
+    ConnectGuarded(multistateCheck, &QCheckBox::toggled, this, &TLotteryForm::multistateCheckClick);
+    ConnectGuarded(DBGridEhFBase, &QAbstractItemView::clicked, this, &TLotteryForm::DBGridEhFBaseCellClick);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TLotteryForm::BitBtnBuildClick);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TLotteryForm::RzBitBtn3Click);
 
     if (DataMod) {
         DBGridEhFBase->SetDataSource(&DataMod->LotterySource);
         // A row reached with the keyboard (or any other way) fills the edit row
         // too, so that Save always writes the numbers of the row on show.
-        connect(DBGridEhFBase->Model(), &TDataSetModel::CurrentRowChanged, this,
-                [this](int) { DBGridEhFBaseCellClick(); });
+        ConnectGuarded(DBGridEhFBase->Model(), &TDataSetModel::CurrentRowChanged, this,
+                       [this](int) { DBGridEhFBaseCellClick(); });
         // A row selected without moving the current cell (accessibility tools)
         // becomes the current row as well.
-        connect(DBGridEhFBase->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        ConnectGuarded(DBGridEhFBase->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             const QModelIndexList rows = DBGridEhFBase->selectionModel()->selectedRows();
             TADOQuery& query = DataMod->QueLottery;
             if (rows.size() == 1 && query.Active() && rows.first().row() + 1 != query.RecNo())

@@ -1,5 +1,6 @@
 #include "shell/ui/U_Video.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
 #include "shell/VideoTutorials.h"
@@ -79,7 +80,7 @@ TFormVideo::TFormVideo(QWidget* owner)
     BitBtnOk = new TRzBitBtn(std::string("OK(&C)"), this);
     BitBtnOk->setObjectName("BitBtnOk");
     BitBtnOk->setDefault(true);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TFormVideo::BitBtnOkClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TFormVideo::BitBtnOkClick);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtnOk);
@@ -114,9 +115,11 @@ void TFormVideo::Label5Click(QObject* Sender) {
 
 void TFormVideo::BitBtnOkClick() { close(); }
 
-void TFormVideo::showEvent(QShowEvent* event) {
+void TFormVideo::showEvent(QShowEvent* event) try {
     FormShow();
     QDialog::showEvent(event);
+} catch (...) {
+    ShowCaughtException();
 }
 
 bool TFormVideo::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ini/IniFile.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/PaintNow.h"
@@ -95,7 +96,7 @@ Tfrmflash::Tfrmflash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::Fra
     Image1->setGeometry(0, 0, SplashWidth, SplashHeight);
     Image1->setScaledContents(true);
     Image1->setPixmap(StoredPicture());
-    connect(Image1, &TSplashImage::Click, this, &Tfrmflash::Image1Click);
+    ConnectGuarded(Image1, &TSplashImage::Click, this, &Tfrmflash::Image1Click);
 
     LMDLabel1 = new TLMDLabel(QStringLiteral("Tavelium 2014"), this);
     LMDLabel1->setObjectName("LMDLabel1");
@@ -121,7 +122,7 @@ Tfrmflash::Tfrmflash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::Fra
     LMDLabel2->move(264, 76);
     LMDLabel2->adjustSize();
     KeepInside(LMDLabel2);
-    connect(LMDLabel2, &TLMDLabel::Click, this, &Tfrmflash::LMDLabel2Click);
+    ConnectGuarded(LMDLabel2, &TLMDLabel::Click, this, &Tfrmflash::LMDLabel2Click);
 }
 
 Tfrmflash::~Tfrmflash() {
@@ -156,9 +157,11 @@ void Tfrmflash::Image1Click() { close(); }
 
 void Tfrmflash::LMDLabel2Click() { OpenOnDesktop(this, LMDLabel2->Caption()); }
 
-void Tfrmflash::showEvent(QShowEvent* event) {
+void Tfrmflash::showEvent(QShowEvent* event) try {
     FormShow();
     QWidget::showEvent(event);
+} catch (...) {
+    ShowCaughtException();
 }
 
 void Tfrmflash::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }

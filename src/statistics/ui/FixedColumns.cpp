@@ -1,5 +1,6 @@
 #include "statistics/ui/FixedColumns.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 
 #include <QAbstractItemModel>
@@ -21,9 +22,9 @@ TFixedColumns::TFixedColumns(TDBGridEh* grid, int count) : QTableView(grid), gri
     setModel(grid->model());
     setSelectionModel(grid->selectionModel());
     setItemDelegate(grid->itemDelegate());
-    connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
-    connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Follow(); });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
+    ConnectGuarded(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
+    ConnectGuarded(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Follow(); });
+    ConnectGuarded(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(), &QAbstractSlider::setValue);
     connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
     connect(this, &QAbstractItemView::clicked, grid, &QAbstractItemView::clicked);

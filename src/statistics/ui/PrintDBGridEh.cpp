@@ -1,5 +1,6 @@
 #include "statistics/ui/PrintDBGridEh.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
@@ -93,8 +94,8 @@ void TPrintDBGridEh::Preview(QWidget* owner) {
     if (!DBGridEh) return;
     QPrintPreviewDialog dialog(owner);
     dialog.setObjectName("PrintPreview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* printer) { Print(*printer); });
+    ConnectGuarded(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [this](QPrinter* printer) { Print(*printer); });
     // Wide enough for its whole tool bar and as tall as the screen allows, so
     // that a page reads at a useful size.
     const QScreen* screen = owner && owner->screen() ? owner->screen() : dialog.screen();

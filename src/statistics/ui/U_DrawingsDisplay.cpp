@@ -1,5 +1,6 @@
 #include "statistics/ui/U_DrawingsDisplay.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "statistics/ui/U_Prediction.h"
@@ -107,15 +108,15 @@ TdrdisForm::TdrdisForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(page, 1);
     layout->addLayout(buttons);
 
-    connect(tfPanel, &TSamplePanel::Clicked, this, &TdrdisForm::tfPanelClick);
-    connect(Panel3, &TSamplePanel::Clicked, this, &TdrdisForm::tfPanelClick);
-    connect(dfPanel, &TSamplePanel::Clicked, this, &TdrdisForm::dfPanelClick);
-    connect(Panel2, &TSamplePanel::Clicked, this, &TdrdisForm::dfPanelClick);
-    connect(bcPanel, &TSamplePanel::Clicked, this, &TdrdisForm::bcPanelClick);
-    connect(Panel1, &TSamplePanel::Clicked, this, &TdrdisForm::bcPanelClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn3Click);
+    ConnectGuarded(tfPanel, &TSamplePanel::Clicked, this, &TdrdisForm::tfPanelClick);
+    ConnectGuarded(Panel3, &TSamplePanel::Clicked, this, &TdrdisForm::tfPanelClick);
+    ConnectGuarded(dfPanel, &TSamplePanel::Clicked, this, &TdrdisForm::dfPanelClick);
+    ConnectGuarded(Panel2, &TSamplePanel::Clicked, this, &TdrdisForm::dfPanelClick);
+    ConnectGuarded(bcPanel, &TSamplePanel::Clicked, this, &TdrdisForm::bcPanelClick);
+    ConnectGuarded(Panel1, &TSamplePanel::Clicked, this, &TdrdisForm::bcPanelClick);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TdrdisForm::RzBitBtn3Click);
     setFixedSize(287, 188);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/GridExport.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "statistics/ui/U_Prediction.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/WindowGlue.h"
 
 #include <QGroupBox>
@@ -32,8 +33,8 @@ TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     layout->addLayout(buttons);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
     setFixedSize(280, 175);
 }
 

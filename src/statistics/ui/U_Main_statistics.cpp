@@ -3,6 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "base/MainState.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "statistics/ui/U_StatisticForm.h"
 
@@ -20,9 +21,9 @@ void TfrmMaim::BuildStatisticsCommands() {
                                               {DraingsAnalyze1, 14},      {UnitsNumber1, 15},
                                               {LottoNumberHits1, 16}};
     for (const auto& [item, page] : items)
-        connect(item, &QAction::triggered, this, [this, page = page] { ShowStatisticPage(this, page); });
-    connect(ChartGraph1, &QAction::triggered, this, &TfrmMaim::ChartGraph1Click);
-    connect(BtnInsertImage, &QToolButton::clicked, this, &TfrmMaim::BtnInsertImageClick);
+        ConnectGuarded(item, &QAction::triggered, this, [this, page = page] { ShowStatisticPage(this, page); });
+    ConnectGuarded(ChartGraph1, &QAction::triggered, this, &TfrmMaim::ChartGraph1Click);
+    ConnectGuarded(BtnInsertImage, &QToolButton::clicked, this, &TfrmMaim::BtnInsertImageClick);
 }
 
 void TfrmMaim::BtnInsertImageClick() { ShowStatisticPage(this); }

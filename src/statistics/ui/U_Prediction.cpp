@@ -141,8 +141,8 @@ TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
     BuildVerificationPage();
     for (TDBGridEh* grid : {distributingDBGridEh, validationDBGridEh, DBGridEh1}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+        ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
+                       [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
     }
     auto* bottom = new QWidget(this);
     bottom->setObjectName("bottomPanel");
@@ -351,25 +351,27 @@ void TPredictionForm::BindGrids() {
 }
 
 void TPredictionForm::ConnectEvents() {
-    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
-    connect(toComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
-    connect(verifyComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
-    connect(formulaComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::formulaComboBoxChange);
-    connect(seposCheckList, &TRzCheckList::ItemClicked, this, &TPredictionForm::seposCheckListChange);
-    connect(digitRadioButton, &QRadioButton::clicked, this, &TPredictionForm::digitRadioButtonClick);
-    connect(signRadioButton, &QRadioButton::clicked, this, &TPredictionForm::signRadioButtonClick);
-    connect(signComboBox, &QComboBox::currentTextChanged, this, &TPredictionForm::signComboBoxChange);
-    connect(RzPageControl, &QTabWidget::currentChanged, this, &TPredictionForm::RzPageControlChange);
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TPredictionForm::BitBtnBuildClick);
-    connect(setSpeedButton, &QToolButton::clicked, this, &TPredictionForm::setSpeedButtonClick);
-    connect(expSpeedButton, &QToolButton::clicked, this, &TPredictionForm::expSpeedButtonClick);
-    connect(getnumSpeedButton, &QToolButton::clicked, this, &TPredictionForm::getnumSpeedButtonClick);
-    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, &TPredictionForm::distributingDBGridEhCellClick);
-    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TPredictionForm::SaveGridToHtmlH1Click);
-    connect(SaveGridToTxtT1, &QAction::triggered, this, &TPredictionForm::SaveGridToTxtT1Click);
-    connect(SaveToExcel1, &QAction::triggered, this, &TPredictionForm::SaveToExcel1Click);
-    connect(PickNestDrawingNumbers1, &QAction::triggered, this, &TPredictionForm::PickNestDrawingNumbers1Click);
-    connect(ClearNextDrawingsNumbers1, &QAction::triggered, this, &TPredictionForm::ClearNextDrawingsNumbers1Click);
+    ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
+    ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
+    ConnectGuarded(verifyComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::fromComboBoxChange);
+    ConnectGuarded(formulaComboBox, &QComboBox::currentIndexChanged, this, &TPredictionForm::formulaComboBoxChange);
+    ConnectGuarded(seposCheckList, &TRzCheckList::ItemClicked, this, &TPredictionForm::seposCheckListChange);
+    ConnectGuarded(digitRadioButton, &QRadioButton::clicked, this, &TPredictionForm::digitRadioButtonClick);
+    ConnectGuarded(signRadioButton, &QRadioButton::clicked, this, &TPredictionForm::signRadioButtonClick);
+    ConnectGuarded(signComboBox, &QComboBox::currentTextChanged, this, &TPredictionForm::signComboBoxChange);
+    ConnectGuarded(RzPageControl, &QTabWidget::currentChanged, this, &TPredictionForm::RzPageControlChange);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TPredictionForm::BitBtnBuildClick);
+    ConnectGuarded(setSpeedButton, &QToolButton::clicked, this, &TPredictionForm::setSpeedButtonClick);
+    ConnectGuarded(expSpeedButton, &QToolButton::clicked, this, &TPredictionForm::expSpeedButtonClick);
+    ConnectGuarded(getnumSpeedButton, &QToolButton::clicked, this, &TPredictionForm::getnumSpeedButtonClick);
+    ConnectGuarded(distributingDBGridEh, &QAbstractItemView::clicked, this,
+                   &TPredictionForm::distributingDBGridEhCellClick);
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TPredictionForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TPredictionForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TPredictionForm::SaveToExcel1Click);
+    ConnectGuarded(PickNestDrawingNumbers1, &QAction::triggered, this, &TPredictionForm::PickNestDrawingNumbers1Click);
+    ConnectGuarded(ClearNextDrawingsNumbers1, &QAction::triggered, this,
+                   &TPredictionForm::ClearNextDrawingsNumbers1Click);
 }
 
 TPredictionForm::~TPredictionForm() {
@@ -400,11 +402,13 @@ void TPredictionForm::showEvent(QShowEvent* event) {
     }
 }
 
-void TPredictionForm::closeEvent(QCloseEvent* event) {
+void TPredictionForm::closeEvent(QCloseEvent* event) try {
     QDialog::closeEvent(event);
     if (!event->isAccepted()) return;
     closed_ = true;
     FormClose();
+} catch (...) {
+    ShowCaughtException();
 }
 
 // ----- Grid look ----------------------------------------------------------

@@ -344,21 +344,21 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     BtnInsertImage = new TRzBitBtn(std::string("Chart"), topBar);
     BtnInsertImage->setObjectName("BtnInsertImage");
     topBar->hide();
-    connect(BtnInsertImage, &QPushButton::clicked, this, &TstatisticForm::BtnInsertImageClick);
+    ConnectGuarded(BtnInsertImage, &QPushButton::clicked, this, &TstatisticForm::BtnInsertImageClick);
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
     AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
-    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TstatisticForm::SaveGridToHtmlH1Click);
-    connect(SaveGridToTxtT1, &QAction::triggered, this, &TstatisticForm::SaveGridToTxtT1Click);
-    connect(SaveToExcel1, &QAction::triggered, this, &TstatisticForm::SaveToExcel1Click);
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TstatisticForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TstatisticForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TstatisticForm::SaveToExcel1Click);
 
     RzPageControl = new QTabWidget(this);
     RzPageControl->setObjectName("RzPageControl");
     RzPageControl->setUsesScrollButtons(true);
     RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RzPageControl, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
+    ConnectGuarded(RzPageControl, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
     BuildPages();
     left->addWidget(RzPageControl, 1);
 
@@ -375,7 +375,7 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     const QWidget* anchor = owner ? owner->window() : nullptr;
     const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     FitTo(screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight));
-    connect(RzPageControl, &QTabWidget::currentChanged, this, &TstatisticForm::RzPageControlChange);
+    ConnectGuarded(RzPageControl, &QTabWidget::currentChanged, this, &TstatisticForm::RzPageControlChange);
 
     // Visible and the open window from its creation, so that closing it while
     // the first analysis waits finds it: the show fills the lists and runs
@@ -415,7 +415,7 @@ TDBGridEh* TstatisticForm::MakeGrid(QWidget* parent, const char* name, int page)
     grid->setObjectName(name);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+    ConnectGuarded(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
         grid->setFocus(Qt::MouseFocusReason);
         editPopupMenu->popup(grid->viewport()->mapToGlobal(at));
     });
@@ -462,10 +462,10 @@ QWidget* TstatisticForm::BuildChartPage(int page, TDBGridEh*& grid, TStatisticCh
     splitter->setSizes({296, 200});
     layout->addWidget(splitter, 1);
     if (*rules.ToolTip) grid->setToolTip(QString::fromLatin1(rules.ToolTip));
-    connect(grid, &QAbstractItemView::clicked, this,
-            [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
-    connect(grid, &QAbstractItemView::doubleClicked, this,
-            [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
+    ConnectGuarded(grid, &QAbstractItemView::clicked, this,
+                   [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
+    ConnectGuarded(grid, &QAbstractItemView::doubleClicked, this,
+                   [this, page](const QModelIndex& index) { GridCellClick(page, index.column()); });
     return sheet;
 }
 
@@ -509,8 +509,8 @@ void TstatisticForm::BuildPages() {
     addOption(PageSheets[RangePage], "Range:", IntervalRzComboBox);
     divRzComboBox = OptionBox(PageSheets[DividedPage], "divRzComboBox", 3, 10, "3");
     addOption(PageSheets[DividedPage], "Divided by:", divRzComboBox);
-    connect(IntervalRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
-    connect(divRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(IntervalRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(divRzComboBox, &QComboBox::activated, this, &TstatisticForm::IntervalRzComboBoxChange);
 
     auto* hits = new QWidget(RzPageControl);
     auto* hitsLayout = new QVBoxLayout(hits);
@@ -528,10 +528,10 @@ void TstatisticForm::BuildPages() {
     hitsPopupMenu->setObjectName("hitsPopupMenu");
     Copy1 = hitsPopupMenu->addAction(QStringLiteral("Copy To Clipboard"));
     Copy1->setObjectName("Copy1");
-    connect(Copy1, &QAction::triggered, this, &TstatisticForm::Copy1Click);
+    ConnectGuarded(Copy1, &QAction::triggered, this, &TstatisticForm::Copy1Click);
     HitsMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(HitsMemo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { hitsPopupMenu->exec(HitsMemo->viewport()->mapToGlobal(at)); });
+    ConnectGuarded(HitsMemo, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { hitsPopupMenu->exec(HitsMemo->viewport()->mapToGlobal(at)); });
     hitsLayout->addWidget(HitsMemo, 1);
     PageSheets[NumberHitsPage] = hits;
 
@@ -554,7 +554,7 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
         box->setFont(bold);
         box->setMinimumContentsLength(10);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        connect(box, &QComboBox::activated, this, &TstatisticForm::fromComboBoxChange);
+        ConnectGuarded(box, &QComboBox::activated, this, &TstatisticForm::fromComboBoxChange);
         return box;
     };
     row->addWidget(new TLabel(std::string("From:"), panel));
@@ -577,7 +577,7 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     // On a narrow screen the positions list gives way first (it scrolls its
     // items), so that the window still fits and the tool bar stays whole.
     seposCheckList->setMinimumWidth(40);
-    connect(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
+    ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
     row->addWidget(seposCheckList, 1);
 
     switchMenuButton = new QToolButton(panel);
@@ -589,7 +589,7 @@ void TstatisticForm::BuildBottomPanel(QWidget* panel) {
     for (int page = 0; page < PageCount; ++page) {
         QAction* item = PopupMenu->addAction(QString::fromLatin1(Pages[page].SwitchCaption));
         item->setObjectName(Pages[page].SwitchName);
-        connect(item, &QAction::triggered, this, [this, page] { SwitchToPage(page); });
+        ConnectGuarded(item, &QAction::triggered, this, [this, page] { SwitchToPage(page); });
         SwitchItems[static_cast<size_t>(page)] = item;
     }
     switchMenuButton->setMenu(PopupMenu);
@@ -625,13 +625,13 @@ void TstatisticForm::BuildToolBar(QWidget* bar) {
                                                             BtnSave, RzColorComboBox1, BtnHelp, BtnExit})
         column->addWidget(control);
     column->addStretch(1);
-    connect(BtnPrint, &QToolButton::clicked, this, &TstatisticForm::BtnPrintClick);
-    connect(BtnInsertRecord, &QToolButton::clicked, this, &TstatisticForm::BtnInsertRecordClick);
-    connect(BtnDeleteRecord, &QToolButton::clicked, this, &TstatisticForm::BtnDeleteRecordClick);
-    connect(BtnUndo, &QToolButton::clicked, this, &TstatisticForm::BtnUndoClick);
-    connect(RzColorComboBox1, &QComboBox::activated, this, &TstatisticForm::RzColorComboBox1Change);
-    connect(BtnHelp, &QToolButton::clicked, this, &TstatisticForm::BtnHelpClick);
-    connect(BtnExit, &QToolButton::clicked, this, &TstatisticForm::BtnExitClick);
+    ConnectGuarded(BtnPrint, &QToolButton::clicked, this, &TstatisticForm::BtnPrintClick);
+    ConnectGuarded(BtnInsertRecord, &QToolButton::clicked, this, &TstatisticForm::BtnInsertRecordClick);
+    ConnectGuarded(BtnDeleteRecord, &QToolButton::clicked, this, &TstatisticForm::BtnDeleteRecordClick);
+    ConnectGuarded(BtnUndo, &QToolButton::clicked, this, &TstatisticForm::BtnUndoClick);
+    ConnectGuarded(RzColorComboBox1, &QComboBox::activated, this, &TstatisticForm::RzColorComboBox1Change);
+    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, &TstatisticForm::BtnHelpClick);
+    ConnectGuarded(BtnExit, &QToolButton::clicked, this, &TstatisticForm::BtnExitClick);
 }
 
 TDBGridEh* TstatisticForm::AnalysisGrid(int page) const {

@@ -1,5 +1,6 @@
 #include "statistics/ui/U_getnumForm.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ TgetmnuForm::TgetmnuForm(QWidget* owner) : QDialog(owner) {
     Memo->setFixedHeight(161);
     RzBitBtn2 = new TRzBitBtn(std::string("Ok(&S)"), this);
     RzBitBtn2->setObjectName("RzBitBtn2");
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(Memo);

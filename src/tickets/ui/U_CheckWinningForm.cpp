@@ -114,16 +114,16 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     Clear1->setObjectName("Clear1");
     PopUpOnRightClick(checkDBGridEh, editPopupMenu);
 
-    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::fromComboBoxChange);
-    connect(winfhRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
-    connect(winRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
-    connect(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
-    connect(BtnHelp, &QToolButton::clicked, this, &TcheckForm::BtnHelpClick);
-    connect(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
-    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TcheckForm::SaveGridToHtmlH1Click);
-    connect(SaveGridToTxtT1, &QAction::triggered, this, &TcheckForm::SaveGridToTxtT1Click);
-    connect(SaveToExcel1, &QAction::triggered, this, &TcheckForm::SaveToExcel1Click);
-    connect(Clear1, &QAction::triggered, this, &TcheckForm::Clear1Click);
+    ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::fromComboBoxChange);
+    ConnectGuarded(winfhRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
+    ConnectGuarded(winRzComboBox, &QComboBox::currentIndexChanged, this, &TcheckForm::winfhRzComboBoxChange);
+    ConnectGuarded(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
+    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, &TcheckForm::BtnHelpClick);
+    ConnectGuarded(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TcheckForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TcheckForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TcheckForm::SaveToExcel1Click);
+    ConnectGuarded(Clear1, &QAction::triggered, this, &TcheckForm::Clear1Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -3,6 +3,7 @@
 #include "shell/ui/U_Main.h"
 
 #include "base/U_DataMod.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_PrintForm.h"
@@ -53,18 +54,18 @@ void TfrmMaim::BuildTicketToolCommands() {
     FormateExport1->setObjectName("FormateExport1");
     PrintTickets1 = PopupMenu3->addAction(QStringLiteral("Print Tickets"));
     PrintTickets1->setObjectName("PrintTickets1");
-    connect(NumbersStatistics1, &QAction::triggered, this, &TfrmMaim::NumbersStatistics1Click);
-    connect(FormateExport1, &QAction::triggered, this, &TfrmMaim::FormateExport1Click);
+    ConnectGuarded(NumbersStatistics1, &QAction::triggered, this, &TfrmMaim::NumbersStatistics1Click);
+    ConnectGuarded(FormateExport1, &QAction::triggered, this, &TfrmMaim::FormateExport1Click);
     // The popup's print item runs the print command like the menu's.
-    connect(PrintTickets1, &QAction::triggered, this, &TfrmMaim::RzBitBtn3Click);
+    ConnectGuarded(PrintTickets1, &QAction::triggered, this, &TfrmMaim::RzBitBtn3Click);
 
     CheckWinning1 = MainMenuTickets->addAction(QStringLiteral("Check Winning"));
     CheckWinning1->setObjectName("CheckWinning1");
     CheckWinning1->setShortcut(QKeySequence(Qt::Key_F12));
     PrintTickets2 = MainMenuTickets->addAction(QStringLiteral("Print Tickets"));
     PrintTickets2->setObjectName("PrintTickets2");
-    connect(CheckWinning1, &QAction::triggered, this, &TfrmMaim::RzBitBtn1Click);
-    connect(PrintTickets2, &QAction::triggered, this, &TfrmMaim::RzBitBtn3Click);
+    ConnectGuarded(CheckWinning1, &QAction::triggered, this, &TfrmMaim::RzBitBtn1Click);
+    ConnectGuarded(PrintTickets2, &QAction::triggered, this, &TfrmMaim::RzBitBtn3Click);
 
     // The tool column: Check Win and the statistics above "Delete 'x' Tag
     // Tickets", the export and print below it.
@@ -77,10 +78,10 @@ void TfrmMaim::BuildTicketToolCommands() {
     Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn10), RzBitBtn7);
     Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn2) + 1, RzBitBtn9);
     Panel12Layout->insertWidget(Panel12Layout->indexOf(RzBitBtn5) + 1, RzBitBtn3);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TfrmMaim::RzBitBtn1Click);
-    connect(RzBitBtn7, &QPushButton::clicked, this, &TfrmMaim::NumbersStatistics1Click);
-    connect(RzBitBtn9, &QPushButton::clicked, this, &TfrmMaim::FormateExport1Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TfrmMaim::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TfrmMaim::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn7, &QPushButton::clicked, this, &TfrmMaim::NumbersStatistics1Click);
+    ConnectGuarded(RzBitBtn9, &QPushButton::clicked, this, &TfrmMaim::FormateExport1Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TfrmMaim::RzBitBtn3Click);
 
     BtnOK = new QToolButton(MainToolBar);
     BtnOK->setObjectName("BtnOK");
@@ -93,7 +94,7 @@ void TfrmMaim::BuildTicketToolCommands() {
         MainToolBar->addWidget(BtnOK);
     else
         MainToolBar->insertWidget(tools.front(), BtnOK);
-    connect(BtnOK, &QToolButton::clicked, this, &TfrmMaim::BtnOKClick);
+    ConnectGuarded(BtnOK, &QToolButton::clicked, this, &TfrmMaim::BtnOKClick);
 }
 
 void TfrmMaim::NumbersStatistics1Click() { ShowOwnedModal(this, numstatForm); }

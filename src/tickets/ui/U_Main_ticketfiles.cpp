@@ -6,6 +6,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/text/MessagePaths.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -73,15 +74,15 @@ void TfrmMaim::BuildTicketFileCommands() {
     LoadDrawings2 = m->addMenu(QStringLiteral("Load Drawings..."));
     LoadDrawings2->setObjectName("LoadDrawings2");
 
-    connect(SavetoTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
-    connect(SaveTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
-    connect(LoadTicketsFile1, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
-    connect(LoadTicketsFile2, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
-    connect(SaveToTxtFile1, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
-    connect(LoadFromTxtFile2, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
-    connect(LoadFromTxtFile1, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
-    connect(LoadFromTxtFile3, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
-    connect(ConvertTicketstoWheel1, &QAction::triggered, this, &TfrmMaim::ConvertTicketstoWheel1Click);
+    ConnectGuarded(SavetoTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
+    ConnectGuarded(SaveTicketsFile1, &QAction::triggered, this, &TfrmMaim::SavetoTicketsFile1Click);
+    ConnectGuarded(LoadTicketsFile1, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
+    ConnectGuarded(LoadTicketsFile2, &QAction::triggered, this, &TfrmMaim::LoadTicketsFile1Click);
+    ConnectGuarded(SaveToTxtFile1, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
+    ConnectGuarded(LoadFromTxtFile2, &QAction::triggered, this, &TfrmMaim::SaveToTxtFile1Click);
+    ConnectGuarded(LoadFromTxtFile1, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
+    ConnectGuarded(LoadFromTxtFile3, &QAction::triggered, this, &TfrmMaim::LoadFromTxtFile1Click);
+    ConnectGuarded(ConvertTicketstoWheel1, &QAction::triggered, this, &TfrmMaim::ConvertTicketstoWheel1Click);
 
     struct Choice {
         QAction* TfrmMaim::*Member;
@@ -101,10 +102,10 @@ void TfrmMaim::BuildTicketFileCommands() {
     };
     for (const Choice& choice : choices) {
         this->*choice.Member = AddMenuItem(LoadDrawings1, choice.Name, choice.Caption);
-        connect(this->*choice.Member, &QAction::triggered, this, choice.Handler);
+        ConnectGuarded(this->*choice.Member, &QAction::triggered, this, choice.Handler);
         // The Tickets menu offers the same choices.
         QAction* same = LoadDrawings2->addAction(QString::fromLatin1(choice.Caption));
-        connect(same, &QAction::triggered, this, choice.Handler);
+        ConnectGuarded(same, &QAction::triggered, this, choice.Handler);
     }
 }
 

@@ -84,36 +84,36 @@ void TfrmMaim::BuildTicketCommands() {
     DeleteTagX1 = AddMenuItem(p, "DeleteTagX1", "Delete 'x' Tag Tickets");
     DeleteTag1 = AddMenuItem(p, "DeleteTag1", "Delete  ' ' Tag Tickets");
     ClearTickets1 = AddMenuItem(p, "ClearTickets1", "Clear All Tickets...");
-    connect(AddaTicket1, &QAction::triggered, this, &TfrmMaim::AddaTicket1Click);
-    connect(DeleteaTicket1, &QAction::triggered, this, &TfrmMaim::DeleteaTicket1Click);
-    connect(ArraySmallBig1, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
-    connect(CopySelected1, &QAction::triggered, this, &TfrmMaim::CopySelected1Click);
-    connect(Goto1, &QAction::triggered, this, &TfrmMaim::Goto1Click);
-    connect(DeleteTagX1, &QAction::triggered, this, &TfrmMaim::DeleteTagX1Click);
-    connect(DeleteTag1, &QAction::triggered, this, &TfrmMaim::DeleteTag1Click);
-    connect(ClearTickets1, &QAction::triggered, this, &TfrmMaim::ClearTickets1Click);
+    ConnectGuarded(AddaTicket1, &QAction::triggered, this, &TfrmMaim::AddaTicket1Click);
+    ConnectGuarded(DeleteaTicket1, &QAction::triggered, this, &TfrmMaim::DeleteaTicket1Click);
+    ConnectGuarded(ArraySmallBig1, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
+    ConnectGuarded(CopySelected1, &QAction::triggered, this, &TfrmMaim::CopySelected1Click);
+    ConnectGuarded(Goto1, &QAction::triggered, this, &TfrmMaim::Goto1Click);
+    ConnectGuarded(DeleteTagX1, &QAction::triggered, this, &TfrmMaim::DeleteTagX1Click);
+    ConnectGuarded(DeleteTag1, &QAction::triggered, this, &TfrmMaim::DeleteTag1Click);
+    ConnectGuarded(ClearTickets1, &QAction::triggered, this, &TfrmMaim::ClearTickets1Click);
 
     QMenu* m = MainMenuTickets;
     ArraySmallBig2 = AddMenuItem(m, "ArraySmallBig2", "Array: Low->High");
     DeleteTag2 = AddMenuItem(m, "DeleteTag2", "Delete 'x' Tag Tickets");
     DeleteTag3 = AddMenuItem(m, "DeleteTag3", "Delete  ' ' Tag Tickets");
     ClearTickets2 = AddMenuItem(m, "ClearTickets2", "Clear All Tickets...");
-    connect(ArraySmallBig2, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
-    connect(DeleteTag2, &QAction::triggered, this, &TfrmMaim::DeleteTagX1Click);
-    connect(DeleteTag3, &QAction::triggered, this, &TfrmMaim::DeleteTag1Click);
-    connect(ClearTickets2, &QAction::triggered, this, &TfrmMaim::ClearTickets1Click);
+    ConnectGuarded(ArraySmallBig2, &QAction::triggered, this, &TfrmMaim::ArraySmallBig1Click);
+    ConnectGuarded(DeleteTag2, &QAction::triggered, this, &TfrmMaim::DeleteTagX1Click);
+    ConnectGuarded(DeleteTag3, &QAction::triggered, this, &TfrmMaim::DeleteTag1Click);
+    ConnectGuarded(ClearTickets2, &QAction::triggered, this, &TfrmMaim::ClearTickets1Click);
     m->addSeparator();
 
     BuildTicketFileCommands();
 
     PopupMenu3->addSeparator();
     StatNumbersCont1 = AddMenuItem(PopupMenu3, "StatNumbersCont1", "Numbers Hits");
-    connect(StatNumbersCont1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
+    ConnectGuarded(StatNumbersCont1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
     m->addSeparator();
     NumbersFrequency1 = AddMenuItem(m, "NumbersFrequency1", "Numbers Frequency");
-    connect(NumbersFrequency1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
+    ConnectGuarded(NumbersFrequency1, &QAction::triggered, this, &TfrmMaim::StatNumbersCont1Click);
 
-    connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
+    ConnectGuarded(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
     PopUpOnRightClick(grid, PopupMenu3);
 
     // The tool column, top to bottom after "Delete 'x' Tag Tickets".
@@ -124,7 +124,7 @@ void TfrmMaim::BuildTicketCommands() {
         button->setIcon(style()->standardIcon(icon));
         button->setToolTip(hint);
         button->setAccessibleName(hint);
-        connect(button, &QPushButton::clicked, this, handler);
+        ConnectGuarded(button, &QPushButton::clicked, this, handler);
         Panel12Layout->insertWidget(Panel12Layout->count() - 1, button);
     };
     tool(RzBitBtn4, "RzBitBtn4", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton,

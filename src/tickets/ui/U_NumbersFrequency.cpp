@@ -1,5 +1,6 @@
 #include "tickets/ui/U_NumbersFrequency.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
 #include "tickets/NumberHits.h"
@@ -37,7 +38,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
     Panel1->setObjectName("Panel1");
     RzBitBtn3 = new TRzBitBtn(std::string("Close(&C)"), Panel1);
     RzBitBtn3->setObjectName("RzBitBtn3");
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TfrequencyForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TfrequencyForm::RzBitBtn3Click);
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->addStretch();
     buttons->addWidget(RzBitBtn3);

@@ -153,11 +153,11 @@ TprintForm::TprintForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(RzPageControl1, 1);
     layout->addLayout(bottom);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TprintForm::CheckBox1Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
+    ConnectGuarded(CheckBox1, &QCheckBox::clicked, this, &TprintForm::CheckBox1Click);
 }
 
 TprintForm::~TprintForm() {
@@ -177,11 +177,13 @@ void TprintForm::showEvent(QShowEvent* event) {
     RunShowingException([this] { FormShow(); });
 }
 
-void TprintForm::closeEvent(QCloseEvent* event) {
+void TprintForm::closeEvent(QCloseEvent* event) try {
     QDialog::closeEvent(event);
     if (!event->isAccepted()) return;
     closed_ = true;
     FormClose();
+} catch (...) {
+    ShowCaughtException();
 }
 
 void TprintForm::FormShow() {

@@ -122,13 +122,13 @@ TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
     page->addLayout(options);
     page->addWidget(nsDBGridEh, 1);
 
-    connect(statBitBtn, &QPushButton::clicked, this, &TnumstatForm::statBitBtnClick);
-    connect(onlyCheckBox, &QCheckBox::clicked, this, &TnumstatForm::onlyCheckBoxClick);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn3Click);
-    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TnumstatForm::SaveGridToHtmlH1Click);
-    connect(SaveGridToTxtT1, &QAction::triggered, this, &TnumstatForm::SaveGridToTxtT1Click);
-    connect(SaveToExcel1, &QAction::triggered, this, &TnumstatForm::SaveToExcel1Click);
+    ConnectGuarded(statBitBtn, &QPushButton::clicked, this, &TnumstatForm::statBitBtnClick);
+    ConnectGuarded(onlyCheckBox, &QCheckBox::clicked, this, &TnumstatForm::onlyCheckBoxClick);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TnumstatForm::RzBitBtn3Click);
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TnumstatForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TnumstatForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TnumstatForm::SaveToExcel1Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -156,11 +156,13 @@ void TnumstatForm::showEvent(QShowEvent* event) {
     RunShowingException([this] { FormShow(); });
 }
 
-void TnumstatForm::closeEvent(QCloseEvent* event) {
+void TnumstatForm::closeEvent(QCloseEvent* event) try {
     QDialog::closeEvent(event);
     if (!event->isAccepted()) return;
     closed_ = true;
     FormClose();
+} catch (...) {
+    ShowCaughtException();
 }
 
 void TnumstatForm::FormShow() {

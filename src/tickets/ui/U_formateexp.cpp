@@ -27,8 +27,8 @@ TforexpForm::TforexpForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn2->setObjectName("RzBitBtn2");
     RzBitBtn3 = new TRzBitBtn(std::string("Close"), this);
     RzBitBtn3->setObjectName("RzBitBtn3");
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,5 +1,6 @@
 #include "tickets/ui/U_goto.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/WindowGlue.h"
 
 #include <QEvent>
@@ -25,8 +26,8 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     ComboPage->installEventFilter(this);
 
     QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);

@@ -1,6 +1,7 @@
 #include "tickets/ui/U_random.h"
 
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
@@ -64,8 +65,8 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     Edit1->installEventFilter(this);
 
     QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -1,6 +1,7 @@
 #include "wheels/ui/U_ArrangeNumbers.h"
 
 #include "base/MainState.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/ui/U_Main.h"
 #include "wheels/WheelOptions.h"
@@ -49,8 +50,8 @@ TcustomwheelForm::TcustomwheelForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn1->setObjectName("RzBitBtn1");
     StyleButton(BitBtnBuild);
     StyleButton(RzBitBtn1);
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TcustomwheelForm::BitBtnBuildClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TcustomwheelForm::RzBitBtn1Click);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TcustomwheelForm::BitBtnBuildClick);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TcustomwheelForm::RzBitBtn1Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

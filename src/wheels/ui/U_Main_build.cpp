@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/TextFileLines.h"
 #include "generators/PositionLines.h"
@@ -73,16 +74,16 @@ void TfrmMaim::BuildBuildCommand() {
     BitBtnBuild->setFont(bold);
     BuildLayout->addStretch(1);
     BuildLayout->addWidget(BitBtnBuild);
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TfrmMaim::BitBtnBuildClick);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TfrmMaim::BitBtnBuildClick);
 
     buildTickets1 = MainMenuTickets->addAction(QStringLiteral("Generate Tickets"));
     buildTickets1->setObjectName("buildTickets1");
     buildTickets1->setShortcut(QKeySequence(Qt::Key_F9));
-    connect(buildTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
-    connect(BuildeTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
+    ConnectGuarded(buildTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
+    ConnectGuarded(BuildeTickets1, &QAction::triggered, this, &TfrmMaim::BitBtnBuildClick);
 
-    connect(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
-    connect(bomclearButton, &QPushButton::clicked, this, &TfrmMaim::bomclearButtonClick);
+    ConnectGuarded(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
+    ConnectGuarded(bomclearButton, &QPushButton::clicked, this, &TfrmMaim::bomclearButtonClick);
 }
 
 void TfrmMaim::BitBtnBuildClick() {

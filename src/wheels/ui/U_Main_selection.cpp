@@ -8,6 +8,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/TextFileLines.h"
 #include "tickets/ui/U_random.h"
@@ -116,18 +117,18 @@ void TfrmMaim::BuildSelectionCommands() {
     MenuButtonOne->setMenu(PopupMenu1);
 
     for (TRzButton* button : NumberButtons)
-        connect(button, &QPushButton::clicked, this, [this, button] { RzButton1Click(button); });
-    connect(RzButton83, &QPushButton::clicked, this, &TfrmMaim::RzButton83Click);
-    connect(RzButton81, &QPushButton::clicked, this, &TfrmMaim::RzButton81Click);
-    connect(RzButton82, &QPushButton::clicked, this, &TfrmMaim::RzButton82Click);
-    connect(SaveSelectedNumbers1, &QAction::triggered, this, &TfrmMaim::SaveSelectedNumbers1Click);
-    connect(LoadSelectedNumbers1, &QAction::triggered, this, &TfrmMaim::LoadSelectedNumbers1Click);
-    connect(SelectAllNumbers1, &QAction::triggered, this, &TfrmMaim::SelectAllNumbers1Click);
-    connect(ClearAllNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton83Click);
-    connect(RandomNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton81Click);
-    connect(InputNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton82Click);
-    connect(FullWheels1, &QAction::triggered, this, &TfrmMaim::FullWheels1Click);
-    connect(Wheels1, &QAction::triggered, this, &TfrmMaim::Wheels1Click);
+        ConnectGuarded(button, &QPushButton::clicked, this, [this, button] { RzButton1Click(button); });
+    ConnectGuarded(RzButton83, &QPushButton::clicked, this, &TfrmMaim::RzButton83Click);
+    ConnectGuarded(RzButton81, &QPushButton::clicked, this, &TfrmMaim::RzButton81Click);
+    ConnectGuarded(RzButton82, &QPushButton::clicked, this, &TfrmMaim::RzButton82Click);
+    ConnectGuarded(SaveSelectedNumbers1, &QAction::triggered, this, &TfrmMaim::SaveSelectedNumbers1Click);
+    ConnectGuarded(LoadSelectedNumbers1, &QAction::triggered, this, &TfrmMaim::LoadSelectedNumbers1Click);
+    ConnectGuarded(SelectAllNumbers1, &QAction::triggered, this, &TfrmMaim::SelectAllNumbers1Click);
+    ConnectGuarded(ClearAllNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton83Click);
+    ConnectGuarded(RandomNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton81Click);
+    ConnectGuarded(InputNumbers1, &QAction::triggered, this, &TfrmMaim::RzButton82Click);
+    ConnectGuarded(FullWheels1, &QAction::triggered, this, &TfrmMaim::FullWheels1Click);
+    ConnectGuarded(Wheels1, &QAction::triggered, this, &TfrmMaim::Wheels1Click);
 
     // The generator choice and the wheel options.
     auto* options = new QGroupBox(SelectionRegion);
@@ -176,16 +177,16 @@ void TfrmMaim::BuildSelectionCommands() {
 
     // A radio button's handler runs when it becomes checked, by the user or by
     // code; a check box's whenever its state changes.
-    connect(RadFullWheels, &QRadioButton::toggled, this, [this](bool checked) {
+    ConnectGuarded(RadFullWheels, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) RadFullWheelsClick();
     });
-    connect(RadWheels, &QRadioButton::toggled, this, [this](bool checked) {
+    ConnectGuarded(RadWheels, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) RadWheelsClick();
     });
-    connect(ComFormula, &QComboBox::activated, this, &TfrmMaim::ComFormulaChange);
-    connect(advwheelCheckBox, &QCheckBox::toggled, this, &TfrmMaim::advwheelCheckBoxClick);
-    connect(arrangeButton, &QPushButton::clicked, this, &TfrmMaim::arrangeButtonClick);
-    connect(customwheelCheckBox, &QCheckBox::toggled, this, &TfrmMaim::customwheelCheckBoxClick);
+    ConnectGuarded(ComFormula, &QComboBox::activated, this, &TfrmMaim::ComFormulaChange);
+    ConnectGuarded(advwheelCheckBox, &QCheckBox::toggled, this, &TfrmMaim::advwheelCheckBoxClick);
+    ConnectGuarded(arrangeButton, &QPushButton::clicked, this, &TfrmMaim::arrangeButtonClick);
+    ConnectGuarded(customwheelCheckBox, &QCheckBox::toggled, this, &TfrmMaim::customwheelCheckBoxClick);
 
     RzEditSel = new TRzEdit(SelectionRegion);
     RzEditSel->setObjectName("RzEditSel");

@@ -1,7 +1,9 @@
+#include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/DataSetModel.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +219,26 @@ TEST_F(DataSetModelTest, ATickGoesToTheUpdateHandlerOnTheTickedRow) {
     grid.SetCheckBoxField("Bouns", [](const std::string&) { return false; });
     EXPECT_TRUE(model.setData(model.index(9, bouns), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(Stored("select Bouns from lottery where Lottery_Name = 'Cash Five'"), "1");
+}
+
+// The user's tick runs the update handler inside Qt's key handling: a failure
+// of the handler is shown there, and the box keeps its value.
+TEST_F(DataSetModelTest, ATickWhoseUpdateFailsIsShownAndChangesNothing) {
+    TScriptedDialogsScope dialogs;
+    TDataSource source("LotterySource", &lottery);
+    TDBGridEh grid;
+    grid.SetDataSource(&source);
+    grid.SetCheckBoxField("Bouns", [](const std::string&) -> bool { throw EDatabaseError("database is locked"); });
+    TDataSetModel& model = *grid.Model();
+    const QModelIndex fantasy = model.index(5, model.ColumnOfField("Bouns"));
+    grid.setCurrentIndex(fantasy);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(&grid, &space);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text, "database is locked");
+    EXPECT_EQ(fantasy.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(Stored("select Bouns from lottery where Lottery_Name = 'Fantasy 5'"), "0");
 }
 
 TEST_F(DataSetModelTest, AGridWithoutADataSetShowsNothing) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -139,6 +140,20 @@ TEST_F(NumberStatWindowTest, AnEmptyStoreGivesZeroSharesAndTheGridIsSaved) {
     EXPECT_EQ(
         folder.ReadFile("stat.txt"),
         "StatNo\tCombination\tAppear Count\tAppearRate\r\n1\t01\t0\t0.00%\r\n2\t02\t0\t0.00%\r\n3\t03\t0\t0.00%\r\n");
+}
+
+// Closing saves the options inside Qt's close handling: options that cannot be
+// written (the lottery's folder gone) are reported there, and the window closes.
+TEST_F(NumberStatWindowTest, OptionsThatCannotBeWrittenAtCloseAreReportedAndTheWindowCloses) {
+    LoadLottery();
+    TnumstatForm& w = Open();
+    std::filesystem::remove_all(folder.File("Test"));
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text.rfind("Unable to write to ", 0), 0u) << dialogs->Messages()[0].Text;
+    EXPECT_FALSE(folder.Exists("Test"));
 }
 
 TEST_F(NumberStatWindowTest, TheLaunchersOpenTheWindowModally) {

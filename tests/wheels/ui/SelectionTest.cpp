@@ -1,7 +1,6 @@
 // The number buttons, the selection commands and the selection summary.
 #include "SelectionWindowFixture.h"
 
-#include "platform/Exceptions.h"
 #include "platform/ini/IniFile.h"
 #include "support/ScriptedRandom.h"
 
@@ -82,7 +81,10 @@ TEST_F(SelectionTest, InputThatCannotBeReadChangesNothing) {
     LoadLottery(6);
     ClickNumbers({7});
     AnswerOneValue("4 x");
-    EXPECT_THROW(Window().RzButton82->click(), EConvertError);
+    Window().RzButton82->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Error");
+    EXPECT_EQ(dialogs->Messages()[0].Text, "'x' is not a valid integer value");
     EXPECT_EQ(SelectedButtons(), (std::vector<int>{7}));
     // Cancel changes nothing either.
     Window().RzButton82->click();

@@ -144,33 +144,29 @@ void TItemListEditorForm::BuildPopupMenus() {
 }
 
 void TItemListEditorForm::ConnectEvents() {
-    // Every command shows what it raises in the error box.
-    const auto command = [this](void (TItemListEditorForm::*handler)()) {
-        return [this, handler] { RunShowingException([this, handler] { (this->*handler)(); }); };
-    };
-    connect(selallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::selallBitBtnClick);
-    connect(clearBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::clearBitBtnClick);
-    connect(CheckRight, &QCheckBox::toggled, this, &TItemListEditorForm::CheckRightClick);
-    connect(addBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::addBitBtnClick));
-    connect(repBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::repBitBtnClick));
-    connect(delBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delBitBtnClick);
-    connect(delallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delallBitBtnClick);
-    connect(editBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::editBitBtnClick));
-    connect(DeleteSelected1, &QAction::triggered, this, &TItemListEditorForm::delBitBtnClick);
-    connect(DeleteAll1, &QAction::triggered, this, &TItemListEditorForm::delallBitBtnClick);
-    connect(Edit1, &QAction::triggered, this, command(&TItemListEditorForm::editBitBtnClick));
-    connect(conListBox, &QListWidget::itemDoubleClicked, this, command(&TItemListEditorForm::conListBoxDblClick));
+    ConnectGuarded(selallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::selallBitBtnClick);
+    ConnectGuarded(clearBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::clearBitBtnClick);
+    ConnectGuarded(CheckRight, &QCheckBox::toggled, this, &TItemListEditorForm::CheckRightClick);
+    ConnectGuarded(addBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::addBitBtnClick);
+    ConnectGuarded(repBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::repBitBtnClick);
+    ConnectGuarded(delBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delBitBtnClick);
+    ConnectGuarded(delallBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::delallBitBtnClick);
+    ConnectGuarded(editBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::editBitBtnClick);
+    ConnectGuarded(DeleteSelected1, &QAction::triggered, this, &TItemListEditorForm::delBitBtnClick);
+    ConnectGuarded(DeleteAll1, &QAction::triggered, this, &TItemListEditorForm::delallBitBtnClick);
+    ConnectGuarded(Edit1, &QAction::triggered, this, &TItemListEditorForm::editBitBtnClick);
+    ConnectGuarded(conListBox, &QListWidget::itemDoubleClicked, this, &TItemListEditorForm::conListBoxDblClick);
     PopUpOnRightClick(conListBox, PopupMenu1);
-    connect(senumberRzBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::senumberRzBitBtnClick));
-    connect(assitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::assitBtnClick));
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TItemListEditorForm::RzBitBtn2Click);
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TItemListEditorForm::conditionsPopupMenuPopup);
-    connect(conditionsPopupMenu, &QMenu::triggered, this, &TItemListEditorForm::conditionsTMenuItem);
+    ConnectGuarded(senumberRzBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::senumberRzBitBtnClick);
+    ConnectGuarded(assitBtn, &QPushButton::clicked, this, &TItemListEditorForm::assitBtnClick);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TItemListEditorForm::RzBitBtn2Click);
+    ConnectGuarded(conditionsPopupMenu, &QMenu::aboutToShow, this, &TItemListEditorForm::conditionsPopupMenuPopup);
+    ConnectGuarded(conditionsPopupMenu, &QMenu::triggered, this, &TItemListEditorForm::conditionsTMenuItem);
     PopUpOnRightClick(fconditionEdit, conditionsPopupMenu);
-    connect(BitBtnOk, &QPushButton::clicked, this, command(&TItemListEditorForm::BitBtnOkClick));
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnCnacelClick);
-    connect(saveBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::saveBitBtnClick));
-    connect(loadBitBtn, &QPushButton::clicked, this, command(&TItemListEditorForm::loadBitBtnClick));
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TItemListEditorForm::BitBtnCnacelClick);
+    ConnectGuarded(saveBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::saveBitBtnClick);
+    ConnectGuarded(loadBitBtn, &QPushButton::clicked, this, &TItemListEditorForm::loadBitBtnClick);
 }
 
 void TItemListEditorForm::LayOutPage() {

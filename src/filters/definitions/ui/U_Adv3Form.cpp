@@ -157,23 +157,23 @@ void Tadv3Form::ConnectEvents() {
     // user's choice only, the positions list the user's ticks only.
     // The To box runs the range handler too.
     for (TRzComboBox* box : {fromComboBox, toComboBox})
-        connect(box, &QComboBox::activated, this, [this] { RunShowingException([this] { fromComboBoxChange(); }); });
-    connect(seposCheckList, &TRzCheckList::ItemClicked, this, &Tadv3Form::seposCheckListChange);
-    connect(delBitBtn, &QPushButton::clicked, this, &Tadv3Form::delBitBtnClick);
-    connect(delallBitBtn, &QPushButton::clicked, this, &Tadv3Form::delallBitBtnClick);
-    connect(editBitBtn, &QPushButton::clicked, this, &Tadv3Form::editBitBtnClick);
-    connect(DeleteSelected1, &QAction::triggered, this, &Tadv3Form::delBitBtnClick);
-    connect(DeleteAll1, &QAction::triggered, this, &Tadv3Form::delallBitBtnClick);
-    connect(Edit1, &QAction::triggered, this, &Tadv3Form::editBitBtnClick);
-    connect(selallBitBtn, &QPushButton::clicked, this, &Tadv3Form::selallBitBtnClick);
-    connect(clearBitBtn, &QPushButton::clicked, this, &Tadv3Form::clearBitBtnClick);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { RunShowingException([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &Tadv3Form::BitBtnCnacelClick);
-    connect(saveBitBtn, &QPushButton::clicked, this, [this] { RunShowingException([this] { saveBitBtnClick(); }); });
-    connect(loadBitBtn, &QPushButton::clicked, this, [this] { RunShowingException([this] { loadBitBtnClick(); }); });
-    connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
-    connect(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
+        ConnectGuarded(box, &QComboBox::activated, this, &Tadv3Form::fromComboBoxChange);
+    ConnectGuarded(seposCheckList, &TRzCheckList::ItemClicked, this, &Tadv3Form::seposCheckListChange);
+    ConnectGuarded(delBitBtn, &QPushButton::clicked, this, &Tadv3Form::delBitBtnClick);
+    ConnectGuarded(delallBitBtn, &QPushButton::clicked, this, &Tadv3Form::delallBitBtnClick);
+    ConnectGuarded(editBitBtn, &QPushButton::clicked, this, &Tadv3Form::editBitBtnClick);
+    ConnectGuarded(DeleteSelected1, &QAction::triggered, this, &Tadv3Form::delBitBtnClick);
+    ConnectGuarded(DeleteAll1, &QAction::triggered, this, &Tadv3Form::delallBitBtnClick);
+    ConnectGuarded(Edit1, &QAction::triggered, this, &Tadv3Form::editBitBtnClick);
+    ConnectGuarded(selallBitBtn, &QPushButton::clicked, this, &Tadv3Form::selallBitBtnClick);
+    ConnectGuarded(clearBitBtn, &QPushButton::clicked, this, &Tadv3Form::clearBitBtnClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &Tadv3Form::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &Tadv3Form::BitBtnCnacelClick);
+    ConnectGuarded(saveBitBtn, &QPushButton::clicked, this, &Tadv3Form::saveBitBtnClick);
+    ConnectGuarded(loadBitBtn, &QPushButton::clicked, this, &Tadv3Form::loadBitBtnClick);
+    ConnectGuarded(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
+    ConnectGuarded(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
 }
 
 void Tadv3Form::LayOutPage(QWidget* page) {

@@ -78,15 +78,15 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(BitBtnOk, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnCnacelClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn2Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnCnacelClick);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn2Click);
 
     conditionsPopupMenu = new QMenu(this);
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, &TbasefiltersForm::conditionsPopupMenuPopup);
-    connect(conditionsPopupMenu, &QMenu::triggered, this, &TbasefiltersForm::conditionsTMenuItem);
+    ConnectGuarded(conditionsPopupMenu, &QMenu::aboutToShow, this, &TbasefiltersForm::conditionsPopupMenuPopup);
+    ConnectGuarded(conditionsPopupMenu, &QMenu::triggered, this, &TbasefiltersForm::conditionsTMenuItem);
     PopUpOnRightClick(filterEdit, conditionsPopupMenu);
 
     auto* buttons = new QHBoxLayout;

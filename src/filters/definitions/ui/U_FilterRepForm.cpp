@@ -41,16 +41,16 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
     AddGridSaveItems(editPopupMenu, SaveGridToHtmlH1, SaveGridToTxtT1, SaveToExcel1);
-    connect(SaveGridToHtmlH1, &QAction::triggered, this, &TfilterrepForm::SaveGridToHtmlH1Click);
-    connect(SaveGridToTxtT1, &QAction::triggered, this, &TfilterrepForm::SaveGridToTxtT1Click);
-    connect(SaveToExcel1, &QAction::triggered, this, &TfilterrepForm::SaveToExcel1Click);
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TfilterrepForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TfilterrepForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TfilterrepForm::SaveToExcel1Click);
     PopUpOnRightClick(DBGridEhFBase, editPopupMenu);
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
     BitBtnCnacel = new TRzBitBtn(std::string("Close"), Panel1);
     BitBtnCnacel->setObjectName("BitBtnCnacel");
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();

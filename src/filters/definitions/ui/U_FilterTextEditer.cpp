@@ -2,6 +2,7 @@
 
 #include "base/TextFileLines.h"
 #include "filters/definitions/ConditionMemo.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowGlue.h"
 
@@ -37,8 +38,8 @@ TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
 
     // Enter makes a new line in the memo; it presses no button.
     QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel, "Closel(&C)");
-    connect(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(RzPageControl1, 1);

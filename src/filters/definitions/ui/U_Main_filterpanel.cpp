@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DBEditEh.h"
 #include "platform/ui/DBGridEh.h"
@@ -57,9 +58,12 @@ public:
         : QObject(parent), command_(std::move(command)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override try {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show) command_();
         return QObject::eventFilter(watched, event);
+    } catch (...) {
+        ShowCaughtException();
+        return true;
     }
 
 private:
@@ -169,27 +173,27 @@ void TfrmMaim::BuildFilterPanel() {
     condDBEditEh->setObjectName("condDBEditEh");
     condDBEditEh->setToolTip(QStringLiteral("Set Condition"));
     condDBEditEh->hide();
-    connect(condDBEditEh->EditButtons0, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+    ConnectGuarded(condDBEditEh->EditButtons0, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
 
-    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this](int page) {
+    ConnectGuarded(RzPageControl2, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 0) TabSheet4Enter();
         if (page == 1) TabSheet5Enter();
     });
     for (TDBGridEh* grid : {DBGridEhFBase, DBGridEhAdv1}) {
         PopUpOnRightClick(grid, PopupMenu2);
-        connect(grid, &QAbstractItemView::clicked, this,
-                [this, grid](const QModelIndex& index) { DBGridEhFBaseCellClick(grid, index.column()); });
+        ConnectGuarded(grid, &QAbstractItemView::clicked, this,
+                       [this, grid](const QModelIndex& index) { DBGridEhFBaseCellClick(grid, index.column()); });
         auto place = [this, grid] { DBGridEhFBaseDrawColumnCell(grid); };
-        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, place);
-        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
+        ConnectGuarded(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, place);
+        ConnectGuarded(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
+        ConnectGuarded(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
         grid->installEventFilter(new ShowAndResizeFollower(grid, place));
         grid->SetCheckBoxField("Checked", [this](const std::string& newText) {
             DBGridEhFBaseColumns1UpdateData(newText);
             return true;
         });
     }
-    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
+    ConnectGuarded(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
 
     MenuButtonTwo = new QToolButton(FilterRegion);
     MenuButtonTwo->setObjectName("MenuButtonTwo");
@@ -204,7 +208,7 @@ void TfrmMaim::BuildFilterPanel() {
         auto* action = new QAction(QString::fromLatin1(caption), PopupMenu2);
         action->setObjectName(name);
         PopupMenu2->insertAction(runEntries, action);
-        if (command) connect(action, &QAction::triggered, this, command);
+        if (command) ConnectGuarded(action, &QAction::triggered, this, command);
         return action;
     };
     UnselectAllFilters1 = item("UnselectAllFilters1", "Unselect All Filters", &TfrmMaim::UnselectAllFilters1Click);
@@ -238,7 +242,7 @@ void TfrmMaim::BuildFilterPanel() {
         item("GenerateDefaultConditionTheLast50Drawings1", "Generate Default Conditions - Last 50 Drawings",
              &TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click);
     PopupMenu2->insertSeparator(runEntries);
-    connect(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
+    ConnectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
 }
 
 void TfrmMaim::BuildFilterPanelMenus() {
@@ -247,7 +251,7 @@ void TfrmMaim::BuildFilterPanelMenus() {
         auto* action = new QAction(QString::fromLatin1(caption), MainMenuFilters);
         action->setObjectName(name);
         MainMenuFilters->insertAction(runEntry, action);
-        connect(action, &QAction::triggered, this, command);
+        ConnectGuarded(action, &QAction::triggered, this, command);
         return action;
     };
     UnselectAllFilters2 = item("UnselectAllFilters2", "Unselect All Filters", &TfrmMaim::UnselectAllFilters1Click);
@@ -259,7 +263,7 @@ void TfrmMaim::BuildFilterPanelMenus() {
 
     FiltersReport2 = PopupMenu3->addAction(QStringLiteral("Filters Report"));
     FiltersReport2->setObjectName("FiltersReport2");
-    connect(FiltersReport2, &QAction::triggered, this, &TfrmMaim::ShowLastFilteringReport1Click);
+    ConnectGuarded(FiltersReport2, &QAction::triggered, this, &TfrmMaim::ShowLastFilteringReport1Click);
 }
 
 void TfrmMaim::BindFilterPanel() {
@@ -270,11 +274,11 @@ void TfrmMaim::BindFilterPanel() {
         // Both grids show whichever page's filters are open; each fits its
         // columns to the filters of both pages whenever they are read again.
         const FilterGridDesign& design = grid == DBGridEhFBase ? BaseGridDesign : AdvancedGridDesign;
-        connect(grid->Model(), &QAbstractItemModel::modelReset, grid,
-                [grid, &design] { FitFilterColumns(grid, design); });
+        ConnectGuarded(grid->Model(), &QAbstractItemModel::modelReset, grid,
+                       [grid, &design] { FitFilterColumns(grid, design); });
         FitFilterColumns(grid, design);
-        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, grid] { DBGridEhFBaseDrawColumnCell(grid); });
+        ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                       [this, grid] { DBGridEhFBaseDrawColumnCell(grid); });
     }
     if (condDBEditEh->DataSource() != &DataMod->FiltersSource)
         condDBEditEh->SetDataSource(&DataMod->FiltersSource, "Condition");
@@ -283,7 +287,7 @@ void TfrmMaim::BindFilterPanel() {
     QItemSelectionModel* tickets = DBGridEhTickets->selectionModel();
     if (tickets && !tickets->property("followedByFilterPanel").toBool()) {
         tickets->setProperty("followedByFilterPanel", true);
-        connect(tickets, &QItemSelectionModel::currentColumnChanged, this, &TfrmMaim::DBGridEhTicketsColEnter);
+        ConnectGuarded(tickets, &QItemSelectionModel::currentColumnChanged, this, &TfrmMaim::DBGridEhTicketsColEnter);
     }
 }
 

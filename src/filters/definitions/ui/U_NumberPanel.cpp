@@ -82,10 +82,10 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     statRzButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     roboRzButton = ToolButton("Smart", "roboRzButton", "Random", TabSheet1);
     roboRzButton->hide();
-    connect(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
-    connect(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
-    connect(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
-    connect(statRzButton, &QPushButton::clicked, this, &TnumPanelForm::statRzButtonClick);
+    ConnectGuarded(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
+    ConnectGuarded(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
+    ConnectGuarded(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
+    ConnectGuarded(statRzButton, &QPushButton::clicked, this, &TnumPanelForm::statRzButtonClick);
 
     Panel1 = new QFrame(TabSheet1);
     Panel1->setObjectName("Panel1");
@@ -104,7 +104,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, &TnumPanelForm::RzButton1Click);
+        ConnectGuarded(button, &QPushButton::clicked, this, &TnumPanelForm::RzButton1Click);
         numbers->addWidget(button, (number - 1) / 10, (number - 1) % 10);
         NumberButtons[number - 1] = button;
     }
@@ -130,8 +130,8 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     RzEditSel->SetFontColor(SelectedColor);
 
     QHBoxLayout* buttons = AddOkCancelButtons(this, BitBtnOk, BitBtnCnacel, "Closel(&C)");
-    connect(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(RzPageControl1);

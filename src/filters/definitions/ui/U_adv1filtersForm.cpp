@@ -1,6 +1,7 @@
 #include "filters/definitions/ui/U_adv1filtersForm.h"
 
 #include "filters/definitions/ui/U_NumberPanel.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
 #include <QGridLayout>
@@ -56,7 +57,7 @@ Tadv1Form::Tadv1Form(QWidget* owner) : TItemListEditorForm(owner, false) {
     ControlsGrid->addWidget(intervaltcLabel, 2, 0);
     ControlsGrid->addLayout(range, 2, 1, 1, 2);
 
-    connect(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
+    ConnectGuarded(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
     fconditionEdit->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "base/MainState.h"
 #include "filters/definitions/ui/U_NumberPanel.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QtText.h"
@@ -38,8 +39,8 @@ Tadv2Form::Tadv2Form(QWidget* owner) : TItemListEditorForm(owner, true) {
     ControlsGrid->addWidget(residueCheckGroup, 2, 0, 1, 3);
     BottomLayout->insertWidget(BottomLayout->indexOf(BitBtnOk) - 1, StatisticBitBtn);
 
-    connect(residueCheckGroup, &TRzCheckGroup::Changed, this, &Tadv2Form::residueCheckGroupChange);
-    connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
+    ConnectGuarded(residueCheckGroup, &TRzCheckGroup::Changed, this, &Tadv2Form::residueCheckGroupChange);
+    ConnectGuarded(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
     RzEdit1->installEventFilter(this);
     RzEdit1->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "filters/engine/U_ThreadFiltering.h"
 #include "platform/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
@@ -38,7 +39,7 @@ TfilteringForm::TfilteringForm(QWidget* owner, std::vector<TFilters_Structure> f
 
     BitBtnBuild = new TRzBitBtn(std::string("Abort"), this);
     BitBtnBuild->setObjectName("BitBtnBuild");
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TfilteringForm::BitBtnBuildClick);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TfilteringForm::BitBtnBuildClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -51,11 +52,11 @@ TfilteringForm::TfilteringForm(QWidget* owner, std::vector<TFilters_Structure> f
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfilteringForm::Timer1Timer);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TfilteringForm::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, &TfilteringForm::Timer2Timer);
+    ConnectGuarded(Timer2, &QTimer::timeout, this, &TfilteringForm::Timer2Timer);
 }
 
 TfilteringForm::~TfilteringForm() {
@@ -63,9 +64,11 @@ TfilteringForm::~TfilteringForm() {
     if (filteringForm == this) filteringForm = nullptr;
 }
 
-void TfilteringForm::showEvent(QShowEvent* event) {
+void TfilteringForm::showEvent(QShowEvent* event) try {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
+} catch (...) {
+    ShowCaughtException();
 }
 
 void TfilteringForm::FormShow() {
@@ -88,13 +91,15 @@ void TfilteringForm::Timer2Timer() { LabelCaption->setVisible(!LabelCaption->isV
 
 void TfilteringForm::reject() { close(); }
 
-void TfilteringForm::closeEvent(QCloseEvent* event) {
+void TfilteringForm::closeEvent(QCloseEvent* event) try {
     if (!FormClose()) {
         event->ignore();
         return;
     }
     event->accept();
     QDialog::done(QDialog::Rejected);  // ends the modal show
+} catch (...) {
+    ShowCaughtException();
 }
 
 bool TfilteringForm::RunDone() const { return !run_ || run_->FilteringDone.load(std::memory_order_acquire); }

@@ -11,6 +11,7 @@
 #include "filters/engine/ui/U_FilteringForm.h"
 #include "platform/Exceptions.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
@@ -51,7 +52,7 @@ void PostPendingFilterEdit(TADOQuery& filters) {
 void TfrmMaim::BuildFilteringCommands() {
     BitBtnFiltering = new TRzBitBtn("Start Filtering >>", FilterCommandRow);
     BitBtnFiltering->setObjectName("BitBtnFiltering");
-    connect(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
+    ConnectGuarded(BitBtnFiltering, &QPushButton::clicked, this, &TfrmMaim::BitBtnFilteringClick);
     FilterCommandLayout->addWidget(BitBtnFiltering);
 
     PopupMenu2 = new QMenu(this);
@@ -61,17 +62,17 @@ void TfrmMaim::BuildFilteringCommands() {
     PopupMenu2->addSeparator();
     FiltersReport1 = PopupMenu2->addAction(QStringLiteral("Filtering Report"));
     FiltersReport1->setObjectName("FiltersReport1");
-    connect(FilteringNow1, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
-    connect(FiltersReport1, &QAction::triggered, this, &TfrmMaim::ShowLastFilteringReport1Click);
+    ConnectGuarded(FilteringNow1, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
+    ConnectGuarded(FiltersReport1, &QAction::triggered, this, &TfrmMaim::ShowLastFilteringReport1Click);
     // The filter pages offer the popup; the filter grids take it over when they
     // come.
     RzPageControl2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RzPageControl2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(RzPageControl2->mapToGlobal(at)); });
+    ConnectGuarded(RzPageControl2, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { PopupMenu2->popup(RzPageControl2->mapToGlobal(at)); });
 
     FilteringNow2 = MainMenuFilters->addAction(QStringLiteral("Start Filtering "));
     FilteringNow2->setObjectName("FilteringNow2");
-    connect(FilteringNow2, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
+    ConnectGuarded(FilteringNow2, &QAction::triggered, this, &TfrmMaim::BitBtnFilteringClick);
 }
 
 void TfrmMaim::ShowLastFilteringReport1Click() {

@@ -1,0 +1,91 @@
+# Runs check_handlers.cmake on small trees of its own: a tree whose windows
+# guard every connection and call of their own code passes; each way of letting
+# a failure reach Qt's code fails, naming the file and the line.
+#   cmake -DWORK_DIR=<scratch folder> -P check_handlers_selftest.cmake
+cmake_minimum_required(VERSION 3.25)
+set(check ${CMAKE_CURRENT_LIST_DIR}/check_handlers.cmake)
+set(tree ${WORK_DIR}/handlers_selftest)
+
+function(make_tree)
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/shell/ui/Window.cpp [=[
+#include "shell/ui/Window.h"
+
+// Buttons connect(...) to handlers through ConnectGuarded.
+TWindow::TWindow() {
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TWindow::BitBtnOkClick);
+    ConnectGuarded(ComboBox, &QComboBox::activated, this, [this](int index) {
+        Choose(index);
+    });
+    connect(this, &QAbstractItemView::clicked, grid,
+            &QAbstractItemView::clicked);
+    QObject::connect(Bar, &QAbstractSlider::valueChanged, Other, &QAbstractSlider::setValue);
+    QTimer::singleShot(0, this, Guarded(this, &TWindow::Later));
+    QTimer::singleShot(0, this, Guarded([this] {
+        Later();
+    }));
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    disconnect(BitBtnOk, nullptr, this, nullptr);
+}
+]=])
+  file(WRITE ${tree}/shell/Core.cpp "void Run() { connect(a, b, c, d); }\n")
+endfunction()
+
+function(run_check expect_pass needle)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${check}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(text "${out}${err}")
+  if(expect_pass AND NOT result EQUAL 0)
+    message(FATAL_ERROR "a tree that guards its handlers failed:\n${text}")
+  endif()
+  if(NOT expect_pass AND result EQUAL 0)
+    message(FATAL_ERROR "the check passed a tree with ${needle}:\n${text}")
+  endif()
+  if(needle)
+    string(FIND "${text}" "${needle}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the check did not say \"${needle}\":\n${text}")
+    endif()
+  endif()
+endfunction()
+
+make_tree()
+run_check(TRUE "")
+
+# A handler connected as a member function, on line 3.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp
+     "#include \"tickets/ui/Form.h\"\n\n    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n")
+run_check(FALSE "tickets/ui/Form.cpp:3: connects a signal to the program's code without ConnectGuarded")
+
+# A lambda spread over lines, whose own body guards a call inside it.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp [=[
+void TForm::Build() {
+    QObject::connect(RzBitBtn1,
+                     &QPushButton::clicked, this, [this] {
+        Guarded([this] { Other(); })();
+    });
+}
+]=])
+run_check(FALSE "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
+
+# A header's inline connection, after a connection on the same line.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.h
+     "#pragma once\nvoid Wire() { ConnectGuarded(a, &QAction::triggered, this, &TForm::A); connect(b, &QAction::triggered, this, &TForm::B); }\n")
+run_check(FALSE "tickets/ui/Form.h:2: connects a signal")
+
+# Timed and queued calls of the program's code.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "\n\nQTimer::singleShot(0, this, &TForm::ReportLater);\n")
+run_check(FALSE "tickets/ui/Form.cpp:3: hands Qt a call of the program's code (singleShot) without Guarded")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "QTimer::singleShot(0, this, [this] { ReportLater(); });\n")
+run_check(FALSE "tickets/ui/Form.cpp:1: hands Qt a call of the program's code (singleShot)")
+make_tree()
+file(WRITE ${tree}/main.cpp "\nQMetaObject::invokeMethod(window, [] { Start(); }, Qt::QueuedConnection);\n")
+run_check(FALSE "main.cpp:2: hands Qt a call of the program's code (invokeMethod)")
+
+file(REMOVE_RECURSE ${tree})
+message("the handler check passes guarded windows and names every unguarded call")
