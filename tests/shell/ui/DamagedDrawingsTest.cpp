@@ -66,20 +66,6 @@ protected:
         Window().SaveCurrentSettings();
         return TIniFile(folder.File("Test/Current_Set.ini")).ReadInteger("LotteryParam", "DraingsIndex", -2);
     }
-    // Runs the ticked filters over the store, keeps every ticket and gives
-    // the store's failed marks afterwards, ticket by ticket.
-    std::vector<bool> RunFilters() {
-        dialogs->Clear();
-        QueueRunToEnd();
-        dialogs->QueueModal([](QDialog&) { return 0; });  // the report
-        dialogs->QueueAnswer(MsgAnswer::No);              // "Delete all failed lines ?"
-        Window().BitBtnFiltering->click();
-        std::vector<bool> failed;
-        const std::string store = Store();
-        for (size_t at = store.find('w'); at != std::string::npos; at = store.find('w', at + 1))
-            failed.push_back(store[at - 1] == 'y');
-        return failed;
-    }
     std::string Pick(const char* item) {
         Window().PopupMenu4->findChild<QAction*>(item)->trigger();
         return Window().RzEditSel->Text();

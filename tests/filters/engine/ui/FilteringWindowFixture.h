@@ -92,6 +92,20 @@ protected:
             return 0;
         });
     }
+    // Runs the ticked filters over the store and keeps every ticket; the
+    // store's failed marks afterwards, ticket by ticket.
+    std::vector<bool> RunFilters() {
+        dialogs->Clear();
+        QueueRunToEnd();
+        dialogs->QueueModal([](QDialog&) { return 0; });  // the report
+        dialogs->QueueAnswer(MsgAnswer::No);              // "Delete all failed lines ?"
+        Window().BitBtnFiltering->click();
+        std::vector<bool> failed;
+        const std::string store = Store();
+        for (size_t at = store.find('w'); at != std::string::npos; at = store.find('w', at + 1))
+            failed.push_back(store[at - 1] == 'y');
+        return failed;
+    }
     // The report window's modal show: what its grid shows.
     void QueueReportCapture(GridTable& shown) {
         dialogs->QueueModal([&shown](QDialog& dialog) {
