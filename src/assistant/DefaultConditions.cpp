@@ -16,11 +16,6 @@ namespace {
 constexpr int SameLastDrawnKind = 21;
 constexpr int SameEndUnitsKind = 45;
 
-std::string NumbersText(const std::string& line) {
-    const size_t blank = line.find(' ');
-    return blank == std::string::npos ? line : line.substr(blank + 1);
-}
-
 // The numbers of both lists' first count entries that pair up, counted over the
 // entries present.
 int SameLastDrawnCount(const std::vector<int>& selected, const std::vector<int>& previous, int count) {
@@ -97,7 +92,7 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     } else {
         std::reverse(found.begin(), found.end());
     }
-    for (int k : found) window.Drawings.push_back(Trim(NumbersText(lines[k])));
+    for (int k : found) window.Drawings.push_back(Trim(DrawingNumbersText(lines[k])));
 
     if (n == 1 && !found.empty()) {
         // The drawing of a window of one, and the drawing before it.

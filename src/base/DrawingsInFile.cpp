@@ -6,12 +6,20 @@
 
 #include <algorithm>
 
-std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing) {
+std::string DrawingLabel(std::string_view line) {
     const std::size_t blank = line.find(' ');
-    const std::string_view numbersText = blank == std::string_view::npos ? line : line.substr(blank + 1);
+    return blank == std::string_view::npos ? std::string() : std::string(line.substr(0, blank));
+}
+
+std::string DrawingNumbersText(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    return std::string(blank == std::string_view::npos ? line : line.substr(blank + 1));
+}
+
+std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing) {
     std::vector<int> numbers;
     try {
-        numbers = ParseListedNumbers(Trim(numbersText), "The drawing");
+        numbers = ParseListedNumbers(Trim(DrawingNumbersText(line)), "The drawing");
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -41,8 +49,7 @@ DrawingsInFile SelectDrawings(const std::vector<std::string>& lines, int ballsPe
             if (line.find_first_not_of(' ') != std::string::npos) drawings.PassedOver.push_back(i);
             continue;
         }
-        const std::size_t blank = line.find(' ');
-        std::string drawing = blank == std::string::npos ? std::string() : line.substr(0, blank);
+        std::string drawing = DrawingLabel(line);
         for (const int number : *numbers) drawing += " " + NumberText(number);
         drawings.Drawings.push_back(std::move(drawing));
         drawings.Lines.push_back(i);

@@ -13,6 +13,11 @@
 #include <string_view>
 #include <vector>
 
+// A drawings line's label, the text before its first blank ("" without one),
+// and its numbers text, the text after that blank (the whole line without one).
+std::string DrawingLabel(std::string_view line);
+std::string DrawingNumbersText(std::string_view line);
+
 // The numbers of a drawing line in the order written; nullopt for a line that
 // is no drawing.
 std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing);

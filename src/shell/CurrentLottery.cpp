@@ -72,13 +72,3 @@ void CopySettingsTemplate() {
     } catch (const EFileError&) {
     }
 }
-
-std::string DrawingLabel(const std::string& line) {
-    const size_t blank = line.find(' ');
-    return blank == std::string::npos ? std::string() : line.substr(0, blank);
-}
-
-std::string DrawingNumbersText(const std::string& line) {
-    const size_t blank = line.find(' ');
-    return blank == std::string::npos ? line : line.substr(blank + 1);
-}

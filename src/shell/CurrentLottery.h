@@ -1,6 +1,8 @@
 #pragma once
 // The current lottery: section [PlayLottery] of "Lottery_Set.ini", the lottery
 // folder with its "Current_Set.ini", and the lines of the drawings file.
+#include "base/DrawingsInFile.h"
+
 #include <string>
 
 class TIniFile;
@@ -24,8 +26,3 @@ bool CreateLotteryFolder();
 // lines that do not read is left as it is. A failed copy or write is not
 // reported.
 void CopySettingsTemplate();
-
-// A drawings-file line: the label is the text before the first blank, the
-// numbers text the rest after that blank (the whole line without a blank).
-std::string DrawingLabel(const std::string& line);
-std::string DrawingNumbersText(const std::string& line);

@@ -60,16 +60,6 @@ std::vector<std::vector<std::string>> QuickPickRanges(int ballsPerDrawing) {
     return groups;
 }
 
-std::string DrawingLabel(std::string_view line) {
-    const std::size_t blank = line.find(' ');
-    return blank == std::string_view::npos ? std::string() : std::string(line.substr(0, blank));
-}
-
-std::string DrawingNumbersText(std::string_view line) {
-    const std::size_t blank = line.find(' ');
-    return std::string(blank == std::string_view::npos ? line : line.substr(blank + 1));
-}
-
 std::vector<std::string> DrawingsRangeEntries(const std::vector<std::string>& lines,
                                               const std::optional<std::string>& fromLabel, const std::string& toLabel,
                                               int ballsPerDrawing) {

@@ -3,6 +3,8 @@
 // simple filter looks at, the quick-pick ranges of the base filter dialog, and
 // for the drawings filter editor the drawings of a range, the hot and cold
 // numbers of a list of drawings and the texts it shows from a stored memo.
+#include "base/DrawingsInFile.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,13 +33,6 @@ std::vector<bool> PositionTicks(const std::string& includePos, int count, int ma
 std::vector<std::vector<std::string>> QuickPickRanges(int ballsPerDrawing);
 
 // ===== Drawings filter editor ==============================================
-
-// A drawings-file line's label: the text before its first blank ("" when the
-// line has none).
-std::string DrawingLabel(std::string_view line);
-// Its numbers text: everything after the first blank, as stored (the whole line
-// when it has no blank).
-std::string DrawingNumbersText(std::string_view line);
 
 // The numbers texts of the lines from the first line labelled fromLabel up to
 // and including the first later line labelled toLabel; to the end of the lines

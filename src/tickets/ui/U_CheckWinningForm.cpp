@@ -42,18 +42,6 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* layout, const char* nam
     return button;
 }
 
-// A drawing line's label, the text before its first blank ("" without one),
-// and its numbers, bonus ones too: the text after that blank (the whole line
-// without one).
-std::string DrawingLabelText(const std::string& line) {
-    const std::size_t blank = line.find(' ');
-    return blank == std::string::npos ? std::string() : line.substr(0, blank);
-}
-std::string DrawingNumbersText(const std::string& line) {
-    const std::size_t blank = line.find(' ');
-    return blank == std::string::npos ? line : line.substr(blank + 1);
-}
-
 }  // namespace
 
 TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
@@ -147,7 +135,7 @@ void TcheckForm::FormShow() {
         const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
         const QSignalBlocker block(fromComboBox);
         fromComboBox->clear();
-        for (const std::size_t line : drawings.Lines) fromComboBox->addItem(ToQ(DrawingLabelText(lines[line])));
+        for (const std::size_t line : drawings.Lines) fromComboBox->addItem(ToQ(DrawingLabel(lines[line])));
         fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
     }
     if (fromComboBox->count() > 0) fromComboBoxChange();
