@@ -26,6 +26,23 @@ TWindow::TWindow() {
     }));
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     disconnect(BitBtnOk, nullptr, this, nullptr);
+    connect (Timer1, &QTimer::timeout, Bar, &QWidget::update);
+    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy (all, as text)"));
+    Named(PopupMenu1->addAction(QIcon(), tr("Edit")), "Edit1");
+    Edit1->addAction(EditButtons0, QLineEdit::TrailingPosition);
+    PopupMenu1->addAction(tr("Find"), QKeySequence::Find);
+    PopupMenu1->addAction(tr("Close"), this, &QWidget::close);
+    ToolBar1->addAction(tr("Print"), Guarded([this] {
+        Print();
+    }));
+    PopupMenu1->addAction(tr("Find"), QKeySequence::Find, this, Guarded(this, &TWindow::Find));
+    new QShortcut(QKeySequence::Cancel, this);
+    new QShortcut(Qt::Key_F5, this, nullptr, nullptr, Qt::ApplicationShortcut);
+    new QShortcut (QKeySequence::Close, this, this, &QDialog::reject);
+    auto refresh = std::make_unique<QShortcut>(Qt::Key_F5, this, Guarded(this, &TWindow::Refresh),
+                                               Qt::WindowShortcut);
+    Timer1->callOnTimeout(this, &QWidget::update);
+    Timer1->callOnTimeout(Guarded([this] { Tick(); }), Qt::QueuedConnection);
 }
 ]=])
   file(WRITE ${tree}/shell/Core.cpp "void Run() { connect(a, b, c, d); }\n")
@@ -86,6 +103,56 @@ run_check(FALSE "tickets/ui/Form.cpp:1: hands Qt a call of the program's code (s
 make_tree()
 file(WRITE ${tree}/main.cpp "\nQMetaObject::invokeMethod(window, [] { Start(); }, Qt::QueuedConnection);\n")
 run_check(FALSE "main.cpp:2: hands Qt a call of the program's code (invokeMethod)")
+
+# A blank before the parenthesis.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "\n    connect (RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n")
+run_check(FALSE "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
+
+# A menu's or a toolbar's action with its handler: a member function, a
+# lambda, a SLOT, a handler in a variable after the action's key.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp
+     "\n    Copy1 = PopupMenu1->addAction(tr(\"Copy\"), this, &TForm::Copy1Click);\n")
+run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (addAction) without Guarded")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp [=[
+void TForm::Build() {
+    Named(PopupMenu1->addAction(QIcon(), QStringLiteral("Print"), Guarded(this, &TForm::Find)), "Find1");
+    ToolBar1->addAction(QStringLiteral("Print (all)"),
+                        [this] {
+        Print();
+    });
+}
+]=])
+run_check(FALSE "tickets/ui/Form.cpp:3: connects the program's code (addAction) without Guarded")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "QWidget::addAction(tr(\"Copy\"), this, SLOT(Copy1Click()));\n")
+run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (addAction)")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.h "#pragma once\nvoid Wire() { menu->addAction(text, QKeySequence::Copy, this, copy); }\n")
+run_check(FALSE "tickets/ui/Form.h:2: connects the program's code (addAction)")
+
+# A shortcut made with its handler: a member function beside its object, a
+# lambda, a handler in a variable.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "\n\n    new QShortcut(QKeySequence::Refresh, this, this, &TForm::Refresh);\n")
+run_check(FALSE "tickets/ui/Form.cpp:3: connects the program's code (QShortcut) without Guarded")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp
+     "auto print = std::make_unique<QShortcut>(QKeySequence::Print, this, [this] { Print(); });\n")
+run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (QShortcut)")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "\nQShortcut print(Qt::CTRL | Qt::Key_P, this, print, Qt::WindowShortcut);\n")
+run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (QShortcut)")
+
+# A timer's handler, with and without the object it runs on.
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "\n    Timer1->callOnTimeout(this, &TForm::Timer1Timer, Qt::QueuedConnection);\n")
+run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (callOnTimeout) without Guarded")
+make_tree()
+file(WRITE ${tree}/tickets/ui/Form.cpp "Timer1->callOnTimeout([this] { Tick(); });\n")
+run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (callOnTimeout)")
 
 file(REMOVE_RECURSE ${tree})
 message("the handler check passes guarded windows and names every unguarded call")
