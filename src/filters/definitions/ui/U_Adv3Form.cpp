@@ -311,12 +311,12 @@ void Tadv3Form::FormShow() {
     // The lists hold every line, as the stored indexes count them; the range
     // they give by default is the last drawings, lines that are none passed over.
     const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
-    const int drawingCount = static_cast<int>(drawings.Lines.size());
-    const int defaultFrom =
-        drawingCount >= DefaultRangeLength
-            ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawingCount - DefaultRangeLength)])
-            : -1;
-    const int defaultTo = drawingCount > 0 ? static_cast<int>(drawings.Lines.back()) : -1;
+    const int newest = lines.empty() ? -1 : drawings.LastDrawingUpTo(lines.size() - 1);
+    const auto lineOf = [&](int drawing) {
+        return drawing >= 0 ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawing)]) : -1;
+    };
+    const int defaultFrom = lineOf(newest >= DefaultRangeLength - 1 ? newest - (DefaultRangeLength - 1) : -1);
+    const int defaultTo = lineOf(newest);
     if (HistoryMode()) {
         ReadSettings(defaultFrom, defaultTo);
         fromComboBoxChange();

@@ -1121,4 +1121,32 @@ TEST_F(ConditionEditorsTest, TheDrawingsTheHistoryListTakesAreTheOnesTheRunReads
     }
 }
 
+// With no settings file the range is the last twenty drawings: From stands on
+// the line of the twentieth drawing from the end and To on the newest
+// drawing's line, whatever lines that are no drawing stand among or after them.
+TEST_F(ConditionEditorsTest, TheDefaultRangeRunsFromTheTwentiethDrawingBackToTheNewestDrawing) {
+    Open(49, 5, 1, 30);
+    const std::vector<std::string> clean = TextLines(Drawings(30));
+    std::vector<DamagedDrawingsFile> files = DamagedDrawingsFiles(clean);
+    files.push_back({"clean", clean, clean});
+    for (const DamagedDrawingsFile& file : files) {
+        SCOPED_TRACE(file.Name);
+        WriteDrawings(FileText(file.Lines));
+        const auto lineOf = [&](const std::string& drawing) {
+            return static_cast<int>(std::find(file.Lines.begin(), file.Lines.end(), drawing) - file.Lines.begin());
+        };
+        const int from = lineOf(file.Drawings[file.Drawings.size() - 20]);
+        const int to = lineOf(file.Drawings.back());
+        for (const int row : {HistoryRow, HotColdRow}) {
+            EditDrawings(row, [&](Tadv3Form& f) {
+                EXPECT_EQ(f.fromComboBox->currentIndex(), from) << row;
+                EXPECT_EQ(f.toComboBox->currentIndex(), to) << row;
+                EXPECT_EQ(f.conListBox->count(), 20) << row;
+                return QDialog::Rejected;
+            });
+        }
+    }
+    EXPECT_FALSE(folder.Exists("Test/Delete History Drawings.ini"));
+}
+
 }  // namespace
