@@ -192,7 +192,7 @@ std::string WriteHistoryMemo(std::span<const std::string> drawings, std::string_
 const RefusedCharacters ItemCharacters{"|$", true};
 const RefusedCharacters ItemFieldCharacters{"|$[]", true};
 const RefusedCharacters LogicTextCharacters{"|$", true};
-const RefusedCharacters HistoryDrawingCharacters{"|", false};
+const RefusedCharacters HistoryDrawingCharacters{"|", true};
 
 std::optional<std::size_t> FindRefusedCharacter(std::string_view text, const RefusedCharacters& refused) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -222,6 +222,9 @@ std::optional<RefusedLine> FindRefusedLine(std::span<const std::string> lines, c
 
 void RefuseItemLines(std::string_view path, std::span<const std::string> items, const RefusedCharacters& refused,
                      int firstLine) {
-    if (const std::optional<RefusedLine> found = FindRefusedLine(items, refused, firstLine))
-        throw EConvertError(PathInMessage(path) + ": " + found->Refusal);
+    RefuseFileLine(path, FindRefusedLine(items, refused, firstLine));
+}
+
+void RefuseFileLine(std::string_view path, const std::optional<RefusedLine>& found) {
+    if (found) throw EConvertError(PathInMessage(path) + ": " + found->Refusal);
 }

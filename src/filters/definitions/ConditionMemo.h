@@ -121,7 +121,7 @@ extern const RefusedCharacters ItemCharacters;
 extern const RefusedCharacters ItemFieldCharacters;
 // The logic text of the tail: "|", "$" and control characters.
 extern const RefusedCharacters LogicTextCharacters;
-// A drawing of the history form: "|".
+// A drawing of the history form: "|" and control characters.
 extern const RefusedCharacters HistoryDrawingCharacters;
 
 // Where the first refused character of text stands; nothing when it holds none.
@@ -154,3 +154,6 @@ std::optional<RefusedLine> FindRefusedLine(std::span<const std::string> lines, c
 // PathInMessage gives it, naming the item by its line in the file.
 void RefuseItemLines(std::string_view path, std::span<const std::string> items, const RefusedCharacters& refused,
                      int firstLine);
+// Raises that EConvertError for a line found in the file at path; nothing when
+// none was found.
+void RefuseFileLine(std::string_view path, const std::optional<RefusedLine>& found);

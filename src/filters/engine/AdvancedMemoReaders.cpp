@@ -1,6 +1,7 @@
 #include "filters/engine/AdvancedMemoReaders.h"
 
 #include "filters/definitions/ConditionMemo.h"
+#include "filters/definitions/HistoryDrawings.h"
 #include "filters/definitions/ItemVocabulary.h"
 #include "platform/text/Convert.h"
 #include "base/U_generalunit.h"
@@ -112,7 +113,7 @@ void ParseHistoryDrawingsMemo(const std::string& memo, TFilters_Structure& recor
     IntLists drawings;
     for (const std::string& drawing : read.Drawings)
         drawings.push_back(
-            ParseListedNumbers(Trim(drawing), "Drawing line " + IntToStr(static_cast<int>(drawings.size() + 1))));
+            ReadHistoryDrawing(drawing, "Drawing line " + IntToStr(static_cast<int>(drawings.size() + 1))));
     std::vector<int> positions = ParsePositionsText(read.PositionsText);
     IntLists counts{ParseNumberList(read.MatchCountsText)};
     record.ItemGroups = std::move(drawings);

@@ -26,6 +26,8 @@ void ParseMustContainMemo(const std::string& memo, TFilters_Structure& record);
 // ItemPositions, ItemValues, Connector.
 void ParseLockedNumbersMemo(const std::string& memo, TFilters_Structure& record);
 
-// Kind 38: ItemGroups (one past drawing each), Positions, and ItemValues holding
-// exactly one list, the allowed match counts (also for an empty text).
+// Kind 38: ItemGroups (one past drawing each, read by ReadHistoryDrawing, which
+// the drawings filter editor checks its entries with), Positions, and
+// ItemValues holding exactly one list, the allowed match counts (also for an
+// empty text).
 void ParseHistoryDrawingsMemo(const std::string& memo, TFilters_Structure& record);

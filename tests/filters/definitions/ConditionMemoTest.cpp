@@ -263,7 +263,8 @@ TEST(RefusedCharacters, EachSetRefusesItsCharactersAndNamesTheFirst) {
         {&ItemCharacters, "Odd[1 2 ]\t[1-2]", "a tab (\\x09)"},
         {&LogicTextCharacters, "1-2 4", ""},
         {&LogicTextCharacters, "1OR|x", "\"|\", which separates the saved items"},
-        {&HistoryDrawingCharacters, "01\t02$[", ""},
+        {&HistoryDrawingCharacters, "01 02$[", ""},
+        {&HistoryDrawingCharacters, "01\t02", "a tab (\\x09)"},
         {&HistoryDrawingCharacters, "01|02", "\"|\", which separates the saved items"},
     };
     for (const Case& c : cases) {

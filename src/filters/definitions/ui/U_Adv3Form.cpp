@@ -6,6 +6,7 @@
 #include "base/U_generalunit.h"
 #include "filters/definitions/ConditionMemo.h"
 #include "filters/definitions/EditorTexts.h"
+#include "filters/definitions/HistoryDrawings.h"
 #include "filters/definitions/ui/RefusedBoxText.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
 #include "platform/AtomicFileWriter.h"
@@ -248,8 +249,9 @@ bool Tadv3Form::HistoryMode() const { return windowTitle() == QLatin1String(Hist
 bool Tadv3Form::HotColdMode() const { return windowTitle() == QLatin1String(HotColdCaption); }
 bool Tadv3Form::HotColdShown() const { return !RzEdit1->isHidden(); }
 
-RefusedCharacters Tadv3Form::EntrySeparators() const {
-    return HistoryMode() ? HistoryDrawingCharacters : RefusedCharacters{};
+std::optional<RefusedLine> Tadv3Form::RefusedEntry(std::span<const std::string> entries, int firstLine) const {
+    if (!HistoryMode()) return std::nullopt;
+    return FindUnreadableDrawing(entries, firstLine);
 }
 
 void Tadv3Form::ShowHotColdControls() {
@@ -309,12 +311,12 @@ void Tadv3Form::FormShow() {
     // The lists hold every line, as the stored indexes count them; the range
     // they give by default is the last drawings, lines that are none passed over.
     const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
-    const int drawingCount = static_cast<int>(drawings.Lines.size());
-    const int defaultFrom =
-        drawingCount >= DefaultRangeLength
-            ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawingCount - DefaultRangeLength)])
-            : -1;
-    const int defaultTo = drawingCount > 0 ? static_cast<int>(drawings.Lines.back()) : -1;
+    const int newest = lines.empty() ? -1 : drawings.LastDrawingUpTo(lines.size() - 1);
+    const auto lineOf = [&](int drawing) {
+        return drawing >= 0 ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawing)]) : -1;
+    };
+    const int defaultFrom = lineOf(newest >= DefaultRangeLength - 1 ? newest - (DefaultRangeLength - 1) : -1);
+    const int defaultTo = lineOf(newest);
     if (HistoryMode()) {
         ReadSettings(defaultFrom, defaultTo);
         fromComboBoxChange();
@@ -400,7 +402,7 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     std::vector<std::string> entries = ListEntries();
-    if (EditItemsAsText(this, entries, EntrySeparators())) {
+    if (EditItemsAsText(this, entries, [this](std::span<const std::string> lines) { return RefusedEntry(lines, 1); })) {
         SetListEntries(entries);
         ShowTotal();
     }
@@ -460,7 +462,7 @@ void Tadv3Form::loadBitBtnClick() {
             throw EConvertError("Position " + std::to_string(position) + " of the file " + PathInMessage(*chosen) +
                                 " is not a position of this lottery.");
     const std::vector<std::string> entries(lines.begin() + 1, lines.end());
-    RefuseItemLines(*chosen, entries, EntrySeparators(), 2);  // the entries stand from line 2 on
+    RefuseFileLine(*chosen, RefusedEntry(entries, 2));  // the entries stand from line 2 on
     std::vector<bool> ticks(static_cast<std::size_t>(seposCheckList->Count()), false);
     for (int position : positions) ticks[position - 1] = true;
     seposCheckList->SetTicks(ticks);

@@ -15,6 +15,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,9 +122,10 @@ private:
     void LayOutWindow();
 
     bool HotColdShown() const;
-    // The characters no entry may hold: the history mode saves its entries one
-    // after another, each followed by "|"; the hot-cold mode saves none.
-    RefusedCharacters EntrySeparators() const;
+    // The first of the entries the mode cannot store, the first entry being
+    // line firstLine: in the history mode one the filtering run cannot read as
+    // a drawing (FindUnreadableDrawing); the hot-cold mode stores no entry.
+    std::optional<RefusedLine> RefusedEntry(std::span<const std::string> entries, int firstLine) const;
     // False, after the refusal, when one of the hot and cold numbers and their
     // conditions holds a character an item's field cannot hold; its box then
     // has the focus with the character selected.

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 TftexteditForm* ftexteditForm = nullptr;
 
@@ -58,7 +59,7 @@ std::vector<std::string> TftexteditForm::Items() const { return SplitTextLines(t
 
 void TftexteditForm::BitBtnOkClick() {
     const std::vector<std::string> lines = Items();
-    if (const std::optional<RefusedLine> found = FindRefusedLine(lines, Refused)) {
+    if (const std::optional<RefusedLine> found = Refuse ? Refuse(lines) : std::nullopt) {
         ShowMessage(this, found->Refusal, "Tip", MsgIcon::Information);
         // The line is selected, for the user to mend it.
         QTextCursor cursor(textMemo->document()->findBlockByNumber(static_cast<int>(found->Index)));
@@ -77,9 +78,14 @@ void TftexteditForm::BitBtnCnacelClick() {
 }
 
 bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const RefusedCharacters& refused) {
+    return EditItemsAsText(owner, items,
+                           [refused](std::span<const std::string> lines) { return FindRefusedLine(lines, refused); });
+}
+
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, TftexteditForm::LinesCheck refuse) {
     std::unique_ptr<TftexteditForm> dialog(new TftexteditForm(owner));
     ftexteditForm = dialog.get();
-    dialog->Refused = refused;
+    dialog->Refuse = std::move(refuse);
     // Forgotten before the dialog goes, however the dialog ends.
     struct Forget {
         ~Forget() { ftexteditForm = nullptr; }

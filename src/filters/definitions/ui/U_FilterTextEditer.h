@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,12 @@ public:
 
     // False from creation; true after Ok, false after Cancel.
     bool TextAccepted = false;
-    // The characters no line may hold: those the text the caller saves its
-    // items in cannot hold. Ok refuses a line with one of them, names the line
-    // and the character, and keeps the dialog open. None: every line is taken.
-    RefusedCharacters Refused;
+    // The first line Ok refuses, with the refusal naming it (FindRefusedLine
+    // for the characters the text the caller saves its items in cannot hold):
+    // Ok shows the refusal, selects the line and keeps the dialog open. None
+    // set: every line is taken.
+    using LinesCheck = std::function<std::optional<RefusedLine>(std::span<const std::string> lines)>;
+    LinesCheck Refuse;
 
     // The items as lines: each followed by a line end, as a string list gives
     // its text, so that a single empty item stays one line.
@@ -44,5 +49,7 @@ extern TftexteditForm* ftexteditForm;
 
 // The whole calling sequence: the dialog owned by owner shows items; after Ok
 // they are replaced by its lines and true is returned; otherwise they are left
-// as they were. refused: the characters no line may hold (see Refused).
+// as they were. refuse: the lines Ok refuses (see Refuse); refused: the
+// characters no line may hold.
+bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, TftexteditForm::LinesCheck refuse);
 bool EditItemsAsText(QWidget* owner, std::vector<std::string>& items, const RefusedCharacters& refused = {});

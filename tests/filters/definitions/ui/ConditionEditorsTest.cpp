@@ -5,6 +5,7 @@
 #include "filters/definitions/ui/FiltersTableFixture.h"
 #include "filters/definitions/ui/U_BaseFilters.h"
 #include "filters/definitions/ui/U_FilterTextEditer.h"
+#include "filters/engine/FilterRecordBuilder.h"
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/CheckList.h"
@@ -1020,6 +1021,132 @@ TEST_F(ConditionEditorsTest, TheHistoryModeRefusesAFileWhoseDrawingHoldsABar) {
         });
         EXPECT_EQ(Messages(), c.messages) << c.row;
     }
+}
+
+// A drawing the filtering run cannot read as numbers, or one holding a control
+// byte, is refused where it enters the history list: at the line editor's Ok,
+// which names the line, selects it and stays open, and at Load, which names the
+// file and the line. The list and the positions stay as they were, and Ok then
+// stores the drawings shown before.
+TEST_F(ConditionEditorsTest, TheHistoryListRefusesADrawingTheRunCannotReadAtEditAndAtLoad) {
+    Open(49, 5, 1, 30);
+    struct Case {
+        std::string entry;
+        std::string because;  // after "cannot be an item: "
+    };
+    const Case cases[] = {
+        {"03\t07 12 18 21 25", "an item cannot contain a tab (\\x09)."},
+        {"03 07 [12] 18 21 25", "'[12]' is not a valid integer value."},
+        {"03 07 12] 18 21 25", "'12]' is not a valid integer value."},
+        {"03 07 12 18 21 25\x01", "an item cannot contain the control character \\x01."},
+        {"03 07 twelve 18 21 25", "'twelve' is not a valid integer value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QuoteForMessage(c.entry));
+        const std::string refusal = "Line 3 \"" + QuoteForMessage(c.entry) + "\" cannot be an item: " + c.because;
+        folder.WriteFile("bad.Ffl", "1 3\r\n01 02 03 04 05 06\r\n" + c.entry + "\r\n");
+        std::vector<std::string> shown;
+        dialogs->Clear();
+        EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+            shown = Entries(f.conListBox);
+            const std::vector<bool> ticks = f.seposCheckList->Ticks();
+            dialogs->QueueModal([&](QDialog& dialog) {
+                auto& editer = static_cast<TftexteditForm&>(dialog);
+                std::vector<std::string> lines = shown;
+                lines[2] = c.entry;
+                std::string typed;
+                for (const std::string& line : lines) typed += line + "\n";
+                editer.textMemo->setPlainText(ToQ(typed));
+                editer.BitBtnOk->click();
+                EXPECT_TRUE(editer.isVisible());
+                EXPECT_EQ(FromQ(editer.textMemo->textCursor().selectedText()), c.entry);
+                editer.BitBtnCnacel->click();
+                return editer.result();
+            });
+            f.editBitBtn->click();
+            EXPECT_EQ(Entries(f.conListBox), shown);
+
+            dialogs->QueueFileName(folder.File("bad.Ffl"));
+            f.loadBitBtn->click();
+            EXPECT_EQ(Entries(f.conListBox), shown);
+            EXPECT_EQ(f.seposCheckList->Ticks(), ticks);
+            EXPECT_EQ(f.totalLabel->Caption(), "Total: 20");
+            f.BitBtnOk->click();
+            return f.result();
+        });
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"Tip: " + refusal, "Error: " + folder.File("bad.Ffl") + ": " + refusal}));
+        std::string memo;
+        for (const std::string& entry : shown) memo += entry + "|";
+        EXPECT_EQ(Column(HistoryRow, "Condition_Memo"), memo + "1 2 3 4 5&");
+    }
+}
+
+// What the history list takes, the filtering run reads: an empty line and a
+// line of blanks are drawings of no number, edge blanks are passed over, and
+// the row Ok stores becomes one group per entry.
+TEST_F(ConditionEditorsTest, TheDrawingsTheHistoryListTakesAreTheOnesTheRunReads) {
+    Open(49, 5, 1, 30);
+    const std::vector<std::string> typed{"03 07 12 18 21 25", "", "   ", " 04 08 15 "};
+    folder.WriteFile("good.Ffl", "1 2\r\n" + FileText(typed));
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "Load" : "Edit");
+        dialogs->Clear();
+        EditDrawings(HistoryRow, [&](Tadv3Form& f) {
+            if (load) {
+                dialogs->QueueFileName(folder.File("good.Ffl"));
+                f.loadBitBtn->click();
+            } else {
+                dialogs->QueueModal([&](QDialog& dialog) {
+                    auto& editer = static_cast<TftexteditForm&>(dialog);
+                    editer.textMemo->setPlainText(ToQ("03 07 12 18 21 25\n\n   \n 04 08 15 "));
+                    editer.BitBtnOk->click();
+                    return editer.result();
+                });
+                f.editBitBtn->click();
+            }
+            EXPECT_EQ(Entries(f.conListBox), typed);
+            f.BitBtnOk->click();
+            return f.result();
+        });
+        EXPECT_TRUE(Messages().empty());
+
+        TADOQuery row("testQuery", &DataMod->daConnect);
+        row.SetSQL("select * from Filters where ID=" + std::to_string(HistoryRow));
+        row.Open();
+        const std::optional<TFilters_Structure> record = BuildFilterRecord(ReadFilterRow(row), 6);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->ItemGroups, (std::vector<std::vector<int>>{{3, 7, 12, 18, 21, 25}, {}, {}, {4, 8, 15}}));
+        EXPECT_EQ(record->Positions, (load ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3, 4, 5}));
+    }
+}
+
+// With no settings file the range is the last twenty drawings: From stands on
+// the line of the twentieth drawing from the end and To on the newest
+// drawing's line, whatever lines that are no drawing stand among or after them.
+TEST_F(ConditionEditorsTest, TheDefaultRangeRunsFromTheTwentiethDrawingBackToTheNewestDrawing) {
+    Open(49, 5, 1, 30);
+    const std::vector<std::string> clean = TextLines(Drawings(30));
+    std::vector<DamagedDrawingsFile> files = DamagedDrawingsFiles(clean);
+    files.push_back({"clean", clean, clean});
+    for (const DamagedDrawingsFile& file : files) {
+        SCOPED_TRACE(file.Name);
+        WriteDrawings(FileText(file.Lines));
+        const auto lineOf = [&](const std::string& drawing) {
+            return static_cast<int>(std::find(file.Lines.begin(), file.Lines.end(), drawing) - file.Lines.begin());
+        };
+        const int from = lineOf(file.Drawings[file.Drawings.size() - 20]);
+        const int to = lineOf(file.Drawings.back());
+        for (const int row : {HistoryRow, HotColdRow}) {
+            EditDrawings(row, [&](Tadv3Form& f) {
+                EXPECT_EQ(f.fromComboBox->currentIndex(), from) << row;
+                EXPECT_EQ(f.toComboBox->currentIndex(), to) << row;
+                EXPECT_EQ(f.conListBox->count(), 20) << row;
+                return QDialog::Rejected;
+            });
+        }
+    }
+    EXPECT_FALSE(folder.Exists("Test/Delete History Drawings.ini"));
 }
 
 }  // namespace
