@@ -84,3 +84,7 @@ DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing) 
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing) {
     return ReadDrawingsInFile(path, ballsPerDrawing).Drawings;
 }
+
+std::vector<std::string> ReadDrawingLines(const std::string& path, int ballsPerDrawing) {
+    return DrawingLines(ReadTextLines(path), ballsPerDrawing);
+}

@@ -53,3 +53,7 @@ std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int
 DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing);
 // Its drawings alone.
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing);
+// The lines of the file at path that are drawings, as written (DrawingLines).
+// Raises EFileError, as ReadTextLines does, for a missing file too: callers to
+// whom a missing file is no error test for it first.
+std::vector<std::string> ReadDrawingLines(const std::string& path, int ballsPerDrawing);

@@ -1,6 +1,8 @@
 // The one rule telling a drawing from a line that is none, as every reader of
 // a drawings file applies it.
 #include "base/DrawingsInFile.h"
+#include "platform/Exceptions.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,16 @@ TEST(DrawingsInFileTest, DrawingLinesStandAsWritten) {
     };
     EXPECT_EQ(DrawingLines(lines, 5),
               (std::vector<std::string>{"8/1/2026 5 12 33 41 55 7 ", "8/3/2026 01 02 03 04 05"}));
+}
+
+// Reading the file's drawing lines raises for a missing file, as reading its
+// lines does: each window says itself what a missing file means to it.
+TEST_F(ProgramFolderTest, DrawingLinesOfAFile) {
+    folder.WriteFile("Drawings/Lotto.Txt",
+                     "8/1/2026 5 12 33 41 55 7 \r\n14 20 59 60 61 25\r\n8/3/2026 01 02 03 04 05\r\n");
+    EXPECT_EQ(ReadDrawingLines(folder.File("Drawings/Lotto.Txt"), 5),
+              (std::vector<std::string>{"8/1/2026 5 12 33 41 55 7 ", "8/3/2026 01 02 03 04 05"}));
+    EXPECT_THROW(ReadDrawingLines(folder.File("Drawings/Missing.Txt"), 5), EFileError);
 }
 
 }  // namespace
