@@ -7,6 +7,7 @@
 #include "measures/FrequencyTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <set>
 #include <utility>
@@ -72,8 +73,8 @@ DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string
     int high = drawingCount >= n ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(n - 1)]) : lineCount - 1;
     if (selected >= 0) {
         // Each line a selection past the end lacks fills a place with no text.
-        const int missing = std::max(0, selected - (lineCount - 1));
-        const int take = std::max(0, n - missing);
+        const int64_t missing = std::max<int64_t>(0, int64_t{selected} - (lineCount - 1));
+        const int take = static_cast<int>(std::max<int64_t>(0, n - missing));
         const int end = std::min(selected, lineCount - 1);
         const int upTo = end >= 0 ? drawings.LastDrawingUpTo(static_cast<std::size_t>(end)) : -1;
         if (upTo + 1 >= take) {

@@ -40,11 +40,12 @@ TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
     const struct {
         int lines, selected, n, first, count;
     } cases[] = {
-        {100, 99, 20, 80, 20},                   // the 20 drawings ending at the selection
-        {100, 9, 20, 0, 20},                     // fewer than 20 up to it: the first 20 lines
-        {12, 11, 20, 0, 12},                     // a shorter history: all of it
-        {100, -1, 20, 0, 20},                    // nothing selected: the first lines
-        {100, 50, 1, 50, 1},   {5, 9, 3, 5, 0},  // a selection past the end finds no line
+        {100, 99, 20, 80, 20},                      // the 20 drawings ending at the selection
+        {100, 9, 20, 0, 20},                        // fewer than 20 up to it: the first 20 lines
+        {12, 11, 20, 0, 12},                        // a shorter history: all of it
+        {100, -1, 20, 0, 20},                       // nothing selected: the first lines
+        {100, 50, 1, 50, 1},      {5, 9, 3, 5, 0},  // a selection past the end finds no line
+        {0, 2147483647, 3, 0, 0},
     };
     for (const auto& c : cases) {
         const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n, kSix);
