@@ -12,6 +12,7 @@
 #include "BenchSupport.h"
 #include "Benches.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/MainState.h"
 #include "base/U_DataMod.h"
 #include "platform/Exceptions.h"
@@ -183,8 +184,8 @@ int RunPredictionBench() {
 
     const std::vector<std::string> lines = History(3000);
     const int first = static_cast<int>(lines.size()) - 2000;
-    const std::string from = SplitTrendLine(lines[static_cast<size_t>(first)]).Label;
-    const std::string to = SplitTrendLine(lines.back()).Label;
+    const std::string from = DrawingLabel(lines[static_cast<size_t>(first)]);
+    const std::string to = DrawingLabel(lines.back());
     for (int run = 0; run < 3; ++run) {
         Clock::time_point start = Clock::now();
         const DrawingRange range = SelectDrawingRange(lines, from, to);

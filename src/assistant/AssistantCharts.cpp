@@ -1,27 +1,18 @@
 #include "assistant/AssistantCharts.h"
 
 #include "assistant/MeasureTable.h"
+#include "base/DrawingsInFile.h"
 #include "base/U_generalunit.h"
 #include "platform/text/Convert.h"
 
 #include <array>
-
-std::string DrawingLineLabel(const std::string& line) {
-    const std::size_t blank = line.find(' ');
-    return blank == std::string::npos ? std::string() : line.substr(0, blank);
-}
-
-std::string DrawingLineNumbers(const std::string& line) {
-    const std::size_t blank = line.find(' ');
-    return blank == std::string::npos ? line : line.substr(blank + 1);
-}
 
 std::vector<RangeDrawing> ScanDrawingRange(const std::vector<std::string>& lines, const std::string& fromLabel,
                                            const std::string& toLabel) {
     std::vector<RangeDrawing> range;
     bool started = false;
     for (const std::string& line : lines) {
-        RangeDrawing drawing{DrawingLineLabel(line), DrawingLineNumbers(line)};
+        RangeDrawing drawing{DrawingLabel(line), DrawingNumbersText(line)};
         if (drawing.Label == fromLabel) {
             range.push_back(std::move(drawing));
             started = true;

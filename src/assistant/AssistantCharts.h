@@ -10,16 +10,13 @@
 #include <utility>
 #include <vector>
 
-// One drawing of the range: the line's text before its first blank, and the
-// text after it to the end of the line (the whole line when it has no blank).
+// One drawing of the range: the line's label and numbers text (DrawingLabel,
+// DrawingNumbersText).
 struct RangeDrawing {
     std::string Label;
     std::string Numbers;
     bool operator==(const RangeDrawing&) const = default;
 };
-
-std::string DrawingLineLabel(const std::string& line);
-std::string DrawingLineNumbers(const std::string& line);
 
 // The drawings from the first line labelled fromLabel up to and including the
 // first later line labelled toLabel that differs from fromLabel; every line

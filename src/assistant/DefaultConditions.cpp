@@ -7,6 +7,7 @@
 #include "measures/FrequencyTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <set>
 #include <utility>
@@ -60,48 +61,45 @@ std::string DefaultPositionsText(int count) {
 
 DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
                                                    int mainNumbers) {
-    DefaultConditionWindow window;
+    const DrawingsInFile drawings = SelectDrawings(lines, mainNumbers);
+    const int drawingCount = static_cast<int>(drawings.Lines.size());
     const int lineCount = static_cast<int>(lines.size());
-    std::set<std::size_t> passedOver;
-    // Whether line k is a drawing; a line that is none is noted unless it is empty.
-    auto isDrawing = [&](int k) {
-        if (Trim(lines[k]).empty()) return false;
-        if (DrawingNumbers(lines[k], mainNumbers)) return true;
-        passedOver.insert(static_cast<std::size_t>(k));
-        return false;
-    };
-    // Walks from line `from` by `step` until `slots` drawings are found or the
-    // lines end; a line past the end of the file fills a slot with no text.
-    // Returns the drawing lines found, in walking order, and the slots filled.
-    auto walk = [&](int from, int step, int slots) {
-        std::vector<int> found;
-        int filled = 0;
-        for (int k = from; k >= 0 && filled < slots && (step < 0 || k < lineCount); k += step) {
-            if (k < lineCount && !isDrawing(k)) continue;
-            if (k < lineCount) found.push_back(k);
-            ++filled;
+    // The window's drawings, first to last (indexes of drawings.Lines), and the
+    // lines read to find them, low to high: the lines passed over among these
+    // are named.
+    int first = 0;
+    int last = std::min(n, drawingCount) - 1;
+    int low = 0;
+    int high = drawingCount >= n ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(n - 1)]) : lineCount - 1;
+    if (selected >= 0) {
+        // Each line a selection past the end lacks fills a place with no text.
+        const int64_t missing = std::max<int64_t>(0, int64_t{selected} - (lineCount - 1));
+        const int take = static_cast<int>(std::max<int64_t>(0, n - missing));
+        const int end = std::min(selected, lineCount - 1);
+        const int upTo = end >= 0 ? drawings.LastDrawingUpTo(static_cast<std::size_t>(end)) : -1;
+        if (upTo + 1 >= take) {
+            first = upTo - take + 1;
+            last = upTo;
+            high = end;
+            low = take > 0 ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(first)]) : end + 1;
         }
-        return std::make_pair(found, filled);
+        // Otherwise fewer than n drawings lie up to the selection: the first n.
+    }
+    DefaultConditionWindow window;
+    auto numbersAt = [&](int drawing) {
+        return DrawingNumbers(lines[drawings.Lines[static_cast<std::size_t>(drawing)]], mainNumbers).value();
     };
-
-    auto [found, filled] = walk(selected, -1, n);
-    if (filled < n) {
-        // Fewer than n drawings up to the selected one: the first n of the history.
-        passedOver.clear();
-        found = walk(0, 1, n).first;
-    } else {
-        std::reverse(found.begin(), found.end());
+    for (int k = first; k <= last; ++k)
+        window.Drawings.push_back(Trim(DrawingNumbersText(lines[drawings.Lines[static_cast<std::size_t>(k)]])));
+    if (n == 1 && first <= last) {
+        // The drawing of a window of one, and the drawing before it, which is
+        // looked for down to the first line.
+        window.Selected = numbersAt(first);
+        if (first > 0) window.Previous = numbersAt(first - 1);
+        low = first > 0 ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(first - 1)]) : 0;
     }
-    for (int k : found) window.Drawings.push_back(Trim(DrawingNumbersText(lines[k])));
-
-    if (n == 1 && !found.empty()) {
-        // The drawing of a window of one, and the drawing before it.
-        window.Selected = DrawingNumbers(lines[found.front()], mainNumbers).value_or(std::vector<int>());
-        const std::vector<int> before = walk(found.front() - 1, -1, 1).first;
-        if (!before.empty())
-            window.Previous = DrawingNumbers(lines[before.front()], mainNumbers).value_or(std::vector<int>());
-    }
-    window.PassedOver.assign(passedOver.begin(), passedOver.end());
+    for (const std::size_t line : drawings.PassedOver)
+        if (static_cast<int>(line) >= low && static_cast<int>(line) <= high) window.PassedOver.push_back(line);
     return window;
 }
 

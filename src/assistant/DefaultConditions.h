@@ -5,8 +5,8 @@
 //
 // The window holds N drawings ending at the selected drawing; when fewer than N
 // lie up to it, the first N of the history (all of them when it is shorter).
-// Lines that are no drawing the measures can read take no place in it: the
-// window passes over them to the next drawing, and says which it passed over.
+// Lines that are no drawing (SelectDrawings) take no place in it: the window
+// passes over them to the next drawing, and says which it passed over.
 #include "assistant/MeasureTable.h"
 
 #include <cstddef>
@@ -27,15 +27,15 @@ struct DefaultConditionWindow {
     DrawingTexts Drawings;      // the numbers texts of the window, trimmed, oldest first
     std::vector<int> Selected;  // window of one drawing: every number of its line
     std::vector<int> Previous;  // and of the drawing line before it (empty when there is none)
-    // The lines passed over because they are no drawing the measures can read
-    // (0-based, ascending). Empty lines hold nothing and are passed over silently.
+    // The lines read on the way that are no drawing (SelectDrawings: 0-based,
+    // ascending); empty lines and lines of blanks hold nothing and are left out.
     std::vector<std::size_t> PassedOver;
 };
 
 // Places the window of n drawings (n >= 1) over the history lines (oldest first,
 // "label numbers"), selected being the index of the selected line (-1: none):
-// the n measurable drawing lines that end at the selected one, or, when fewer
-// lie up to it, the first n of them. A selection past the last line counts its
+// the n drawings that end with the last one at or before the selected line, or,
+// when fewer lie up to it, the first n of them. A selection past the last line counts its
 // missing lines as drawings of the window that give no text.
 DefaultConditionWindow PlaceDefaultConditionWindow(const std::vector<std::string>& lines, int selected, int n,
                                                    int mainNumbers);

@@ -16,7 +16,19 @@ std::string DrawingNumbersText(std::string_view line) {
     return std::string(blank == std::string_view::npos ? line : line.substr(blank + 1));
 }
 
+namespace {
+
+bool CanBeDate(std::string_view label) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!label.empty() && label.size() <= 2 && std::all_of(label.begin(), label.end(), isDigit)) return false;
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    return std::none_of(label.begin(), label.end(), isControl);
+}
+
+}  // namespace
+
 std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsPerDrawing) {
+    if (!CanBeDate(DrawingLabel(line))) return std::nullopt;
     std::vector<int> numbers;
     try {
         numbers = ParseListedNumbers(Trim(DrawingNumbersText(line)), "The drawing");
@@ -71,4 +83,8 @@ DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing) 
 
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing) {
     return ReadDrawingsInFile(path, ballsPerDrawing).Drawings;
+}
+
+std::vector<std::string> ReadDrawingLines(const std::string& path, int ballsPerDrawing) {
+    return DrawingLines(ReadTextLines(path), ballsPerDrawing);
 }

@@ -5,8 +5,13 @@
 //
 // A line is a drawing when the text after its first blank, edge blanks
 // ignored, reads as a number list (ParseListedNumbers) of at least
-// BallsPerDrawing numbers, and at least one, each from 1 to 80. The label
-// before the blank (the date) is not read. Any other line is passed over.
+// BallsPerDrawing numbers, and at least one, each from 1 to 80, and its label,
+// the text before that blank, can be a date. The label is not read as a date;
+// only two kinds of label are refused: one or two digits alone (a drawing
+// written without its date, whose first number would be taken for it) and one
+// that holds a control character (a tab in place of the blank after the date).
+// A date written any other way ("2026-08-05", "8.5.2026", "20260805") or a
+// drawing's number ("1523") is a label. Any other line is passed over.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -48,3 +53,7 @@ std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int
 DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing);
 // Its drawings alone.
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing);
+// The lines of the file at path that are drawings, as written (DrawingLines).
+// Raises EFileError, as ReadTextLines does, for a missing file too: callers to
+// whom a missing file is no error test for it first.
+std::vector<std::string> ReadDrawingLines(const std::string& path, int ballsPerDrawing);

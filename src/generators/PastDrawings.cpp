@@ -23,19 +23,15 @@ struct LineDrawing {
     std::vector<int> Numbers;
 };
 
-// Up to n drawings (DrawingNumbers) met walking the lines from line `from` one
-// by one towards the first line (step -1) or the last (step 1); the lines that
-// hold no drawing are passed over. Only the lines walked are read.
-std::vector<LineDrawing> WalkDrawings(const std::vector<std::string>& lines, int ballsPerDrawing, int64_t from,
-                                      int step, int n) {
-    std::vector<LineDrawing> drawings;
-    const auto count = static_cast<int64_t>(lines.size());
-    for (int64_t line = from; line >= 0 && line < count && static_cast<int>(drawings.size()) < n; line += step) {
-        std::optional<std::vector<int>> numbers =
-            DrawingNumbers(lines[static_cast<std::size_t>(line)], ballsPerDrawing);
-        if (numbers) drawings.push_back({static_cast<std::size_t>(line), std::move(*numbers)});
+// The drawings first to last (indexes of drawings.Lines) with their numbers.
+std::vector<LineDrawing> WindowDrawings(const std::vector<std::string>& lines, const DrawingsInFile& drawings,
+                                        int ballsPerDrawing, int first, int last) {
+    std::vector<LineDrawing> window;
+    for (int k = first; k <= last; ++k) {
+        const std::size_t line = drawings.Lines[static_cast<std::size_t>(k)];
+        window.push_back({line, DrawingNumbers(lines[line], ballsPerDrawing).value()});
     }
-    return drawings;
+    return window;
 }
 
 }  // namespace
@@ -49,15 +45,14 @@ std::vector<int> LastDrawingsNumbers(const std::vector<std::string>& lines, int 
         throw Exception("The drawing chosen in \"Last Drawing:\" (line " + IntToStr(chosen + 1) +
                         ") is past the end of the drawings file, which holds " + IntToStr(count) +
                         " lines. Choose the drawing again.");
-    // Fewer than n found means the walk reached the first line: they are all
-    // the drawings that lead up to the chosen line.
-    const std::vector<LineDrawing> drawings = WalkDrawings(lines, ballsPerDrawing, chosen, -1, n);
-    if (static_cast<int>(drawings.size()) < n)
-        throw Exception("The last " + IntToStr(n) + " drawings cannot be taken: only " +
-                        IntToStr(static_cast<int64_t>(drawings.size())) +
+    const DrawingsInFile drawings = SelectDrawings(lines, ballsPerDrawing);
+    const int last = drawings.LastDrawingUpTo(static_cast<std::size_t>(chosen));
+    if (last + 1 < n)
+        throw Exception("The last " + IntToStr(n) + " drawings cannot be taken: only " + IntToStr(last + 1) +
                         " drawings lead up to the one chosen in \"Last Drawing:\".");
+    const std::vector<LineDrawing> window = WindowDrawings(lines, drawings, ballsPerDrawing, last - n + 1, last);
     std::set<int> numbers;
-    for (const LineDrawing& drawing : drawings) numbers.insert(drawing.Numbers.begin(), drawing.Numbers.end());
+    for (const LineDrawing& drawing : window) numbers.insert(drawing.Numbers.begin(), drawing.Numbers.end());
     return {numbers.begin(), numbers.end()};
 }
 
@@ -69,13 +64,14 @@ std::vector<int> HotColdNumbers(const std::vector<std::string>& lines, HotCold k
 
     // The n drawings that end with the last one at or before the chosen line;
     // the first n drawings when fewer lead up to it or no line is chosen.
-    std::vector<LineDrawing> window;
-    if (chosen >= 0) {
-        const int64_t from = std::min<int64_t>(chosen, static_cast<int64_t>(lines.size()) - 1);
-        window = WalkDrawings(lines, lottery.BallsPerDrawing, from, -1, n);
-        std::reverse(window.begin(), window.end());  // oldest first, as the first n are
-    }
-    if (static_cast<int>(window.size()) < n) window = WalkDrawings(lines, lottery.BallsPerDrawing, 0, 1, n);
+    const DrawingsInFile drawings = SelectDrawings(lines, lottery.BallsPerDrawing);
+    const int count = static_cast<int>(drawings.Lines.size());
+    int last = -1;
+    if (chosen >= 0 && !lines.empty())
+        last = drawings.LastDrawingUpTo(std::min(static_cast<std::size_t>(chosen), lines.size() - 1));
+    if (last + 1 < n) last = std::min(n, count) - 1;
+    const std::vector<LineDrawing> window =
+        WindowDrawings(lines, drawings, lottery.BallsPerDrawing, std::max(last - n + 1, 0), last);
     if (window.empty()) return {};
     for (const LineDrawing& drawing : window) {
         if (static_cast<int>(drawing.Numbers.size()) < counted)

@@ -7,7 +7,8 @@
 #include <vector>
 
 // One drawing of the range: the text of its line before the first blank, and
-// everything after that blank as the file holds it (not trimmed).
+// everything after that blank as the file holds it (not trimmed; the whole
+// line when it has no blank).
 struct DrawingRow {
     std::string Label;
     std::string Numbers;

@@ -1,18 +1,19 @@
 #include "statistics/AnalysisRows.h"
 
+#include "base/DrawingsInFile.h"
 #include "platform/text/Convert.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 DrawingRange DrawingsFromTo(const std::vector<std::string>& lines, const std::string& from, const std::string& to,
-                            DrawingRow (*split)(const std::string&), RepeatedLabels repeated) {
+                            RepeatedLabels repeated) {
     DrawingRange range;
     if (from.empty()) return range;
     bool open = false;
     std::string previous;
     for (const std::string& line : lines) {
-        DrawingRow drawing = split(line);
+        DrawingRow drawing{DrawingLabel(line), DrawingNumbersText(line)};
         if (repeated == RepeatedLabels::Skip) {
             if (drawing.Label == previous) continue;
             previous = drawing.Label;

@@ -10,13 +10,14 @@
 // the line just before it (a first line with an empty label counts as one).
 enum class RepeatedLabels { Skip, Take };
 
-// The drawings of the lines, each split by `split`, from the first line
-// labelled `from` to the first later line labelled `to`, both included, in file
-// order. A later line labelled `from` is taken and never ends the range; with no
-// later `to` line the range runs to the end. An empty `from` (none chosen) or
-// one no line carries gives no drawings. Skipped repeats take no part at all.
+// The drawings of the lines, each as its label and numbers text (DrawingLabel,
+// DrawingNumbersText), from the first line labelled `from` to the first later
+// line labelled `to`, both included, in file order. A later line labelled
+// `from` is taken and never ends the range; with no later `to` line the range
+// runs to the end. An empty `from` (none chosen) or one no line carries gives
+// no drawings. Skipped repeats take no part at all.
 DrawingRange DrawingsFromTo(const std::vector<std::string>& lines, const std::string& from, const std::string& to,
-                            DrawingRow (*split)(const std::string&), RepeatedLabels repeated);
+                            RepeatedLabels repeated);
 
 // One row per drawing, `width` fields wide, with the label and the numbers text
 // in fields 0 and 1 and the rest empty. A row one field wide holds the label

@@ -47,14 +47,8 @@ std::string AnalysisTableName(int page) { return page >= 0 && page < AnalysisPag
 
 int AnalysisFieldCount(int page) { return page >= 0 && page < AnalysisPageCount ? PageTables[page].Fields : 0; }
 
-DrawingRow SplitDrawingLine(const std::string& line) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) return {"", ""};
-    return {line.substr(0, blank), line.substr(blank + 1)};
-}
-
 DrawingRange DrawingsInRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
-    return DrawingsFromTo(lines, from, to, SplitDrawingLine, RepeatedLabels::Skip);
+    return DrawingsFromTo(lines, from, to, RepeatedLabels::Skip);
 }
 
 AnalysisPage AnalyzePage(int page, const DrawingRange& range, const AnalysisOptions& options) {

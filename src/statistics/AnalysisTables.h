@@ -42,10 +42,6 @@ int AnalysisFieldCount(int page);
 // position of the largest lottery of the catalogue.
 constexpr int DrawingsPositionFields = 20;
 
-// The label of a drawings-file line: the text before its first blank ("" when it
-// has none); the numbers text is everything after that blank, untouched.
-DrawingRow SplitDrawingLine(const std::string& line);
-
 // The drawings of the range, in file order: from the first line labelled like
 // `from` to the first later line labelled like `to`, both included; a line whose
 // label repeats the label of the line just before it is skipped. A later line

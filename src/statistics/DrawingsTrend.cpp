@@ -7,14 +7,8 @@
 
 #include <fstream>
 
-DrawingRow SplitTrendLine(const std::string& line) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) return {"", line};
-    return {line.substr(0, blank), line.substr(blank + 1)};
-}
-
 DrawingRange SelectDrawingRange(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
-    return DrawingsFromTo(lines, from, to, SplitTrendLine, RepeatedLabels::Take);
+    return DrawingsFromTo(lines, from, to, RepeatedLabels::Take);
 }
 
 std::vector<int> PickTickedPositions(const std::vector<int>& numbers, const std::vector<int>& positions) {

@@ -14,11 +14,6 @@ constexpr int TrendNumberColumns = 90;
 inline constexpr const char* NextDrawingLabel = "Next Drawing";
 inline constexpr const char* NotPicked = "==";
 
-// A drawings-file line split at its first blank: the label before it and the
-// numbers text after it; a line without a blank has an empty label and is all
-// numbers text.
-DrawingRow SplitTrendLine(const std::string& line);
-
 // The drawings from the first line labelled `from` to the first later line
 // labelled `to`, both included, in file order. Every line in between is taken,
 // a repeated label too, and a later line labelled `from` never ends the range;

@@ -1,5 +1,6 @@
 #include "statistics/Prediction.h"
 
+#include "base/DrawingsInFile.h"
 #include "base/U_generalunit.h"
 #include "platform/text/Convert.h"
 #include "statistics/AnalysisRows.h"
@@ -54,13 +55,8 @@ BacktestLines::BacktestLines(const std::vector<std::string>& lines, int ballsPer
     lines_.reserve(lines.size());
     for (const std::string& text : lines) {
         Line line;
-        const size_t blank = text.find(' ');
-        if (blank == std::string::npos) {
-            line.Numbers = text;
-        } else {
-            line.Label = text.substr(0, blank);
-            line.Numbers = text.substr(blank + 1);
-        }
+        line.Label = DrawingLabel(text);
+        line.Numbers = DrawingNumbersText(text);
         lines_.push_back(std::move(line));
     }
     for (int p = 1; p <= ballsPerDrawing; ++p) mainPositions_.push_back(p);

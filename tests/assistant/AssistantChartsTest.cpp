@@ -3,6 +3,7 @@
 // a combined filter's list, the counts of a set filter's numbers), the saved
 // chart's file name and the printed chart's place on the page.
 #include "assistant/AssistantCharts.h"
+#include "base/DrawingsInFile.h"
 #include "platform/Exceptions.h"
 #include "support/LotteryState.h"
 
@@ -80,8 +81,8 @@ TEST(AssistantRange, RepeatedLabelsAndLinesWithoutABlank) {
     range = ScanDrawingRange(lines, "a", "c");
     EXPECT_EQ(range, (std::vector<RangeDrawing>{{"a", "1"}, {"b", "2"}, {"a", "3"}, {"c", "4"}}));
     // a line without a blank: empty label, its numbers text the whole line
-    EXPECT_EQ(DrawingLineLabel("0102030405"), "");
-    EXPECT_EQ(DrawingLineNumbers("0102030405"), "0102030405");
+    EXPECT_EQ(DrawingLabel("0102030405"), "");
+    EXPECT_EQ(DrawingNumbersText("0102030405"), "0102030405");
     range = ScanDrawingRange({"a 1", "0102030405", "b 2 "}, "a", "b");
     EXPECT_EQ(range, (std::vector<RangeDrawing>{{"a", "1"}, {"", "0102030405"}, {"b", "2 "}}));
     // an empty From text matches such a line

@@ -1,6 +1,7 @@
 // Default conditions: the positions, the window of drawings, the condition of
 // each measured kind and the rows written into table Filters.
 #include "assistant/DefaultConditions.h"
+#include "base/DrawingsInFile.h"
 #include "platform/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -39,11 +40,12 @@ TEST(DefaultConditionWindow, EndsAtTheSelectedDrawingOrTakesTheFirstLines) {
     const struct {
         int lines, selected, n, first, count;
     } cases[] = {
-        {100, 99, 20, 80, 20},                   // the 20 drawings ending at the selection
-        {100, 9, 20, 0, 20},                     // fewer than 20 up to it: the first 20 lines
-        {12, 11, 20, 0, 12},                     // a shorter history: all of it
-        {100, -1, 20, 0, 20},                    // nothing selected: the first lines
-        {100, 50, 1, 50, 1},   {5, 9, 3, 5, 0},  // a selection past the end finds no line
+        {100, 99, 20, 80, 20},                      // the 20 drawings ending at the selection
+        {100, 9, 20, 0, 20},                        // fewer than 20 up to it: the first 20 lines
+        {12, 11, 20, 0, 12},                        // a shorter history: all of it
+        {100, -1, 20, 0, 20},                       // nothing selected: the first lines
+        {100, 50, 1, 50, 1},      {5, 9, 3, 5, 0},  // a selection past the end finds no line
+        {0, 2147483647, 3, 0, 0},
     };
     for (const auto& c : cases) {
         const DefaultConditionWindow window = PlaceDefaultConditionWindow(Lines(c.lines), c.selected, c.n, kSix);
@@ -123,6 +125,21 @@ TEST(DefaultConditionWindow, LinesThatAreNoDrawingArePassedOverAndNamed) {
     EXPECT_TRUE(none.Drawings.empty());
     EXPECT_TRUE(none.Selected.empty());
     EXPECT_EQ(none.PassedOver, (std::vector<std::size_t>{0, 1, 2}));
+}
+
+// The window and every other reader of the file name the same lines: a line
+// of control bytes or a tab holds something, a line of blanks holds nothing.
+TEST(DefaultConditionWindow, NamesTheLinesTheDrawingRulePassesOver) {
+    std::vector<std::string> lines = Lines(30);
+    lines[24] = std::string("\x01\x02\x03\x1f", 4);
+    lines[25] = "\t";
+    lines[26] = "   ";
+    lines[27] = "14 01 02 03 04 05 06";  // a drawing without its date
+    lines[28] = "1/28/2014\t29 41 61 62 63 64 65";
+    const DefaultConditionWindow window = PlaceDefaultConditionWindow(lines, 29, 30, kSix);
+    EXPECT_EQ(window.Drawings.size(), 25u);
+    EXPECT_EQ(window.PassedOver, (std::vector<std::size_t>{24, 25, 27, 28}));
+    EXPECT_EQ(window.PassedOver, SelectDrawings(lines, kSix).PassedOver);
 }
 
 TEST(DefaultConditionWindow, ALineOfMoreNumbersThanADrawingHoldsCountsAsUnreadable) {

@@ -31,11 +31,11 @@ TEST_F(FileChecksTest, DrawingsLinesWithoutDrawingOrWithControlBytesAreNamedByTh
          path + ": line 2 cannot be read: \"1/5/2014 04 05 x\"", 1},
         {"two numbers of three", "1/2/2014 01 02\r\n1/5/2014 04 05 06\r\n",
          path + ": line 1 cannot be read: \"1/2/2014 01 02\"", 1},
-        // a drawing with a control byte in its label is named, not passed over
+        // a control byte in the label or among the numbers: no drawing
         {"a control byte", "1/2/2014\x01 01 02 03\r\n1/5/2014 04\0 05 06\r\n"s,
          path + ": line 1 cannot be read: \"1/2/2014\\x01 01 02 03\"\n" + path +
              ": line 2 cannot be read: \"1/5/2014 04\\x00 05 06\"",
-         1},
+         2},
         {"text lines", "hello world\r\n1/2/2014 01\x01\r\nfoo bar baz\r\n1/5/2014 01 02 03\r\n",
          path + ": line 1 cannot be read: \"hello world\"\n" + path +
              ": line 2 cannot be read: \"1/2/2014 01\\x01\"\n" + path + ": line 3 cannot be read: \"foo bar baz\"",

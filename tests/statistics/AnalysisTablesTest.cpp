@@ -61,11 +61,11 @@ TEST(DrawingsInRange, FollowsTheLabelsOfFromAndTo) {
          "b",
          {{"a", "1"}, {"b", "2"}}},
         {"blanks kept in the numbers text", {"a 01  02 03  ", "b 04"}, "a", "b", {{"a", "01  02 03  "}, {"b", "04"}}},
-        {"a line without a blank has an empty label",
+        {"a line without a blank has an empty label and is all numbers text",
          {"a 1", "nolabel", "b 2"},
          "a",
          "b",
-         {{"a", "1"}, {"", ""}, {"b", "2"}}},
+         {{"a", "1"}, {"", "nolabel"}, {"b", "2"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Copied(DrawingsInRange(c.lines, c.from, c.to)), c.rows) << c.name;
 }

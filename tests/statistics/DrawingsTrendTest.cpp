@@ -35,7 +35,7 @@ TEST(SelectDrawingRange, FromFirstFromLineToFirstLaterToLine) {
     };
     for (const auto& c : cases) EXPECT_EQ(Labels(SelectDrawingRange(lines, c.from, c.to)), c.labels) << c.from;
     EXPECT_EQ(SelectDrawingRange({"nolabel", "x 1 2"}, "x", "")[0].Numbers, "1 2");
-    EXPECT_EQ(SplitTrendLine("nolabel").Numbers, "nolabel");
+    EXPECT_EQ(SelectDrawingRange({"x 1 2", "nolabel"}, "x", "")[1].Numbers, "nolabel");
 }
 
 TEST(PickTickedPositions, SkipsPositionsOutsideTheNumbers) {

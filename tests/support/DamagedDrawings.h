@@ -32,9 +32,11 @@ inline std::string FileText(const std::vector<std::string>& lines) {
 // The damaged files made from a clean history of at least 20 drawings of a
 // lottery drawing 5 or 6 numbers (and a bonus number or none), from 1 to 12 at
 // least: text lines at the newest end, a line of control bytes in the middle,
-// a short line and a line holding a 0 at the newest end, and two drawings the
-// rule keeps at the newest end (a date written another way, and more numbers
-// than the lottery draws).
+// a short line and a line holding a 0 at the newest end, a drawing written
+// without its date and one with a tab after its date at the newest end (each
+// would be a drawing of six numbers with its first number taken for the date),
+// and two drawings the rule keeps at the newest end (a date written another
+// way, and more numbers than the lottery draws).
 inline std::vector<DamagedDrawingsFile> DamagedDrawingsFiles(const std::vector<std::string>& clean) {
     std::vector<DamagedDrawingsFile> files;
     auto appended = [&](const char* name, const std::vector<std::string>& bad, const std::vector<std::string>& kept) {
@@ -53,6 +55,8 @@ inline std::vector<DamagedDrawingsFile> DamagedDrawingsFiles(const std::vector<s
                         std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x1f"));
     files.push_back(middle);
     appended("a short line and a 0 at the newest end", {"8/8/2026 05 12 33 41", "8/10/2026 00 12 33 41 55 07"}, {});
+    appended("a drawing without its date at the newest end", {"14 01 03 05 07 09 11"}, {});
+    appended("a tab after the date at the newest end", {"8/12/2026\t14 02 04 06 08 10 12"}, {});
     appended("drawings written otherwise", {}, {"2026-08-11 01 03 05 07 09 11", "8/12/2026 02 04 06 08 10 12 01 03"});
     return files;
 }

@@ -303,10 +303,10 @@ void TassistantfilterForm::FormShow() {
     OpenEmptiedTable(drawings, "tmpDrawings");
 
     // The lists offer the drawings alone: a line that is no drawing is passed over.
-    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
     QStringList labels;
     labels.reserve(static_cast<int>(lines.size()));
-    for (const std::string& line : lines) labels << ToQ(DrawingLineLabel(line));
+    for (const std::string& line : lines) labels << ToQ(DrawingLabel(line));
     {
         const QSignalBlocker blockFrom(fromComboBox);
         const QSignalBlocker blockTo(toComboBox);
@@ -325,7 +325,7 @@ void TassistantfilterForm::fromComboBoxChange() {
     // The scratch tables are rewritten in one transaction, not one per row.
     TCommitScope commit(*drawings.Connection());
     OpenEmptiedTable(drawings, "tmpDrawings");
-    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
     const std::vector<RangeDrawing> range = ScanDrawingRange(lines, fromComboBox->Text(), toComboBox->Text());
     {
         // The grid reloads once, after the last row.

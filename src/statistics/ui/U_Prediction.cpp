@@ -63,8 +63,6 @@ constexpr int ValidationCorrectField = 4;
 
 std::string SettingsPath() { return AppPath + "Current_Set.ini"; }
 std::string PicksPath() { return LotteryPath + "Num_Dis_Next.nxt"; }
-// The drawings of the file, as written; a line that is no drawing is passed over.
-std::vector<std::string> ReadDrawingLines() { return DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing); }
 
 // Paints the trend grid's cells as the window says.
 class TrendCellDelegate : public TGridCellDelegate {
@@ -458,10 +456,10 @@ void TPredictionForm::FillPositions() {
 void TPredictionForm::LoadDrawingDates() {
     RzPageControl->setCurrentIndex(0);
     if (FileExists(DrawingsFile)) {
-        const std::vector<std::string> lines = ReadDrawingLines();
+        const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
         std::vector<std::string> labels;
         labels.reserve(lines.size());
-        for (const std::string& line : lines) labels.push_back(SplitTrendLine(line).Label);
+        for (const std::string& line : lines) labels.push_back(DrawingLabel(line));
         for (TRzComboBox* list : {fromComboBox, toComboBox}) {
             list->clear();
             list->AddItems(labels);
@@ -551,7 +549,8 @@ void TPredictionForm::ShowRangeTotal() {
         LabelTotal->SetCaption("Total Drawings: 0");
         return;
     }
-    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
+    const DrawingRange range =
+        SelectDrawingRange(ReadDrawingLines(DrawingsFile, BallsPerDrawing), fromComboBox->Text(), toComboBox->Text());
     LabelTotal->SetCaption("Total Drawings: " + IntToStr(static_cast<int64_t>(range.size())));
 }
 
@@ -620,7 +619,8 @@ void TPredictionForm::WriteTrendTable() {
     const TControlsHeld held(query);
     // Emptied first, so that a file that cannot be read leaves no earlier rows on show.
     OpenEmptiedTable(query, TrendTable);
-    const DrawingRange range = SelectDrawingRange(ReadDrawingLines(), fromComboBox->Text(), toComboBox->Text());
+    const DrawingRange range =
+        SelectDrawingRange(ReadDrawingLines(DrawingsFile, BallsPerDrawing), fromComboBox->Text(), toComboBox->Text());
     CollectPositions();
     // A trend that cannot be computed shows the drawings by their labels.
     RefreshTrendTable(query, range, PredictionPositions, {digitRadioButton->isChecked(), signComboBox->Text()},
@@ -765,7 +765,7 @@ void TPredictionForm::BitBtnBuildClick() {
 
 void TPredictionForm::PredictNow() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
-    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(DrawingsFile, BallsPerDrawing), BallsPerDrawing);
     if (lines.Count() < windowSize) {
         ShowMessage(this, TooFewDrawingsMessage(windowSize), FromQ(QApplication::applicationName()), MsgIcon::None);
         return;
@@ -779,7 +779,7 @@ void TPredictionForm::RunBacktest() {
     const int windowSize = FormulaWindowSize(formulaComboBox->currentIndex());
     TADOQuery& validation = DataMod->tmpValidation;
     OpenEmptiedTable(validation, "Validation");
-    BacktestLines lines(ReadDrawingLines(), BallsPerDrawing);
+    BacktestLines lines(ReadDrawingLines(DrawingsFile, BallsPerDrawing), BallsPerDrawing);
     const BacktestPlan plan =
         PlanBacktest(fromComboBox->currentIndex(), toComboBox->currentIndex(), windowSize, lines.Count());
     if (plan.TooFew) {

@@ -12,7 +12,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowGlue.h"
 #include "shell/ProgramFiles.h"
-#include "base/TextFileLines.h"
 #include "shell/ui/SaveGridToFile.h"
 #include "shell/ui/U_Main.h"
 #include "shell/ui/U_ProgressForm.h"
@@ -662,10 +661,10 @@ void TstatisticForm::FormShow() {
         }
     }
     // The lists offer the drawings alone: a line that is no drawing is passed over.
-    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
     std::vector<std::string> labels;
     labels.reserve(lines.size());
-    for (const std::string& line : lines) labels.push_back(SplitDrawingLine(line).Label);
+    for (const std::string& line : lines) labels.push_back(DrawingLabel(line));
     fromComboBox->AddItems(labels);
     toComboBox->AddItems(labels);
     // The range starts as the last 20 drawings; fewer drawings select nothing.
@@ -744,7 +743,7 @@ void TstatisticForm::RefreshAnalysis() {
             // The page's table is emptied first, so that a file that cannot be
             // read leaves no rows of an earlier run on show.
             OpenEmptiedTable(AnalysisQuery, CurrentAnalysisTable);
-            const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+            const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
             (*progress)->StepIt();
             const DrawingRange range = DrawingsInRange(lines, fromComboBox->Text(), toComboBox->Text());
             totalLabel->SetCaption("Total: " + IntToStr(static_cast<int64_t>(range.size())) + " Drawings");

@@ -4,7 +4,6 @@
 #include "base/MainState.h"
 #include "base/U_generalunit.h"
 #include "platform/text/Convert.h"
-#include "base/TextFileLines.h"
 #include "shell/ui/U_ProgressForm.h"
 #include "statistics/DrawingsTrend.h"
 #include "statistics/NumberHitsReport.h"
@@ -13,7 +12,7 @@
 #include <QTextCursor>
 
 void AnalyzeNumbersHits(TstatisticForm& form) {
-    const std::vector<std::string> lines = DrawingLines(ReadTextLines(DrawingsFile), BallsPerDrawing);
+    const std::vector<std::string> lines = ReadDrawingLines(DrawingsFile, BallsPerDrawing);
     const DrawingRange range = SelectDrawingRange(lines, form.fromComboBox->Text(), form.toComboBox->Text());
     std::vector<std::vector<int>> picked;
     picked.reserve(range.size());
