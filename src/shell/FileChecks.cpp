@@ -49,7 +49,7 @@ LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing) 
     try {
         lines = ReadTextLines(path);
     } catch (const EFileError& error) {
-        return {error.Message(), 0};
+        return {.Lines = error.Message()};
     }
     const std::vector<std::size_t> passedOver = SelectDrawings(lines, ballsPerDrawing).PassedOver;
     std::vector<UnreadableFileLine> unreadable;
@@ -59,19 +59,23 @@ LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing) 
         const bool passedOverHere = passed != passedOver.end() && *passed == i;
         if (passedOverHere || HoldsControlBytes(lines[i])) unreadable.push_back({i, lines[i]});
     }
-    return {DescribeUnreadableLines(path, unreadable), passedOver.size()};
+    return {.Lines = DescribeUnreadableLines(path, unreadable), .PassedOverDrawings = passedOver.size()};
 }
 
 LinesCheck CheckLotteryFiles() {
     if (AppPath.empty()) return {};  // no lottery has been loaded
     LinesCheck drawings = CheckDrawingsFileLines(DrawingsFile, BallsPerDrawing);
-    LinesCheck report{"", drawings.PassedOverDrawings};
-    for (const std::string& problem : {CheckIniFileLines(AppPath + "Lottery_Set.ini"),
-                                       CheckIniFileLines(LotteryPath + "Current_Set.ini"), drawings.Lines}) {
-        if (problem.empty()) continue;
+    LinesCheck report;
+    report.PassedOverDrawings = drawings.PassedOverDrawings;
+    const auto add = [&report](const std::string& problem) {
+        if (problem.empty()) return;
         if (!report.Lines.empty()) report.Lines += '\n';
         report.Lines += problem;
-    }
+    };
+    add(CheckIniFileLines(AppPath + "Lottery_Set.ini"));
+    add(CheckIniFileLines(LotteryPath + "Current_Set.ini"));
+    report.SettingsLines = !report.Lines.empty();
+    add(drawings.Lines);
     return report;
 }
 
@@ -84,11 +88,17 @@ std::string PassedOverDrawingsSummary(std::size_t count) {
            " lines of the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete them.";
 }
 
+std::string LinesCheckSummary(const LinesCheck& check) {
+    std::string summary = check.SettingsLines ? "The settings files keep their lines named here as they are." : "";
+    const std::string drawings = PassedOverDrawingsSummary(check.PassedOverDrawings);
+    if (!drawings.empty()) summary += (summary.empty() ? "" : "\n") + drawings;
+    return summary;
+}
+
 PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std::vector<std::string>& lines,
                                               const std::vector<std::size_t>& passedOver, bool built) {
     PassedOverDrawings passed;
     if (passedOver.empty()) return passed;
-    passed.Indices = passedOver;
     passed.Built = built;
     std::vector<UnreadableFileLine> described;
     for (const std::size_t index : passedOver)
@@ -105,8 +115,7 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
 
 std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary) {
     if (lines.empty()) return "";
-    std::string message =
-        "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + lines;
+    std::string message = "Some files of this lottery hold lines that cannot be read:\n" + lines;
     if (!summary.empty()) message += "\n\n" + summary;
     return message;
 }

@@ -119,8 +119,8 @@ public:
     void LoadDrawingsIndex();
     // One message naming each of the lottery's files (its ini files and
     // drawings file) that holds a line that does not read at all, with that
-    // line, and every line of the drawings file that holds no drawing, which
-    // every window passes over; nothing when they all read. Run at start-up
+    // line, and every line of the drawings file that holds no drawing, and
+    // saying what becomes of them; nothing when they all read. Run at start-up
     // and at a change of lottery.
     void ReportUnreadableFiles();
 

@@ -73,7 +73,7 @@ void TfrmMaim::ReportUnreadableFiles() {
     const LinesCheck check = CheckLotteryFiles();
     // The lines passed over are named with the others; a new folder's default
     // conditions add only that nothing could be measured.
-    std::string summary = PassedOverDrawingsSummary(check.PassedOverDrawings);
+    std::string summary = LinesCheckSummary(check);
     if (passed && !passed->Built) summary += (summary.empty() ? "" : "\n") + passed->Summary;
     const std::string report = UnreadableLinesMessage(check.Lines, summary);
     if (report.empty()) return;
