@@ -120,9 +120,56 @@ std::string UnreadableLinesMessage(const std::string& lines, const std::string& 
     return message;
 }
 
-std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
-                                            const UnreadableFileLine& line) {
-    return "Filter Name: [" + EscapeForMessage(caption) +
-           "] compares with the last drawing, but the line chosen in \"Last Drawing:\" holds no drawing:\n" +
-           DescribeUnreadableLine(path, line.Index, line.Text) + "\nChoose a drawing in \"Last Drawing:\".";
+namespace {
+
+std::string QuotedLine(const std::string& text) { return "\"" + QuoteForMessage(text) + "\""; }
+
+const char* const AddDrawings =
+    "Add drawings with \"Edit Drawings\" (the \"Edit\" button beside \"Last Drawing:\") or with \"Drawings "
+    "Update\" in the \"File\" menu.";
+
+}  // namespace
+
+LastDrawingCheck CheckLastDrawing(const std::string& caption, const std::string& path,
+                                  const std::vector<std::string>& lines, int ballsPerDrawing,
+                                  const std::optional<ChosenDrawingsLine>& chosen) {
+    const std::string filter = "Filter Name: [" + EscapeForMessage(caption) + "] compares with the last drawing, but ";
+    const bool inPlace =
+        chosen && chosen->Text && chosen->Index < lines.size() && lines[chosen->Index] == *chosen->Text;
+    LastDrawingCheck check;
+    check.ListOutdated = !inPlace && (chosen || !lines.empty());
+
+    if (SelectDrawings(lines, ballsPerDrawing).Lines.empty()) {
+        check.Stop = filter +
+                     (inPlace ? "the drawings file holds no drawing, the line chosen in \"Last Drawing:\" included:\n" +
+                                    DescribeUnreadableLine(path, chosen->Index, *chosen->Text)
+                              : "the drawings file holds no drawing:\n" + PathInMessage(path)) +
+                     "\n" + AddDrawings;
+        return check;
+    }
+    if (!inPlace) {
+        const std::string again =
+            "\n\"Last Drawing:\" now shows the drawings file as it is: choose the drawing again, then start "
+            "filtering.";
+        if (!chosen) {
+            check.Stop = filter + "no drawing is chosen in \"Last Drawing:\":\n" + PathInMessage(path) + again;
+            return check;
+        }
+        std::string line = "line " + IntToStr(static_cast<int64_t>(chosen->Index) + 1);
+        if (chosen->Text) line += ", read as " + QuotedLine(*chosen->Text) + ",";
+        if (chosen->Index < lines.size())
+            line += " now holds " + QuotedLine(lines[chosen->Index]);
+        else
+            line += " is past its end: the file holds " + IntToStr(static_cast<int64_t>(lines.size())) +
+                    (lines.size() == 1 ? " line" : " lines");
+        check.Stop = filter + "the drawings file has changed since the drawing was chosen in \"Last Drawing:\":\n" +
+                     PathInMessage(path) + ": " + line + "." + again;
+        return check;
+    }
+    if (!DrawingNumbers(*chosen->Text, ballsPerDrawing)) {
+        check.Stop = filter + "the line chosen in \"Last Drawing:\" holds no drawing:\n" +
+                     DescribeUnreadableLine(path, chosen->Index, *chosen->Text) +
+                     "\nChoose a drawing in \"Last Drawing:\".";
+    }
+    return check;
 }

@@ -5,7 +5,11 @@
 // lines as they are; the drawings list keeps one item per line, and every
 // other reader passes over the lines that hold no drawing. The user is told
 // at each start and change of lottery which file is damaged, and where.
+//
+// Also what Start Filtering checks of the last drawing before a filter that
+// compares with it runs.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +84,28 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
 // one; "" when there is no line to tell.
 std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary);
 
-// Why Start Filtering stops when a ticked filter, caption, compares with the
-// last drawing while the line chosen as the last drawing holds no drawing:
-// the filter, then the line of the drawings file at path described as above.
-std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
-                                            const UnreadableFileLine& line);
+// The line chosen in the main window's "Last Drawing:" list as it was read
+// into the last drawing: its 0-based index and its whole text, label and
+// numbers; no text when the drawings file held no line there.
+struct ChosenDrawingsLine {
+    std::size_t Index = 0;
+    std::optional<std::string> Text;
+};
+
+// What Start Filtering finds of the last drawing that a ticked filter compares
+// with.
+struct LastDrawingCheck {
+    std::string Stop;           // why the command stops; "" when the filter can run
+    bool ListOutdated = false;  // the drawings list no longer shows the file: it is filled again
+};
+// The check for the filter caption over the drawings file at path, whose lines
+// are lines now (none for a missing file), for a lottery of ballsPerDrawing
+// numbers; chosen is the line chosen in "Last Drawing:" as it was read
+// (nullopt: none was). In this order: a file that holds no drawing stops the
+// command (the chosen line named when it is still there); a chosen line the
+// file no longer holds as it was read, or no chosen line, stops it with the
+// list outdated; a chosen line that holds no drawing stops it; a chosen
+// drawing still in place lets the filter run.
+LastDrawingCheck CheckLastDrawing(const std::string& caption, const std::string& path,
+                                  const std::vector<std::string>& lines, int ballsPerDrawing,
+                                  const std::optional<ChosenDrawingsLine>& chosen);
