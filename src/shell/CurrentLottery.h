@@ -1,6 +1,7 @@
 #pragma once
-// The current lottery: section [PlayLottery] of "Lottery_Set.ini", the lottery
-// folder with its "Current_Set.ini", and the lines of the drawings file.
+// The current lottery: section [PlayLottery] of "Lottery_Set.ini" and the
+// lottery folder with its "Current_Set.ini". What the lines of its drawings
+// file hold is read in base/DrawingsInFile.h.
 #include "base/DrawingsInFile.h"
 
 #include <string>

@@ -49,7 +49,7 @@ LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing) 
     try {
         lines = ReadTextLines(path);
     } catch (const EFileError& error) {
-        return {error.Message(), 0};
+        return {.Lines = error.Message()};
     }
     const std::vector<std::size_t> passedOver = SelectDrawings(lines, ballsPerDrawing).PassedOver;
     std::vector<UnreadableFileLine> unreadable;
@@ -59,19 +59,23 @@ LinesCheck CheckDrawingsFileLines(const std::string& path, int ballsPerDrawing) 
         const bool passedOverHere = passed != passedOver.end() && *passed == i;
         if (passedOverHere || HoldsControlBytes(lines[i])) unreadable.push_back({i, lines[i]});
     }
-    return {DescribeUnreadableLines(path, unreadable), passedOver.size()};
+    return {.Lines = DescribeUnreadableLines(path, unreadable), .PassedOverDrawings = passedOver.size()};
 }
 
 LinesCheck CheckLotteryFiles() {
     if (AppPath.empty()) return {};  // no lottery has been loaded
     LinesCheck drawings = CheckDrawingsFileLines(DrawingsFile, BallsPerDrawing);
-    LinesCheck report{"", drawings.PassedOverDrawings};
-    for (const std::string& problem : {CheckIniFileLines(AppPath + "Lottery_Set.ini"),
-                                       CheckIniFileLines(LotteryPath + "Current_Set.ini"), drawings.Lines}) {
-        if (problem.empty()) continue;
+    LinesCheck report;
+    report.PassedOverDrawings = drawings.PassedOverDrawings;
+    const auto add = [&report](const std::string& problem) {
+        if (problem.empty()) return;
         if (!report.Lines.empty()) report.Lines += '\n';
         report.Lines += problem;
-    }
+    };
+    add(CheckIniFileLines(AppPath + "Lottery_Set.ini"));
+    add(CheckIniFileLines(LotteryPath + "Current_Set.ini"));
+    report.SettingsLines = !report.Lines.empty();
+    add(drawings.Lines);
     return report;
 }
 
@@ -84,11 +88,17 @@ std::string PassedOverDrawingsSummary(std::size_t count) {
            " lines of the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete them.";
 }
 
+std::string LinesCheckSummary(const LinesCheck& check) {
+    std::string summary = check.SettingsLines ? "The settings files keep their lines named here as they are." : "";
+    const std::string drawings = PassedOverDrawingsSummary(check.PassedOverDrawings);
+    if (!drawings.empty()) summary += (summary.empty() ? "" : "\n") + drawings;
+    return summary;
+}
+
 PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std::vector<std::string>& lines,
                                               const std::vector<std::size_t>& passedOver, bool built) {
     PassedOverDrawings passed;
     if (passedOver.empty()) return passed;
-    passed.Indices = passedOver;
     passed.Built = built;
     std::vector<UnreadableFileLine> described;
     for (const std::size_t index : passedOver)
@@ -105,15 +115,61 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
 
 std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary) {
     if (lines.empty()) return "";
-    std::string message =
-        "Some files of this lottery hold lines that cannot be read; they are read as they are:\n" + lines;
+    std::string message = "Some files of this lottery hold lines that cannot be read:\n" + lines;
     if (!summary.empty()) message += "\n\n" + summary;
     return message;
 }
 
-std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
-                                            const UnreadableFileLine& line) {
-    return "Filter Name: [" + EscapeForMessage(caption) +
-           "] compares with the last drawing, but the line chosen in \"Last Drawing:\" holds no drawing:\n" +
-           DescribeUnreadableLine(path, line.Index, line.Text) + "\nChoose a drawing in \"Last Drawing:\".";
+namespace {
+
+std::string QuotedLine(const std::string& text) { return "\"" + QuoteForMessage(text) + "\""; }
+
+const char* const AddDrawings =
+    "Add drawings with \"Edit Drawings\" (the \"Edit\" button beside \"Last Drawing:\") or with \"Drawings "
+    "Update\" in the \"File\" menu.";
+
+}  // namespace
+
+LastDrawingCheck CheckLastDrawing(const std::string& caption, const std::string& path,
+                                  const std::vector<std::string>& lines, int ballsPerDrawing,
+                                  const std::optional<ChosenDrawingsLine>& chosen) {
+    const std::string filter = "Filter Name: [" + EscapeForMessage(caption) + "] compares with the last drawing, but ";
+    const bool inPlace =
+        chosen && chosen->Text && chosen->Index < lines.size() && lines[chosen->Index] == *chosen->Text;
+    LastDrawingCheck check;
+    check.ListOutdated = !inPlace && (chosen || !lines.empty());
+
+    if (SelectDrawings(lines, ballsPerDrawing).Lines.empty()) {
+        check.Stop = filter +
+                     (inPlace ? "the drawings file holds no drawing, the line chosen in \"Last Drawing:\" included:\n" +
+                                    DescribeUnreadableLine(path, chosen->Index, *chosen->Text)
+                              : "the drawings file holds no drawing:\n" + PathInMessage(path)) +
+                     "\n" + AddDrawings;
+        return check;
+    }
+    if (!inPlace) {
+        const std::string again =
+            "\n\"Last Drawing:\" now shows the drawings file as it is: choose the drawing again, then start "
+            "filtering.";
+        if (!chosen) {
+            check.Stop = filter + "no drawing is chosen in \"Last Drawing:\":\n" + PathInMessage(path) + again;
+            return check;
+        }
+        std::string line = "line " + IntToStr(static_cast<int64_t>(chosen->Index) + 1);
+        if (chosen->Text) line += ", read as " + QuotedLine(*chosen->Text) + ",";
+        if (chosen->Index < lines.size())
+            line += " now holds " + QuotedLine(lines[chosen->Index]);
+        else
+            line += " is past its end: the file holds " + IntToStr(static_cast<int64_t>(lines.size())) +
+                    (lines.size() == 1 ? " line" : " lines");
+        check.Stop = filter + "the drawings file has changed since the drawing was chosen in \"Last Drawing:\":\n" +
+                     PathInMessage(path) + ": " + line + "." + again;
+        return check;
+    }
+    if (!DrawingNumbers(*chosen->Text, ballsPerDrawing)) {
+        check.Stop = filter + "the line chosen in \"Last Drawing:\" holds no drawing:\n" +
+                     DescribeUnreadableLine(path, chosen->Index, *chosen->Text) +
+                     "\nChoose a drawing in \"Last Drawing:\".";
+    }
+    return check;
 }

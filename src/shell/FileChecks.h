@@ -1,11 +1,15 @@
 #pragma once
 // Lines of the files the main window reads for the current lottery that do not
 // read at all (binary data, an ini file without a section line), and the lines
-// of the drawings file that hold no drawing. The files are still read as they
-// are, every line in place (the drawings list keeps one item per line; every
-// other reader passes over the lines that hold no drawing); the user is told
+// of the drawings file that hold no drawing. The settings files keep such
+// lines as they are; the drawings list keeps one item per line, and every
+// other reader passes over the lines that hold no drawing. The user is told
 // at each start and change of lottery which file is damaged, and where.
+//
+// Also what Start Filtering checks of the last drawing before a filter that
+// compares with it runs.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,7 @@ std::string CheckIniFileLines(const std::string& path);
 // What a check of a lottery's files finds.
 struct LinesCheck {
     std::string Lines;                   // the lines named, described as above; "" for none
+    bool SettingsLines = false;          // whether lines of the ini files are among them
     std::size_t PassedOverDrawings = 0;  // lines of the drawings file that hold no drawing
 };
 
@@ -57,14 +62,17 @@ LinesCheck CheckLotteryFiles();
 // drawing: every window passes over them, and where they can be mended; "" for
 // none.
 std::string PassedOverDrawingsSummary(std::size_t count);
+// What becomes of the lines check names, file by file: the settings files keep
+// theirs as they are (when it names any), and the drawings file's lines that
+// hold no drawing are passed over (PassedOverDrawingsSummary); "" for none.
+std::string LinesCheckSummary(const LinesCheck& check);
 
 // What the default conditions tell of the drawing lines they passed over
 // because their numbers cannot be read.
 struct PassedOverDrawings {
-    std::vector<std::size_t> Indices;  // the lines passed over, 0-based, ascending
-    std::string Lines;                 // them described, as DescribeUnreadableLines gives them
-    std::string Summary;               // how many were passed over, and whether anything was built
-    bool Built = false;                // whether conditions were measured
+    std::string Lines;    // the lines passed over, described as DescribeUnreadableLines gives them
+    std::string Summary;  // how many were passed over, and whether anything was built
+    bool Built = false;   // whether conditions were measured
 };
 // passedOver: 0-based indices of lines, ascending, at least one; built: whether
 // conditions were measured on the lines that can be read.
@@ -72,12 +80,32 @@ PassedOverDrawings DescribePassedOverDrawings(const std::string& path, const std
                                               const std::vector<std::size_t>& passedOver, bool built);
 
 // The one warning about the lottery's lines that cannot be read: its header,
-// the described lines, then the summary when there is one; "" when there is no
-// line to tell.
+// the described lines, then the summary of what becomes of them when there is
+// one; "" when there is no line to tell.
 std::string UnreadableLinesMessage(const std::string& lines, const std::string& summary);
 
-// Why Start Filtering stops when a ticked filter, caption, compares with the
-// last drawing while the line chosen as the last drawing holds no drawing:
-// the filter, then the line of the drawings file at path described as above.
-std::string ChosenLineWithoutDrawingMessage(const std::string& caption, const std::string& path,
-                                            const UnreadableFileLine& line);
+// The line chosen in the main window's "Last Drawing:" list as it was read
+// into the last drawing: its 0-based index and its whole text, label and
+// numbers; no text when the drawings file held no line there.
+struct ChosenDrawingsLine {
+    std::size_t Index = 0;
+    std::optional<std::string> Text;
+};
+
+// What Start Filtering finds of the last drawing that a ticked filter compares
+// with.
+struct LastDrawingCheck {
+    std::string Stop;           // why the command stops; "" when the filter can run
+    bool ListOutdated = false;  // the drawings list no longer shows the file: it is filled again
+};
+// The check for the filter caption over the drawings file at path, whose lines
+// are lines now (none for a missing file), for a lottery of ballsPerDrawing
+// numbers; chosen is the line chosen in "Last Drawing:" as it was read
+// (nullopt: none was). In this order: a file that holds no drawing stops the
+// command (the chosen line named when it is still there); a chosen line the
+// file no longer holds as it was read, or no chosen line, stops it with the
+// list outdated; a chosen line that holds no drawing stops it; a chosen
+// drawing still in place lets the filter run.
+LastDrawingCheck CheckLastDrawing(const std::string& caption, const std::string& path,
+                                  const std::vector<std::string>& lines, int ballsPerDrawing,
+                                  const std::optional<ChosenDrawingsLine>& chosen);

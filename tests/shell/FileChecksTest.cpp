@@ -1,5 +1,6 @@
-// The lottery's files are read as they are; a line that does not read at all
-// is named with its file, its number and its text, ten of them at most.
+// A line of the lottery's files that does not read at all is named with its
+// file, its number and its text, ten of them at most, and the warning says
+// what becomes of it.
 #include "base/MainState.h"
 #include "shell/FileChecks.h"
 #include "support/ProgramFolder.h"
@@ -138,6 +139,7 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
                   DrawingsFile + ": line 1 cannot be read: \"1/2/2014 01\\x7F\"\n" + DrawingsFile +
                   ": line 2 cannot be read: \"\\x05\"\n" + DrawingsFile + ": line 3 cannot be read: \"1/5/2014 x\"");
     EXPECT_EQ(check.PassedOverDrawings, 3u);
+    EXPECT_TRUE(check.SettingsLines);
     // What is a drawing follows the lottery's count of numbers.
     BallsPerDrawing = 2;
     EXPECT_EQ(CheckLotteryFiles().PassedOverDrawings, 4u);
@@ -145,6 +147,10 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
     folder.WriteFile("Drawings/Test.Txt", "1/2/2014 01 02\r\n");
     EXPECT_EQ(CheckLotteryFiles().Lines, "");
     EXPECT_EQ(CheckLotteryFiles().PassedOverDrawings, 0u);
+    // Damaged drawing lines alone are no settings lines.
+    folder.WriteFile("Drawings/Test.Txt", "1/2/2014 x\r\n");
+    EXPECT_FALSE(CheckLotteryFiles().SettingsLines);
+    EXPECT_EQ(CheckLotteryFiles().PassedOverDrawings, 1u);
     AppPath.clear();
     LotteryPath.clear();
     DrawingsFile.clear();
@@ -156,8 +162,7 @@ TEST_F(FileChecksTest, TheLotteryReportNamesEachBadFileOnce) {
 TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarning) {
     const std::string path = "/p/Drawings/Test.Txt";
     const std::vector<std::string> lines = {"1/2/2014 01 02", "1/5/2014 04\x01", "1/9/2014 5O 06", "1/9/2014 x"};
-    const std::string header =
-        "Some files of this lottery hold lines that cannot be read; they are read as they are:\n";
+    const std::string header = "Some files of this lottery hold lines that cannot be read:\n";
     const std::string built =
         "The default conditions were measured on the drawings that can be read, passing over 1 line of the drawings "
         "file.";
@@ -168,7 +173,6 @@ TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarning) {
     const std::string line4 = path + ": line 4 cannot be read: \"1/9/2014 x\"";
 
     const PassedOverDrawings one = DescribePassedOverDrawings(path, lines, {2}, true);
-    EXPECT_EQ(one.Indices, (std::vector<std::size_t>{2}));
     EXPECT_EQ(one.Lines, line3);
     EXPECT_EQ(one.Summary, built);
     const PassedOverDrawings three = DescribePassedOverDrawings(path, lines, {1, 2, 3}, false);
@@ -190,6 +194,21 @@ TEST_F(FileChecksTest, PassedOverDrawingLinesJoinTheWarning) {
     EXPECT_EQ(PassedOverDrawingsSummary(1393),
               "Every window passes over the 1393 lines of the drawings file that hold no drawing; \"Edit Drawings\" "
               "lists them, to mend or delete them.");
+
+    // The warning says of each file what becomes of its lines.
+    const std::string settings = "The settings files keep their lines named here as they are.";
+    const std::string passedOne = PassedOverDrawingsSummary(1);
+    const struct {
+        bool settingsLines;
+        std::size_t passedOver;
+        std::string summary;
+    } summaries[] = {
+        {false, 0, ""}, {true, 0, settings}, {false, 1, passedOne}, {true, 1, settings + "\n" + passedOne}};
+    for (const auto& c : summaries)
+        EXPECT_EQ(
+            LinesCheckSummary({.Lines = "named", .SettingsLines = c.settingsLines, .PassedOverDrawings = c.passedOver}),
+            c.summary)
+            << c.settingsLines << " " << c.passedOver;
 
     EXPECT_EQ(UnreadableLinesMessage("", ""), "");
     EXPECT_EQ(UnreadableLinesMessage(line2, ""), header + line2);

@@ -177,6 +177,7 @@ void TDrawingsForm::RzBitBtn1Click() {
     RefreshDrawingsList(lines);
     SelectEntry(index);
     drawsListBoxClick();
+    DrawingsChanged = true;
 }
 
 void TDrawingsForm::RzBitBtn4Click() {
@@ -199,6 +200,7 @@ void TDrawingsForm::RzBitBtn4Click() {
     SelectEntry(index);
     drawsListBoxClick();
     DrawingsChanged = true;
+    linesMoved_ = true;
 }
 
 void TDrawingsForm::AddOrInsert(bool insert) {
@@ -236,6 +238,7 @@ void TDrawingsForm::AddOrInsert(bool insert) {
                 SelectEntry(index);
                 drawsListBoxClick();
                 DrawingsChanged = true;
+                linesMoved_ = true;
             }
         }
     }
@@ -306,6 +309,7 @@ void TDrawingsForm::RzBitBtn6Click() {
     }
     RefreshDrawingsList(imported.Lines);
     DrawingsChanged = true;
+    linesMoved_ = true;
 }
 
 void TDrawingsForm::RzBitBtn9Click() {
@@ -320,10 +324,7 @@ void TDrawingsForm::RzBitBtn8Click() {
     drawsListBoxClick();
 }
 
-void TDrawingsForm::RzBitBtn3Click() {
-    if (DrawingsChanged && frmMaim) frmMaim->LoadDrawingsIndex();
-    close();
-}
+void TDrawingsForm::RzBitBtn3Click() { close(); }
 
 void TDrawingsForm::done(int result) {
     FormClose();
@@ -331,11 +332,17 @@ void TDrawingsForm::done(int result) {
 }
 
 void TDrawingsForm::FormClose() {
-    if (drawsListBox->count() > InitialDrawingsCount && frmMaim) {
-        try {
+    if (!frmMaim) return;
+    // However the window closes, the main window shows the file as the
+    // commands left it: the filters compare with the drawing it shows.
+    try {
+        if (drawsListBox->count() > InitialDrawingsCount)
             frmMaim->LoadCurrentLottery();
-        } catch (const std::exception& error) {
-            ShowException(error);
-        }
+        else if (DrawingsChanged && linesMoved_)
+            frmMaim->LoadDrawingsIndex();
+        else if (DrawingsChanged)
+            frmMaim->LoadDrawingsIndexKeepingChoice();
+    } catch (const std::exception& error) {
+        ShowException(error);
     }
 }

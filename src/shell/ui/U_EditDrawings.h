@@ -18,8 +18,9 @@ public:
     explicit TDrawingsForm(QWidget* owner);
     ~TDrawingsForm() override;
 
-    // Set by Delete, Add, Insert and Import; the Close button then reloads the
-    // main window's drawings list. Cleared by the drawings download.
+    // Set by every command that writes the file (Modify, Delete, Add, Insert,
+    // Import); closing the window then reloads the main window's drawings
+    // list. Cleared by the drawings download.
     bool DrawingsChanged = false;
     // Entries of the list right after the window was shown.
     int InitialDrawingsCount = 0;
@@ -59,6 +60,8 @@ protected:
     void done(int result) override;
 
 private:
+    // Every way of closing: a list that grew reloads the main window's
+    // lottery, a changed file its drawings list.
     void FormClose();
     // Add (insert false) or Insert (true).
     void AddOrInsert(bool insert);
@@ -67,6 +70,11 @@ private:
     bool Load(std::vector<std::string>& lines);
     // Writes the file; on failure tells the user and returns false.
     bool Save(const std::vector<std::string>& lines);
+
+    // Set with DrawingsChanged by the commands that add, remove or replace
+    // lines: the main window then chooses the newest drawing again, where
+    // after Modify alone it keeps the line chosen.
+    bool linesMoved_ = false;
 };
 
 extern TDrawingsForm* DrawingsForm;

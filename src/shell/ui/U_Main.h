@@ -117,10 +117,13 @@ public:
     // Refills ComboDrawndata from the drawings file, one item per line, and
     // selects the newest line that is a drawing (the last line when none is).
     void LoadDrawingsIndex();
+    // The same, but the line chosen stays chosen when the file holds as many
+    // lines as the list did: after lines were changed in place.
+    void LoadDrawingsIndexKeepingChoice();
     // One message naming each of the lottery's files (its ini files and
     // drawings file) that holds a line that does not read at all, with that
-    // line, and every line of the drawings file that holds no drawing, which
-    // every window passes over; nothing when they all read. Run at start-up
+    // line, and every line of the drawings file that holds no drawing, and
+    // saying what becomes of them; nothing when they all read. Run at start-up
     // and at a change of lottery.
     void ReportUnreadableFiles();
 
@@ -685,9 +688,14 @@ private:
     bool keepPassedOverDrawings_ = false;
     std::optional<PassedOverDrawings> passedOverDrawings_;
     std::string passedOverDrawingsFile_;
-    // The line chosen in ComboDrawndata while it holds no drawing
-    // (LastDrawnNumbers is then empty): Start Filtering names it.
-    std::optional<UnreadableFileLine> chosenLineWithoutDrawing_;
+    // Fills ComboDrawndata as LoadDrawingsIndex does; keep, when it is not -1,
+    // is the item chosen again when the file holds as many lines as the list did.
+    void FillDrawingsList(int keep);
+    // The line chosen in ComboDrawndata as ComboDrawndataChange read it;
+    // LastDrawnNumbers holds its numbers, or none when it holds no drawing or
+    // is no longer in the file. Start Filtering checks that the file still
+    // holds it. nullopt while the list is empty.
+    std::optional<ChosenDrawingsLine> chosenLine_;
 };
 
 extern TfrmMaim* frmMaim;

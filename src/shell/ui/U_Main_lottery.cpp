@@ -73,7 +73,7 @@ void TfrmMaim::ReportUnreadableFiles() {
     const LinesCheck check = CheckLotteryFiles();
     // The lines passed over are named with the others; a new folder's default
     // conditions add only that nothing could be measured.
-    std::string summary = PassedOverDrawingsSummary(check.PassedOverDrawings);
+    std::string summary = LinesCheckSummary(check);
     if (passed && !passed->Built) summary += (summary.empty() ? "" : "\n") + passed->Summary;
     const std::string report = UnreadableLinesMessage(check.Lines, summary);
     if (report.empty()) return;
@@ -84,9 +84,15 @@ void TfrmMaim::ReportUnreadableFiles() {
     if (timing) Timer->start();
 }
 
-void TfrmMaim::LoadDrawingsIndex() {
+void TfrmMaim::LoadDrawingsIndex() { FillDrawingsList(-1); }
+
+void TfrmMaim::LoadDrawingsIndexKeepingChoice() { FillDrawingsList(ComboDrawndata->currentIndex()); }
+
+void TfrmMaim::FillDrawingsList(int keep) {
     const std::vector<std::string> lines =
         FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+    const int count = static_cast<int>(lines.size());
+    const bool keepChoice = keep >= 0 && keep < count && ComboDrawndata->count() == count;
     ComboDrawndata->clear();
     for (const std::string& line : lines) ComboDrawndata->addItem(ToQ(DrawingLabel(line)));
     if (lines.empty()) {
@@ -94,34 +100,41 @@ void TfrmMaim::LoadDrawingsIndex() {
         // deleted drawings: the filters that compare with the last drawing
         // find none.
         LastDrawnNumbers.clear();
-        chosenLineWithoutDrawing_.reset();
+        chosenLine_.reset();
         RzGlyphStatus1->SetCaption("");
         return;
     }
     // The newest line that is a drawing; the last line when none is.
     const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
     const std::size_t newest = drawings.Lines.empty() ? lines.size() - 1 : drawings.Lines.back();
-    ComboDrawndata->setCurrentIndex(static_cast<int>(newest));
+    ComboDrawndata->setCurrentIndex(keepChoice ? keep : static_cast<int>(newest));
     ComboDrawndataChange();
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    if (!FileExists(DrawingsFile)) return;
-    const std::vector<std::string> lines = ReadTextLines(DrawingsFile);
     const int index = ComboDrawndata->currentIndex();
-    if (index < 0 || index >= static_cast<int>(lines.size())) return;
+    if (index < 0) return;
+    const std::vector<std::string> lines =
+        FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+    // The filters that compare with the last drawing must not go on with the
+    // numbers of another drawing: without one here LastDrawnNumbers is empty,
+    // and Start Filtering names the line.
+    if (index >= static_cast<int>(lines.size())) {
+        LastDrawnNumbers.clear();
+        chosenLine_ = ChosenDrawingsLine{static_cast<std::size_t>(index), std::nullopt};
+        RzGlyphStatus1->SetCaption(QuoteForMessage(ComboDrawndata->Text()) +
+                                   "   (this drawing line is no longer in the drawings file)");
+        return;
+    }
 
     const std::string& line = lines[index];
+    chosenLine_ = ChosenDrawingsLine{static_cast<std::size_t>(index), line};
     const std::string numbersText = DrawingNumbersText(line);
     if (const auto numbers = DrawingNumbers(line, BallsPerDrawing)) {
         LastDrawnNumbers = *numbers;
-        chosenLineWithoutDrawing_.reset();
         RzGlyphStatus1->SetCaption(ComboDrawndata->Text() + " - " + numbersText);
     } else {
-        // The filters that compare with the last drawing must not go on with
-        // the numbers of another drawing; Start Filtering names the line.
         LastDrawnNumbers.clear();
-        chosenLineWithoutDrawing_ = UnreadableFileLine{static_cast<std::size_t>(index), line};
         // A damaged line is shown as a message quotes it, never as raw bytes.
         RzGlyphStatus1->SetCaption(QuoteForMessage(ComboDrawndata->Text()) + " - " + QuoteForMessage(numbersText) +
                                    "   (this drawing line could not be read)");

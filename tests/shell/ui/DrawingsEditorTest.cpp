@@ -6,7 +6,9 @@
 #include "support/AccentedLotteryName.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -135,13 +137,14 @@ TEST_F(DrawingsEditorTest, AddAndModifyRefuseWhatIsNoDrawingOfTheLotteryAndNameT
             << dialogs->Messages()[0].Text;
         EXPECT_EQ(File(), ThreeDrawings());
     }
+    EXPECT_FALSE(Editor().DrawingsChanged);
     // A good line is stored with two-digit numbers and single blanks.
     Editor().drawsListBox->setCurrentRow(1);
     Editor().RzEdit1->SetText(" 1/6/2014 7 8 09  10 11 13 ");
     Editor().RzBitBtn1->click();
     EXPECT_EQ(File(), "1/2/2014 01 02 03 04 05 06\r\n1/6/2014 07 08 09 10 11 13\r\n1/9/2014 13 14 15 16 17 18\r\n");
     EXPECT_EQ(Editor().drawsListBox->currentRow(), 1);
-    EXPECT_FALSE(Editor().DrawingsChanged);
+    EXPECT_TRUE(Editor().DrawingsChanged);
 }
 
 TEST_F(DrawingsEditorTest, ABonusNumberFollowsItsOwnRangeAndMayRepeatAMainNumber) {
@@ -200,6 +203,125 @@ TEST_F(DrawingsEditorTest, DeletingEveryLineLeavesTheMainWindowWithoutALastDrawi
     EXPECT_EQ(Window().ComboDrawndata->count(), 0);
     EXPECT_EQ(Window().RzGlyphStatus1->Caption(), "");
     EXPECT_TRUE(LastDrawnNumbers.empty());
+}
+
+// However the editor closes, the main window's "Last Drawing:" shows the file
+// the commands left: after Modify alone the line chosen stays chosen and is
+// read again; after the others the newest drawing is chosen.
+TEST_F(DrawingsEditorTest, EveryWayOutLeavesTheMainWindowWithTheFileAsTheCommandsLeftIt) {
+    const struct Way {
+        const char* name;
+        std::function<void(TDrawingsForm&)> close;
+    } ways[] = {
+        {"Close(C)", [](TDrawingsForm& editor) { editor.RzBitBtn3->click(); }},
+        {"title bar", [](TDrawingsForm& editor) { editor.close(); }},
+        {"Escape",
+         [](TDrawingsForm& editor) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&editor, &escape);
+         }},
+    };
+    const struct Command {
+        const char* name;
+        std::function<void()> run;
+        int items;
+        int chosen;
+        std::string status;
+        std::vector<int> numbers;
+    } commands[] = {
+        {"Modify the chosen line",
+         [this] {
+             Editor().drawsListBox->setCurrentRow(0);
+             Editor().RzEdit1->SetText("1/3/2014 01 02 03 04 05 07");
+             Editor().RzBitBtn1->click();
+         },
+         3,
+         0,
+         "1/3/2014 - 01 02 03 04 05 07",
+         {1, 2, 3, 4, 5, 7}},
+        {"Delete the newest line",
+         [this] {
+             dialogs->QueueAnswer(MsgAnswer::Yes);
+             Editor().RzBitBtn4->click();
+         },
+         2,
+         1,
+         "1/5/2014 - 07 08 09 10 11 12",
+         {7, 8, 9, 10, 11, 12}},
+        {"Add",
+         [this] {
+             QueueDrawing(QDate(2014, 3, 3), "01 05 11 23 45 49");
+             Editor().RzBitBtn2->click();
+         },
+         4,
+         3,
+         "3/3/2014 - 01 05 11 23 45 49",
+         {1, 5, 11, 23, 45, 49}},
+        {"Insert before the first line",
+         [this] {
+             Editor().drawsListBox->setCurrentRow(0);
+             QueueDrawing(QDate(2013, 12, 31), "40 41 42 43 44 45");
+             Editor().RzBitBtn7->click();
+         },
+         4,
+         3,
+         "1/9/2014 - 13 14 15 16 17 18",
+         {13, 14, 15, 16, 17, 18}},
+        {"Import as many lines",
+         [this] {
+             folder.WriteFile("in.Txt", "2/1/2015 01 02 03 04 05 06\r\n2/4/2015 07 08 09 10 11 12\r\n"
+                                        "2/8/2015 21 22 23 24 25 26\r\n");
+             dialogs->QueueFileName(folder.File("in.Txt"));
+             Editor().RzBitBtn6->click();
+         },
+         3,
+         2,
+         "2/8/2015 - 21 22 23 24 25 26",
+         {21, 22, 23, 24, 25, 26}},
+    };
+    for (const Way& way : ways) {
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(way.name) + ", " + command.name);
+            editor_.reset();
+            dialogs->Clear();
+            WriteDrawings(ThreeDrawings());
+            Window().LoadCurrentLottery();
+            // The oldest drawing chosen in the main window.
+            Window().ComboDrawndata->setCurrentIndex(0);
+            emit Window().ComboDrawndata->activated(0);
+            ASSERT_EQ(LastDrawnNumbers, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+            command.run();
+            ASSERT_TRUE(dialogs->Messages().size() <= 1u);  // Delete's question alone
+            way.close(Editor());
+
+            EXPECT_FALSE(Editor().isVisible());
+            EXPECT_EQ(Window().ComboDrawndata->count(), command.items);
+            EXPECT_EQ(Window().ComboDrawndata->currentIndex(), command.chosen);
+            EXPECT_EQ(Window().RzGlyphStatus1->Caption(), command.status);
+            EXPECT_EQ(LastDrawnNumbers, command.numbers);
+        }
+    }
+}
+
+// An item whose line the file no longer holds leaves no numbers, and the
+// status bar says so.
+TEST_F(DrawingsEditorTest, AChosenItemWhoseLineIsGoneLeavesNoNumbers) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "the file removed" : "the file shortened");
+        WriteDrawings(ThreeDrawings());
+        Window().LoadCurrentLottery();
+        if (removed)
+            std::filesystem::remove(folder.File("Drawings/Test.Txt"));
+        else
+            WriteDrawings("1/2/2014 01 02 03 04 05 06\r\n");
+        Window().ComboDrawndata->setCurrentIndex(1);
+        emit Window().ComboDrawndata->activated(1);
+        EXPECT_TRUE(LastDrawnNumbers.empty());
+        EXPECT_EQ(Window().RzGlyphStatus1->Caption(),
+                  "1/5/2014   (this drawing line is no longer in the drawings file)");
+        EXPECT_EQ(Window().ComboDrawndata->count(), 3);
+    }
 }
 
 TEST_F(DrawingsEditorTest, AFailedWriteIsReportedAndChangesNothing) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -324,6 +325,17 @@ TEST_F(RestoreTest, DamagedLotteryFilesAreNamedInOneMessageAtStartAndReadWhole) 
         << message.Text;
     EXPECT_NE(message.Text.find(folder.File("Drawings/Test.Txt") + ": line 1 cannot be read: \""), std::string::npos)
         << message.Text;
+    // It says of each file what becomes of those lines.
+    EXPECT_EQ(message.Text.rfind("Some files of this lottery hold lines that cannot be read:\n", 0), 0u)
+        << message.Text;
+    EXPECT_NE(message.Text.find("\n\nThe settings files keep their lines named here as they are.\nEvery window passes "
+                                "over the "),
+              std::string::npos)
+        << message.Text;
+    const std::string drawingsEnd =
+        " lines of the drawings file that hold no drawing; \"Edit Drawings\" lists them, to mend or delete them.";
+    EXPECT_EQ(message.Text.substr(message.Text.size() - std::min(message.Text.size(), drawingsEnd.size())),
+              drawingsEnd);
     // Every line of the drawings file stays an item of the list.
     EXPECT_EQ(Window().ComboDrawndata->count(),
               static_cast<int>(ReadTextLines(folder.File("Drawings/Test.Txt")).size()));

@@ -15,6 +15,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
+#include "base/TextFileLines.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
 #include "shell/FileChecks.h"
@@ -136,16 +137,19 @@ void TfrmMaim::BitBtnFilteringClick() {
         }
     }
 
-    // A filter that compares with the last drawing finds none while the line
-    // chosen in "Last Drawing:" holds no drawing: it would measure every ticket
-    // against nothing.
-    if (chosenLineWithoutDrawing_) {
-        for (const TFilters_Structure& record : CheckedFilters) {
-            if (!ComparesWithLastDrawing(record.FilterKind)) continue;
-            ShowMessage(this, ChosenLineWithoutDrawingMessage(record.Caption, DrawingsFile, *chosenLineWithoutDrawing_),
-                        "Tip", MsgIcon::Information, MsgButtons::Ok);
-            return;
-        }
+    // A filter that compares with the last drawing runs only against the
+    // drawing chosen in "Last Drawing:", as the drawings file still holds it:
+    // never against no numbers, nor against a line the file no longer holds.
+    for (const TFilters_Structure& record : CheckedFilters) {
+        if (!ComparesWithLastDrawing(record.FilterKind)) continue;
+        const std::vector<std::string> lines =
+            FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+        const LastDrawingCheck check =
+            CheckLastDrawing(record.Caption, DrawingsFile, lines, BallsPerDrawing, chosenLine_);
+        if (check.Stop.empty()) break;
+        if (check.ListOutdated) LoadDrawingsIndex();
+        ShowMessage(this, check.Stop, "Tip", MsgIcon::Information, MsgButtons::Ok);
+        return;
     }
 
     FilteringOutcome outcome;

@@ -1,6 +1,6 @@
 // A change to a lottery without drawings leaves no last drawing behind: the
 // filters that compare a ticket with the last drawing no longer see the drawing
-// of the lottery left.
+// of the lottery left, and do not run.
 #include "FilteringWindowFixture.h"
 
 #include "shell/LotteryCatalogue.h"
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(LotteryWithoutDrawingsTest, SameLastDrawnComparesWithNoDrawingAfterTheChange) {
+TEST_F(LotteryWithoutDrawingsTest, SameLastDrawnFindsNoDrawingAfterTheChangeAndStops) {
     // The last drawing of "Test" is 13 14 15 16 17 18.
     Open(Paged(std::vector<TestTicket>{{{13, 14, 15, 16, 17, 18}}, {{1, 2, 3, 4, 5, 6}}, {{13, 20, 21, 22, 23, 24}}}));
     Tick(21, "0", "1 2 3 4 5 6");  // Same Last Drawn: none of the last drawing's numbers
@@ -50,9 +50,20 @@ TEST_F(LotteryWithoutDrawingsTest, SameLastDrawnComparesWithNoDrawingAfterTheCha
     EXPECT_EQ(Window().ComboDrawndata->count(), 0);
     EXPECT_EQ(Window().RzGlyphStatus1->Caption(), "");
     EXPECT_TRUE(LastDrawnNumbers.empty());
-    // The lottery's filters start from the table as it was: the condition stays.
+    // The lottery's filters start from the table as it was: the condition
+    // stays, and the run stops, as there is no drawing to compare with.
     Tick(21, "0", "1 2 3 4 5 6");
-    EXPECT_EQ(RunFilters(), (std::vector<bool>{false, false, false}));
+    const std::string storeBefore = Store();
+    dialogs->Clear();
+    Window().BitBtnFilteringClick();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0].rfind("Filter Name: [Same Last Drawn] compares with the last drawing, but the drawings "
+                                      "file holds no drawing:\n",
+                                      0),
+              0u)
+        << MessageTexts()[0];
+    EXPECT_TRUE(dialogs->Modals().empty());
+    EXPECT_EQ(Store(), storeBefore);
 }
 
 }  // namespace

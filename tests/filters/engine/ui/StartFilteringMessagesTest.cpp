@@ -77,7 +77,7 @@ TEST_F(StartFilteringMessagesTest, EachRefusalShowsItsMessageAndRunsNothing) {
 
 // While the line chosen in "Last Drawing:" holds no drawing, a ticked filter
 // that compares with the last drawing stops the command, naming the line;
-// other filters, a chosen drawing and a lottery without drawings go on.
+// other filters and a chosen drawing go on.
 TEST_F(StartFilteringMessagesTest, AFilterComparingWithTheLastDrawingStopsOnAChosenLineWithoutDrawing) {
     WriteDrawings(ThreeDrawings() + "line 01 of damaged data end\r\n");
     Window().LoadDrawingsIndex();
@@ -122,17 +122,10 @@ TEST_F(StartFilteringMessagesTest, AFilterComparingWithTheLastDrawingStopsOnACho
         EXPECT_EQ(Store(), storeBefore);
     }
 
-    // A drawing chosen again, or no drawing at all in an empty file: the run
-    // goes on as it always did.
+    // A drawing chosen again: the run goes on.
     Sql("update Filters set Checked='0'");
     Tick(21, "0-6", "1 2 3 4 5 6");
     choose(2);
-    dialogs->Clear();
-    Window().BitBtnFilteringClick();
-    EXPECT_EQ(ModalObjects(), std::vector<std::string>{"filteringForm"});
-    choose(3);
-    WriteDrawings("");
-    Window().LoadDrawingsIndex();
     dialogs->Clear();
     Window().BitBtnFilteringClick();
     EXPECT_EQ(ModalObjects(), std::vector<std::string>{"filteringForm"});
