@@ -66,57 +66,53 @@ function(run_check expect_pass needle)
   endif()
 endfunction()
 
+# A tree with one more file, path below the tree holding text, fails the check,
+# which says needle.
+function(expect_named path text needle)
+  make_tree()
+  file(WRITE ${tree}/${path} "${text}")
+  run_check(FALSE "${needle}")
+endfunction()
+
 make_tree()
 run_check(TRUE "")
 
 # A handler connected as a member function, on line 3.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp
-     "#include \"tickets/ui/Form.h\"\n\n    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n")
-run_check(FALSE "tickets/ui/Form.cpp:3: connects a signal to the program's code without ConnectGuarded")
+expect_named(tickets/ui/Form.cpp "#include \"tickets/ui/Form.h\"\n\n    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n"
+             "tickets/ui/Form.cpp:3: connects a signal to the program's code without ConnectGuarded")
 
 # A lambda spread over lines, whose own body guards a call inside it.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp [=[
+expect_named(tickets/ui/Form.cpp [=[
 void TForm::Build() {
     QObject::connect(RzBitBtn1,
                      &QPushButton::clicked, this, [this] {
         Guarded([this] { Other(); })();
     });
 }
-]=])
-run_check(FALSE "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
+]=]
+             "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
 
 # A header's inline connection, after a connection on the same line.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.h
-     "#pragma once\nvoid Wire() { ConnectGuarded(a, &QAction::triggered, this, &TForm::A); connect(b, &QAction::triggered, this, &TForm::B); }\n")
-run_check(FALSE "tickets/ui/Form.h:2: connects a signal")
+expect_named(tickets/ui/Form.h "#pragma once\nvoid Wire() { ConnectGuarded(a, &QAction::triggered, this, &TForm::A); connect(b, &QAction::triggered, this, &TForm::B); }\n"
+             "tickets/ui/Form.h:2: connects a signal")
 
 # Timed and queued calls of the program's code.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "\n\nQTimer::singleShot(0, this, &TForm::ReportLater);\n")
-run_check(FALSE "tickets/ui/Form.cpp:3: hands Qt a call of the program's code (singleShot) without Guarded")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "QTimer::singleShot(0, this, [this] { ReportLater(); });\n")
-run_check(FALSE "tickets/ui/Form.cpp:1: hands Qt a call of the program's code (singleShot)")
-make_tree()
-file(WRITE ${tree}/main.cpp "\nQMetaObject::invokeMethod(window, [] { Start(); }, Qt::QueuedConnection);\n")
-run_check(FALSE "main.cpp:2: hands Qt a call of the program's code (invokeMethod)")
+expect_named(tickets/ui/Form.cpp "\n\nQTimer::singleShot(0, this, &TForm::ReportLater);\n"
+             "tickets/ui/Form.cpp:3: hands Qt a call of the program's code (singleShot) without Guarded")
+expect_named(tickets/ui/Form.cpp "QTimer::singleShot(0, this, [this] { ReportLater(); });\n"
+             "tickets/ui/Form.cpp:1: hands Qt a call of the program's code (singleShot)")
+expect_named(main.cpp "\nQMetaObject::invokeMethod(window, [] { Start(); }, Qt::QueuedConnection);\n"
+             "main.cpp:2: hands Qt a call of the program's code (invokeMethod)")
 
 # A blank before the parenthesis.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "\n    connect (RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n")
-run_check(FALSE "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
+expect_named(tickets/ui/Form.cpp "\n    connect (RzBitBtn1, &QPushButton::clicked, this, &TForm::RzBitBtn1Click);\n"
+             "tickets/ui/Form.cpp:2: connects a signal to the program's code without ConnectGuarded")
 
 # A menu's or a toolbar's action with its handler: a member function, a
 # lambda, a SLOT, a handler in a variable after the action's key.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp
-     "\n    Copy1 = PopupMenu1->addAction(tr(\"Copy\"), this, &TForm::Copy1Click);\n")
-run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (addAction) without Guarded")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp [=[
+expect_named(tickets/ui/Form.cpp "\n    Copy1 = PopupMenu1->addAction(tr(\"Copy\"), this, &TForm::Copy1Click);\n"
+             "tickets/ui/Form.cpp:2: connects the program's code (addAction) without Guarded")
+expect_named(tickets/ui/Form.cpp [=[
 void TForm::Build() {
     Named(PopupMenu1->addAction(QIcon(), QStringLiteral("Print"), Guarded(this, &TForm::Find)), "Find1");
     ToolBar1->addAction(QStringLiteral("Print (all)"),
@@ -124,35 +120,27 @@ void TForm::Build() {
         Print();
     });
 }
-]=])
-run_check(FALSE "tickets/ui/Form.cpp:3: connects the program's code (addAction) without Guarded")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "QWidget::addAction(tr(\"Copy\"), this, SLOT(Copy1Click()));\n")
-run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (addAction)")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.h "#pragma once\nvoid Wire() { menu->addAction(text, QKeySequence::Copy, this, copy); }\n")
-run_check(FALSE "tickets/ui/Form.h:2: connects the program's code (addAction)")
+]=]
+             "tickets/ui/Form.cpp:3: connects the program's code (addAction) without Guarded")
+expect_named(tickets/ui/Form.cpp "QWidget::addAction(tr(\"Copy\"), this, SLOT(Copy1Click()));\n"
+             "tickets/ui/Form.cpp:1: connects the program's code (addAction)")
+expect_named(tickets/ui/Form.h "#pragma once\nvoid Wire() { menu->addAction(text, QKeySequence::Copy, this, copy); }\n"
+             "tickets/ui/Form.h:2: connects the program's code (addAction)")
 
 # A shortcut made with its handler: a member function beside its object, a
 # lambda, a handler in a variable.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "\n\n    new QShortcut(QKeySequence::Refresh, this, this, &TForm::Refresh);\n")
-run_check(FALSE "tickets/ui/Form.cpp:3: connects the program's code (QShortcut) without Guarded")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp
-     "auto print = std::make_unique<QShortcut>(QKeySequence::Print, this, [this] { Print(); });\n")
-run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (QShortcut)")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "\nQShortcut print(Qt::CTRL | Qt::Key_P, this, print, Qt::WindowShortcut);\n")
-run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (QShortcut)")
+expect_named(tickets/ui/Form.cpp "\n\n    new QShortcut(QKeySequence::Refresh, this, this, &TForm::Refresh);\n"
+             "tickets/ui/Form.cpp:3: connects the program's code (QShortcut) without Guarded")
+expect_named(tickets/ui/Form.cpp "auto print = std::make_unique<QShortcut>(QKeySequence::Print, this, [this] { Print(); });\n"
+             "tickets/ui/Form.cpp:1: connects the program's code (QShortcut)")
+expect_named(tickets/ui/Form.cpp "\nQShortcut print(Qt::CTRL | Qt::Key_P, this, print, Qt::WindowShortcut);\n"
+             "tickets/ui/Form.cpp:2: connects the program's code (QShortcut)")
 
 # A timer's handler, with and without the object it runs on.
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "\n    Timer1->callOnTimeout(this, &TForm::Timer1Timer, Qt::QueuedConnection);\n")
-run_check(FALSE "tickets/ui/Form.cpp:2: connects the program's code (callOnTimeout) without Guarded")
-make_tree()
-file(WRITE ${tree}/tickets/ui/Form.cpp "Timer1->callOnTimeout([this] { Tick(); });\n")
-run_check(FALSE "tickets/ui/Form.cpp:1: connects the program's code (callOnTimeout)")
+expect_named(tickets/ui/Form.cpp "\n    Timer1->callOnTimeout(this, &TForm::Timer1Timer, Qt::QueuedConnection);\n"
+             "tickets/ui/Form.cpp:2: connects the program's code (callOnTimeout) without Guarded")
+expect_named(tickets/ui/Form.cpp "Timer1->callOnTimeout([this] { Tick(); });\n"
+             "tickets/ui/Form.cpp:1: connects the program's code (callOnTimeout)")
 
 file(REMOVE_RECURSE ${tree})
 message("the handler check passes guarded windows and names every unguarded call")
