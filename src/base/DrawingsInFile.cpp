@@ -21,8 +21,8 @@ namespace {
 bool CanBeDate(std::string_view label) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (!label.empty() && label.size() <= 2 && std::all_of(label.begin(), label.end(), isDigit)) return false;
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
-    return std::none_of(label.begin(), label.end(), isControl);
+    return std::none_of(label.begin(), label.end(),
+                        [](char c) { return IsControlByte(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
