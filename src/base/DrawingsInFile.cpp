@@ -41,11 +41,6 @@ std::optional<std::vector<int>> DrawingNumbers(std::string_view line, int ballsP
     return numbers;
 }
 
-int DrawingsInFile::DrawingAtLine(std::size_t line) const {
-    const auto found = std::lower_bound(Lines.begin(), Lines.end(), line);
-    return found != Lines.end() && *found == line ? static_cast<int>(found - Lines.begin()) : -1;
-}
-
 int DrawingsInFile::LastDrawingUpTo(std::size_t line) const {
     const auto after = std::upper_bound(Lines.begin(), Lines.end(), line);
     return static_cast<int>(after - Lines.begin()) - 1;

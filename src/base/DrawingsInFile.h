@@ -37,8 +37,6 @@ struct DrawingsInFile {
     // lines of blanks hold nothing and are left out.
     std::vector<std::size_t> PassedOver;
 
-    // The drawing at line `line` of the file; -1 when that line is none.
-    int DrawingAtLine(std::size_t line) const;
     // The last drawing at or before line `line`; -1 when there is none.
     int LastDrawingUpTo(std::size_t line) const;
 };

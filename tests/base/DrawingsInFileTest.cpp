@@ -60,8 +60,6 @@ TEST(DrawingsInFileTest, DrawingsKeepTheirLinesAndPassOverTheOthers) {
     EXPECT_EQ(drawings.Lines, (std::vector<std::size_t>{0, 3}));
     // Empty lines and lines of blanks are left out; a tab alone is no blank.
     EXPECT_EQ(drawings.PassedOver, (std::vector<std::size_t>{2, 4, 5, 7}));
-    EXPECT_EQ(drawings.DrawingAtLine(3), 1);
-    EXPECT_EQ(drawings.DrawingAtLine(4), -1);
     EXPECT_EQ(drawings.LastDrawingUpTo(4), 1);
     EXPECT_EQ(drawings.LastDrawingUpTo(2), 0);
     EXPECT_EQ(SelectDrawings({"x y"}, 5).LastDrawingUpTo(0), -1);
