@@ -72,8 +72,11 @@ std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int
 }
 
 DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing) {
-    if (!FileExists(path)) return {};
-    return SelectDrawings(ReadTextLines(path), ballsPerDrawing);
+    return SelectDrawings(ReadDrawingsFileLines(path), ballsPerDrawing);
+}
+
+std::vector<std::string> ReadDrawingsFileLines(const std::string& path) {
+    return FileExists(path) ? ReadTextLines(path) : std::vector<std::string>();
 }
 
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing) {

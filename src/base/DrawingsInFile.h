@@ -49,6 +49,9 @@ std::vector<std::string> DrawingLines(const std::vector<std::string>& lines, int
 // The drawings of the file at path; a missing file holds none. Raises
 // EFileError, as ReadTextLines does, for a file that cannot be read.
 DrawingsInFile ReadDrawingsInFile(const std::string& path, int ballsPerDrawing);
+// Every line of the drawings file at path as written, drawing or not; a missing
+// file holds none. Raises EFileError for a file that cannot be read.
+std::vector<std::string> ReadDrawingsFileLines(const std::string& path);
 // Its drawings alone.
 std::vector<std::string> ReadDrawings(const std::string& path, int ballsPerDrawing);
 // The lines of the file at path that are drawings, as written (DrawingLines).

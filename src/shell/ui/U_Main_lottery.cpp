@@ -9,7 +9,6 @@
 #include "shell/FileChecks.h"
 #include "base/DrawingsInFile.h"
 #include "base/MainState.h"
-#include "base/TextFileLines.h"
 #include "tickets/StoreLock.h"
 
 #include <QTimer>
@@ -89,8 +88,7 @@ void TfrmMaim::LoadDrawingsIndex() { FillDrawingsList(-1); }
 void TfrmMaim::LoadDrawingsIndexKeepingChoice() { FillDrawingsList(ComboDrawndata->currentIndex()); }
 
 void TfrmMaim::FillDrawingsList(int keep) {
-    const std::vector<std::string> lines =
-        FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+    const std::vector<std::string> lines = ReadDrawingsFileLines(DrawingsFile);
     const int count = static_cast<int>(lines.size());
     const bool keepChoice = keep >= 0 && keep < count && ComboDrawndata->count() == count;
     ComboDrawndata->clear();
@@ -114,8 +112,7 @@ void TfrmMaim::FillDrawingsList(int keep) {
 void TfrmMaim::ComboDrawndataChange() {
     const int index = ComboDrawndata->currentIndex();
     if (index < 0) return;
-    const std::vector<std::string> lines =
-        FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+    const std::vector<std::string> lines = ReadDrawingsFileLines(DrawingsFile);
     // The filters that compare with the last drawing must not go on with the
     // numbers of another drawing: without one here LastDrawnNumbers is empty,
     // and Start Filtering names the line.

@@ -311,7 +311,7 @@ void Tadv3Form::FormShow() {
     // The lists hold every line, as the stored indexes count them; the range
     // they give by default is the last drawings, lines that are none passed over.
     const DrawingsInFile drawings = SelectDrawings(lines, BallsPerDrawing);
-    const int newest = lines.empty() ? -1 : drawings.LastDrawingUpTo(lines.size() - 1);
+    const int newest = static_cast<int>(drawings.Lines.size()) - 1;
     const auto lineOf = [&](int drawing) {
         return drawing >= 0 ? static_cast<int>(drawings.Lines[static_cast<std::size_t>(drawing)]) : -1;
     };

@@ -15,7 +15,7 @@
 #include "platform/ui/DBGridEh.h"
 #include "platform/ui/Dialogs.h"
 #include "base/MainState.h"
-#include "base/TextFileLines.h"
+#include "base/DrawingsInFile.h"
 #include "base/U_DataMod.h"
 #include "base/U_generalunit.h"
 #include "shell/FileChecks.h"
@@ -142,8 +142,7 @@ void TfrmMaim::BitBtnFilteringClick() {
     // never against no numbers, nor against a line the file no longer holds.
     for (const TFilters_Structure& record : CheckedFilters) {
         if (!ComparesWithLastDrawing(record.FilterKind)) continue;
-        const std::vector<std::string> lines =
-            FileExists(DrawingsFile) ? ReadTextLines(DrawingsFile) : std::vector<std::string>();
+        const std::vector<std::string> lines = ReadDrawingsFileLines(DrawingsFile);
         const LastDrawingCheck check =
             CheckLastDrawing(record.Caption, DrawingsFile, lines, BallsPerDrawing, chosenLine_);
         if (check.Stop.empty()) break;
